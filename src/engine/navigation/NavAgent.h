@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Keeps its object on the navigation mesh while live, walks it to a destination, turning it the way it goes, and keeps
+/// it out of other agents. Enabling it, or moving the object by hand, puts it on the nearest walkable point.
+class NavAgent final : public Component {
+public:
+    enum class Avoidance { None = 0, High = 4 };
+    BOOST_DESCRIBE_NESTED_ENUM(Avoidance, None, High)
+
+    static void StepAll();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // All of these are harmless on an agent that is disabled or off the mesh.
+    bool IsOnMesh() const;
+    void SetDestination(const Vec3& inPoint);
+    /// Along the path; 0 without one. Right at once after SetDestination.
+    float RemainingDistance() const;
+    /// Moves at once, sliding along walls.
+    void Move(const Vec3& inOffset);
+
+    bool isStopped = false;
+    float speed = 5;
+    float acceleration = 80;
+    float angularSpeed = 720;
+    float radius = 1;                       // scales with the object
+    int avoidancePriority = 50;             // the higher number gives way
+    Avoidance avoidance = Avoidance::High;  // None passes through others
+
+    COMPONENT(NavAgent, Component, speed, acceleration, angularSpeed, radius, avoidancePriority, avoidance)
+};

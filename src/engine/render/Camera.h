@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/LiveList.h"
+
+struct RenderTarget;
+
+/// The screen is always this many points, from the bottom left, whatever the window's size.
+inline constexpr Vec2 ScreenSize{1280, 720};
+
+/// Draws the objects on its layers, looking along +z, over what cameras of lower depth drew.
+class Camera : public Component {
+public:
+    static LiveList<Camera>& All();
+    /// The live perspective camera of least depth that draws to the screen.
+    static Camera* Main();
+
+    void OnEnable() override { All().Add(*this); }
+
+    // A viewport point runs from (0, 0) at the bottom left to (1, 1); its z is the distance in front of the camera.
+    Vec3 WorldToViewport(const Vec3& inPoint) const;
+    Vec3 ViewportToWorld(const Vec3& inPoint) const;
+    Vec3 WorldToScreen(const Vec3& inPoint) const;
+    Vec3 ScreenToWorld(const Vec3& inPoint) const;
+    Ray ViewportRay(Vec2 inPoint) const;
+    Ray ScreenRay(Vec2 inPoint) const { return ViewportRay(inPoint / ScreenSize); }
+    Mat4 ViewProjection() const;
+
+    LayerMask layers = LayerMask::All();
+    int depth = 0;
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the height
+    float fieldOfView = 40;      // vertical
+    float nearClip = 1;
+    float farClip = 400;
+    /// With alpha 0 an overlay keeps what is drawn already, and the lowest camera shows the Atmosphere's sky.
+    Color background{0, 0, 0, 0};
+    Vec2 textureSize{0};  // other than zero: draws into a texture that a CameraView shows
+
+    std::shared_ptr<RenderTarget> target;  // the renderer's
+
+private:
+    Vec2 HalfExtentAt(float inDistance) const;
+
+    COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
+              background, textureSize)
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct GpuMesh;
+
+/// Triangles with vertex colours. A triangle is seen from the side that (p1 - p0) x (p2 - p0) points to.
+struct Mesh {
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Color32> colors;  // white when empty
+    std::vector<Vec2> uvs;
+    std::vector<int> triangles;  // three indices each
+    Bounds bounds;
+
+    /// After any change: computes normals and bounds anew and has the mesh uploaded again.
+    void Commit();
+    void AddQuad(const Vec3& inA, const Vec3& inB, const Vec3& inC, const Vec3& inD, Color32 inColor);
+    void Append(const Mesh& inOther, const Mat4& inPlacement);
+
+    mutable std::shared_ptr<GpuMesh> uploaded;  // the renderer's
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class WidgetPainter;
+
+/// A rectangle, from its bottom left corner to its top right one.
+struct Rect {
+    Vec2 min{0}, max{0};
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(Vec2 inPoint) const;
+    Rect Intersection(const Rect& inOther) const { return {glm::max(min, inOther.min), glm::min(max, inOther.max)}; }
+};
+
+/// The point of a rectangle that lies on its object.
+enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+BOOST_DESCRIBE_ENUM(Pivot, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
+
+/// From (0, 0) for BottomLeft to (1, 1) for TopRight.
+Vec2 PivotShare(Pivot inPivot);
+
+/// A rectangle of the interface, below a Canvas; an object has at most one. A plain one draws nothing, and serves as a
+/// touch area or to fade a group. Widgets draw in tree order; alpha multiplies and depth adds down the tree.
+class Widget : public Component {
+public:
+    Rect LocalRect() const;
+    float Alpha() const { return color.a; }
+    void SetAlpha(float inAlpha) { color.a = inAlpha; }
+    /// The queue in which its canvas last drew it; 0 before that. Meshes one step above or below go in front or behind.
+    int RenderQueue() const { return renderQueue; }
+
+    virtual void Paint(WidgetPainter& /*ioPainter*/) {}
+
+    Vec2 size{0};
+    Pivot pivot = Pivot::Center;
+    Color color;
+    int depth = 0;           // the higher draws later, whatever the tree order
+    bool touchable = false;  // takes the touches that land on it, so that nothing behind gets them
+
+private:
+    friend class Canvas;
+
+    int renderQueue = 0;
+
+    COMPONENT(Widget, Component, size, pivot, color, depth, touchable)
+};

@@ -17,7 +17,7 @@ struct DungeonCell {
 };
 
 struct DungeonConfig {
-    int cellCount = 60;  // 15 for each room wanted
+    int cellCount = 60;  // each 15 add a room to the three that every dungeon has
     int seed = 0;
     Vec3 gridCellSize{10, 10, 10};
 };

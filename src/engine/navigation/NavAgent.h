@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class NavRoute;
+
 /// Keeps its object on the navigation mesh while live, walks it to a destination, turning it the way it goes, and keeps
 /// it out of other agents. Enabling it, or moving the object by hand, puts it on the nearest walkable point.
 class NavAgent final : public Component {
@@ -11,6 +13,8 @@ public:
 
     static void StepAll();
 
+    NavAgent();
+    ~NavAgent() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -29,6 +33,18 @@ public:
     float radius = 1;                       // scales with the object
     int avoidancePriority = 50;             // the higher number gives way
     Avoidance avoidance = Avoidance::High;  // None passes through others
+
+private:
+    /// The route, brought up to date with the object and the scene's mesh; null while disabled or off the mesh.
+    NavRoute* CurrentRoute() const;
+    /// Where the agent is heading at its speed, or less in order to stop on the destination.
+    Vec3 WantedVelocity(float inSeconds) const;
+    void Walk(const Vec3& inWanted, float inSeconds);
+    void ApplyPosition() const;
+
+    std::unique_ptr<NavRoute> route;
+    mutable Vec3 placedAt{0};  // where the agent last left its object
+    Vec3 velocity{0};
 
     COMPONENT(NavAgent, Component, speed, acceleration, angularSpeed, radius, avoidancePriority, avoidance)
 };

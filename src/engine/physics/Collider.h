@@ -9,13 +9,24 @@
 /// contacts without an exit, so that all inside enter again when it comes back, even within one frame.
 class Collider : public Component {
 public:
+    /// The live colliders, in the order in which they were enabled.
+    static const std::vector<Collider*>& All();
+
+    ~Collider() override;
     void OnEnable() override;
     void OnDisable() override;
 
     Bounds WorldBounds() const;
+    /// A number of its own for each time that a collider is enabled, rising; 0 while it is not live.
+    uint64_t Session() const { return session; }
 
     bool trigger = false;
     Vec3 center{0};
+
+private:
+    void Unlist();
+
+    uint64_t session = 0;
 
     COMPONENT(Collider, Component, trigger, center)
 };

@@ -5,9 +5,11 @@
 #include "engine/core/Fields.h"
 #include "engine/scene/SceneObject.h"
 
+struct ComponentKind;
+
 /// Last in a component's class: names its base and the fields that templates set and copies take over.
 #define COMPONENT(Type, Base, ...) \
-    friend struct ComponentKind;   \
+    friend struct ::ComponentKind; \
     using Self = Type;             \
     using BaseKind = Base;         \
     FIELDS(__VA_ARGS__)

@@ -1,0 +1,3 @@
+#include "engine/dungeon/DungeonTheme.h"
+
+REGISTER_COMPONENT(DungeonTheme)

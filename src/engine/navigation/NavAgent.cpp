@@ -1,0 +1,128 @@
+#include "engine/navigation/NavAgent.h"
+
+#include "engine/navigation/Crowd.h"
+#include "engine/navigation/NavRoute.h"
+#include "engine/scene/LiveList.h"
+
+namespace {
+
+constexpr float ArrivalDistance = 0.05f;
+constexpr float MaxPushSpeed = 30;  // agents that appear inside each other part over a few frames
+constexpr int SteeringCorners = 3;
+
+LiveList<NavAgent>& LiveAgents() {
+    static LiveList<NavAgent> agents;
+    return agents;
+}
+
+float LengthOfWay(Vec3 inFrom, const std::vector<Vec3>& inCorners) {
+    float length = 0;
+    for (const Vec3& corner : inCorners) length += Distance(std::exchange(inFrom, corner), corner);
+    return length;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(NavAgent)
+
+NavAgent::NavAgent() : route(std::make_unique<NavRoute>()) {}
+
+NavAgent::~NavAgent() = default;
+
+void NavAgent::OnEnable() {
+    LiveAgents().Add(*this);
+    CurrentRoute();
+}
+
+void NavAgent::OnDisable() {
+    route->Leave();
+    velocity = Vec3{0};
+}
+
+bool NavAgent::IsOnMesh() const {
+    return CurrentRoute() != nullptr;
+}
+
+void NavAgent::SetDestination(const Vec3& inPoint) {
+    if (CurrentRoute()) route->SetDestination(inPoint);
+}
+
+float NavAgent::RemainingDistance() const {
+    return CurrentRoute() ? LengthOfWay(route->Position(), route->Corners()) : 0;
+}
+
+void NavAgent::Move(const Vec3& inOffset) {
+    if (!CurrentRoute()) return;
+    route->Move(inOffset);
+    ApplyPosition();
+}
+
+void NavAgent::StepAll() {
+    const float seconds = Time::Delta();
+    if (seconds <= 0) return;
+
+    std::vector<NavAgent*> crowded;
+    std::vector<Crowd::Member> crowd;
+    LiveAgents().ForEach([&](NavAgent& inAgent) {
+        if (!inAgent.CurrentRoute()) return;
+        const Vec3 wanted = inAgent.WantedVelocity(seconds);
+        if (inAgent.avoidance == Avoidance::None) return inAgent.Walk(wanted, seconds);
+
+        const Vec3 position = inAgent.route->Position();
+        crowded.push_back(&inAgent);
+        crowd.push_back({position, inAgent.radius * std::abs(inAgent.Object().WorldScale().x),
+                         inAgent.avoidancePriority, wanted, Distance(position, inAgent.route->End())});
+    });
+
+    Crowd::SteerAround(crowd);
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        crowded[i]->Walk(crowd[i].wanted, seconds);
+        crowd[i].position = crowded[i]->route->Position();
+    }
+    Crowd::Separate(crowd);
+    for (size_t i = 0; i < crowd.size(); ++i)
+        if (crowd[i].push != Vec3{0}) crowded[i]->Move(MoveTowards(Vec3{0}, crowd[i].push, MaxPushSpeed * seconds));
+}
+
+NavRoute* NavAgent::CurrentRoute() const {
+    if (!IsLive()) return nullptr;
+    if (route->Mesh() != NavMesh::Current() || Object().Position() != placedAt) {
+        placedAt = Object().Position();
+        route->Place(NavMesh::Current(), placedAt);
+        if (route->IsPlaced()) ApplyPosition();
+    }
+    return route->IsPlaced() ? route.get() : nullptr;
+}
+
+Vec3 NavAgent::WantedVelocity(float inSeconds) const {
+    if (isStopped || !route->HasDestination()) return Vec3{0};
+
+    const Vec3 position = route->Position();
+    const std::vector<Vec3> corners = route->Corners(SteeringCorners);
+    const float distance = LengthOfWay(position, corners);
+    const bool isEndInSight = corners.size() < SteeringCorners;
+    if (isEndInSight && distance <= ArrivalDistance) {
+        route->DropDestination();
+        return Vec3{0};
+    }
+    if (corners.size() > 1) route->CutCornerToward(corners[1]);
+
+    const float brakingSpeed = std::min(std::sqrt(acceleration * distance), distance / inSeconds);
+    return Normalized(Flat(corners[0] - position)) * (isEndInSight ? std::min(speed, brakingSpeed) : speed);
+}
+
+void NavAgent::Walk(const Vec3& inWanted, float inSeconds) {
+    velocity = inWanted == Vec3{0} ? inWanted : MoveTowards(velocity, inWanted, acceleration * inSeconds);
+    if (velocity == Vec3{0}) return;
+    route->Move(velocity * inSeconds);
+    ApplyPosition();
+
+    const float turnNeeded = Angle(Flat(Object().Forward()), velocity);
+    if (turnNeeded > 0)
+        Object().SetRotation(Slerp(Object().Rotation(), LookRotation(velocity), angularSpeed * inSeconds / turnNeeded));
+}
+
+void NavAgent::ApplyPosition() const {
+    Object().SetPosition(route->Position());
+    placedAt = Object().Position();
+}

@@ -1,0 +1,88 @@
+#include "engine/navigation/NavRoute.h"
+
+#include <array>
+
+namespace {
+
+constexpr int CorridorCapacity = 640;  // a whole way, and room to be pushed off it
+constexpr float PlacingReach = 30;
+constexpr float LongestSlide = 4;  // one slide looks at only so many polygons
+constexpr int MaxSlides = 64;
+constexpr float ShortcutRange = 40;
+
+}  // namespace
+
+NavRoute::NavRoute() {
+    corridor.init(CorridorCapacity);
+}
+
+void NavRoute::Place(std::shared_ptr<NavMesh> inMesh, const Vec3& inPoint) {
+    mesh = std::move(inMesh);
+    const auto spot = mesh ? mesh->Nearest(inPoint, PlacingReach) : std::nullopt;
+    isPlaced = spot.has_value();
+    if (!spot) return;
+    corridor.reset(spot->polygon, &spot->position.x);
+    if (destination) SetDestination(Vec3(*destination));
+}
+
+void NavRoute::Leave() {
+    mesh = nullptr;
+    destination.reset();
+    isPlaced = false;
+}
+
+Vec3 NavRoute::Position() const {
+    const float* position = corridor.getPos();
+    return {position[0], position[1], position[2]};
+}
+
+Vec3 NavRoute::End() const {
+    const float* end = corridor.getTarget();
+    return {end[0], end[1], end[2]};
+}
+
+void NavRoute::Move(const Vec3& inOffset) {
+    const float length = glm::length(Flat(inOffset));
+    if (!(length > 0) || !std::isfinite(length)) return;
+
+    const float slides = std::min(std::ceil(length / LongestSlide), float(MaxSlides));
+    for (int i = 0; i < int(slides); ++i) {
+        const Vec3 target = Position() + Flat(inOffset) / slides;
+        corridor.movePosition(&target.x, &mesh->query, &mesh->filter);
+        if (!destination) DropDestination();  // or the corridor would grow, leading back to the start
+    }
+}
+
+void NavRoute::SetDestination(const Vec3& inPoint) {
+    DropDestination();
+    const auto goal = mesh->Nearest(inPoint, PlacingReach);
+    if (!goal) return;
+    const std::vector<dtPolyRef> way = mesh->FindPolygons({corridor.getFirstPoly(), Position()}, *goal);
+    if (way.empty()) return;
+
+    Vec3 end = goal->position;
+    mesh->query.closestPointOnPoly(way.back(), &goal->position.x, &end.x, nullptr);
+    corridor.setCorridor(&end.x, way.data(), int(way.size()));
+    destination = inPoint;
+}
+
+void NavRoute::DropDestination() {
+    const Vec3 position = Position();
+    corridor.reset(corridor.getFirstPoly(), &position.x);
+    destination.reset();
+}
+
+std::vector<Vec3> NavRoute::Corners(int inMaxCount) {
+    if (!destination) return {};
+    // Detour lists the position too, and then drops it.
+    std::array<Vec3, MaxCorners + 1> corners;
+    std::array<unsigned char, MaxCorners + 1> flags;
+    std::array<dtPolyRef, MaxCorners + 1> polygons;
+    const int count = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(),
+                                           std::min(inMaxCount, MaxCorners) + 1, &mesh->query, &mesh->filter);
+    return {corners.begin(), corners.begin() + count};
+}
+
+void NavRoute::CutCornerToward(const Vec3& inPoint) {
+    corridor.optimizePathVisibility(&inPoint.x, ShortcutRange, &mesh->query, &mesh->filter);
+}

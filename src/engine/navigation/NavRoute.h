@@ -1,0 +1,44 @@
+#pragma once
+
+#include <recastnavigation/DetourPathCorridor.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/navigation/NavMesh.h"
+
+/// A position on a navigation mesh and the way from there to a destination. Internal to navigation.
+class NavRoute {
+public:
+    NavRoute();
+
+    /// Takes the walkable point nearest to this one, if there is any, and finds the way anew.
+    void Place(std::shared_ptr<NavMesh> inMesh, const Vec3& inPoint);
+    /// Forgets the mesh and the destination.
+    void Leave();
+    const std::shared_ptr<NavMesh>& Mesh() const { return mesh; }
+    bool IsPlaced() const { return isPlaced; }
+
+    // Once placed:
+    Vec3 Position() const;
+    /// Slides along walls.
+    void Move(const Vec3& inOffset);
+    void SetDestination(const Vec3& inPoint);
+    void DropDestination();
+    bool HasDestination() const { return destination.has_value(); }
+    /// Where the way ends; the position when there is none.
+    Vec3 End() const;
+    /// The next corners after the position. The last of all is the destination, or as near as it can be reached.
+    std::vector<Vec3> Corners(int inMaxCount = MaxCorners);
+    /// Takes a straighter way if this point can be seen from the position.
+    void CutCornerToward(const Vec3& inPoint);
+
+private:
+    static constexpr int MaxCorners = 128;
+
+    std::shared_ptr<NavMesh> mesh;
+    dtPathCorridor corridor;
+    std::optional<Vec3> destination;
+    bool isPlaced = false;
+};

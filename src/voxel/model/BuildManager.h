@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/GameDefine.h"
+#include "data/csv/CsvTable.h"
+#include "data/tables/TVoxel.h"
+
+class SceneObject;
+namespace Tesselo {
+class Volume;
+}
+
+/// Fills body parts from voxel rows, and reads and writes models: the player's own, and the tools' model tables.
+class BuildManager {
+public:
+    static constexpr size_t PartCount = static_cast<size_t>(GameDefine::EPartsType::MAX);
+    using PartRows = std::array<std::vector<TVoxel>, PartCount>;  // in EPartsType order
+
+    /// Gives the volume a new voxel array that holds just these rows, and meshes it at once.
+    void MakeParts(std::span<const TVoxel> inVoxelList, Tesselo::Volume& inVolume) const;
+    /// Takes any range of rows. One whose part is none of the six is logged and left out.
+    template <class Rows>
+    static PartRows SortByPart(const Rows& inRows) {
+        PartRows parts;
+        for (const TVoxel& row : inRows)
+            if (HasKnownPart(row)) parts[static_cast<size_t>(row.partsType)].push_back(row);
+        return parts;
+    }
+
+    // The custom model file
+    /// The default hero's rows when there is no file. An unreadable one is kept under another name.
+    std::vector<TVoxel> LoadCustomParts() const;
+    bool SaveCustomParts(const SceneObject& inRoot) const;
+
+    // Model tables. What fails is logged.
+    std::optional<CsvTable<TVoxel>> LoadModelCsvData(const std::string& inLoadName) const;
+    bool ExportPartsToCsv(const SceneObject& inRoot, const std::string& inFileName) const;
+    static bool WriteModelTable(const std::vector<int>& inKeys, const std::string& inFileName);
+    /// The file in the project's model folder; nothing for a name that is not a plain file name.
+    static std::optional<std::string> ModelTablePath(const std::string& inFileName);
+    static std::vector<TVoxel> DefaultHeroRows();
+
+private:
+    static bool HasKnownPart(const TVoxel& inRow);
+};

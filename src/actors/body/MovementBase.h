@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class AMoveActor;
+class AUnitActor;
+class NavAgent;
+
+/// Turns move orders into calls on the navigation agent, and keeps its speed and right of way up to date.
+class MovementBase final : public Component {
+public:
+    /// Leaves the agent switched off.
+    void InitMovement(AMoveActor& inActor);
+    NavAgent* MoveAgent() const { return moveAgent; }
+    void UpdateMoveSpeed();
+    void StartSkillNavPriority();
+    void EndSkillNavPriority();
+
+    void MoveDirection(const Vec3& inMoveDir);
+    void MoveDestination(const Vec3& inPos);
+    void MoveRootMotion(const Vec3& moveDelta);
+    void SetStopEgent(bool isStop);
+    bool IsDestination() const;
+
+private:
+    Ref<AUnitActor> actor;
+    Ref<NavAgent> moveAgent;
+    float moveSpeed = 0;  // buffs included
+
+    COMPONENT(MovementBase, Component)
+};

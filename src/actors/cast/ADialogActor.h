@@ -1,0 +1,13 @@
+#pragma once
+
+#include "actors/AUnitActor.h"
+
+/// An actor that speaks and plays clips but never fights. DialogActorInit stands in for the three set-up steps.
+class ADialogActor : public AUnitActor {
+public:
+    virtual void DialogActorInit();
+
+    Ref<SceneObject> defaultObject;  // the body
+
+    COMPONENT(ADialogActor, AUnitActor, defaultObject)
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "actors/colliders/AttackCollider.h"
+#include "data/Singleton.h"
+
+/// Places an attack collider for each hit record, and pools the colliders by template name.
+class AttackManage final : public Singleton<AttackManage> {
+public:
+    void OnCreate() override;
+
+    /// Null when there is no such template.
+    AttackCollider* AttackToEnemy(const HitPtr& inHitData);
+    /// Does nothing for a collider that is idle already.
+    void DeactiveAttackTrigger(AttackCollider& inTrigger);
+    /// Takes back every collider in use; a scene change does so before their attackers are destroyed.
+    void DeactiveAttackObject();
+
+    const std::vector<Ref<AttackCollider>>& ActiveColliders() const { return activeList; }
+
+private:
+    AttackCollider* TakeCollider(const std::string& inName);
+
+    std::vector<Ref<AttackCollider>> activeList;
+    std::map<std::string, std::deque<Ref<AttackCollider>>> attackPrefabDic;  // the idle ones
+
+    COMPONENT(AttackManage, Component)
+};

@@ -9,6 +9,7 @@
 #include "data/GameDefine.h"
 #include "data/csv/CsvTable.h"
 #include "data/tables/TVoxel.h"
+#include "engine/scene/Ref.h"
 
 class SceneObject;
 namespace Tesselo {
@@ -20,6 +21,7 @@ class BuildManager {
 public:
     static constexpr size_t PartCount = static_cast<size_t>(GameDefine::EPartsType::MAX);
     using PartRows = std::array<std::vector<TVoxel>, PartCount>;  // in EPartsType order
+    using PartVolumes = std::array<Ref<Tesselo::Volume>, PartCount>;
 
     /// Gives the volume a new voxel array that holds just these rows, and meshes it at once.
     void MakeParts(std::span<const TVoxel> inVoxelList, Tesselo::Volume& inVolume) const;
@@ -32,6 +34,9 @@ public:
         return parts;
     }
 
+    /// The shown volumes below the root that are named after parts.
+    static PartVolumes FindParts(const SceneObject& inRoot);
+
     // The custom model file
     /// The default hero's rows when there is no file. An unreadable one is kept under another name.
     std::vector<TVoxel> LoadCustomParts() const;
@@ -39,6 +44,8 @@ public:
 
     // Model tables. What fails is logged.
     std::optional<CsvTable<TVoxel>> LoadModelCsvData(const std::string& inLoadName) const;
+    /// False, with nothing changed, when there is no such table.
+    bool LoadModelInto(const std::string& inLoadName, const PartVolumes& inParts) const;
     bool ExportPartsToCsv(const SceneObject& inRoot, const std::string& inFileName) const;
     static bool WriteModelTable(const std::vector<int>& inKeys, const std::string& inFileName);
     /// The file in the project's model folder; nothing for a name that is not a plain file name.

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/dungeon/Dungeon.h"
+#include "engine/dungeon/SquareMap.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/ObjectTemplate.h"
+
+namespace {
+
+int ReachableSquares(const SquareMap& inMap, Vec2i inStart) {
+    std::set<std::pair<int, int>> seen;
+    for (std::vector<Vec2i> open{inStart}; !open.empty();) {
+        const Vec2i square = open.back();
+        open.pop_back();
+        if (!inMap.IsFloor(square) || !seen.emplace(square.x, square.y).second) continue;
+        for (const Vec2i side : SquareMap::Sides) open.push_back(square + side);
+    }
+    return int(seen.size());
+}
+
+TEST(GridModel, HasItsRoomsWithEveryCellReachableAndNoneOverlappingForAnySeed) {
+    for (int seed = -100; seed < 400; ++seed) {
+        const int extraRooms = (seed + 100) % 9;
+        const GridModel model = GridModel::Generate({15 * extraRooms, seed * 5'000'011});
+        int squares = 0, rooms = 0;
+        for (const DungeonCell& cell : model.cells) {
+            squares += cell.size.x * cell.size.z;
+            rooms += cell.type == CellType::Room;
+        }
+        ASSERT_EQ(rooms, 3 + extraRooms) << seed;
+        ASSERT_EQ(ReachableSquares(SquareMap(model), {0, 0}), squares) << seed;
+        ASSERT_EQ(model.FindFurthestRooms().size(), 2u) << seed;
+    }
+}
+
+TEST(GridModel, FindsTheFurthestRoomsByTheWayAndNotAsTheCrowFlies) {
+    GridModel horseshoe;
+    horseshoe.cells = {{1, CellType::Room, {0, 0, 0}, {2, 0, 2}},
+                       {2, CellType::Corridor, {2, 0, 0}, {8, 0, 1}},
+                       {3, CellType::Room, {10, 0, 0}, {2, 0, 6}},
+                       {4, CellType::Corridor, {2, 0, 5}, {8, 0, 1}},
+                       {5, CellType::Room, {0, 0, 4}, {2, 0, 2}}};
+    const auto furthest = horseshoe.FindFurthestRooms();
+    EXPECT_EQ(std::pair(furthest.at(0).id, furthest.at(1).id), std::pair(1, 5));
+}
+
+class DungeonTest : public testing::Test {
+protected:
+    void TearDown() override { Engine::Reset(); }
+
+    static Dungeon& Build(int inSeed) {
+        Engine::Reset();
+        const char* yaml = R"(
+            use: Theme/Crypt
+            with:
+              NavSurface: {floors: Floor, walls: Wall, buildOnCreate: false}
+              Dungeon: {theme: ., surface: ., floorLayer: Floor, wallLayer: Wall})";
+        auto& dungeon = *ObjectTemplate::Parse(Value::FromYaml(yaml, "test"), "Dungeon").Instantiate().Get<Dungeon>();
+        dungeon.config.seed = inSeed;
+        dungeon.Build();
+        return dungeon;
+    }
+};
+
+TEST_F(DungeonTest, EveryCellCanBeWalkedToAndWallsCloseItIn) {
+    for (int seed = 0; seed < 6; ++seed) {
+        const GridModel& model = Build(seed).Model();
+        const Vec3 start = model.GridToWorld(model.FindFurthestRooms().at(0).Center());
+        for (const DungeonCell& cell : model.cells) {
+            const Vec3 center = model.GridToWorld(cell.Center());
+            const std::vector<Vec3> path = NavSurface::FindPath(start, center);
+            ASSERT_FALSE(path.empty());
+            EXPECT_LT(Distance(path.back(), center), 0.1f) << "seed " << seed << ", cell " << cell.id;
+            for (const Vec2i side : SquareMap::Sides)
+                EXPECT_TRUE(
+                    Physics::Raycast({center + Vec3{1}, Vec3(side.x, 0, side.y)}, 2000, LayerMask::Named("Wall")));
+        }
+    }
+}
+
+TEST_F(DungeonTest, OneSeedAlwaysBuildsTheSameLevel) {
+    const auto verticesFor = [](int inSeed) {
+        std::vector<Vec3> vertices;
+        for (const MeshRenderer* renderer : Build(inSeed).Object().GetAllInChildren<MeshRenderer>())
+            vertices.insert(vertices.end(), renderer->mesh->vertices.begin(), renderer->mesh->vertices.end());
+        return vertices;
+    };
+    const std::vector<Vec3> first = verticesFor(7);
+    EXPECT_TRUE(first != verticesFor(8));
+    EXPECT_TRUE(first == verticesFor(7));
+}
+
+}  // namespace

@@ -12,7 +12,7 @@ constexpr int MaxSearchNodes = 4096;
 constexpr float CloseReach = 1;  // tried first, as most points are on the mesh already
 
 constexpr float FinestCell = 0.5f;
-constexpr float MaxBakeCells = 200'000;  // a larger level gets coarser cells
+constexpr float MaxBakeCells = 600'000;  // a larger level gets coarser cells
 constexpr float CellHeight = 1.0f / 16;
 constexpr float AgentHeight = 3;
 constexpr float AgentClimb = 0.5f;

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Singleton.h"
+
+class Button;
+class Camera;
+class ClipPlayer;
+class Label;
+class UIDialogConfirm;
+class UIDialogOkCancel;
+class UIOptionManager;
+class UIRelicInform;
+class UISkillInform;
+class UIWeaponCubeInform;
+class UIWeaponInform;
+class WeaponData;
+
+/// The layer above every scene: banners, boxes, info cards, the options window and the fade.
+class UIDialog final : public Singleton<UIDialog> {
+public:
+    using Callback = std::function<void()>;
+
+    void OnCreate() override;
+
+    // Banners. A new one replaces the one shown; the in-game one runs on scaled time.
+    void ShowSlideMessage(const std::string& message);
+    void ShowSlideMessage(int localeKey);
+    void ShowInGameSlideMessage(const std::string& message);
+    void ShowInGameSlideMessage(int localeKey);
+
+    // Boxes. A callback runs after its box has closed.
+    void ShowConfirmMessage(const std::string& desc, Callback confirmEvent = {});
+    void ShowConfirmMessage(int localeKey, Callback confirmEvent = {});
+    void ShowOkCancelMessage(const std::string& desc, Callback okEvent, Callback cancelEvent = {});
+    void ShowOkCancelMessage(int inKey, Callback okEvent, Callback cancelEvent = {});
+
+    // Info cards, placed beside the last touch
+    void ShowSkillInform(int inSkillID);
+    void EndSkillInform();
+    void ShowWeaponInform(const std::shared_ptr<WeaponData>& inWeaponData);
+    void ShowWeaponInform(int inWeaponID);
+    void EndWeaponInform();
+    void ShowRelicInform(int inRelicID);
+    void EndRelicInform();
+    void ShowWeaponCubeInform(int inWeaponCubeID);
+    void EndWeaponCubeInform();
+
+    /// In uncovers the screen; out covers it and blocks touches.
+    void Fade(bool isIn);
+    void SetDisableClick(bool isDisable);
+    void ShowSaveMark();
+    void ShowReport();
+
+    Ref<UIOptionManager> optionManager;
+
+private:
+    void SetInitPanels();
+    Routine Cor_ShowSlideMessage();
+    Routine Cor_ShowInGameSlideMessage();
+    void ShowCard(SceneObject& ioCard, Vec2 inShift);
+    void DeactiveFade();
+    void ShowLoadingImg();
+    void DeactiveSaveRoot();
+
+    Ref<Camera> dialogCamera;
+    Ref<Button> Logbutton;
+    Ref<SceneObject> ingameSlideRoot;
+    Ref<ClipPlayer> ingameSlideAnimation;
+    Ref<Label> ingameSlideLabel;
+    Ref<SceneObject> _slideMessageRoot;
+    Ref<ClipPlayer> _slideAnimation;
+    Ref<Label> _slideMessageLabel;
+    Ref<UIDialogConfirm> confirm;
+    Ref<UIDialogOkCancel> okCancel;
+    Ref<SceneObject> disableClick;
+    Ref<SceneObject> saveRoot;
+    Ref<UISkillInform> skillInform;
+    Ref<UIWeaponInform> weaponInform;
+    Ref<UIRelicInform> relicInform;
+    Ref<UIWeaponCubeInform> weaponCubeInform;
+    Ref<SceneObject> loadingImg;
+    Ref<SceneObject> fadeRoot;
+    std::vector<Ref<SceneObject>> fadeObjects;  // grow to cover the screen
+
+    COMPONENT(UIDialog, Component, dialogCamera, Logbutton, ingameSlideRoot, ingameSlideAnimation, ingameSlideLabel,
+              _slideMessageRoot, _slideAnimation, _slideMessageLabel, confirm, okCancel, disableClick, saveRoot,
+              loadingImg, fadeRoot, fadeObjects)
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data/services/BackKeyManager.h"
+
+class Button;
+class Label;
+
+/// The box that asks a question.
+class UIDialogOkCancel final : public Component, public IBackKeyPopUp {
+public:
+    void SetInit();
+    void ShowOkCancelMessage(const std::string& inDesc, std::function<void()> inOkEvent,
+                             std::function<void()> inCancelEvent);
+    void BackKeyResponse() override { OnCancelBtn(); }
+
+private:
+    void OnOkBtn() { Close(okEvent); }
+    void OnCancelBtn() { Close(cancelEvent); }
+    void Close(std::function<void()> inAnswer);
+
+    Ref<SceneObject> okCancelRoot;
+    Ref<Label> descLabel;
+    Ref<Button> okButton;
+    Ref<Button> cancelButton;
+    std::function<void()> okEvent;
+    std::function<void()> cancelEvent;
+
+    COMPONENT(UIDialogOkCancel, Component, okCancelRoot, descLabel, okButton, cancelButton)
+};

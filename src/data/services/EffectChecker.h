@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentKind.h"
+
+/// Sits on a pooled effect and sends it back to the pool when its particles' duration has passed.
+class EffectChecker : public Component {
+public:
+    virtual void StartEffect(const std::string& inEffectname);
+    /// Ends the effect now. Does nothing when it has ended already.
+    void DeactiveEffect();
+
+    const std::string& EffectName() const { return effectname; }
+
+private:
+    std::string effectname;
+
+    COMPONENT(EffectChecker, Component)
+};
+
+/// An effect that stays where it was put, whatever it was put under.
+class SkillDecalEffectChecker final : public EffectChecker {
+public:
+    void StartEffect(const std::string& inEffectname) override;
+
+    COMPONENT(SkillDecalEffectChecker, EffectChecker)
+};

@@ -25,15 +25,9 @@ public:
 
     /// Gives the volume a new voxel array that holds just these rows, and meshes it at once.
     void MakeParts(std::span<const TVoxel> inVoxelList, Tesselo::Volume& inVolume) const;
-    /// Takes any range of rows. One whose part is none of the six is logged and left out.
-    template <class Rows>
-    static PartRows SortByPart(const Rows& inRows) {
-        PartRows parts;
-        for (const TVoxel& row : inRows)
-            if (HasKnownPart(row)) parts[static_cast<size_t>(row.partsType)].push_back(row);
-        return parts;
-    }
-
+    /// A row whose part is none of the six is logged and left out.
+    static PartRows SortByPart(std::span<const TVoxel> inRows);
+    static PartRows SortByPart(const CsvTable<TVoxel>& inTable);
     /// The shown volumes below the root that are named after parts.
     static PartVolumes FindParts(const SceneObject& inRoot);
 
@@ -51,7 +45,4 @@ public:
     /// The file in the project's model folder; nothing for a name that is not a plain file name.
     static std::optional<std::string> ModelTablePath(const std::string& inFileName);
     static std::vector<TVoxel> DefaultHeroRows();
-
-private:
-    static bool HasKnownPart(const TVoxel& inRow);
 };

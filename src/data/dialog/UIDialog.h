@@ -59,13 +59,10 @@ public:
     Ref<UIOptionManager> optionManager;
 
 private:
-    void SetInitPanels();
     Routine Cor_ShowSlideMessage();
     Routine Cor_ShowInGameSlideMessage();
     void ShowCard(SceneObject& ioCard, Vec2 inShift);
-    void DeactiveFade();
-    void ShowLoadingImg();
-    void DeactiveSaveRoot();
+    Routine Cor_EndFade(bool isIn);
 
     Ref<Camera> dialogCamera;
     Ref<Button> Logbutton;

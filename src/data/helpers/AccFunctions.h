@@ -11,6 +11,8 @@ namespace StaticFunction {
 // An accessory key packs the owned count and the three offsets into one saved number.
 std::shared_ptr<AccData> AccKeyToAccData(int inAccID, int AccKey);
 int AccDataToAccKey(const AccData& inData);
+/// The key itself, if an accessory could have been saved as it.
+int NearestAccKey(int inKey);
 
 /// Whether the account still has room for any accessory.
 bool IsAbleAcquireAcc();

@@ -13,6 +13,8 @@ public:
 
     void SaveAccountData();
 
+    bool isAccountLost = false;  // the saved account could not be read, and the player has to be told
+
 private:
     void SetDefaultData();
     void LoadAccountData();

@@ -7,10 +7,8 @@
 /// A window that the back key can reach. Only components implement it.
 class IBackKeyPopUp {
 public:
+    virtual ~IBackKeyPopUp() = default;
     virtual void BackKeyResponse() = 0;
-
-protected:
-    ~IBackKeyPopUp() = default;
 };
 
 /// Sends the back key to the window that was opened last. Every scene starts with an empty stack.

@@ -22,6 +22,15 @@ public:
         if (!resource) ReportMissing(inPath);
         return resource;
     }
+
+    /// The same through a cache by name, which remembers a failure too.
+    template <class T, class Cache>
+    auto LoadOnce(Cache& ioCache, const char* inFolder, const std::string& inName) const {
+        const auto [entry, isNew] = ioCache.try_emplace(inName);
+        if (isNew) entry->second = LoadReource<T>(inFolder + inName);
+        return entry->second;
+    }
+
     static void ReportMissing(const std::string& inPath) { Log::Missing("파일 로드 실패 - {}", inPath); }
 
     // Each name is looked for once; a failure is remembered too.

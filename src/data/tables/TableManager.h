@@ -39,7 +39,7 @@ public:
     static constexpr const char* TablePath = "Table/";
     static constexpr int Invalid_TableID = 0;
 
-    /// Loads everything and derives the indexes; throws TableError at the first fault.
+    /// Loads everything and derives the indexes; throws DataError at the first fault.
     void Load();
 
     /// The first palette id with this colour, or 0 with a warning.

@@ -9,14 +9,14 @@ class Label;
 /// Gives the Label on its object a text of the Localize table. A text that the layout holds counts as Korean.
 class LocalizeLabel final : public Component {
 public:
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
     void ChangeLocale(GameDefine::Locale inLocale);
-    /// Follows the account's language, once there is an account.
-    void Refresh();
 
     int localizeID = 0;
 
 private:
+    Routine Cor_AwaitStartUp();
+
     Ref<Label> localLabel;
     GameDefine::Locale curLocale = GameDefine::Locale::KR;
 

@@ -1,0 +1,127 @@
+#include "data/dialog/UIDialog.h"
+
+#include "data/LocalPlayer.h"
+#include "data/dialog/UIDialogConfirm.h"
+#include "data/dialog/UIDialogOkCancel.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/Tween.h"
+
+REGISTER_COMPONENT(UIDialog)
+
+namespace {
+
+constexpr float FadeSeconds = 0.2f;
+constexpr float SaveMarkSeconds = 2;
+
+std::string TextOfKey(int inKey) {
+    return LocalPlayer::LocaleManager().GetLocaleString(inKey);
+}
+
+/// Returns the clip's length.
+float PlayFromStart(ClipPlayer& ioPlayer) {
+    ioPlayer.Stop();
+    ioPlayer.Play();
+    ioPlayer.Sample();
+    return ioPlayer.clip->length;
+}
+
+}  // namespace
+
+void UIDialog::OnCreate() {
+    Object().KeepAcrossScenes();
+    for (const auto& part : {ingameSlideRoot, _slideMessageRoot, disableClick, saveRoot, loadingImg, fadeRoot})
+        part->Hide();
+    Logbutton->onClick = [this] { ShowReport(); };
+    Logbutton->Object().Hide();
+    confirm->SetInit();
+    okCancel->SetInit();
+}
+
+void UIDialog::ShowSlideMessage(const std::string& message) {
+    _slideMessageLabel->SetText(message);
+    _slideMessageRoot->Show();
+    RestartRoutine(&UIDialog::Cor_ShowSlideMessage);
+}
+
+void UIDialog::ShowSlideMessage(int localeKey) {
+    ShowSlideMessage(TextOfKey(localeKey));
+}
+
+void UIDialog::ShowInGameSlideMessage(const std::string& message) {
+    ingameSlideLabel->SetText(message);
+    ingameSlideRoot->Show();
+    RestartRoutine(&UIDialog::Cor_ShowInGameSlideMessage);
+}
+
+void UIDialog::ShowInGameSlideMessage(int localeKey) {
+    ShowInGameSlideMessage(TextOfKey(localeKey));
+}
+
+Routine UIDialog::Cor_ShowSlideMessage() {
+    co_await RealSeconds(PlayFromStart(*_slideAnimation));
+    _slideMessageRoot->Hide();
+}
+
+Routine UIDialog::Cor_ShowInGameSlideMessage() {
+    co_await Seconds(PlayFromStart(*ingameSlideAnimation));
+    ingameSlideRoot->Hide();
+}
+
+void UIDialog::ShowConfirmMessage(const std::string& desc, Callback confirmEvent) {
+    confirm->ShowConfirm(desc, std::move(confirmEvent));
+}
+
+void UIDialog::ShowConfirmMessage(int localeKey, Callback confirmEvent) {
+    ShowConfirmMessage(TextOfKey(localeKey), std::move(confirmEvent));
+}
+
+void UIDialog::ShowOkCancelMessage(const std::string& desc, Callback okEvent, Callback cancelEvent) {
+    okCancel->ShowOkCancelMessage(desc, std::move(okEvent), std::move(cancelEvent));
+}
+
+void UIDialog::ShowOkCancelMessage(int inKey, Callback okEvent, Callback cancelEvent) {
+    ShowOkCancelMessage(TextOfKey(inKey), std::move(okEvent), std::move(cancelEvent));
+}
+
+void UIDialog::ShowCard(SceneObject& ioCard, Vec2 inShift) {
+    const Vec3 touch = Object().ToLocalPoint(dialogCamera->ScreenToWorld(Vec3(TouchRouter::LastPosition(), 0)));
+    const auto towardCenter = [](float inFrom, float inBy) { return inFrom > 0 ? inFrom - inBy : inFrom + inBy; };
+    ioCard.SetLocalPosition({towardCenter(touch.x, inShift.x), towardCenter(touch.y, inShift.y), 0});
+    ioCard.Show();
+}
+
+void UIDialog::Fade(bool isIn) {
+    fadeRoot->Show();
+    for (const Ref<SceneObject>& piece : fadeObjects)
+        Tween::Scale(*piece, Vec3(isIn ? 0.0f : 1.0f), FadeSeconds, isIn ? Ease::In : Ease::Out);
+    if (isIn)
+        loadingImg->Hide();
+    else
+        disableClick->Show();
+    RestartRoutine(&UIDialog::Cor_EndFade, isIn);
+}
+
+Routine UIDialog::Cor_EndFade(bool isIn) {
+    co_await Seconds(FadeSeconds);
+    loadingImg->SetActive(!isIn);
+    fadeRoot->SetActive(!isIn);
+    if (isIn) disableClick->Hide();
+}
+
+void UIDialog::SetDisableClick(bool isDisable) {
+    disableClick->SetActive(isDisable);
+}
+
+void UIDialog::ShowSaveMark() {
+    saveRoot->Show();
+    CallLater(SaveMarkSeconds, [this] { saveRoot->Hide(); });
+}
+
+void UIDialog::ShowReport() {
+    LogViewer::Show();
+}

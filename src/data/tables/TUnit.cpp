@@ -1,0 +1,7 @@
+#include "data/tables/TUnit.h"
+
+#include "data/csv/PackedCell.h"
+
+void TUnit::AfterParse() {
+    skillIDList = PackedCell::Numbers(skillID, '_');
+}

@@ -1,0 +1,7 @@
+#include "data/tables/TWeapon.h"
+
+#include "data/csv/PackedCell.h"
+
+void TWeapon::AfterParse() {
+    skillIDList = PackedCell::Numbers(skillIDs, '_');
+}

@@ -10,6 +10,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/Tween.h"
+#include "ui/common/cards/UIRelicInform.h"
+#include "ui/common/cards/UISkillInform.h"
+#include "ui/common/cards/UIWeaponCubeInform.h"
+#include "ui/common/cards/UIWeaponInform.h"
 
 REGISTER_COMPONENT(UIDialog)
 
@@ -17,6 +21,8 @@ namespace {
 
 constexpr float FadeSeconds = 0.2f;
 constexpr float SaveMarkSeconds = 2;
+constexpr Vec2 SkillCardShift{260, 110};  // from the touch toward the middle of the screen
+constexpr Vec2 ItemCardShift{160, 130};
 
 std::string TextOfKey(int inKey) {
     return LocalPlayer::LocaleManager().GetLocaleString(inKey);
@@ -86,6 +92,47 @@ void UIDialog::ShowOkCancelMessage(const std::string& desc, Callback okEvent, Ca
 
 void UIDialog::ShowOkCancelMessage(int inKey, Callback okEvent, Callback cancelEvent) {
     ShowOkCancelMessage(TextOfKey(inKey), std::move(okEvent), std::move(cancelEvent));
+}
+
+void UIDialog::ShowSkillInform(int inSkillID) {
+    ShowCard(skillInform->Object(), SkillCardShift);
+    skillInform->SetSkillInform(inSkillID);
+}
+
+void UIDialog::EndSkillInform() {
+    skillInform->Object().Hide();
+}
+
+void UIDialog::ShowWeaponInform(const std::shared_ptr<WeaponData>& inWeaponData) {
+    ShowCard(weaponInform->Object(), ItemCardShift);
+    weaponInform->SetWeaponInform(*inWeaponData);
+}
+
+void UIDialog::ShowWeaponInform(int inWeaponID) {
+    ShowCard(weaponInform->Object(), ItemCardShift);
+    weaponInform->SetWeaponInform(inWeaponID);
+}
+
+void UIDialog::EndWeaponInform() {
+    weaponInform->Object().Hide();
+}
+
+void UIDialog::ShowRelicInform(int inRelicID) {
+    ShowCard(relicInform->Object(), ItemCardShift);
+    relicInform->SetRelicInform(inRelicID);
+}
+
+void UIDialog::EndRelicInform() {
+    relicInform->Object().Hide();
+}
+
+void UIDialog::ShowWeaponCubeInform(int inWeaponCubeID) {
+    ShowCard(weaponCubeInform->Object(), ItemCardShift);
+    weaponCubeInform->SetWeaponCubeInform(inWeaponCubeID);
+}
+
+void UIDialog::EndWeaponCubeInform() {
+    weaponCubeInform->Object().Hide();
 }
 
 void UIDialog::ShowCard(SceneObject& ioCard, Vec2 inShift) {

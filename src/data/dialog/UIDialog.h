@@ -86,5 +86,5 @@ private:
 
     COMPONENT(UIDialog, Component, dialogCamera, Logbutton, ingameSlideRoot, ingameSlideAnimation, ingameSlideLabel,
               _slideMessageRoot, _slideAnimation, _slideMessageLabel, confirm, okCancel, disableClick, saveRoot,
-              loadingImg, fadeRoot, fadeObjects)
+              skillInform, weaponInform, relicInform, weaponCubeInform, loadingImg, fadeRoot, fadeObjects)
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentKind.h"
+
+/// The camera of a stage: a root that travels, the camera under it and a node between them that shakes.
+/// One mode runs at a time; a change of mode also ends a running zoom or shake.
+class InGameCamera final : public Component {
+public:
+    void SetBaiscCamera(SceneObject& inHero, bool isImmediate);
+    void SetBossCamera(SceneObject& inHero, SceneObject& inBoss);
+    void SetBossShowCamera();
+    /// Leaves the camera under the hero until the scene ends.
+    void SetWinCamera();
+
+    /// The value is how far the camera moves in from its basic pose.
+    void ChangeZoom(float inValue, float inSpeed);
+    void ShakeCamera(float inAmount, float inDuration);
+
+    float zoom = 0;
+    Ref<SceneObject> cameraTr;
+
+private:
+    static constexpr float limitBossMinusPosY = -0.05f;  // drop of the aim per unit between hero and boss
+
+    void StopMode();
+    Vec3 AheadOfHero(float inSteps) const;
+    void DampRootToward(const Vec3& inPoint);
+
+    Routine Cor_TraceTarget();
+    Routine Cor_ChangeBasicCamera();
+    Routine Cor_TraceBossTarget();
+    Routine Cor_ChangeBossCamera();
+    Routine Cor_BossShowCamera();
+    Routine Cor_WinCamera();
+    Routine Cor_Zoom(float inValue, float inSpeed);
+    Routine Cor_Shake(float inAmount, float inDuration);
+
+    float traceSpeed = 0.25f;  // smoothing time of the root
+    float forwardValue = 1;
+    float basicRotationSpeed = 0.02f;  // share of the turn made each frame
+    float bossRotationSpeed = 0.05f;
+
+    Ref<SceneObject> cameraRootTr;
+    Ref<SceneObject> shakeTr;
+    Ref<SceneObject> basicCameraPos;     // a local pose
+    Ref<SceneObject> bossCameraPos;      // a local position
+    Ref<SceneObject> bossShowCameraPos;  // a world pose
+
+    Ref<SceneObject> traceTarget;
+    Ref<SceneObject> bossTarget;
+    Vec3 velocity_2{0};
+
+    COMPONENT(InGameCamera, Component, traceSpeed, forwardValue, basicRotationSpeed, bossRotationSpeed, cameraRootTr,
+              cameraTr, shakeTr, basicCameraPos, bossCameraPos, bossShowCameraPos)
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentKind.h"
+#include "engine/scene/Layer.h"
+
+class AActorBase;
+
+/// Something that answers when a collider on one of its layers, the hero's, walks into its volume.
+class StageTrigger : public Component {
+public:
+    void OnTriggerEnter(Collider& inOther) final;
+    void OnTriggerExit(Collider& inOther) final;
+
+protected:
+    virtual void OnEnter(Collider& inOther) = 0;
+    virtual void OnExit(Collider& /*inOther*/) {}
+
+    /// Switches the volume on or off.
+    void SetArmed(bool isArmed);
+    static bool IsHero(const Collider& inOther);
+    /// Whether a living monster is too close for the hero to stop here.
+    bool IsFightNear() const;
+
+private:
+    LayerMask checkMask;
+
+    COMPONENT(StageTrigger, Component, checkMask)
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/GameDefine.h"
+#include "data/Singleton.h"
+#include "engine/scene/ComponentKind.h"
+
+class AActorBase;
+class Camera;
+class UIEmotion;
+class UIModelDialog;
+class UISimpleConversation;
+struct TConversation;
+struct TTheaterEvent;
+
+/// The story director of a scene: one-time scenes, conversations and bubbles all go through it.
+/// Its template, with the three windows, is UIPrefab/Theater.
+class TheaterManager final : public Singleton<TheaterManager> {
+public:
+    using Lines = std::vector<const TConversation*>;
+
+    /// A group that the table lacks is logged, and has no lines.
+    static Lines GroupLines(int inGroupID);
+
+    void OnFirstFrame() override;
+
+    /// Plays what belongs to the event, unless the account has seen it.
+    void CheckTheater(GameDefine::TheaterEvent inEvent);
+
+    /// Replaces a running conversation and its callback. The callback runs once, at the end or on a skip.
+    void SetModelDialog(const Lines& inLines, bool isSkip, std::function<void()> inEndCall);
+    void OnEndModelDialog();
+
+    // The camera is the one through which the actor is seen.
+    void SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText);
+    void SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion);
+
+    /// Freezes or releases everyone who is driven by a state graph.
+    static void SetEnableActor(bool isActive);
+
+private:
+    /// Runs before the first use, since a scene's hub may start before this does.
+    void SetUp();
+    Routine Cor_Start();
+    Routine Cor_TutoStart();
+    Routine Cor_CheckBossAdventTheater();
+    void EndBossDialog();
+
+    Ref<Camera> uiCamera;
+    Ref<UISimpleConversation> conversation;
+    Ref<UIEmotion> emotion;
+    Ref<UIModelDialog> modelDialog;
+    std::function<void()> endModelDialogCallBack;
+    std::map<GameDefine::TheaterEvent, std::vector<const TTheaterEvent*>> eventDatas;
+    bool isSetUp = false;
+
+    COMPONENT(TheaterManager, Component, uiCamera, conversation, emotion, modelDialog)
+};

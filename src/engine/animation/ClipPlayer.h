@@ -50,7 +50,7 @@ private:
         AnimationClip::Channel channel;
         Ref<SceneObject> target;
         const AnimationClip::Track* track = nullptr;  // of the playing clip
-        Vec4 rest, shown, fadeFrom;
+        Vec4 rest, fadeFrom;
         bool isAtRest = true;
     };
 

@@ -45,8 +45,9 @@ struct StateGraph {
     /// Null, silently, when there is no such resource; null with a logged error when it is broken.
     static const StateGraph* Load(std::string_view inPath);
     /// Throws DataError.
-    static StateGraph Parse(const Value& inValue);
+    static StateGraph Parse(const Value& inValue, std::string inName);
 
+    std::string name;
     std::vector<Parameter> parameters;
     std::vector<State> states;  // the first is where the machine starts
     std::vector<Transition> fromAnyState;

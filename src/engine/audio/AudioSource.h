@@ -40,6 +40,8 @@ public:
     bool loop = false;
 
 private:
+    bool HoldsChannel() const;
+
     std::string playOnEnable;  // a clip's path
     float volume = 1;
     int channel = -1;

@@ -59,3 +59,5 @@ void Show();
 
 /// Delivers the callbacks that are due; once a frame.
 void StepServices();
+/// Forgets those that are not.
+void ResetServices();

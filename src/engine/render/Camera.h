@@ -2,7 +2,9 @@
 
 #include "engine/scene/LiveList.h"
 
+struct DrawList;
 struct RenderTarget;
+struct Texture;
 
 /// The screen is always this many points, from the bottom left, whatever the window's size.
 inline constexpr Vec2 ScreenSize{1280, 720};
@@ -24,6 +26,8 @@ public:
     Ray ViewportRay(Vec2 inPoint) const;
     Ray ScreenRay(Vec2 inPoint) const { return ViewportRay(inPoint / ScreenSize); }
     Mat4 ViewProjection() const;
+    /// Adds what this camera alone shows.
+    virtual void Draw(DrawList& /*ioList*/, float /*inPixelsPerUnit*/) {}
 
     LayerMask layers = LayerMask::All();
     int depth = 0;
@@ -37,6 +41,7 @@ public:
     Vec2 textureSize{0};  // other than zero: draws into a texture that a CameraView shows
 
     std::shared_ptr<RenderTarget> target;  // the renderer's
+    const Texture* texture = nullptr;      // of the target
 
 private:
     Vec2 HalfExtentAt(float inDistance) const;

@@ -6,7 +6,7 @@ enum class ShadowMode { None, Hard, Soft };
 BOOST_DESCRIBE_ENUM(ShadowMode, None, Hard, Soft)
 
 /// A camera uses the brightest directional light, which shines along +z, and the point lights nearest to each mesh.
-/// Point lights are worked out per vertex. A camera without a directional light gets a plain one from over its
+/// A camera without a directional light gets a plain one from over its
 /// shoulder.
 class Light final : public Component {
 public:

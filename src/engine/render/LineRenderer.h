@@ -2,12 +2,16 @@
 
 #include "engine/scene/LiveList.h"
 
+class Camera;
+struct DrawList;
+
 /// An unlit ribbon through a list of points, turned to the camera.
 class LineRenderer final : public Component {
 public:
     static LiveList<LineRenderer>& All();
 
     void OnEnable() override { All().Add(*this); }
+    void Draw(const Camera& inCamera, DrawList& ioList) const;
 
     std::vector<Vec3> points;
     bool worldSpace = true;

@@ -6,13 +6,16 @@
 enum class Blend { Opaque, Alpha, Additive };
 BOOST_DESCRIBE_ENUM(Blend, Opaque, Alpha, Additive)
 
+inline constexpr int OpaqueQueue = 2000;
+inline constexpr int BlendedQueue = 3000;
+
 struct Material {
     Color color;                 // "_Color": multiplies the vertex colours
     Color addColor{0, 0, 0, 0};  // "_Add_Color": added after lighting
     Blend blend = Blend::Opaque;
     bool lit = true;
     bool vertexGlow = false;  // a vertex of alpha 0 is drawn opaque and unlit
-    int renderQueue = 0;      // lower draws first; 0 is 2000 when opaque, else 3000
+    int renderQueue = 0;      // lower draws first; 0 goes by the blend
 
     void SetColor(std::string_view inProperty, const Color& inColor);
     int Queue() const;

@@ -38,7 +38,7 @@ struct ComponentKind {
     static const ComponentKind* Find(const std::type_info& inType);
     /// With those of the bases.
     std::vector<ComponentField> FieldsOf(Component& inComponent) const;
-    /// Sets fields from a map; throws DataError.
+    /// Sets fields from a map. A bad one is logged as an error and passed over.
     void Configure(Component& ioComponent, const Value& inFields) const;
 
     template <class T>

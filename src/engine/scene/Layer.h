@@ -28,5 +28,11 @@ struct LayerMask {
     bool operator==(const LayerMask&) const = default;
 };
 
-DECLARE_CODEC(Layer);
-DECLARE_CODEC(LayerMask);
+template <>
+struct Codec<Layer> {
+    static void Read(const Value& inValue, Layer& outField, const ReadContext&);
+};
+template <>
+struct Codec<LayerMask> {
+    static void Read(const Value& inValue, LayerMask& outField, const ReadContext&);
+};

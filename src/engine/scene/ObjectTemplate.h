@@ -20,6 +20,9 @@ public:
     const std::string& Name() const { return name; }
 
 private:
+    template <class Node, class AddChildren>
+    friend Node* FindNearest(const Node&, std::string_view, AddChildren);
+
     struct ComponentSetting {
         const ComponentKind* kind;
         Value fields;

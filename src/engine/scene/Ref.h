@@ -22,7 +22,7 @@ private:
     template <class T>
     friend class Ref;
 
-    static std::vector<uint32_t> generations;  // by slot; slot 0 is never handed out
+    static std::vector<uint32_t> generations;  // by slot
 
     uint32_t slot;
     uint32_t generation;

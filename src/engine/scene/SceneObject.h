@@ -85,7 +85,7 @@ public:
     T& Add() {
         T* component = new T;
         Attach(component);
-        Awaken(*component);
+        Awaken({component});
         return *component;
     }
     template <class T>
@@ -130,8 +130,7 @@ private:
 
     /// Takes ownership; the component hears nothing until Awaken.
     void Attach(Component* inComponent);
-    static void Awaken(Component& inComponent);
-    void AwakenTree();
+    static void Awaken(const std::vector<Component*>& inComponents);
     std::vector<Component*> ComponentsInTree(bool inHiddenToo) const;
     void Unlink();
     void UpdateShown();

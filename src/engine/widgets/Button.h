@@ -18,6 +18,7 @@ public:
 private:
     float pressedScale = 0.93f;
     std::string sound;
+    Vec3 restScale{1};
     bool isDipped = false;
 
     COMPONENT(Button, Component, pressedScale, sound)

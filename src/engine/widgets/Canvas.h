@@ -18,13 +18,18 @@ public:
         Rect clip;  // in canvas units
     };
 
+    /// The live ones, the topmost first.
+    static std::vector<Canvas*> FrontToBack();
+
     Canvas();
 
     /// In drawing order.
     std::vector<Entry> ShownWidgets() const;
     /// The box around a widget, in canvas units.
-    Rect RectOf(const Widget& inWidget) const;
-    void Draw(DrawList& ioList);
+    Rect RectOf(const Widget& inWidget) const { return inWidget.RectIn(Object()); }
+    /// In canvas units.
+    Vec2 FromScreen(Vec2 inScreenPoint) const { return inScreenPoint - ScreenSize / 2.0f; }
+    void Draw(DrawList& ioList, float inPixelsPerUnit) override;
 
     COMPONENT(Canvas, Camera)
 };

@@ -9,10 +9,10 @@ public:
     static LiveList<KeyTouch>& All();
 
     void OnEnable() override { All().Add(*this); }
-    bool Uses(std::string_view inKey) const;
+    /// A button needs a fresh stroke; a stick is taken up again whenever a direction is held.
+    bool WantsToPress() const;
     /// From the middle, in screen points; nothing while no key is held.
     std::optional<Vec2> HeldOffset() const;
-    bool IsStick() const { return keys.empty(); }
 
 private:
     std::vector<std::string> keys;

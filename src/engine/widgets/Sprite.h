@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Widget.h"
 
+class Picture;
+
 /// A picture from Assets/Resources/Sprite, by its file's name alone, tinted by `color`. An SVG whose root has
 /// data-border="N" is sliced: its corners keep their size. Without a name it is a plain rectangle.
 class Sprite final : public Widget {
@@ -25,6 +27,7 @@ public:
 
 private:
     std::string sprite;
+    Picture* picture = nullptr;
     bool isBlank = false;
 
     COMPONENT(Sprite, Widget, sprite, fill, fillAmount, additive)

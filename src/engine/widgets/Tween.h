@@ -58,10 +58,10 @@ private:
     COMPONENT(TweenPosition, Tween, from, to)
 };
 
-/// Blends the Euler angles, so that 0 to 360 is a whole turn.
 class TweenRotation final : public Tween {
 public:
     Vec3 from{0}, to{0};
+    bool takesShortWay = false;  // otherwise the angles blend as numbers, and 0 to 360 is a whole turn
 
 private:
     void Apply(float inT) override;

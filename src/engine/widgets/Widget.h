@@ -10,6 +10,7 @@ struct Rect {
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
+    bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
     bool Contains(Vec2 inPoint) const;
     Rect Intersection(const Rect& inOther) const { return {glm::max(min, inOther.min), glm::min(max, inOther.max)}; }
 };
@@ -26,6 +27,8 @@ Vec2 PivotShare(Pivot inPivot);
 class Widget : public Component {
 public:
     Rect LocalRect() const;
+    /// The box around it in another object's units.
+    Rect RectIn(const SceneObject& inSpace) const;
     float Alpha() const { return color.a; }
     void SetAlpha(float inAlpha) { color.a = inAlpha; }
     /// The queue in which its canvas last drew it; 0 before that. Meshes one step above or below go in front or behind.
@@ -46,3 +49,6 @@ private:
 
     COMPONENT(Widget, Component, size, pivot, color, depth, touchable)
 };
+
+/// For components that answer touches; logs an error when the object has no widget.
+void MakeTouchable(SceneObject& ioObject);

@@ -1,0 +1,40 @@
+#include "engine/render/Mesh.h"
+
+namespace {
+constexpr Color32 Untinted{255, 255, 255, 255};
+}
+
+void Mesh::Commit() {
+    normals.assign(vertices.size(), Vec3{0});
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        const Vec3 facing = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        for (int corner : {a, b, c}) normals[corner] += facing;
+    }
+    for (Vec3& normal : normals)
+        if (normal != Vec3{0}) normal = glm::normalize(normal);
+
+    bounds = vertices.empty() ? Bounds{} : Bounds{vertices[0], vertices[0]};
+    for (const Vec3& vertex : vertices) bounds.Include(vertex);
+    uploaded.reset();
+}
+
+void Mesh::AddQuad(const Vec3& inA, const Vec3& inB, const Vec3& inC, const Vec3& inD, Color32 inColor) {
+    const int first = int(vertices.size());
+    vertices.insert(vertices.end(), {inA, inB, inC, inD});
+    colors.resize(vertices.size(), inColor);
+    triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Mesh::Append(const Mesh& inOther, const Mat4& inPlacement) {
+    const int first = int(vertices.size());
+    colors.resize(vertices.size(), Untinted);
+    for (const Vec3& vertex : inOther.vertices) vertices.push_back(inPlacement * Vec4(vertex, 1));
+    colors.insert(colors.end(), inOther.colors.begin(), inOther.colors.end());
+    colors.resize(vertices.size(), Untinted);
+
+    const size_t firstIndex = triangles.size();
+    for (int index : inOther.triangles) triangles.push_back(first + index);
+    if (glm::determinant(glm::mat3(inPlacement)) < 0)
+        for (size_t i = firstIndex; i + 2 < triangles.size(); i += 3) std::swap(triangles[i], triangles[i + 1]);
+}

@@ -1,0 +1,310 @@
+#include "engine/render/gl/Renderer.h"
+
+#include <bit>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace {
+
+constexpr int PlainShadowSize = 1024;
+constexpr int FineShadowSize = 2048;
+constexpr int ShadowUnit = 1;
+constexpr float ParticleReach = 25;  // how far outside the view an emitter may stand and still be seen
+
+void Switch(GLenum inCapability, bool inOn) {
+    inOn ? glEnable(inCapability) : glDisable(inCapability);
+}
+
+void Confine(const PixelRect& inArea) {
+    glScissor(inArea.origin.x, inArea.origin.y, std::max(inArea.size.x, 0), std::max(inArea.size.y, 0));
+}
+
+void Target(GLuint inFramebuffer, const PixelRect& inArea) {
+    glBindFramebuffer(GL_FRAMEBUFFER, inFramebuffer);
+    glViewport(inArea.origin.x, inArea.origin.y, inArea.size.x, inArea.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void FaceOutward(const Mat4& inModel) {
+    glFrontFace(glm::determinant(glm::mat3(inModel)) < 0 ? GL_CCW : GL_CW);
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    using Vertex = DrawList::Vertex;
+    glGenVertexArrays(1, &flatLayout);
+    glGenBuffers(1, &flatBuffer);
+    glBindVertexArray(flatLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
+    DescribeAttribute(PositionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    DescribeAttribute(ColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    DescribeAttribute(UvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &flatLayout);
+    glDeleteBuffers(1, &flatBuffer);
+}
+
+void Renderer::DrawToWindow(const PixelRect& inPicture, Vec2i inResolution, int inSamples) {
+    samples = inSamples;
+    if (samples == 0 && inResolution == inPicture.size && inPicture.origin == Vec2i{0})
+        return DrawCameras({0, inPicture});
+
+    const RenderTarget& target = DrawToTarget(inResolution);
+    const Vec2i low = inPicture.origin, high = low + inPicture.size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.ReadBuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, inResolution.x, inResolution.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+}
+
+std::vector<Color32> Renderer::Capture(Vec2i inSize, int inSamples) {
+    samples = inSamples;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, DrawToTarget(inSize).ReadBuffer());
+    std::vector<Color32> pixels(size_t(inSize.x * inSize.y));
+    glReadPixels(0, 0, inSize.x, inSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+    for (int y = 0; y < inSize.y / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * inSize.x, pixels.begin() + (y + 1) * inSize.x,
+                         pixels.end() - (y + 1) * inSize.x);
+    for (Color32& pixel : pixels) pixel.a = 255;
+    return pixels;
+}
+
+const RenderTarget& Renderer::DrawToTarget(Vec2i inSize) {
+    if (!screenTarget || screenTarget->texture.size != inSize || screenTarget->samples != samples)
+        screenTarget = std::make_unique<RenderTarget>(inSize, samples);
+    DrawCameras({screenTarget->DrawBuffer(), {Vec2i{0}, inSize}});
+    screenTarget->Resolve();
+    return *screenTarget;
+}
+
+void Renderer::DrawCameras(const Destination& inScreen) {
+    meshes.clear();
+    MeshRenderer::All().ForEach([&](const MeshRenderer& inRenderer) {
+        if (inRenderer.mesh && !inRenderer.mesh->triangles.empty())
+            meshes.push_back({&inRenderer, inRenderer.mesh->bounds.Transformed(inRenderer.Object().WorldMatrix())});
+    });
+    std::vector<Camera*> cameras;
+    Camera::All().ForEach([&](Camera& inCamera) { cameras.push_back(&inCamera); });
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* inA, Camera* inB) { return inA->depth < inB->depth; });
+
+    for (Camera* camera : cameras) {
+        if (camera->textureSize == Vec2{0}) continue;
+        const Vec2i size{camera->textureSize};
+        if (!camera->target || camera->target->texture.size != size || camera->target->samples != samples)
+            camera->target = std::make_shared<RenderTarget>(size, samples);
+        camera->texture = &camera->target->texture;
+        DrawCamera(*camera, {camera->target->DrawBuffer(), {Vec2i{0}, size}}, true);
+        camera->target->Resolve();
+    }
+
+    std::erase_if(cameras, [](Camera* inCamera) { return inCamera->textureSize != Vec2{0}; });
+    for (Camera* camera : cameras) DrawCamera(*camera, inScreen, camera == cameras.front());
+    if (cameras.empty()) {
+        Target(inScreen.framebuffer, inScreen.area);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bool inIsBackmost) {
+    const PixelRect& area = inDestination.area;
+    const std::vector<PlacedMesh> sorted = SortedMeshes(ioCamera);
+    Lighting lighting(ioCamera);
+    if (lighting.shadows != ShadowMode::None) DrawShadows(ioCamera, lighting);
+
+    Target(inDestination.framebuffer, area);
+    DrawBackground(ioCamera, lighting, area, inIsBackmost);
+    if (ioCamera.layers != LayerMask{}) glClear(GL_DEPTH_BUFFER_BIT);
+
+    viewProjection = ioCamera.ViewProjection();
+    usedPrograms.clear();
+    FillDrawList(ioCamera, float(area.size.y) / ScreenSize.y);
+    auto mesh = sorted.begin();
+    for (const DrawList::Batch& batch : drawList.batches) {
+        for (; mesh != sorted.end() && mesh->renderer->material.Queue() <= batch.queue; ++mesh)
+            DrawMesh(*mesh, ioCamera, lighting);
+        DrawBatch(batch, area);
+    }
+    for (; mesh != sorted.end(); ++mesh) DrawMesh(*mesh, ioCamera, lighting);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawShadows(const Camera& inCamera, Lighting& ioLighting) {
+    const int size = samples > 0 ? FineShadowSize : PlainShadowSize;
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    if (!shadowMap || shadowMap->size != size) shadowMap = std::make_unique<ShadowMap>(size);
+    glBindTexture(GL_TEXTURE_2D, shadowMap->depth.id);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, ioLighting.shadows == ShadowMode::Soft ? GL_LINEAR : GL_NEAREST);
+    glActiveTexture(GL_TEXTURE0);
+
+    // The outermost texels stay clear, so that whatever lies beyond the map is lit.
+    Target(shadowMap->framebuffer, {Vec2i{0}, Vec2i{size}});
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Confine({Vec2i{2}, Vec2i{size - 4}});
+    for (GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE}) glEnable(capability);
+    glDisable(GL_BLEND);
+
+    ioLighting.AimShadows(inCamera, size);
+    const Frustum covered(ioLighting.toShadow);
+    ShaderProgram& program = Program(Shaders::Depth);
+    Activate(program);
+    for (const auto& [renderer, bounds, order] : meshes) {
+        // What lies flat on the ground has nothing to shade.
+        if (!renderer->castShadows || renderer->material.blend != Blend::Opaque || bounds.max.y < 0.3f ||
+            !inCamera.layers.Has(renderer->Object().layer) || !covered.Meets(bounds))
+            continue;
+        FaceOutward(renderer->Object().WorldMatrix());
+        program.Set("placement", ioLighting.toShadow * renderer->Object().WorldMatrix());
+        GpuMesh::Draw(*renderer->mesh);
+    }
+}
+
+void Renderer::DrawBackground(const Camera& inCamera, const Lighting& inLighting, const PixelRect& inArea,
+                              bool inIsBackmost) {
+    const bool showsSky = inIsBackmost && inCamera.background.a == 0 && inCamera.textureSize == Vec2{0};
+    if (!inIsBackmost && inCamera.background.a == 0) return;
+    const Color low{inLighting.fogColor.r, inLighting.fogColor.g, inLighting.fogColor.b};
+    const Color high{inLighting.skyColor.r, inLighting.skyColor.g, inLighting.skyColor.b};
+    const Color clear = showsSky ? low : DrawList::Blended(inCamera.background).ToColor();
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!showsSky || low == high) return;
+
+    const Color32 bottom = Color32::From(low), top = Color32::From(high);
+    drawList.Clear();
+    drawList.Use({.isDepthTested = false}, 0);
+    drawList.AddQuad({{-1, -1, 0}, bottom}, {{-1, 1, 0}, top}, {{1, 1, 0}, top}, {{1, -1, 0}, bottom});
+    UploadDrawList();
+    viewProjection = Mat4{1};
+    usedPrograms.clear();
+    DrawBatch(drawList.batches[0], inArea);
+    glDepthMask(GL_TRUE);
+}
+
+std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera) const {
+    const Frustum view(inCamera.ViewProjection());
+    const Vec3 sight = inCamera.Object().Forward();
+    std::vector<PlacedMesh> seen;
+    for (const auto& [renderer, bounds, order] : meshes) {
+        if (!inCamera.layers.Has(renderer->Object().layer) || !view.Meets(bounds)) continue;
+        // Opaque ones from the front, so that hidden pixels cost nothing; blended ones from the back.
+        const float distance = glm::dot(bounds.Center(), sight);
+        seen.push_back({renderer, bounds, renderer->material.blend == Blend::Opaque ? distance : -distance});
+    }
+    std::stable_sort(seen.begin(), seen.end(), [](const PlacedMesh& inA, const PlacedMesh& inB) {
+        return std::tuple(inA.renderer->sortingOrder, inA.renderer->material.Queue(), inA.order) <
+               std::tuple(inB.renderer->sortingOrder, inB.renderer->material.Queue(), inB.order);
+    });
+    return seen;
+}
+
+void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit) {
+    drawList.Clear();
+    ioCamera.Draw(drawList, inPixelsPerUnit);
+
+    drawList.Use({}, BlendedQueue + 2 * int(drawList.vertices.size()));
+    const Frustum view(viewProjection);
+    LineRenderer::All().ForEach([&](const LineRenderer& inLine) {
+        if (ioCamera.layers.Has(inLine.Object().layer)) inLine.Draw(ioCamera, drawList);
+    });
+    ParticleEmitter::All().ForEach([&](const ParticleEmitter& inEmitter) {
+        const SceneObject& object = inEmitter.Object();
+        if (ioCamera.layers.Has(object.layer) &&
+            view.Meets({object.Position() - ParticleReach, object.Position() + ParticleReach}))
+            inEmitter.Draw(ioCamera, drawList);
+    });
+    UploadDrawList();
+}
+
+void Renderer::UploadDrawList() {
+    if (drawList.vertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(drawList.vertices.size() * sizeof(DrawList::Vertex)),
+                 drawList.vertices.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting) {
+    const MeshRenderer& renderer = *inMesh.renderer;
+    const Material& material = renderer.material;
+    const Lighting::Lamps lamps = material.lit ? inLighting.LampsFor(inMesh.bounds) : Lighting::Lamps{};
+    const int lampSlots = (lamps.count + 1) / 2 * 2;
+    const bool isShadowed = material.lit && renderer.receiveShadows && inLighting.shadows != ShadowMode::None;
+    const int shadowTaps = !isShadowed ? 0 : inLighting.shadows == ShadowMode::Soft && samples > 0 ? 4 : 1;
+
+    ShaderProgram& program = Program(Shaders::Mesh, lampSlots, shadowTaps);
+    if (Activate(program)) {
+        program.Set("viewProjection", viewProjection);
+        program.Set("eye", inCamera.Object().Position());
+        program.Set("toSun", inLighting.toSun);
+        program.Set("sunColor", inLighting.sunColor);
+        program.Set("ambientUp", inLighting.ambientUp);
+        program.Set("ambientDown", inLighting.ambientDown);
+        program.Set("fogColor", inLighting.fogColor);
+        program.Set("fog", Vec4(inLighting.fogStart, inLighting.fogDensity, inLighting.shadowTexel * 2, 0));
+        program.Set("toShadow", inLighting.toShadow);
+        program.Set("shadowMap", ShadowUnit);
+    }
+    const bool isBlended = material.blend != Blend::Opaque;
+    program.Set("model", renderer.Object().WorldMatrix());
+    program.Set("tint", std::bit_cast<Vec4>(material.color));
+    program.Set("added", std::bit_cast<Vec4>(material.addColor));
+    program.Set("surface", Vec4(material.lit, material.vertexGlow, isBlended, material.blend == Blend::Additive));
+    if (lampSlots > 0) {
+        program.Set("lampPlaces", lamps.places, lampSlots);
+        program.Set("lampColors", lamps.colors, lampSlots);
+    }
+
+    Switch(GL_BLEND, isBlended);
+    glDepthMask(!isBlended);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    FaceOutward(renderer.Object().WorldMatrix());
+    GpuMesh::Draw(*renderer.mesh);
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea) {
+    if (inBatch.count == 0) return;
+    const DrawList::Style& style = inBatch.style;
+    ShaderProgram& program = Program(Shaders::Flat, style.texture != nullptr);
+    if (Activate(program)) program.Set("viewProjection", viewProjection);
+    if (style.texture) GpuTexture::Bind(*style.texture);
+
+    const Vec4 clip = glm::round(style.clip * Vec4(inArea.size, inArea.size));
+    Confine({inArea.origin + Vec2i(clip.x, clip.y), Vec2i(clip.z - clip.x, clip.w - clip.y)});
+    Switch(GL_SCISSOR_TEST, style.clip != DrawList::Style{}.clip);
+    Switch(GL_DEPTH_TEST, style.isDepthTested);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(flatLayout);
+    glDrawArrays(GL_TRIANGLES, GLint(inBatch.first), GLsizei(inBatch.count));
+}
+
+ShaderProgram& Renderer::Program(const char* inSource, int inFirstOption, int inSecondOption) {
+    const std::tuple key{inSource, inFirstOption, inSecondOption};
+    if (const auto found = programs.find(key); found != programs.end()) return found->second;
+    const std::string defines = fmt::format("#define LAMPS {0}\n#define TEXTURED {0}\n#define SHADOW_TAPS {1}\n",
+                                            inFirstOption, inSecondOption);
+    return programs.try_emplace(key, inSource, defines).first->second;
+}
+
+bool Renderer::Activate(ShaderProgram& inProgram) {
+    if (std::exchange(activeProgram, &inProgram) != &inProgram) inProgram.Use();
+    if (std::find(usedPrograms.begin(), usedPrograms.end(), &inProgram) != usedPrograms.end()) return false;
+    usedPrograms.push_back(&inProgram);
+    return true;
+}

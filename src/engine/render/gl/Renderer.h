@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Gpu.h"
+#include "engine/render/gl/Lighting.h"
+
+struct PixelRect {
+    Vec2i origin, size;
+};
+
+/// Draws every live camera, in the order of depth. It needs a current OpenGL ES 3 context for all its life.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Into a rectangle of the window, stretched from inResolution. Samples smooth the edges, and the shadows too.
+    void DrawToWindow(const PixelRect& inPicture, Vec2i inResolution, int inSamples);
+    /// Opaque pixels, top row first.
+    std::vector<Color32> Capture(Vec2i inSize, int inSamples);
+
+private:
+    struct Destination {
+        GLuint framebuffer;
+        PixelRect area;
+    };
+    struct PlacedMesh {
+        const MeshRenderer* renderer;
+        Bounds bounds;
+        float order = 0;  // within its queue
+    };
+
+    const RenderTarget& DrawToTarget(Vec2i inSize);
+    void DrawCameras(const Destination& inScreen);
+    void DrawCamera(Camera& ioCamera, const Destination& inDestination, bool inIsBackmost);
+    void DrawShadows(const Camera& inCamera, Lighting& ioLighting);
+    void DrawBackground(const Camera& inCamera, const Lighting& inLighting, const PixelRect& inArea, bool inIsBackmost);
+    std::vector<PlacedMesh> SortedMeshes(const Camera& inCamera) const;
+    void FillDrawList(Camera& ioCamera, float inPixelsPerUnit);
+    void UploadDrawList();
+    void DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting);
+    void DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea);
+    ShaderProgram& Program(const char* inSource, int inFirstOption = 0, int inSecondOption = 0);
+    /// Makes it current; true when this camera has not used it before.
+    bool Activate(ShaderProgram& inProgram);
+
+    std::map<std::tuple<const char*, int, int>, ShaderProgram> programs;
+    std::unique_ptr<RenderTarget> screenTarget;
+    std::unique_ptr<ShadowMap> shadowMap;
+    GLuint flatLayout = 0, flatBuffer = 0;
+
+    // Of the frame
+    int samples = 0;
+    std::vector<PlacedMesh> meshes;
+
+    // Of the camera
+    Mat4 viewProjection{1};
+    DrawList drawList;
+    std::vector<ShaderProgram*> usedPrograms;
+    ShaderProgram* activeProgram = nullptr;
+};

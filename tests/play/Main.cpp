@@ -1,1 +1,49 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/Launch.h"
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/ScratchFolder.h"
+
+int main(int argc, char** argv) {
+    constexpr int64_t StartTicks = 639'000'000'000'000'000;  // a day in 2025
+    constexpr std::string_view SceneLine = "# scene: ";
+    const ScratchFolder scratch;
+    LaunchOptions options{.dataFolder = scratch.path};
+    std::string script, shotsFolder = ".";
+    uint64_t seed = 1;
+
+    CLI::App commandLine("Plays Brickhold from a script, on a virtual clock");
+    commandLine.add_option("--seed", seed);
+    commandLine.add_option("--data-dir", options.dataFolder);
+    commandLine.add_option("--assets", options.assetsFolder);
+    const CLI::Option* sceneOption = commandLine.add_option("--scene", options.scene);
+    commandLine.add_option("--shots", shotsFolder);
+    commandLine.add_option("script", script, "A .play file, or - for standard input")->required();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::ifstream file(script);
+    std::istream& lines = script == "-" ? std::cin : file;
+    std::string line;
+    int number = 1, exitCode = EXIT_SUCCESS;
+    try {
+        if (!std::getline(lines, line)) throw std::runtime_error("there is nothing to play");
+        if (line.starts_with(SceneLine) && !*sceneOption) options.scene = line.substr(SceneLine.size());
+        UseFolders(options);
+        Random::Seed(seed);
+        Clock::SetVirtual(StartTicks);
+        PlayDriver driver(shotsFolder, seed);
+        OpenFirstScene(options);
+        for (driver.Run(line); std::getline(lines, line); driver.Run(line)) ++number;
+    } catch (const std::exception& failure) {
+        std::cerr << fmt::format("{}:{}: {}: {}\n", script, number, line, failure.what());
+        exitCode = EXIT_FAILURE;
+    }
+    Engine::Reset();
+    Window::Close();
+    return exitCode;
+}

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "app/Launch.h"
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Window.h"
+#include "tests/play/driver/ScratchFolder.h"
+
+namespace {
+
+/// Gives each test an empty world, an empty data folder and the same seed.
+class FreshWorld final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        UseFolders({.dataFolder = dataFolder.emplace().path});
+        Random::Seed(1);
+    }
+    void OnTestEnd(const testing::TestInfo&) override { Engine::Reset(); }
+
+    std::optional<ScratchFolder> dataFolder;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshWorld);
+    const int result = RUN_ALL_TESTS();
+    Window::Close();
+    return result;
+}

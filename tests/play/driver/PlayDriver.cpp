@@ -1,0 +1,189 @@
+#include "tests/play/driver/PlayDriver.h"
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/core/Text.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TouchRouter.h"
+
+namespace {
+
+using EventType = Input::Event::Type;
+
+constexpr float PatienceSeconds = 60;
+constexpr int DragFrames = 8;
+
+std::vector<Widget*> VisibleWidgets() {
+    std::vector<Widget*> visible;
+    for (const Canvas* canvas : Canvas::FrontToBack())
+        for (const auto& [widget, alpha, depth, clip] : canvas->ShownWidgets())
+            if (const Rect box = clip.Intersection(canvas->RectOf(*widget)); alpha > 0 && box.Contains(box.Center()))
+                visible.push_back(widget);
+    return visible;
+}
+
+std::vector<Widget*> Matches(std::string_view inTarget) {
+    std::vector<Widget*> matches = VisibleWidgets();
+    std::erase_if(matches, [&](Widget* inWidget) {
+        const auto* label = dynamic_cast<Label*>(inWidget);
+        return inWidget->Object().name != inTarget && !(label && label->PlainText() == inTarget);
+    });
+    return matches;
+}
+
+/// A point at which a touch reaches the widget, or the touchable one that it sits on.
+std::optional<Vec2> TouchPoint(const Widget& inWidget) {
+    const auto point = TouchRouter::ScreenPointOf(inWidget);
+    const Widget* reached = point ? TouchRouter::WidgetAt(*point) : nullptr;
+    for (const SceneObject* object = &inWidget.Object(); reached && object; object = object->Parent())
+        if (object == &reached->Object()) return point;
+    return std::nullopt;
+}
+
+Vec2 TouchPointOf(std::string_view inTarget) {
+    for (const Widget* widget : Matches(inTarget))
+        if (const auto point = TouchPoint(*widget)) return *point;
+    throw std::runtime_error(fmt::format("'{}' is hidden, covered or off the screen", inTarget));
+}
+
+float NumberOf(std::string_view inWord) {
+    const auto number = Text::ToFloat(inWord);
+    if (!number) throw std::runtime_error(fmt::format("'{}' is not a number", inWord));
+    return *number;
+}
+
+}  // namespace
+
+PlayDriver::PlayDriver(std::string inShotsFolder, uint64_t inSeed)
+    : shotsFolder(std::move(inShotsFolder)), random(inSeed) {
+    formerListener = Log::SetListener([this](Log::Level inLevel, const std::string& inText) {
+        if (inLevel >= Log::Level::Missing)
+            loggedProblems += "\n  " + inText;
+        else
+            fmt::print("log: {}\n", inText);
+    });
+}
+
+PlayDriver::~PlayDriver() {
+    Log::SetListener(std::move(formerListener));
+}
+
+void PlayDriver::Run(std::string_view inLine) {
+    const std::vector<std::string_view> words = Text::Words(inLine);
+    if (words.empty() || words[0].starts_with('#')) return;
+    const auto from = [&](size_t inWord) {
+        return inWord < words.size() ? std::string(words[inWord].begin(), words.back().end()) : std::string();
+    };
+    const std::string_view command = words[0];
+    const std::string rest = from(1);
+
+    if (command == "wait") {
+        Wait(NumberOf(rest));
+    } else if (command == "until" && rest.starts_with("scene ")) {
+        Until([&] { return World::SceneName() == from(2); });
+    } else if (command == "until" && rest.starts_with("shown ")) {
+        Until([&] { return !Matches(from(2)).empty(); });
+    } else if (command == "until" && rest.starts_with("gone ")) {
+        Until([&] { return Matches(from(2)).empty(); });
+    } else if (command == "expect") {
+        if (Matches(rest).empty()) throw std::runtime_error("it is not shown");
+    } else if (command == "tap" || command == "press") {
+        Press(TouchPointOf(rest));
+        if (command == "tap") Release();
+    } else if (command == "release") {
+        Release();
+    } else if (command == "drag" && words.size() >= 4) {
+        Press(TouchPointOf({words[1].begin(), words.end()[-3].end()}));
+        DragBy({NumberOf(words.end()[-2]), NumberOf(words.back())});
+        Release();
+    } else if (command == "key") {
+        Strike(rest);
+    } else if (command == "type") {
+        Input::Post({.type = EventType::Text, .text = rest});
+        Step();
+    } else if (command == "screen") {
+        PrintScreen();
+    } else if (command == "shot") {
+        std::filesystem::create_directories(shotsFolder);
+        if (!Window::SavePicture(shotsFolder + "/" + rest + ".png")) throw std::runtime_error("it cannot be written");
+    } else if (command == "monkey") {
+        Monkey(NumberOf(rest));
+    } else {
+        throw std::runtime_error("unknown command");
+    }
+    CheckLog();
+}
+
+void PlayDriver::CheckLog() {
+    if (!loggedProblems.empty()) throw std::runtime_error("the game logged:" + std::exchange(loggedProblems, {}));
+}
+
+void PlayDriver::Step() {
+    Engine::Step();
+    CheckLog();
+}
+
+void PlayDriver::Wait(float inSeconds) {
+    for (int frames = RoundToInt(inSeconds / Time::FrameSeconds); frames > 0; --frames) Step();
+}
+
+void PlayDriver::Until(const std::function<bool()>& inCondition) {
+    for (const double end = Time::RealNow() + PatienceSeconds; !inCondition(); Step())
+        if (Time::RealNow() > end) throw std::runtime_error("timed out");
+}
+
+void PlayDriver::Press(Vec2 inPoint) {
+    Input::Post({EventType::Down, Input::Event::LeftMouse, finger = inPoint});
+    Step();
+}
+
+void PlayDriver::DragBy(Vec2 inOffset) {
+    for (int frame = 0; frame < DragFrames; ++frame) {
+        Input::Post({EventType::Move, Input::Event::LeftMouse, finger += inOffset / float(DragFrames)});
+        Step();
+    }
+}
+
+void PlayDriver::Release() {
+    Input::Post({EventType::Up, Input::Event::LeftMouse, finger});
+    Step();
+}
+
+void PlayDriver::Strike(const std::string& inKey) {
+    for (const EventType type : {EventType::KeyDown, EventType::KeyUp}) {
+        Input::Post({.type = type, .text = inKey});
+        Step();
+    }
+}
+
+void PlayDriver::Monkey(float inSeconds) {
+    static const char* const keys[] = {"W", "A", "S", "D", "J", "K", "L", ";", "Space", "Q", "M", "Escape"};
+    for (const double end = Time::RealNow() + inSeconds; Time::RealNow() < end && !Application::IsQuitting();) {
+        const int choice = random.Range(0, 4);
+        if (choice == 0) {
+            Strike(keys[random.Range(0, int(std::size(keys)))]);
+        } else {
+            std::vector<Widget*> targets = VisibleWidgets();
+            std::erase_if(targets, [](Widget* inWidget) { return !inWidget->touchable; });
+            const auto aimed =
+                targets.empty() ? std::nullopt : TouchPoint(*targets[random.Range(0, int(targets.size()))]);
+            Press(aimed.value_or(ScreenSize * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)}));
+            if (choice == 1) DragBy(random.InsideUnitCircle() * 300.0f);
+            Release();
+        }
+        Wait(random.Range(0.0f, 0.3f));
+    }
+}
+
+void PlayDriver::PrintScreen() const {
+    fmt::print("scene {}\n", World::SceneName());
+    for (Widget* widget : VisibleWidgets()) {
+        if (const auto* label = dynamic_cast<Label*>(widget)) fmt::print("label {}\n", label->PlainText());
+        if (widget->touchable && TouchPoint(*widget)) fmt::print("touch {}\n", widget->Object().name);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/widgets/Widget.h"
+
+/// Plays the real game through touches and keys, one command at a time (docs/testing.md). A command that fails, or
+/// during which an error or a missing resource is logged, throws std::runtime_error.
+class PlayDriver {
+public:
+    PlayDriver(std::string inShotsFolder, uint64_t inSeed);
+    ~PlayDriver();
+
+    void Run(std::string_view inLine);
+
+private:
+    void CheckLog();
+    void Step();
+    void Wait(float inSeconds);
+    void Until(const std::function<bool()>& inCondition);
+    void Press(Vec2 inPoint);
+    void DragBy(Vec2 inOffset);
+    void Release();
+    void Strike(const std::string& inKey);
+    void Monkey(float inSeconds);
+    void PrintScreen() const;
+
+    std::string shotsFolder;
+    RandomStream random;
+    Log::Listener formerListener;
+    std::string loggedProblems;
+    Vec2 finger{0};
+};

@@ -40,6 +40,7 @@ public:
     void ResetState();
 
     AiStateData aiStateData;
+    SkillPtr forcedSkill;  // waits for the skill state that EnforceStartSkill has asked for
     Ref<StateMachine> aiController;
     std::vector<Ref<ACStateBase>> aiStates;
 

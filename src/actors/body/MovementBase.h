@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameDefine.h"
 #include "engine/scene/Component.h"
 
 class AMoveActor;
@@ -23,6 +24,8 @@ public:
     bool IsDestination() const;
 
 private:
+    void SetPriority(GameDefine::NavPriority inBoss, GameDefine::NavPriority inHero, GameDefine::NavPriority inOther);
+
     Ref<AUnitActor> actor;
     Ref<NavAgent> moveAgent;
     float moveSpeed = 0;  // buffs included

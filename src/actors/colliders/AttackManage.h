@@ -9,7 +9,7 @@
 /// Places an attack collider for each hit record, and pools the colliders by template name.
 class AttackManage final : public Singleton<AttackManage> {
 public:
-    void OnCreate() override;
+    void OnFirstFrame() override { Object().KeepAcrossScenes(); }
 
     /// Null when there is no such template.
     AttackCollider* AttackToEnemy(const HitPtr& inHitData);

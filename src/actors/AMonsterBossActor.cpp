@@ -1,0 +1,3 @@
+#include "actors/AMonsterBossActor.h"
+
+REGISTER_COMPONENT(AMonsterBossActor)

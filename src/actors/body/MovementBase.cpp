@@ -1,0 +1,73 @@
+#include "actors/body/MovementBase.h"
+
+#include "actors/AUnitActor.h"
+
+REGISTER_COMPONENT(MovementBase)
+
+using GameDefine::NavPriority;
+
+namespace {
+
+constexpr float SpeedBuffShare = 0.4f;
+constexpr float WalkTurnShare = 0.6f;  // of the way to the new heading, each frame
+constexpr float ArrivalDistance = 1;
+
+}  // namespace
+
+void MovementBase::InitMovement(AMoveActor& inActor) {
+    actor = dynamic_cast<AUnitActor*>(&inActor);
+    moveAgent = Object().Get<NavAgent>();
+    moveSpeed = inActor.MoveSpeed();
+    moveAgent->SetEnabled(false);
+    EndSkillNavPriority();
+}
+
+void MovementBase::UpdateMoveSpeed() {
+    using enum GameDefine::Buff;
+    const ActorBuffBase& buffs = actor->unitBuff;
+    const float plain = actor->MoveSpeed();
+
+    moveSpeed = plain;
+    if (buffs.IsBuff(MoveSpeed_1) || buffs.IsBuff(MoveSpeed_2)) moveSpeed += SpeedBuffShare * plain;
+    if (buffs.IsBuff(FrostBite_1)) moveSpeed -= SpeedBuffShare * plain;
+    moveAgent->speed = moveSpeed;
+}
+
+void MovementBase::StartSkillNavPriority() {
+    SetPriority(NavPriority::BossSkill, NavPriority::HeroSkill, NavPriority::EnemySkill);
+}
+
+void MovementBase::EndSkillNavPriority() {
+    SetPriority(NavPriority::BossNormal, NavPriority::HeroNoraml, NavPriority::EnemyNormal);
+}
+
+void MovementBase::SetPriority(NavPriority inBoss, NavPriority inHero, NavPriority inOther) {
+    const bool isBoss = actor->actorType == GameDefine::EActorType::Boss;
+    moveAgent->avoidancePriority = int(isBoss ? inBoss : actor->IsHero() ? inHero : inOther);
+}
+
+void MovementBase::MoveDirection(const Vec3& inMoveDir) {
+    SetStopEgent(true);
+    const Vec3 direction = Normalized(inMoveDir);
+    actor->FaceDirection(Lerp(Object().Forward(), direction, WalkTurnShare));
+    moveAgent->Move(direction * moveSpeed * Time::Delta());
+}
+
+void MovementBase::MoveDestination(const Vec3& inPos) {
+    SetStopEgent(false);
+    moveAgent->SetDestination(inPos);
+}
+
+void MovementBase::MoveRootMotion(const Vec3& moveDelta) {
+    if (!moveAgent->IsOnMesh()) return;
+    SetStopEgent(true);
+    moveAgent->Move(moveDelta);
+}
+
+void MovementBase::SetStopEgent(bool isStop) {
+    moveAgent->isStopped = isStop;
+}
+
+bool MovementBase::IsDestination() const {
+    return moveAgent->RemainingDistance() <= ArrivalDistance;
+}

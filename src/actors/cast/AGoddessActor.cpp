@@ -1,0 +1,66 @@
+#include "actors/cast/AGoddessActor.h"
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "stages/GameSceneManager.h"
+#include "ui/lobby/HelpPageManager.h"
+
+REGISTER_COMPONENT(AGoddessActor)
+
+namespace {
+
+constexpr float GoddessScale = 0.5f;
+constexpr float HoverDistance = 3;
+constexpr float FollowShare = 0.02f;  // of the way, each frame
+constexpr float FollowTurnShare = 0.03f;
+constexpr float SettleSpeed = 2;
+constexpr float HoverCheckTime = 0.2f;
+
+}  // namespace
+
+void AGoddessActor::DialogActorInit() {
+    ADialogActor::DialogActorInit();
+    worldCamera = Camera::Main();
+    Object().SetLocalScale(Vec3{GoddessScale});
+    target = GameSceneManager::Instance().heroActor;
+    targetTr = target->hudTransform;
+    PlayAnim("Idle_goddess", WrapMode::Loop);
+    StartRoutine(&AGoddessActor::Cor_TraceTarget);
+    for (BoxCollider* box : Object().GetAllInChildren<BoxCollider>()) box->Remove();
+}
+
+void AGoddessActor::ShowHelpPage(GameDefine::HelpPage inHelpType) {
+    bool& wasShown = LocalPlayer::Account().isHelpPage[inHelpType];
+    if (wasShown) return;
+    HelpPageManager::Instance().ShowHelpPage(inHelpType);
+    wasShown = true;
+    LocalPlayer::LocalData().SaveAccountData();
+}
+
+bool AGoddessActor::IsFarFromTarget() const {
+    return Distance(Position(), targetTr->Position()) > HoverDistance;
+}
+
+Routine AGoddessActor::Cor_TraceTarget() {
+    for (; IsFarFromTarget(); co_await NextFrame()) {
+        if (Time::Delta() == 0) continue;
+        Object().SetPosition(Lerp(Position(), targetTr->Position(), FollowShare));
+        Object().SetRotation(Slerp(Object().Rotation(), LookRotation(targetTr->Position() - Position()), FollowTurnShare));
+    }
+    StartRoutine(&AGoddessActor::Cor_RotationTargetDir);
+}
+
+Routine AGoddessActor::Cor_RotationTargetDir() {
+    for (float t = 0; t < 1; co_await NextFrame()) {
+        t += SettleSpeed * Time::Delta();
+        Object().SetRotation(Slerp(Object().Rotation(), targetTr->Rotation(), t));
+    }
+    StartRoutine(&AGoddessActor::Cor_CheckMove);
+}
+
+Routine AGoddessActor::Cor_CheckMove() {
+    while (!IsFarFromTarget()) co_await Seconds(HoverCheckTime);
+    StartRoutine(&AGoddessActor::Cor_TraceTarget);
+}

@@ -1,0 +1,3 @@
+#include "actors/cast/LoadByNameActor.h"
+
+REGISTER_COMPONENT(LoadByNameActor)

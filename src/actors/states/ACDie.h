@@ -1,0 +1,9 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// Falls, and nothing more.
+class ACDie final : public ACStateBase {
+
+    COMPONENT(ACDie, ACStateBase)
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// Reels from a hit, and forgets whatever was queued.
+class ACHit final : public ACStateBase {
+
+    COMPONENT(ACHit, ACStateBase)
+};

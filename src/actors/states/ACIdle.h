@@ -1,0 +1,10 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// Stands until there is an order or an enemy.
+class ACIdle final : public ACStateBase {
+bool FollowsOrder();
+
+    COMPONENT(ACIdle, ACStateBase)
+};

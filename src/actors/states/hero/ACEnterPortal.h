@@ -1,0 +1,9 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// Dives into the portal to the next stage.
+class ACEnterPortal final : public ACStateBase {
+
+    COMPONENT(ACEnterPortal, ACStateBase)
+};

@@ -1,0 +1,3 @@
+#include "actors/states/hero/ACHeroAIEnter.h"
+
+REGISTER_COMPONENT(ACHeroAIEnter)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// After a skill: goes straight into the queued one, if there is one.
+class ACLeaderContinueSkill final : public ACStateBase {
+
+    COMPONENT(ACLeaderContinueSkill, ACStateBase)
+};

@@ -1,0 +1,45 @@
+#include "actors/states/hero/ACLeaderDie.h"
+
+#include "actors/combat/BulletTimer.h"
+#include "data/LocalPlayer.h"
+#include "data/dialog/UIDialog.h"
+#include "data/services/ResourceManager.h"
+#include "data/services/SoundManager.h"
+#include "engine/render/Light.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "stages/GameSceneManager.h"
+#include "ui/ingame/UIInGameManager.h"
+
+REGISTER_COMPONENT(ACLeaderDie)
+
+namespace {
+constexpr float DeadLightHeight = 10;
+constexpr float DimStep = 0.01f;  // each frame
+}  // namespace
+
+void ACLeaderDie::Enter() {
+GameSceneManager::Instance().bulletTimer->StartHeroDieBulletTime();
+aiActor->PlayAnim("Die_hero", WrapMode::Once);
+aiActor->StartRoutine(Cor_ReduceEndDirection(aiActor->Position()));
+}
+
+Routine ACLeaderDie::Cor_ReduceEndDirection(Vec3 inHeroPos) {
+UIDialog::Instance().SetDisableClick(true);
+SoundManager::Instance().StopBGM();
+
+std::vector<Ref<Light>> lights;
+for (Light* light : World::FindAll<Light>()) lights.push_back(light);
+if (const ObjectTemplate* spot = LocalPlayer::ResourceManager().LoadPrefab("InGameObject/DeadLight"))
+spot->Instantiate().SetPosition(inHeroPos + Axis::Up * DeadLightHeight);
+
+while (!lights.empty() && lights.front() && lights.front()->intensity > 0) {
+for (Light* light : lights) if (light) light->intensity = std::max(light->intensity - DimStep, 0.0f);
+co_await NextFrame();
+}
+
+co_await Seconds(0.5f);
+SoundManager::Instance().PlayBGM("Fail_1", false, 0.3f);
+co_await Seconds(0.5f);
+UIInGameManager::Instance().ShowFail();
+UIDialog::Instance().SetDisableClick(false);
+}

@@ -1,0 +1,30 @@
+#include "actors/states/hero/ACLeaderStageClear.h"
+
+#include "actors/combat/BulletTimer.h"
+#include "data/dialog/UIDialog.h"
+#include "data/services/SoundManager.h"
+#include "stages/GameSceneManager.h"
+#include "stages/InGameCamera.h"
+#include "ui/ingame/UIInGameManager.h"
+
+REGISTER_COMPONENT(ACLeaderStageClear)
+
+void ACLeaderStageClear::Enter() {
+GameSceneManager::Instance().bulletTimer->StartClearStageBulletTime();
+aiActor->PlayAnim("Win_Hero", WrapMode::Loop);
+aiActor->SetPlayAI(false);
+aiActor->isImmune = true;
+aiActor->StartRoutine(Cor_ClearDirection());
+}
+
+Routine ACLeaderStageClear::Cor_ClearDirection() {
+UIDialog::Instance().SetDisableClick(true);
+SoundManager::Instance().StopBGM();
+co_await Seconds(0.5f);
+
+GameSceneManager::Instance().inGameCamera->SetWinCamera();
+SoundManager::Instance().PlaySound("GameClear", 0.5f);
+UIInGameManager::Instance().ShowClear();
+co_await Seconds(1);
+UIDialog::Instance().SetDisableClick(false);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// The hero's victory over a dungeon's last boss.
+class ACLeaderStageClear final : public ACStateBase {
+static Routine Cor_ClearDirection();
+
+    COMPONENT(ACLeaderStageClear, ACStateBase)
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// A monster's entrance, during which nothing can hurt it.
+class ACMonsterShowUp final : public ACStateBase {
+public:
+void Initialize(AAIActor* inAiActor) override;
+
+private:
+
+std::string showUpAnimName;
+
+    COMPONENT(ACMonsterShowUp, ACStateBase)
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// Runs in a random direction until the graph leaves the state.
+class ACRandomIdleMove : public ACStateBase {
+protected:
+
+private:
+Vec3 moveDir{0};
+
+    COMPONENT(ACRandomIdleMove, ACStateBase)
+};

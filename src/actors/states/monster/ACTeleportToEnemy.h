@@ -1,0 +1,9 @@
+#pragma once
+
+#include "actors/states/ACStateBase.h"
+
+/// Appears beside the enemy.
+class ACTeleportToEnemy final : public ACStateBase {
+
+    COMPONENT(ACTeleportToEnemy, ACStateBase)
+};

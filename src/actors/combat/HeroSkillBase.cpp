@@ -49,7 +49,7 @@ SkillPtr HeroSkillBase::StartNoramlSkill() {
         if (RunPerks::HasCube(WeaponCube::WeaponMaster)) currentNormalAttackCount = index;
     }
     step->damagePer =
-        step->skillTable->damagePer * (1 + step->addBonusDamagePer + RunPerks::CubeValue(WeaponCube::Boxer));
+        (step->skillTable->damagePer + step->addBonusDamagePer) * (1 + RunPerks::CubeValue(WeaponCube::Boxer));
     return step;
 }
 

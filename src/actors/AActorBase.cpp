@@ -164,7 +164,7 @@ void AActorBase::SpreadLayer() {
 }
 
 SceneObject* AActorBase::AttachChild(const std::string& inPath) {
-    const ObjectTemplate* source = LocalPlayer::ResourceManager().LoadPrefab(inPath);
+    const ObjectTemplate* source = LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>(inPath);
     if (!source) return nullptr;
 
     SceneObject& child = source->Instantiate(&Object());

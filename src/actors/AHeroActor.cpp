@@ -20,7 +20,7 @@ constexpr float ReviveHpShare = 0.3f;
 constexpr float CoolTimeGainPerHit = 1;
 
 float SealStoneSkillFactor(GameDefine::MindStone inStone) {
-    const int level = LocalPlayer::Dungeon().mindStoneLevel[inStone];
+    const int level = LocalPlayer::Run().mindStoneLevel[inStone];
     const TMindStone* row = level > 0 ? LocalPlayer::TableManager().mindStoneData[level] : nullptr;
     return (row ? row->combatAttackPer : 0) + GameDefine::AddDefaultRedBlueSkillPer;
 }
@@ -98,7 +98,7 @@ void AHeroActor::TakeDamage(int inDamage, GameDefine::Damage inDamageType) {
 
     currentHp -= inDamage;
     if (currentHp <= 0) {
-        if (std::exchange(LocalPlayer::Dungeon().relicItems[RelicItem::RecoveryHp], false)) {
+        if (std::exchange(LocalPlayer::Run().relicItems[RelicItem::RecoveryHp], false)) {
             currentHp = 0;
             return TakeHeal(int(float(unitStat.Hp()) * ReviveHpShare));
         }

@@ -104,7 +104,7 @@ void AUnitActor::TakeHit(const HitPtr& inHitData) {
 
     int armor = unitStat.Armor();
     if (IsHero() && RunPerks::HasRelic(RelicItem::ArmorUpByDamage))
-        armor += LocalPlayer::Dungeon().reciveDamage / DamageTakenPerArmorPoint;
+        armor += LocalPlayer::Run().reciveDamage / DamageTakenPerArmorPoint;
     inHitData->CalculDamage(this, armor);
 
     if (const Buff buff = inHitData->attackEvent->buff; buff != Buff::None) StartBuff(buff);

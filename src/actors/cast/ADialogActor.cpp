@@ -10,6 +10,6 @@ void ADialogActor::DialogActorInit() {
     myTransform = &Object();
     BindAnimController();
     rootMotionTransform = &animEventContoller->Object();
-    if (!hudTransform) hudTransform = StaticFunction::FindChild(Object(), "Hud_Pivot");
+    if (!hudTransform) hudTransform = StaticFunction::FindChildrenTransform(&Object(), "Hud_Pivot");
     if (!model.empty()) ChangeParts(model);
 }

@@ -79,7 +79,7 @@ void ActorBuffBase::StartBuffEffect(Buff inBuffType) {
     for (const auto& [buff, name, scale, pitch] : BodyEffects) {
         if (buff != inBuffType) continue;
         Ref<EffectChecker>& effect = buffEffect[buff];
-        effect = EffectManager::Instance().CreateEffectOnChild(name, unitActor->Object(), scale);
+        effect = EffectManager::Instance().CreateEffectOnChild(name, &unitActor->Object(), scale);
         if (effect) effect->Object().SetLocalRotation(Euler(pitch, 0, 0));
     }
 }

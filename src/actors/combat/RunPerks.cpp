@@ -25,11 +25,11 @@ bool RollCube(WeaponCube inCube) {
 }  // namespace
 
 bool RunPerks::HasRelic(RelicItem inRelic) {
-    return LocalPlayer::Dungeon().relicItems[inRelic];
+    return LocalPlayer::Run().relicItems[inRelic];
 }
 
 bool RunPerks::HasCube(WeaponCube inCube) {
-    return LocalPlayer::Dungeon().isAbleWeaponCube[inCube];
+    return LocalPlayer::Run().isAbleWeaponCube[inCube];
 }
 
 float RunPerks::CubeValue(WeaponCube inCube) {
@@ -37,7 +37,7 @@ float RunPerks::CubeValue(WeaponCube inCube) {
 }
 
 int RunPerks::BoostHeroDamage(int inDamage, const AUnitActor& inHero, const AUnitActor& inTarget) {
-    const DungeonData& run = LocalPlayer::Dungeon();
+    const DungeonData& run = LocalPlayer::Run();
     const struct {
         WeaponCube cube;
         int times;  // how often its value counts
@@ -63,8 +63,8 @@ void RunPerks::RollHitRewards() {
     if (RollCube(WeaponCube::Pickpocket)) {
         const GameStruct::DropItemData coin{
             .itemType = GameDefine::ItemType::Gold, .itemID = GoldItemID, .itemImg = GameDefine::GoldImgName};
-        LocalPlayer::Dungeon().GetDungeonDropItem(coin);
+        LocalPlayer::Run().GetDungeonDropItem(coin);
         UIInGameManager::Instance().GetDropItem(coin);
     }
-    if (int unshown = 0; RollCube(WeaponCube::Monk)) LocalPlayer::Dungeon().AddExp(1, unshown);
+    if (int unshown = 0; RollCube(WeaponCube::Monk)) LocalPlayer::Run().AddExp(1, unshown);
 }

@@ -151,7 +151,7 @@ void AnimEventController::StartAnimEvent(const AnimAttackEvent& inEvent) {
 }
 
 void AnimEventController::StartAnimEvent(const AnimEffectEvent& inEvent) {
-    EffectManager::Instance().CreateActionEffect(inEvent, *unitActor);
+    EffectManager::Instance().CreateActionEffect(inEvent, unitActor);
 }
 
 void AnimEventController::StartAnimEvent(const AnimTriggerEvent& inEvent) {

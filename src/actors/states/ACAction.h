@@ -4,6 +4,8 @@
 
 /// Plays one clip through.
 class ACAction final : public ACStateBase {
+    void Enter() override;
+    void Update() override;
 
 std::string actionName;
 WrapMode animMode = WrapMode::Once;

@@ -4,6 +4,7 @@
 
 /// Falls, and nothing more.
 class ACDie final : public ACStateBase {
+    void Enter() override;
 
     COMPONENT(ACDie, ACStateBase)
 };

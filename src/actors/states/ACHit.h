@@ -4,6 +4,8 @@
 
 /// Reels from a hit, and forgets whatever was queued.
 class ACHit final : public ACStateBase {
+    void Enter() override;
+    void Exit() override;
 
     COMPONENT(ACHit, ACStateBase)
 };

@@ -4,6 +4,8 @@
 
 /// Stands until there is an order or an enemy.
 class ACIdle final : public ACStateBase {
+    void Enter() override;
+    void Update() override;
 bool FollowsOrder();
 
     COMPONENT(ACIdle, ACStateBase)

@@ -8,6 +8,8 @@ public:
 void Initialize(AAIActor* inAiActor) override;
 
 protected:
+    void Enter() override;
+    void Exit() override;
 
 bool hasStarted = false;  // false when there was no usable skill
 float skillLength = 0;  // seconds until the next blow may be queued

@@ -4,6 +4,7 @@
 
 /// The self-fighting hero looks out for the nearest monster.
 class ACCraftHeroIdle final : public ACStateBase {
+    void Update() override;
 
     COMPONENT(ACCraftHeroIdle, ACStateBase)
 };

@@ -4,6 +4,7 @@
 
 /// Dives into the portal to the next stage.
 class ACEnterPortal final : public ACStateBase {
+    void Enter() override;
 
     COMPONENT(ACEnterPortal, ACStateBase)
 };

@@ -25,11 +25,11 @@ aiActor->StartRoutine(Cor_ReduceEndDirection(aiActor->Position()));
 
 Routine ACLeaderDie::Cor_ReduceEndDirection(Vec3 inHeroPos) {
 UIDialog::Instance().SetDisableClick(true);
-SoundManager::Instance().StopBGM();
+SoundManager::Instance().StopBgm();
 
 std::vector<Ref<Light>> lights;
 for (Light* light : World::FindAll<Light>()) lights.push_back(light);
-if (const ObjectTemplate* spot = LocalPlayer::ResourceManager().LoadPrefab("InGameObject/DeadLight"))
+if (const ObjectTemplate* spot = LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>("InGameObject/DeadLight"))
 spot->Instantiate().SetPosition(inHeroPos + Axis::Up * DeadLightHeight);
 
 while (!lights.empty() && lights.front() && lights.front()->intensity > 0) {
@@ -38,7 +38,7 @@ co_await NextFrame();
 }
 
 co_await Seconds(0.5f);
-SoundManager::Instance().PlayBGM("Fail_1", false, 0.3f);
+SoundManager::Instance().PlayBgm("Fail_1", false, 0.3f);
 co_await Seconds(0.5f);
 UIInGameManager::Instance().ShowFail();
 UIDialog::Instance().SetDisableClick(false);

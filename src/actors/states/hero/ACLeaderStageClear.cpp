@@ -19,7 +19,7 @@ aiActor->StartRoutine(Cor_ClearDirection());
 
 Routine ACLeaderStageClear::Cor_ClearDirection() {
 UIDialog::Instance().SetDisableClick(true);
-SoundManager::Instance().StopBGM();
+SoundManager::Instance().StopBgm();
 co_await Seconds(0.5f);
 
 GameSceneManager::Instance().inGameCamera->SetWinCamera();

@@ -9,7 +9,7 @@
 #include "data/services/SoundManager.h"
 #include "engine/render/Camera.h"
 #include "stages/GameSceneManager.h"
-#include "stages/TheaterManager.h"
+#include "stages/theater/TheaterManager.h"
 
 REGISTER_COMPONENT(ACLeaderStartSkill)
 

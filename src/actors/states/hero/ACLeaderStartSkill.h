@@ -4,6 +4,8 @@
 
 /// The hero's skill: it is called out, can be steered, and another skill can chain out of it.
 class ACLeaderStartSkill final : public ACStartSkill {
+    void Enter() override;
+    void Update() override;
 
 void AnnounceSkill(const GameStruct::SkillData& inSkill);
 void StartComboStep();

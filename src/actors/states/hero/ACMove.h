@@ -4,6 +4,9 @@
 
 /// Runs where the stick points.
 class ACMove final : public ACStateBase {
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
 
     COMPONENT(ACMove, ACStateBase)
 };

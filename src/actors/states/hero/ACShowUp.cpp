@@ -14,5 +14,5 @@ SignalAtClipEnd(AiParam::NextState);
 }
 
 void ACShowUp::Exit() {
-if (RunPerks::HasRelic(GameDefine::RelicItem::HealAtStageStart)) aiActor->TakeHeal(LocalPlayer::Dungeon().deadMonsterCount);
+if (RunPerks::HasRelic(GameDefine::RelicItem::HealAtStageStart)) aiActor->TakeHeal(LocalPlayer::Run().deadMonsterCount);
 }

@@ -4,6 +4,8 @@
 
 /// The hero's entrance.
 class ACShowUp final : public ACStateBase {
+    void Enter() override;
+    void Exit() override;
 
     COMPONENT(ACShowUp, ACStateBase)
 };

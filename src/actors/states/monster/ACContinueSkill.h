@@ -4,6 +4,7 @@
 
 /// After a blow: goes back for the next step while the combo has one.
 class ACContinueSkill final : public ACStateBase {
+    void Enter() override;
 
     COMPONENT(ACContinueSkill, ACStateBase)
 };

@@ -4,6 +4,8 @@
 
 /// Sometimes stands for a while, turning slowly after the enemy.
 class ACGuard final : public ACStateBase {
+    void Enter() override;
+    void Update() override;
 
 Ref<AActorBase> enemy;
 float gaurdTime = 1;  // seconds, on average

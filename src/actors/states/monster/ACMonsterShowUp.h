@@ -8,6 +8,7 @@ public:
 void Initialize(AAIActor* inAiActor) override;
 
 private:
+    void Enter() override;
 
 std::string showUpAnimName;
 

@@ -5,6 +5,8 @@
 /// Runs in a random direction until the graph leaves the state.
 class ACRandomIdleMove : public ACStateBase {
 protected:
+    void Enter() override;
+    void Update() override;
 
 private:
 Vec3 moveDir{0};

@@ -4,6 +4,7 @@
 
 /// Chooses the next attack.
 class ACSelectSkill final : public ACStateBase {
+    void Enter() override;
 
 float attackAggression = 0.5f;  // the chance of putting skills before normal attacks
 

@@ -4,6 +4,7 @@
 
 /// Sometimes plays a special skill, which costs nothing and is not announced.
 class ACSpecialSkillStart final : public ACStateBase {
+    void Enter() override;
 
 int skillPer = 0;  // the chance, in percent
 

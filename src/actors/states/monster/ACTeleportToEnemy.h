@@ -4,6 +4,7 @@
 
 /// Appears beside the enemy.
 class ACTeleportToEnemy final : public ACStateBase {
+    void Enter() override;
 
     COMPONENT(ACTeleportToEnemy, ACStateBase)
 };

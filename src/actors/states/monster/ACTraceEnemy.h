@@ -4,6 +4,9 @@
 
 /// Runs at the enemy until the selected skill can reach it.
 class ACTraceEnemy final : public ACStateBase {
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
 void FindPath();
 
 Ref<AActorBase> targetEnemy;

@@ -4,6 +4,8 @@
 
 /// Pauses, facing the enemy.
 class ACWaiting final : public ACStateBase {
+    void Enter() override;
+    void Update() override;
 
 float waitingTime = 0;
 Ref<AActorBase> enemy;

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "stages/GameSceneManager.h"
-#include "ui/lobby/HelpPageManager.h"
+#include "ui/lobby/help/HelpPageManager.h"
 
 REGISTER_COMPONENT(AGoddessActor)
 
@@ -47,7 +47,8 @@ Routine AGoddessActor::Cor_TraceTarget() {
     for (; IsFarFromTarget(); co_await NextFrame()) {
         if (Time::Delta() == 0) continue;
         Object().SetPosition(Lerp(Position(), targetTr->Position(), FollowShare));
-        Object().SetRotation(Slerp(Object().Rotation(), LookRotation(targetTr->Position() - Position()), FollowTurnShare));
+        Object().SetRotation(
+            Slerp(Object().Rotation(), LookRotation(targetTr->Position() - Position()), FollowTurnShare));
     }
     StartRoutine(&AGoddessActor::Cor_RotationTargetDir);
 }

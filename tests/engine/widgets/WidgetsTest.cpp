@@ -1,0 +1,37 @@
+#include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "tests/engine/Inline.h"
+
+TEST(TouchRouter, ServesFingersAndKeysAtOnceButNotThroughACover) {
+    SceneObject& canvas = MakeFromYaml(R"(
+with: {Canvas: {}}
+children:
+  - {name: Left, use: Widget/Button, position: [-300, 0]}
+  - {name: Right, use: Widget/Button, position: [300, 0], with: {KeyTouch: {keys: [J]}}}
+  - {use: Widget/Cover, active: false})");
+    std::string clicks;
+    for (const char* name : {"Left", "Right"})
+        canvas.Find(name)->Get<Button>()->onClick = [&, name] { clicks += name; };
+
+    using Type = Input::Event::Type;
+    for (const bool isCovered : {false, true}) {
+        canvas.Find("Cover")->SetActive(isCovered);
+        Input::Post({Type::Down, 1, {340, 360}});
+        Input::Post({.type = Type::KeyDown, .text = "J"});
+        Input::Post({.type = Type::KeyUp, .text = "J"});
+        RunFrames(3);
+        Input::Post({Type::Up, 1, {340, 360}});
+        RunFrames(1);
+        EXPECT_EQ(clicks, "RightLeft");
+    }
+}
+
+TEST(Label, ShrinksMarkedUpKoreanIntoItsBox) {
+    Label& label = *MakeFromYaml("with: {Label: {size: [150, 50], fontSize: 30}}").Get<Label>();
+    label.SetText("[FF0000]입장권[-]이 [b]부족합니다 [x] 다시 해보세요");
+    EXPECT_EQ(label.PlainText(), "입장권이 부족합니다 [x] 다시 해보세요");
+    EXPECT_LT(label.PrintedFontSize(), 30);
+    EXPECT_LE(label.PrintedSize().x, 150);
+    EXPECT_LE(label.PrintedSize().y, 50);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tools/action/UIActionToolSubEditor.h"
+
+class InputField;
+class Slider;
+
+/// Edits sound events.
+class UIActionToolEditSoundEvent final : public UIActionToolSubEditor {
+public:
+    std::string Edited(float inTime) const override;
+
+private:
+    void SetData(const std::string& inEventText) override;
+
+    Ref<InputField> nameInput;
+    Ref<Slider> volume;
+
+    COMPONENT(UIActionToolEditSoundEvent, UIActionToolSubEditor, nameInput, volume)
+};

@@ -1,0 +1,108 @@
+#include "actors/events/AnimEvent.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Resources.h"
+#include "engine/widgets/Sprite.h"
+#include "tests/data/GameDataFixture.h"
+
+namespace {
+
+/// Follows every reference in the shipped content. Whatever dangles lands in the log, which has to stay empty.
+class ShippedContentTest : public GameDataFixture {
+protected:
+    void TearDown() override {
+        for (const std::string& error : errors) ADD_FAILURE() << error;
+        GameDataFixture::TearDown();
+    }
+
+    static const TableManager& Tables() { return LocalPlayer::TableManager(); }
+
+    /// 0 stands for no row.
+    template <class Row>
+    static void NeedRows(const CsvTable<Row>& inTable, const std::vector<int>& inIDs) {
+        for (const int id : inIDs)
+            if (id != GameDefine::InvalidID) inTable[id];
+    }
+    template <class Kind>
+    static void Need(const std::string& inFolder, const std::string& inName) {
+        if (!inName.empty()) LocalPlayer::ResourceManager().LoadReource<Kind>(inFolder + inName);
+    }
+    static void NeedClip(const std::string& inName) { Need<AnimationClip>(ResourceManager::AnimClipFolder, inName); }
+    static void NeedLook(const std::string& inSprite, const std::vector<int>& inTextIDs) {
+        if (!inSprite.empty() && !Sprite::Exists(inSprite)) Log::Missing("No sprite {}", inSprite);
+        NeedRows(Tables().locale, inTextIDs);
+    }
+};
+
+TEST_F(ShippedContentTest, UnitsAndTheirGearNameWhatExists) {
+    for (const TUnit* row : Tables().unitData.GetAllTable()) {
+        NeedRows(Tables().locale, {row->unitName});
+        NeedRows(Tables().skillData, row->skillIDList);
+        NeedRows(Tables().weaponData, {row->weaponID});
+        NeedRows(Tables().accData, {row->accID});
+        Need<StateGraph>("AI/", row->aiPath);
+        for (const auto& clip : {row->idleAnimName, row->runAnimName, row->showUpAnimName}) NeedClip(clip);
+    }
+    for (const TSkill* row : Tables().skillData.GetAllTable()) {
+        NeedLook(row->skillImg, {row->skillName, row->skillDesc});
+        NeedClip(row->actionName);
+    }
+    for (const TWeapon* row : Tables().weaponData.GetAllTable()) {
+        NeedLook(row->weaponImg, {row->weaponName});
+        NeedRows(Tables().skillData, row->skillIDList);
+        Need<ObjectTemplate>("Weapon/", row->weaponPath);
+    }
+    for (const TAcc* row : Tables().accData.GetAllTable()) {
+        NeedRows(Tables().locale, {row->accName});
+        Need<ObjectTemplate>("", row->accModelPath);
+    }
+}
+
+TEST_F(ShippedContentTest, LootAndLobbyRowsNameWhatExists) {
+    const TableManager& tables = Tables();
+    for (const auto* row : tables.itemData.GetAllTable())
+        NeedLook(StaticFunction::ItemIDToDropItemData(row->id).itemImg, {row->itemName});
+    for (const auto* row : tables.dropItemData.GetAllTable()) NeedRows(tables.itemData, {row->itemID});
+    for (const auto* row : tables.shopItemData.GetAllTable())
+        NeedRows(tables.itemData,
+                 {row->ItemID_1, row->ItemID_2, row->ItemID_3, row->ItemID_4, row->ItemID_5, row->ItemID_6});
+    for (const auto* row : tables.relicData.GetAllTable()) NeedLook(row->itemImg, {row->itemName});
+    for (const auto* row : tables.weaponCube.GetAllTable()) NeedLook(row->cubeImg, {row->cubeName, row->cubeDesc});
+    for (const auto* row : tables.heroPassiveData.GetAllTable())
+        NeedLook(row->passiveImg, {row->passiveName, row->passiveDesc});
+    for (const auto* row : tables.heroGrowthData.GetAllTable())
+        NeedLook(row->imgName, {row->growthName, row->growthDescDesc});
+    for (const auto* row : tables.worldShop.GetAllTable()) NeedLook(row->itemImg, {row->itemName, row->itemDesc});
+    for (const auto* row : tables.weaponCollectionData.GetAllTable()) NeedRows(tables.weaponData, row->needIDs);
+    for (const auto* row : tables.skillCollectionData.GetAllTable()) NeedRows(tables.skillData, {row->skillID});
+    for (const auto* row : tables.conversationData.GetAllTable())
+        NeedRows(tables.unitData, {row->modelID_1, row->modelID_2});
+    for (const auto* row : tables.locale.GetAllTable()) EXPECT_FALSE(row->kr.empty() || row->en.empty()) << row->id;
+}
+
+TEST_F(ShippedContentTest, ActionFilesNameWhatExists) {
+    for (const std::string& path : Resources::List(ResourceManager::AnimEventFolder, ".txt")) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        NeedClip(name);
+        for (const std::string& text : LocalPlayer::ResourceManager().LoadAnimEvent(name).events) {
+            // Keys of another kind are absent, and leave names that need nothing.
+            const auto attack = FromJson<AnimAttackEvent>(text);
+            Need<ObjectTemplate>("Collider/", attack.prefab);
+            NeedClip(attack.hitAnimName);
+            Need<ObjectTemplate>("Effect/", FromJson<AnimEffectEvent>(text).effectName);
+            Need<AudioClip>("Sound/", FromJson<AnimSoundEvent>(text).sound);
+        }
+    }
+}
+
+TEST_F(ShippedContentTest, EverySceneCanBeMade) {
+    for (const std::string& scene : World::SceneNames()) {
+        Launch();
+        World::LoadScene(scene);
+        Engine::Step();
+        EXPECT_EQ(World::SceneName(), scene);
+    }
+}
+
+}  // namespace

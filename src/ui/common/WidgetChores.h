@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/widgets/WidgetPool.h"
 #include "engine/scene/SceneObject.h"
 
 class Grid;
@@ -11,10 +12,11 @@ class ScrollView;
 void Reshow(SceneObject& ioObject);
 /// Puts a window in the middle of its parent, hidden.
 void ParkWindow(SceneObject& ioRoot);
-/// The name by which a grid puts a slot in that place.
-std::string SlotName(int inPlace, int inDigits = 5);
+/// Moves a marker onto one of its siblings.
+void MoveMark(SceneObject& ioMark, const Component& inOnto);
 /// Lays a rebuilt list out and scrolls back to its start.
 void LayOutList(Grid& ioGrid, ScrollView& ioScrollView);
+
 /// A share as a whole percentage: 0.157 gives "16%".
 std::string PercentText(float inShare);
 /// "Lv.3"
@@ -23,3 +25,11 @@ std::string LevelText(int inLevel);
 std::string LocaleText(int inTextID);
 /// With its thousands grouped.
 std::string CountText(int64_t inCount);
+
+/// The first entry in use whose field has that value, or null.
+template <class T, class Field, class Key>
+T* FindEntry(const WidgetPool<T>& inPool, Field T::*inField, const Key& inKey) {
+    for (T* entry : inPool.Active())
+        if (entry->*inField == inKey) return entry;
+    return nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "data/GameDefine.h"
+
+class AActorBase;
+
+// What many panels ask of the stage that they are shown over.
+
+class AHeroActor;
+
+AHeroActor& StageHero();
+GameDefine::StageType StageKind();
+/// While a stage starts, and once it is lost or won.
+bool IsBackKeyLocked();
+/// In a speech bubble; nothing when the speaker is gone.
+void Say(AActorBase* inSpeaker, const std::string& inText);
+/// After a change to what the hero's stats are made of.
+void RefreshHeroStats();
+/// Moves a widget over a point of the stage, and then `inLift` units up.
+void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift = 0);

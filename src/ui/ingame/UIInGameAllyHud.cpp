@@ -1,0 +1,105 @@
+#include "ui/ingame/UIInGameAllyHud.h"
+
+#include "actors/AHeroActor.h"
+#include "actors/AUnitActor.h"
+#include "data/LocalPlayer.h"
+#include "data/combat/SkillData.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Tween.h"
+#include "ui/common/WidgetChores.h"
+#include "ui/ingame/bars/UIInGameBuffHud.h"
+#include "ui/ingame/bars/UIInGameSteminaHud.h"
+#include "ui/ingame/bars/UILeaderHpHud.h"
+#include "ui/ingame/controls/UIInGamePotion.h"
+#include "ui/ingame/controls/UIInGameSkillHud.h"
+#include "ui/ingame/controls/UIJoyStick.h"
+#include "ui/ingame/notices/UIInGameHeroInform.h"
+#include "ui/ingame/relics/UIInGameRelicInstanceInform.h"
+#include "ui/ingame/stones/UIInGameBuffStone.h"
+
+REGISTER_COMPONENT(UIInGameAllyHud)
+
+namespace {
+
+constexpr float BannerTime = 1.5f;
+constexpr float LevelUpShrinkTime = 0.5f;
+
+}  // namespace
+
+void UIInGameAllyHud::SetInit(Camera& inGameCamera, Camera& inUICamera, AHeroActor& inHero) {
+    heroActor = &inHero;
+    leaderHpHud->SetInit(inHero);
+    steminaHud->SetInit(inHero);
+    potionHud->SetInit();
+    joystick->SetInit(inHero, inGameCamera, inUICamera);
+    skillHud->SetInit();
+    buffHud->SetInit(inHero);
+    heroInform->SetInit();
+    buffStone->SetInit();
+    relicInform->SetInit();
+    chainSkillAnimation->Object().Hide();
+    skillUpCountRoot->Hide();
+    levelUpMark->Hide();
+    UpdateWallet();
+}
+
+void UIInGameAllyHud::UpdateHeroInform() {
+    steminaHud->SetInit(*heroActor);
+    leaderHpHud->SetInit(*heroActor);
+    potionHud->SetInit();
+    relicInform->UpdateInform();
+}
+
+void UIInGameAllyHud::UpdateWallet() {
+    cubeCountLabel->SetText(std::to_string(LocalPlayer::Run().goldCount));
+    keyContLabel->SetText(std::to_string(LocalPlayer::Run().chestKeyCount));
+}
+
+void UIInGameAllyHud::UpdateHp(const AUnitActor& inHero) {
+    leaderHpHud->UpdateHp(inHero);
+}
+
+void UIInGameAllyHud::UpdateSkillHud() {
+    skillHud->SetInit();
+}
+
+void UIInGameAllyHud::StartSkill(const GameStruct::SkillData& inSkill) {
+    skillHud->StartSkill(inSkill);
+    if (inSkill.skillUpCount > 0) StartRoutine(&UIInGameAllyHud::Cor_SkillUpDirection, inSkill.skillUpCount);
+}
+
+void UIInGameAllyHud::ChainSkill() {
+    RestartRoutine(&UIInGameAllyHud::Cor_ShowChain);
+}
+
+void UIInGameAllyHud::AddExp(int inAddExp, bool isLevelUp) {
+    heroInform->OnUpdateExp(inAddExp, isLevelUp);
+}
+
+void UIInGameAllyHud::ShowPassivePoint() {
+    RestartRoutine(&UIInGameAllyHud::Cor_ShowLevelUp);
+}
+
+Routine UIInGameAllyHud::Cor_ShowChain() {
+    Reshow(chainSkillAnimation->Object());
+    co_await Seconds(BannerTime);
+    chainSkillAnimation->Object().Hide();
+}
+
+Routine UIInGameAllyHud::Cor_SkillUpDirection(int inCount) {
+    Reshow(*skillUpCountRoot);
+    skillUpCountLabel->SetText(std::to_string(inCount));
+    co_await Seconds(BannerTime);
+    skillUpCountRoot->Hide();
+}
+
+Routine UIInGameAllyHud::Cor_ShowLevelUp() {
+    levelUpMark->Show();
+    Tween::Scale(*levelUpMark, Vec3{1}, 0);
+    co_await Seconds(BannerTime);
+    Tween::Scale(*levelUpMark, Vec3{0}, LevelUpShrinkTime, Ease::In);
+    co_await Seconds(LevelUpShrinkTime);
+    levelUpMark->Hide();
+}

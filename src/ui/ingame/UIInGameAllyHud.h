@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/combat/SkillData.h"
+#include "engine/scene/Component.h"
+
+class AHeroActor;
+class AUnitActor;
+class Camera;
+class ClipPlayer;
+class Label;
+class UIInGameBuffHud;
+class UIInGameBuffStone;
+class UIInGameHeroInform;
+class UIInGamePotion;
+class UIInGameRelicInstanceInform;
+class UIInGameSkillHud;
+class UIInGameSteminaHud;
+class UIJoyStick;
+class UILeaderHpHud;
+
+/// The hero's side of the battle screen: bars, controls, wallet and three short banners.
+class UIInGameAllyHud final : public Component {
+public:
+    void SetInit(Camera& inGameCamera, Camera& inUICamera, AHeroActor& inHero);
+    /// After the hero's stats have changed.
+    void UpdateHeroInform();
+    void UpdateWallet();
+    void UpdateHp(const AUnitActor& inHero);
+    /// After the hero's skills or weapon have changed.
+    void UpdateSkillHud();
+
+    void StartSkill(const GameStruct::SkillData& inSkill);
+    void ChainSkill();
+    void AddExp(int inAddExp, bool isLevelUp);
+    void ShowPassivePoint();
+
+    Ref<UIInGameSkillHud> skillHud;
+    Ref<UIInGamePotion> potionHud;
+    Ref<UIInGameBuffHud> buffHud;
+    Ref<UIInGameBuffStone> buffStone;
+
+private:
+    Routine Cor_ShowChain();
+    Routine Cor_SkillUpDirection(int inCount);
+    Routine Cor_ShowLevelUp();
+
+    Ref<UIInGameHeroInform> heroInform;
+    Ref<UIInGameRelicInstanceInform> relicInform;
+    Ref<UILeaderHpHud> leaderHpHud;
+    Ref<UIJoyStick> joystick;
+    Ref<UIInGameSteminaHud> steminaHud;
+    Ref<SceneObject> levelUpMark;
+    Ref<Label> cubeCountLabel;  // the run's gold
+    Ref<Label> keyContLabel;
+    Ref<SceneObject> skillUpCountRoot;
+    Ref<Label> skillUpCountLabel;
+    Ref<ClipPlayer> chainSkillAnimation;
+    Ref<AHeroActor> heroActor;
+
+    COMPONENT(UIInGameAllyHud, Component, heroInform, relicInform, leaderHpHud, joystick, skillHud, steminaHud,
+              potionHud, buffHud, buffStone, levelUpMark, cubeCountLabel, keyContLabel, skillUpCountRoot,
+              skillUpCountLabel, chainSkillAnimation)
+};

@@ -1,0 +1,57 @@
+#include "ui/ingame/bars/UIActorHpHud.h"
+
+#include "actors/AUnitActor.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Tween.h"
+#include "ui/common/WidgetChores.h"
+#include "ui/ingame/RunningStage.h"
+#include "ui/ingame/bars/HpState.h"
+#include "ui/ingame/bars/UIHpHudPool.h"
+#include "ui/ingame/bars/UIInGameBuffHud.h"
+
+REGISTER_COMPONENT(UIActorHpHud)
+
+namespace {
+
+constexpr float FirstTintTime = 0.1f;
+constexpr float LaterTintTime = 1;
+constexpr float BarStayTime = 4;
+constexpr Color StrongNameColor = Color::Hex(0xffeb04);
+
+}  // namespace
+
+void UIActorHpHud::SetInit(UIHpHudPool& inPool, const AUnitActor& inActor) {
+    using enum GameDefine::EActorType;
+    hpHudPool = &inPool;
+    actorIdx = inActor.actorIdx;
+    actorName->SetText(LocaleText(inActor.unitTable->unitName));
+    actorName->color = inActor.actorType == Elite || inActor.actorType == Curse ? StrongNameColor : Color{};
+    ChangeState(HpStateOf(inActor.GetHpPer()), FirstTintTime);
+    RestartRoutine(&UIActorHpHud::Cor_TraceTarget, inActor.hudTransform);
+    buffHud->SetInit(inActor);
+}
+
+void UIActorHpHud::UpdateHp(float inShare) {
+    hpBar->SetValue(inShare);
+    if (HpStateOf(inShare) != hpState) ChangeState(HpStateOf(inShare), LaterTintTime);
+    RestartRoutine(&UIActorHpHud::Cor_ShowHpHudTimer);
+}
+
+void UIActorHpHud::ChangeState(HpState inState, float inSeconds) {
+    hpState = inState;
+    Tween::Tint(hpBar->foreground->Object(), HpColorOf(hpState), inSeconds);
+}
+
+Routine UIActorHpHud::Cor_TraceTarget(Ref<SceneObject> inTraceTransform) {
+    while (inTraceTransform) {
+        PlaceOver(Object(), inTraceTransform->Position());
+        co_await NextFrame();
+    }
+    hpHudPool->DeactiveHpHud(*this);
+}
+
+Routine UIActorHpHud::Cor_ShowHpHudTimer() {
+    co_await Seconds(BarStayTime);
+    hpHudPool->DeactiveHpHud(*this);
+}

@@ -1,0 +1,26 @@
+#include "ui/ingame/bars/UIInGameBossMeterHud.h"
+
+#include "actors/AActorBase.h"
+#include "actors/AHeroActor.h"
+#include "engine/widgets/Label.h"
+#include "ui/ingame/RunningStage.h"
+
+REGISTER_COMPONENT(UIInGameBossMeterHud)
+
+void UIInGameBossMeterHud::SetInit() {
+    root->Hide();
+    StopAllRoutines();
+}
+
+void UIInGameBossMeterHud::ShowBossMeter(const AActorBase& inBoss) {
+    root->Show();
+    RestartRoutine(&UIInGameBossMeterHud::Cor_TraceBoss, inBoss.centerTransform, StageHero().myTransform);
+}
+
+Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<SceneObject> inHeroPos) {
+    while (inBossPos && inHeroPos) {
+        PlaceOver(*root, inBossPos->Position());
+        meterLabel->SetText(std::to_string(static_cast<int>(Distance(inBossPos->Position(), inHeroPos->Position()))));
+        co_await NextFrame();
+    }
+}

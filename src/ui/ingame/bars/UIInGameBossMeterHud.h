@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class AActorBase;
+class Label;
+
+/// Pinned over the boss: how far away it is.
+class UIInGameBossMeterHud final : public Component {
+public:
+    void SetInit();
+    void ShowBossMeter(const AActorBase& inBoss);
+    void BossDie() { SetInit(); }
+
+private:
+    Routine Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<SceneObject> inHeroPos);
+
+    Ref<SceneObject> root;
+    Ref<Label> meterLabel;
+
+    COMPONENT(UIInGameBossMeterHud, Component, root, meterLabel)
+};

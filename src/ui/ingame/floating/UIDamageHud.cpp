@@ -1,0 +1,87 @@
+#include "ui/ingame/floating/UIDamageHud.h"
+
+#include "actors/AActorBase.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/Text.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "ui/ingame/RunningStage.h"
+#include "ui/ingame/floating/UIDamageHudPool.h"
+
+REGISTER_COMPONENT(UIDamageHud)
+
+namespace {
+
+constexpr Color burnDamageColor = Color::Hex(0xff0000);
+constexpr Color electricShockColor = Color::Hex(0xffeb04);
+constexpr Color addictionColor = Color::Hex(0x00ff00);
+constexpr Vec3 BossNumberPos{0, 250, 0};
+constexpr float NumberLift = 20;
+constexpr int CountedFromHit = 5;
+constexpr int CountUpSteps = 5;
+constexpr float CountUpStepTime = 0.02f;
+constexpr float CountUpAllowance = 0.3f;  // of the clip's length
+constexpr float LongestStay = 2;
+
+}  // namespace
+
+void UIDamageHud::ClearTotals() {
+    totalDamageValue = hitCount = addDamage = 0;
+    criMark->Object().Hide();
+}
+
+void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inDamage, GameDefine::Damage inDamageType) {
+    eventSender = &inPool;
+    idx = inActor.actorIdx;
+    if (inActor.actorType == GameDefine::EActorType::Boss)
+        Object().SetLocalPosition(BossNumberPos);
+    else
+        PlaceOver(Object(), inActor.hudTransform->Position(), NumberLift);
+
+    totalDamageValue += inDamage;
+    switch (inDamageType) {
+        using enum GameDefine::Damage;
+        case Normal:
+        case Cri:
+            ++hitCount;
+            criMark->Object().SetActive(inDamageType == Cri);
+            break;
+        case Burn: AddDamageOverTime(inDamage, "불", burnDamageColor); break;
+        case ElecticShock: AddDamageOverTime(inDamage, "감전", electricShockColor); break;
+        case Addiction: AddDamageOverTime(inDamage, "독", addictionColor); break;
+    }
+    label_AddDamage->Object().SetActive(addDamage > 0);
+
+    const bool isHero = inActor.actorType == GameDefine::EActorType::Hero;
+    label_Damage->color = isHero ? allyDmamageColor : enemyDamageColor;
+    criMark->color = isHero ? allyCriBackColor : enemyCriBackColor;
+
+    StopAllRoutines();
+    StartRoutine(&UIDamageHud::Cor_CheckDeactiveTime);
+    StartRoutine(&UIDamageHud::Cor_DamageDirection);
+}
+
+void UIDamageHud::AddDamageOverTime(int inDamage, const char* inName, const Color& inColor) {
+    addDamage += inDamage;
+    label_AddDamage->color = inColor;
+    label_AddDamage->SetText(fmt::format("{} +{}", inName, addDamage));
+}
+
+Routine UIDamageHud::Cor_DamageDirection() {
+    hitLabel->Object().SetActive(hitCount >= CountedFromHit);
+    hitLabel->SetText(std::to_string(hitCount));
+
+    const int upDamage = std::max(1, totalDamageValue / CountUpSteps);
+    for (int current = upDamage; current < totalDamageValue; current += upDamage) {
+        label_Damage->SetText(Text::WithThousands(current));
+        co_await Seconds(CountUpStepTime);
+    }
+    label_Damage->SetText(Text::WithThousands(totalDamageValue));
+    co_await Seconds(anim->clip->length - CountUpAllowance);
+    eventSender->DeactiveDamageHud(*this);
+}
+
+Routine UIDamageHud::Cor_CheckDeactiveTime() {
+    co_await Seconds(LongestStay);
+    eventSender->DeactiveDamageHud(*this);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/GameDefine.h"
+#include "engine/scene/Component.h"
+
+class AActorBase;
+class ClipPlayer;
+class Label;
+class Sprite;
+class UIDamageHudPool;
+
+/// One actor's damage number. Hits add up while it is shown, and each makes it count up anew.
+class UIDamageHud final : public Component {
+public:
+    void ClearTotals();
+    void ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inDamage, GameDefine::Damage inDamageType);
+
+    int64_t idx = 0;  // of the actor
+
+private:
+    void AddDamageOverTime(int inDamage, const char* inName, const Color& inColor);
+    Routine Cor_DamageDirection();
+    Routine Cor_CheckDeactiveTime();
+
+    Ref<Label> label_Damage, label_AddDamage, hitLabel;
+    Ref<Sprite> criMark;
+    Ref<ClipPlayer> anim;
+    Color allyDmamageColor = Color::Hex(0xff0000);
+    Color allyCriBackColor, enemyDamageColor, enemyCriBackColor;
+    Ref<UIDamageHudPool> eventSender;
+    int totalDamageValue = 0;
+    int hitCount = 0;   // blows only
+    int addDamage = 0;  // damage over time only
+
+    COMPONENT(UIDamageHud, Component, label_Damage, label_AddDamage, hitLabel, allyDmamageColor, allyCriBackColor,
+              enemyDamageColor, enemyCriBackColor, criMark, anim)
+};

@@ -1,0 +1,103 @@
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "data/combat/DropItemData.h"
+#include "data/dialog/UIDialog.h"
+#include "data/services/SoundManager.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "ui/common/WidgetChores.h"
+#include "ui/ingame/RunningStage.h"
+
+REGISTER_COMPONENT(UIIngameItemGetHud)
+REGISTER_COMPONENT(UIInGameItemGetPool)
+
+namespace {
+
+constexpr int ItemNameDigits = 10;
+constexpr float LootListLift = 50;
+constexpr float FindBannerTime = 2;
+
+}  // namespace
+
+void UIIngameItemGetHud::SetInit(UIInGameItemGetPool& inEventSender, const GameStruct::DropItemData& inDropItemData) {
+    itemID = inDropItemData.itemID;
+    count += inDropItemData.itemAmount;
+    itemImg->SetSprite(inDropItemData.itemImg);
+    itemCount->SetText(fmt::format("+{}", count));
+    RestartRoutine(&UIIngameItemGetHud::Cor_AnimTime, &inEventSender);
+}
+
+Routine UIIngameItemGetHud::Cor_AnimTime(Ref<UIInGameItemGetPool> inEventSender) {
+    co_await Seconds(itemAnim->clip->length);
+    inEventSender->DeactiveItemHud(*this);
+}
+
+void UIInGameItemGetPool::SetInit() {
+    itemQue.clear();
+    battleItemRoot->Hide();
+    itemGetPrefab->Hide();
+    itemNewMark->Hide();
+}
+
+void UIInGameItemGetPool::ShowItemGet(const GameStruct::DropItemData& inDropItemData) {
+    UIIngameItemGetHud* entry = FindEntry(entries, &UIIngameItemGetHud::itemID, inDropItemData.itemID);
+    if (!entry) {
+        entry = &entries.Take(*itemGetPrefab, grid->Object(), inDropItemData.itemID, ItemNameDigits);
+        entry->count = 0;
+    }
+    Reshow(entry->Object());
+    entry->SetInit(*this, inDropItemData);
+
+    PlaceOver(grid->Object(), StageHero().hudTransform->Position(), LootListLift);
+    grid->Reposition();
+    GetBattleItem(inDropItemData);
+}
+
+void UIInGameItemGetPool::GetBattleItem(const GameStruct::DropItemData& inDropItemData) {
+    switch (inDropItemData.itemType) {
+        using enum GameDefine::ItemType;
+        case Weapon:
+        case Skill:
+        case Relic:
+        case WeaponCube:
+            itemNewMark->Show();
+            itemQue.push_back(inDropItemData);
+            if (itemQue.size() == 1) StartRoutine(&UIInGameItemGetPool::Cor_ShowBattleItem);
+            break;
+        case MindStone: UIDialog::Instance().ShowInGameSlideMessage("스킬이 강화되었습니다"); break;
+        default: break;
+    }
+}
+
+void UIInGameItemGetPool::FillBanner(const GameStruct::DropItemData& inDropItemData) {
+    const auto fill = [&](const auto& inTable, auto inImage, auto inName) {
+        const auto* row = inTable[inDropItemData.itemID];
+        if (!row) return;
+        battleItemImg->SetSprite(row->*inImage);
+        battleItemName->SetText(LocaleText(row->*inName));
+    };
+    const TableManager& tables = LocalPlayer::TableManager();
+    switch (inDropItemData.itemType) {
+        using enum GameDefine::ItemType;
+        case Weapon: return fill(tables.weaponData, &TWeapon::weaponImg, &TWeapon::weaponName);
+        case Skill: return fill(tables.skillData, &TSkill::skillImg, &TSkill::skillName);
+        case Relic: return fill(tables.relicData, &TRelic::itemImg, &TRelic::itemName);
+        default: return fill(tables.weaponCube, &TWeaponCube::cubeImg, &TWeaponCube::cubeName);
+    }
+}
+
+Routine UIInGameItemGetPool::Cor_ShowBattleItem() {
+    while (!itemQue.empty() && !IsBackKeyLocked()) {
+        battleItemRoot->Show();
+        FillBanner(itemQue.front());
+        SoundManager::Instance().PlaySound("Get_6");
+        co_await Seconds(FindBannerTime);
+        battleItemRoot->Hide();
+        itemQue.pop_front();
+    }
+    itemQue.clear();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+
+#include "data/combat/DropItemData.h"
+#include "data/widgets/WidgetPool.h"
+#include "engine/scene/Component.h"
+
+class UIInGameItemGetPool;
+class ClipPlayer;
+class Grid;
+class Label;
+class Sprite;
+
+/// One line of the loot list. It keeps a running total for as long as the same item keeps coming.
+class UIIngameItemGetHud final : public Component {
+public:
+    void SetInit(UIInGameItemGetPool& inEventSender, const GameStruct::DropItemData& inDropItemData);
+
+    int itemID = 0;
+    int count = 0;
+
+private:
+    Routine Cor_AnimTime(Ref<UIInGameItemGetPool> inEventSender);
+
+    Ref<Sprite> itemImg;
+    Ref<Label> itemCount;
+    Ref<ClipPlayer> itemAnim;
+
+    COMPONENT(UIIngameItemGetHud, Component, itemImg, itemCount, itemAnim)
+};
+
+/// The loot list over the hero, and a banner for each weapon, skill, relic and weapon cube in turn.
+class UIInGameItemGetPool final : public Component {
+public:
+    void SetInit();
+    void DeactiveUI() { entries.ReturnAll(); }
+    void ShowItemGet(const GameStruct::DropItemData& inDropItemData);
+    void DeactiveItemHud(UIIngameItemGetHud& inItemHud) { entries.Return(inItemHud); }
+
+private:
+    void GetBattleItem(const GameStruct::DropItemData& inDropItemData);
+    void FillBanner(const GameStruct::DropItemData& inDropItemData);
+    Routine Cor_ShowBattleItem();
+
+    Ref<Grid> grid;
+    Ref<SceneObject> itemGetPrefab, itemNewMark, battleItemRoot;
+    Ref<Sprite> battleItemImg;
+    Ref<Label> battleItemName;
+    WidgetPool<UIIngameItemGetHud> entries;
+    std::deque<GameStruct::DropItemData> itemQue;  // the first is on the banner
+
+    COMPONENT(UIInGameItemGetPool, Component, grid, itemGetPrefab, itemNewMark, battleItemRoot, battleItemImg,
+              battleItemName)
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "data/GameDefine.h"
+#include "data/services/BackKeyManager.h"
+#include "engine/scene/Component.h"
+
+class Button;
+class ClipPlayer;
+class Grid;
+class Label;
+class Sprite;
+class UIHeroRandomPassiveSlot;
+class UIPassiveInform;
+class UIPassiveSlot;
+
+/// The offer of three passives on the battle screen, which is the only way to raise one, and the tree that shows them all.
+class UIHeroPassiveManager final : public Component, public IBackKeyPopUp {
+public:
+    void SetInit();
+    void BackKeyResponse() override;
+
+    // The tree. The stage goes on behind it.
+    void ShowPassive();
+    UIPassiveSlot* GetPassiveSlot(GameDefine::PassiveType inPassiveType) const;
+    void OnSelectSlot(const UIPassiveSlot& inPassiveSlot);
+
+    // The offer
+    void ShowRandomPassive();
+    void OnSelectRandomSlot(GameDefine::PassiveType inPassiveType);
+
+private:
+    void DisablePassive();
+    void UpdateInform();
+    void UpdateRemainSkillPoint();
+    void UpdateResetCount();
+    void DrawNewOffer();
+    void OnResetBtn();
+    void OnConfirmReset();
+    Routine Cor_ShowPassiveResult(GameDefine::PassiveType inPassiveType);
+
+    Ref<SceneObject> skillTreeRoot, selectMark;
+    Ref<UIPassiveInform> passiveInform;
+    Ref<Label> noramlPointCountLabel, cubeCountLabel, resetCountLabel;
+    Ref<Button> resetSkillBtn, closeButton;
+    std::vector<Ref<UIPassiveSlot>> passiveSlots;
+    GameDefine::PassiveType curSelectSlot = GameDefine::PassiveType::AttackPower;
+
+    Ref<SceneObject> randomPassiveRoot;
+    Ref<Grid> randomPassiveGrid;
+    std::vector<Ref<UIHeroRandomPassiveSlot>> randomPassiveSlot;
+    Ref<Label> remainPassivePointLabel;
+
+    // What was just raised
+    Ref<ClipPlayer> showResultAnim;
+    Ref<Sprite> passiveImg;
+    Ref<Label> passiveName, passiveLevel;
+
+    COMPONENT(UIHeroPassiveManager, Component, skillTreeRoot, passiveInform, noramlPointCountLabel, cubeCountLabel,
+              resetCountLabel, passiveLevel, remainPassivePointLabel, resetSkillBtn, closeButton, selectMark,
+              passiveSlots, showResultAnim, passiveImg, passiveName, randomPassiveRoot, randomPassiveGrid,
+              randomPassiveSlot)
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class UIInGameResultFail;
+class UIInGameResultSuccess;
+
+/// Holds the two windows that end a run.
+class UIIngameResult final : public Component {
+public:
+    void SetInit();
+    void ShowClear();
+    void ShowFail();
+
+private:
+    Ref<UIInGameResultFail> failResult;
+    Ref<UIInGameResultSuccess> successResult;
+
+    COMPONENT(UIIngameResult, Component, failResult, successResult)
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/combat/DropItemData.h"
+#include "engine/scene/Component.h"
+
+class AActorBase;
+class Button;
+class Label;
+class Sprite;
+class UICustomButton;
+class UIInGameRemoveRelic;
+struct TShopItem;
+
+/// The merchant's six goods, which are drawn when the stage starts and can be bought once each.
+class UIInGameShop final : public Component {
+public:
+    /// Less the discount, if the run has its relic now.
+    static int SalePrice(int inPrice);
+
+    void SetInit();
+    /// The hero has come to the merchant.
+    void ShowShop(AActorBase* inActor);
+    void DeactiveShop();
+    void UpdateSlotInform();
+
+    void MerchantSays(const std::string& inText) const;
+    /// The merchant refuses when the run has less gold.
+    bool CanPay(int inPrice) const;
+
+private:
+    struct ShopItem {
+        GameStruct::DropItemData itemData;
+        int itemPrice;
+        bool isSell = false;
+    };
+
+    void SetShopItemData();
+    void SetShopInform();
+    void OnItemSelect(size_t inIndex);
+    void OnOpenShopBtn();
+    void OnBuyItem();
+    void OnConfirmBuyItem();
+    void OnShowRelicRemove();
+
+    Ref<SceneObject> root, selectMark;
+    Ref<UIInGameRemoveRelic> removeRelic;
+    Ref<Button> shopOpenButton, buyButton, closeButton, removeRelicButton;
+    Ref<Label> cubeCountLabel, itemPirceLabel;
+    // By slot
+    std::vector<Ref<UICustomButton>> itemButtons;
+    std::vector<Ref<Sprite>> itemImg;
+    std::vector<Ref<Label>> itemName, itemPrice;
+    std::vector<Ref<SceneObject>> sellMark;
+    std::vector<ShopItem> shopItems;
+
+    Ref<AActorBase> actor;
+    size_t currentSlot = 0;
+    const TShopItem* shopItemTable = nullptr;
+
+    COMPONENT(UIInGameShop, Component, root, removeRelic, shopOpenButton, itemButtons, itemImg, itemName, itemPrice,
+              sellMark, cubeCountLabel, itemPirceLabel, selectMark, buyButton, closeButton, removeRelicButton)
+};

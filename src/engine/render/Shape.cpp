@@ -5,6 +5,9 @@ REGISTER_COMPONENT(Shape)
 namespace {
 
 constexpr int RoundSegments = 32;
+// Fog is worked out at the vertices, so a wide plane is cut into tiles.
+constexpr float LongestPlaneEdge = 50;
+constexpr int MostPlaneTiles = 32;
 
 /// Builds forms that fit the unit cube, shading each vertex between white and the fade colour.
 struct ShapeBuilder {
@@ -30,6 +33,15 @@ struct ShapeBuilder {
             return Corner{{std::sin(angle) * inCircle.x, inCircle.y, std::cos(angle) * inCircle.x}, inCircle.z};
         };
         for (int i = 0; i < RoundSegments; ++i) Quad(at(inFrom, i), at(inFrom, i + 1), at(inTo, i + 1), at(inTo, i));
+    }
+
+    void Plane(int inTiles) {
+        const auto at = [=](int inX, int inZ) {
+            const Vec2 share = Vec2(inX, inZ) / float(inTiles);
+            return Corner{{share.x - 0.5f, 0, share.y - 0.5f}, share.y};
+        };
+        for (int z = 0; z < inTiles; ++z)
+            for (int x = 0; x < inTiles; ++x) Quad(at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z));
     }
 
     void Box() {
@@ -59,7 +71,7 @@ void Shape::OnCreate() {
     switch (form) {
         case Form::Box: builder.Box(); break;
         case Form::Plane:
-            builder.Quad({{-0.5f, 0, -0.5f}, 0}, {{-0.5f, 0, 0.5f}, 1}, {{0.5f, 0, 0.5f}, 1}, {{0.5f, 0, -0.5f}, 0});
+            builder.Plane(std::clamp(int(std::max(size.x, size.z) / LongestPlaneEdge), 1, MostPlaneTiles));
             break;
         case Form::Disc: builder.Band({0.5f, 0, 0}, {0.5f * hole, 0, 1}, arc); break;
         case Form::Sphere: builder.Sphere(); break;

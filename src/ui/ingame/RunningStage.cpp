@@ -3,6 +3,7 @@
 #include "actors/AActorBase.h"
 #include "actors/AHeroActor.h"
 #include "data/StaticFunction.h"
+#include "data/tables/TStage.h"
 #include "engine/render/Camera.h"
 #include "stages/GameSceneManager.h"
 #include "stages/theater/TheaterManager.h"
@@ -30,6 +31,7 @@ void RefreshHeroStats() {
 }
 
 void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
-    if (StaticFunction::GetWorldToUILocation(Camera::Main(), UIInGameManager::Instance().uiCamera, inWorldPos, &ioWidget))
+    if (StaticFunction::GetWorldToUILocation(Camera::Main(), UIInGameManager::Instance().uiCamera, inWorldPos,
+                                             &ioWidget))
         ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * inLift);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameDefine.h"
+#include "engine/scene/SceneObject.h"
 
 class AActorBase;
 

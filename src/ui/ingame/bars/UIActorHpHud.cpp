@@ -1,6 +1,7 @@
 #include "ui/ingame/bars/UIActorHpHud.h"
 
 #include "actors/AUnitActor.h"
+#include "data/tables/TUnit.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Tween.h"

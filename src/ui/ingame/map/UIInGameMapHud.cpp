@@ -6,6 +6,7 @@
 #include "data/services/EffectChecker.h"
 #include "data/services/EffectManager.h"
 #include "data/services/SoundManager.h"
+#include "data/tables/TStage.h"
 #include "engine/dungeon/GridModel.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -44,7 +45,8 @@ Vec3 FromAbove(const Vec3& inWorld) {
 void TeleportEffect() {
     const AHeroActor* hero = GameSceneManager::Instance().heroActor;
     if (!hero) return;
-    EffectChecker* effect = EffectManager::Instance().CreateEffectOnChild("MagicPillarBlastYellow", hero->myTransform, TeleportEffectScale);
+    EffectChecker* effect =
+        EffectManager::Instance().CreateEffectOnChild("MagicPillarBlastYellow", hero->myTransform, TeleportEffectScale);
     if (effect) effect->Object().SetLocalRotation(Euler(-90, 0, 0));
 }
 
@@ -135,7 +137,8 @@ Routine UIInGameMapHud::Cor_DrawActorPos(Ref<SceneObject> inTargetTr) {
 
 Routine UIInGameMapHud::Cor_CheckCellImg() {
     co_await Seconds(RevealPeriod);
-    while (RevealNearCell()) {}
+    while (RevealNearCell()) {
+    }
     while (!checkMapImgList.empty()) {
         co_await Seconds(RevealPeriod);
         RevealNearCell();

@@ -1,5 +1,6 @@
 #include "ui/ingame/notices/UIInGameStageName.h"
 
+#include "data/tables/TStage.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"

@@ -1,0 +1,161 @@
+#include "stages/InGameCamera.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+REGISTER_COMPONENT(InGameCamera)
+
+namespace {
+
+constexpr float BossBlendSpeed = 0.2f;
+constexpr float BossShowStep = 0.2f;  // share of the way each frame
+constexpr float WinStep = 0.01f;
+constexpr Vec3 WinOffset{6, 2.2f, 12.8f};
+constexpr float WinLookHeight = 2;
+
+/// Swings a vector round the origin toward another while blending its length.
+Vec3 SlerpVector(const Vec3& inFrom, const Vec3& inTo, float inT) {
+    const Vec3 axis = Normalized(glm::cross(inFrom, inTo));
+    if (axis == Vec3{0}) return Lerp(inFrom, inTo, inT);
+    const Vec3 direction = AngleAxis(Angle(inFrom, inTo) * inT, axis) * Normalized(inFrom);
+    return direction * Lerp(glm::length(inFrom), glm::length(inTo), inT);
+}
+
+void TurnToward(SceneObject& ioObject, const Vec3& inPoint, float inShare) {
+    ioObject.SetRotation(Slerp(ioObject.Rotation(), LookRotation(inPoint - ioObject.Position()), inShare));
+}
+
+}  // namespace
+
+void InGameCamera::StopMode() {
+    StopAllRoutines();
+    shakeTr->SetLocalPosition(Vec3{0});
+}
+
+void InGameCamera::SetBaiscCamera(SceneObject& inHero, bool isImmediate) {
+    StopMode();
+    traceTarget = &inHero;
+    if (isImmediate) {
+        cameraTr->SetLocalPosition(basicCameraPos->LocalPosition());
+        cameraTr->SetLocalRotation(basicCameraPos->LocalRotation());
+        cameraRootTr->SetPosition(AheadOfHero(1));
+    }
+    StartRoutine(&InGameCamera::Cor_TraceTarget);
+    StartRoutine(&InGameCamera::Cor_ChangeBasicCamera);
+}
+
+void InGameCamera::SetBossCamera(SceneObject& inHero, SceneObject& inBoss) {
+    StopMode();
+    traceTarget = &inHero;
+    bossTarget = &inBoss;
+    StartRoutine(&InGameCamera::Cor_TraceBossTarget);
+    StartRoutine(&InGameCamera::Cor_ChangeBossCamera);
+}
+
+void InGameCamera::SetBossShowCamera() {
+    StopMode();
+    StartRoutine(&InGameCamera::Cor_BossShowCamera);
+}
+
+void InGameCamera::SetWinCamera() {
+    StopMode();
+    StartRoutine(&InGameCamera::Cor_WinCamera);
+}
+
+Vec3 InGameCamera::AheadOfHero(float inSteps) const {
+    return traceTarget->Position() + traceTarget->Forward() * (forwardValue * inSteps);
+}
+
+// One step of a critically damped spring.
+void InGameCamera::DampRootToward(const Vec3& inPoint) {
+    const float stiffness = 2 / traceSpeed;
+    const float decay = std::exp(-stiffness * Time::Delta());
+    const Vec3 gap = cameraRootTr->Position() - inPoint;
+    const Vec3 drift = (velocity_2 + gap * stiffness) * Time::Delta();
+    velocity_2 = (velocity_2 - drift * stiffness) * decay;
+    cameraRootTr->SetPosition(inPoint + (gap + drift) * decay);
+}
+
+Routine InGameCamera::Cor_TraceTarget() {
+    while (traceTarget) {
+        DampRootToward(AheadOfHero(1));
+        TurnToward(*cameraTr, AheadOfHero(2), basicRotationSpeed);
+        cameraTr->SetLocalPosition(basicCameraPos->LocalPosition() + basicCameraPos->Forward() * zoom);
+        co_await NextFrame();
+    }
+}
+
+Routine InGameCamera::Cor_ChangeBasicCamera() {
+    for (float t = 0; t < 1;) {
+        t += Time::Delta();
+        cameraTr->SetLocalPosition(Lerp(cameraTr->LocalPosition(), basicCameraPos->LocalPosition(), t));
+        cameraTr->SetLocalRotation(Slerp(cameraTr->LocalRotation(), basicCameraPos->LocalRotation(), t));
+        cameraRootTr->SetRotation(Slerp(cameraRootTr->Rotation(), NoRotation, t));
+        co_await NextFrame();
+    }
+}
+
+Routine InGameCamera::Cor_TraceBossTarget() {
+    while (traceTarget && bossTarget) {
+        const Vec3 boss = bossTarget->Position();
+        const Vec3 drop = Axis::Up * (Distance(boss, traceTarget->Position()) * limitBossMinusPosY);
+        DampRootToward(AheadOfHero(1) + drop);
+        TurnToward(*cameraRootTr, boss, bossRotationSpeed);
+        TurnToward(*cameraTr, boss, bossRotationSpeed);
+        co_await NextFrame();
+    }
+}
+
+Routine InGameCamera::Cor_ChangeBossCamera() {
+    for (float t = 0; t < 1;) {
+        t += Time::Delta() * BossBlendSpeed;
+        cameraTr->SetLocalPosition(Lerp(cameraTr->LocalPosition(), bossCameraPos->LocalPosition(), t));
+        co_await NextFrame();
+    }
+}
+
+Routine InGameCamera::Cor_BossShowCamera() {
+    while (true) {
+        cameraTr->SetPosition(SlerpVector(cameraTr->Position(), bossShowCameraPos->Position(), BossShowStep));
+        cameraTr->SetRotation(Slerp(cameraTr->Rotation(), bossShowCameraPos->Rotation(), BossShowStep));
+        co_await NextFrame();
+    }
+}
+
+Routine InGameCamera::Cor_WinCamera() {
+    cameraTr->SetParent(traceTarget);
+    while (traceTarget) {
+        cameraTr->SetLocalPosition(SlerpVector(cameraTr->LocalPosition(), WinOffset, WinStep));
+        cameraTr->LookAt(traceTarget->Position() + Axis::Up * WinLookHeight);
+        co_await NextFrame();
+    }
+}
+
+void InGameCamera::ChangeZoom(float inValue, float inSpeed) {
+    if (zoom != inValue) RestartRoutine(&InGameCamera::Cor_Zoom, inValue, inSpeed);
+}
+
+// Counts frames rather than scaled time, so that it keeps its pace in slow motion.
+Routine InGameCamera::Cor_Zoom(float inValue, float inSpeed) {
+    const float step = Time::FixedStep * inSpeed;
+    for (float t = step; t <= 1; t += step) {
+        zoom = Lerp(zoom, inValue, t);
+        co_await NextFrame();
+    }
+    zoom = inValue;
+}
+
+void InGameCamera::ShakeCamera(float inAmount, float inDuration) {
+    RestartRoutine(&InGameCamera::Cor_Shake, inAmount, inDuration);
+}
+
+Routine InGameCamera::Cor_Shake(float inAmount, float inDuration) {
+    RandomStream jitter(Time::FrameCount());
+    for (float remaining = inDuration; remaining > 0;) {
+        remaining -= Time::Delta();
+        if (Time::Delta() > 0)
+            shakeTr->SetLocalPosition(Lerp(Vec3{0}, jitter.InsideUnitSphere() * inAmount, remaining / inDuration));
+        co_await NextFrame();
+    }
+    shakeTr->SetLocalPosition(Vec3{0});
+}

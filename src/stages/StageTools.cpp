@@ -1,0 +1,44 @@
+#include "stages/StageTools.h"
+
+#include "data/LocalPlayer.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/World.h"
+
+namespace StageTools {
+
+SceneObject& Spawn(const std::string& inPath, const Vec3& inPos, const Quat& inRotation) {
+    const ObjectTemplate* source = ObjectTemplate::Load(inPath);
+    if (!source) throw DataError("파일 로드 실패 - " + inPath);
+    return source->Instantiate(inPos, inRotation);
+}
+
+Vec3 OnGround(const Vec3& inPos) {
+    return NavSurface::Nearest(inPos).value_or(inPos);
+}
+
+Vec3 WithinReach(const Vec3& inFrom, const Vec3& inOffset) {
+    return NavSurface::WalkToward(inFrom, inFrom + inOffset).value_or(inFrom + inOffset);
+}
+
+void SetBlocking(SceneObject& ioWall, bool isBlocking) {
+    for (Collider* collider : ioWall.GetAllInChildren<Collider>()) collider->SetEnabled(isBlocking);
+    if (NavSurface* surface = World::Find<NavSurface>()) surface->Build();
+}
+
+const TUnit* FindBossUnit(const TStage& inStage) {
+    const TUnit* boss = nullptr;
+    for (const auto& rateSet : inStage.monsterRateDatas) {
+        for (const auto& [unitID, weight] : rateSet) {
+            const TUnit* unit = LocalPlayer::TableManager().unitData[unitID];
+            if (!unit || unit->unitType != GameDefine::EActorType::Boss) continue;
+            boss = unit;
+            break;
+        }
+    }
+    if (!boss) Log::Error("{} : 보스 아이디가 없습니다", inStage.id);
+    return boss;
+}
+
+}  // namespace StageTools

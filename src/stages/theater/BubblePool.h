@@ -1,0 +1,52 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ComponentKind.h"
+
+class AActorBase;
+class BubblePool;
+class Camera;
+class ClipPlayer;
+
+/// Something that hangs over an actor's head for as long as its clip lasts.
+class BubbleSlot : public Component {
+public:
+    int64_t idx = 0;  // of the actor
+
+protected:
+    /// Starts the clip, and the lifetime with it, from the beginning.
+    void Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPlayer& inAnim);
+
+private:
+    Routine Cor_CheckEndTime(float inLifetime);
+    void Deactive();
+
+    Ref<Camera> uiCamera;
+    Ref<BubblePool> eventSender;
+    float maxHeight = std::numeric_limits<float>::max();  // in interface units
+    Ref<SceneObject> target;
+    Ref<Camera> worldCamera;
+
+    COMPONENT(BubbleSlot, Component, uiCamera, eventSender, maxHeight)
+};
+
+/// Keeps at most one slot over each actor, and reuses those that have run out.
+class BubblePool : public Component {
+public:
+    void DeactiveSlot(BubbleSlot& inSlot);
+    void DeactiveAllList();
+
+protected:
+    /// The actor's slot, shown. A new one is a copy of the pattern.
+    SceneObject& SlotFor(const AActorBase& inActor, const SceneObject& inPattern);
+
+private:
+    std::map<int64_t, Ref<BubbleSlot>> activeList;  // by actorIdx
+    std::vector<Ref<BubbleSlot>> deactiveList;
+
+    COMPONENT(BubblePool, Component)
+};

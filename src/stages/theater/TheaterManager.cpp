@@ -1,0 +1,149 @@
+#include "stages/theater/TheaterManager.h"
+
+#include "actors/AAIActor.h"
+#include "actors/cast/AGoddessActor.h"
+#include "data/LocalPlayer.h"
+#include "data/dialog/UIDialog.h"
+#include "data/services/LocaleManager.h"
+#include "engine/render/Camera.h"
+#include "stages/GameSceneManager.h"
+#include "stages/StageTools.h"
+#include "stages/theater/UIEmotion.h"
+#include "stages/theater/UIModelDialog.h"
+#include "stages/theater/UISimpleConversation.h"
+
+REGISTER_COMPONENT(TheaterManager)
+
+namespace {
+
+using GameDefine::Theater;
+using GameDefine::TheaterEvent;
+
+constexpr struct {
+    TheaterEvent event;
+    Theater seenFlag;
+    int groupID;
+} OneTimeScenes[] = {
+    {TheaterEvent::LobbyStart, Theater::FirstLobby, 100000},
+    {TheaterEvent::FirstDie, Theater::FirstDie, 300000},
+    {TheaterEvent::Craft, Theater::Craft, 400000},
+    {TheaterEvent::BuffStone, Theater::BuffStone, 500000},
+};
+
+constexpr struct {
+    int stageID;
+    int groupID;
+} BossScenes[] = {{10000, 1000100}, {10001, 2000100}, {10002, 3000100}, {10003, 4000100}};
+
+constexpr const char* Invitation[] = {"잠깐!", "아무것도 모른채 던전에 들어가면 위험해",
+                                      "내가 전투에 대해서 알려줄테니", "날 따라오도록 해"};
+constexpr float InvitationLineTime = 2;
+
+/// True only the first time. Saves at once, so that a scene that is broken off does not come again.
+bool MarkSeen(Theater inFlag) {
+    if (!LocalPlayer::Account().theater.emplace(inFlag, true).second) return false;
+    LocalPlayer::LocalData().SaveAccountData();
+    return true;
+}
+
+}  // namespace
+
+TheaterManager::Lines TheaterManager::GroupLines(int inGroupID) {
+    const auto& groups = LocalPlayer::TableManager().conversationList;
+    if (const auto group = groups.find(inGroupID); group != groups.end()) return group->second;
+    Log::Error("There is no conversation group {}", inGroupID);
+    return {};
+}
+
+void TheaterManager::OnFirstFrame() {
+    StartRoutine(&TheaterManager::Cor_Start);
+}
+
+Routine TheaterManager::Cor_Start() {
+    co_await LocalPlayer::Instance().Cor_InitGame();
+    SetUp();
+}
+
+void TheaterManager::SetUp() {
+    if (std::exchange(isSetUp, true)) return;
+    for (const TTheaterEvent* row : LocalPlayer::TableManager().theaterEventData.GetAllTable())
+        eventDatas[row->eventType].push_back(row);
+
+    emotion->SetInit();
+    modelDialog->SetInit(*this);
+    conversation->SetInit();
+}
+
+void TheaterManager::CheckTheater(TheaterEvent inEvent) {
+    SetUp();
+    if (inEvent == TheaterEvent::BossAdvent) StartRoutine(&TheaterManager::Cor_CheckBossAdventTheater);
+    if (inEvent == TheaterEvent::DungeonEnter && MarkSeen(Theater::Tutorial))
+        StartRoutine(&TheaterManager::Cor_TutoStart);
+    for (const auto& [event, seenFlag, groupID] : OneTimeScenes)
+        if (event == inEvent && MarkSeen(seenFlag)) modelDialog->StartTheater(GroupLines(groupID), true);
+}
+
+void TheaterManager::SetModelDialog(const Lines& inLines, bool isSkip, std::function<void()> inEndCall) {
+    SetUp();
+    endModelDialogCallBack = std::move(inEndCall);
+    modelDialog->StartTheater(inLines, isSkip);
+}
+
+void TheaterManager::OnEndModelDialog() {
+    if (const auto endCall = std::exchange(endModelDialogCallBack, nullptr)) endCall();
+}
+
+void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText) {
+    SetUp();
+    conversation->SimpleConversation(inWorldCamera, inActor, inText);
+}
+
+void TheaterManager::SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion) {
+    SetUp();
+    emotion->SetEmotion(inWorldCamera, inActor, inEmotion);
+}
+
+void TheaterManager::SetEnableActor(bool isActive) {
+    for (AAIActor* actor : World::FindAll<AAIActor>()) {
+        actor->SetPlayAI(isActive);
+        if (!isActive) actor->PlayAnim("Idle", WrapMode::Loop);
+    }
+}
+
+Routine TheaterManager::Cor_TutoStart() {
+    constexpr int TutorialStageID = 100001;
+
+    UIDialog::Instance().SetDisableClick(true);
+    for (const char* line : Invitation) {
+        SimpleConversation(Camera::Main(), GameSceneManager::Instance().goddessActor, line);
+        co_await Seconds(InvitationLineTime);
+    }
+
+    const TStage* tutorial = LocalPlayer::TableManager().stageData[TutorialStageID];
+    if (!tutorial) {
+        UIDialog::Instance().SetDisableClick(false);
+        co_return;
+    }
+    GamePlayInfo& play = LocalPlayer::GamePlayInfo();
+    LocalPlayer::Account().lastEquipWeaponID = play.unitData->weaponData->weaponTable->id;
+    play.loadStageID = TutorialStageID;
+    LocalPlayer::LocalData().SaveAccountData();
+    GameSceneManager::Instance().LoadScene(tutorial->mapScene);
+}
+
+Routine TheaterManager::Cor_CheckBossAdventTheater() {
+    const TStage* stage = GameSceneManager::Instance().stageTable;
+    if (const TUnit* boss = StageTools::FindBossUnit(*stage))
+        co_await modelDialog->Cor_BossAdvent(LocalPlayer::LocaleManager().GetLocaleString(boss->unitName));
+
+    for (const auto& scene : BossScenes) {
+        if (scene.stageID != stage->id) continue;
+        SetModelDialog(GroupLines(scene.groupID), true, [this] { EndBossDialog(); });
+        co_return;
+    }
+    EndBossDialog();
+}
+
+void TheaterManager::EndBossDialog() {
+    GameSceneManager::Instance().OnBossStageStart();
+}

@@ -1,0 +1,22 @@
+#include "stages/theater/UISimpleConversation.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/widgets/Label.h"
+
+REGISTER_COMPONENT(UISimpleConversationSlot)
+REGISTER_COMPONENT(UISimpleConversation)
+
+void UISimpleConversationSlot::SimpleConversation(Camera* inWorldCamera, const AActorBase& inActor,
+                                                  const std::string& inText) {
+    simpleConversationLabel->SetText(inText);
+    background->size = simpleConversationLabel->PrintedSize() + padding * 2.0f;
+    Follow(inWorldCamera, inActor, *simpleConversationAnim);
+}
+
+void UISimpleConversation::SimpleConversation(Camera* inWorldCamera, const AActorBase* inActor,
+                                              const std::string& inText) {
+    if (!inActor) return;
+    SlotFor(*inActor, *conversationPrefab)
+        .Get<UISimpleConversationSlot>()
+        ->SimpleConversation(inWorldCamera, *inActor, inText);
+}

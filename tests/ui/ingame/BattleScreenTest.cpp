@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "data/StaticFunction.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "stages/GameSceneManager.h"
+#include "tests/play/driver/PlayDriver.h"
+#include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/result/ResultWindow.h"
+
+namespace {
+
+/// A hero in an empty world: all that the battle screen needs.
+class BareStage final : public GameSceneManager {
+public:
+    void SetInitStage() override {
+        CreateHero();
+        SetUI();
+    }
+};
+
+class BattleScreen : public testing::Test {
+protected:
+    void Enter(int inStageID = 10000) {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+        LocalPlayer::GamePlayInfo().loadStageID = inStageID;
+        LocalPlayer::Run().DungeonStart();
+
+        SceneObject& eye = SceneObject::Create("Camera");
+        eye.Add<Camera>();
+        eye.SetPosition({0, 30, -30});
+        eye.LookAt(Vec3{0});
+        hero = ObjectTemplate::Load("Character/Hero")->Instantiate().Get<AHeroActor>();
+        SceneObject::Create("Stage").Add<BareStage>().heroActor = hero;
+        Play("wait 3");
+    }
+
+    /// Commands of a play script, separated by semicolons.
+    void Play(std::string_view inCommands) {
+        for (const std::string_view command : Text::Split(inCommands, ';')) {
+            SCOPED_TRACE(command);
+            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
+        }
+    }
+
+    static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
+
+    PlayDriver driver{Application::DataFolder(), 1};
+    Ref<AHeroActor> hero;
+};
+
+TEST_F(BattleScreen, PotionIsRefusedAtFullHealthAndWhenNoneIsLeft) {
+    Enter();
+    Play("key Q; until shown 이미 체력이 최대치입니다");
+    EXPECT_EQ(LocalPlayer::Run().potionCount, 1);
+
+    hero->currentHp = 1;
+    Play("tap PotionButton; expect 0/2");
+    EXPECT_EQ(hero->currentHp, 1 + RoundToInt(static_cast<float>(hero->unitStat.Hp()) * 0.6f));
+    Play("tap PotionButton; until shown 포션이 부족합니다.");
+}
+
+TEST_F(BattleScreen, HitsOnOneActorAddUpAndANewNumberStartsFromZero) {
+    Enter();
+    for (const int damage : {1000, 250}) Hub().DamageHit(hero, damage, GameDefine::Damage::Cri);
+    Hub().DamageHit(hero, 12, GameDefine::Damage::Burn);
+    Play("wait 0.3; expect 1,262; expect 불 +12; wait 2");
+    Hub().DamageHit(hero, 77, GameDefine::Damage::Normal);
+    Play("wait 0.3; expect 77");
+    EXPECT_EQ(LocalPlayer::Run().reciveDamage, 1339);
+}
+
+TEST_F(BattleScreen, PauseWindowChangesWeaponCubeAndSkill) {
+    Enter();
+    LocalPlayer::Run().AddDropWeapon(104);
+    const int cubeID = LocalPlayer::TableManager().weaponCube.GetAllTable().front()->id;
+    LocalPlayer::Run().obtainWeaponCube = {cubeID};
+    LocalPlayer::Run().skillLists.push_back(10005);
+
+    Play("key Escape; wait 0.5; tap 00006; tap EquipWeaponButton; wait 3");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(hero->unitData->weaponData->weaponTable->id, 104);
+    Play("tap CubeSocket1; tap 0001; wait 3; tap CubeSocket1; tap 0001; until shown 장착중인 큐브입니다");
+    EXPECT_EQ(LocalPlayer::Run().equipWeaponCube[0], cubeID);
+
+    Play("tap CubeCloseButton; wait 3; tap SkillTabButton; tap DetailInformButton; tap 00002");
+    Play(
+        "until shown 장착중인 스킬은 선택할 수 없습니다; wait 3; tap 00004; tap EquipSkillButton; wait 3; press 00004; "
+        "release");
+    EXPECT_EQ(hero->unitData->skillIDList[0], 10005);
+    Play("tap RelicTabButton; tap ResumeButton");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleScreen, APassiveOnOfferCostsGoldAndAResetGivesThePointBack) {
+    Enter();
+    LocalPlayer::Run().heroLevel = 2;
+    LocalPlayer::Run().UpdateSkillPoint();
+    Hub().AddExp(1, true);
+    const GameDefine::PassiveType offered = LocalPlayer::Run().randomPassive[0];
+    Play("wait 0.5; tap PassiveOffer1; until shown 강화에 필요한 큐브가 부족합니다");
+
+    LocalPlayer::Run().goldCount = LocalPlayer::TableManager().passiveData.at(offered)->levelUpNeedCube.at(1);
+    Play("tap PassiveOffer1; until gone PassiveOffer1");
+    EXPECT_EQ(LocalPlayer::Run().heroPassive[offered], 1);
+    EXPECT_EQ(LocalPlayer::Run().goldCount, 0);
+
+    Play("wait 3; tap PassiveButton; wait 0.5; tap PassiveResetButton; wait 0.5; tap OkButton; wait 0.5; key Escape");
+    Play("expect PassiveOffer1");
+    EXPECT_EQ(LocalPlayer::Run().heroPassive[offered], 0);
+}
+
+TEST_F(BattleScreen, MerchantSellsAnItemOnceAndRemovesARelic) {
+    Enter();
+    LocalPlayer::Run().goldCount = 100'000;
+    LocalPlayer::Run().relicItems[GameDefine::RelicItem::RecoveryHp] = true;
+    Hub().ShowShop(nullptr);
+    Play("wait 0.5; tap ShopOpenButton; wait 0.5; tap RemoveRelicButton; tap RemoveButton; wait 0.5; tap OkButton");
+    EXPECT_FALSE(LocalPlayer::Run().relicItems[GameDefine::RelicItem::RecoveryHp]);
+
+    const int goldBefore = LocalPlayer::Run().goldCount;
+    Play("wait 0.5; tap RemoveCloseButton; tap BuyButton; wait 0.5; tap OkButton; wait 0.5; expect SellMark");
+    EXPECT_LT(LocalPlayer::Run().goldCount, goldBefore);
+    Play("tap BuyButton; wait 0.5");
+    EXPECT_EQ(World::FindObject("OkButton"), nullptr);
+}
+
+TEST_F(BattleScreen, AnEarlyBonusCountsTheDropsStillOnTheFloor) {
+    Enter();
+    const int64_t cubesBefore = LocalPlayer::Account().silverCubeCount;
+    LocalPlayer::Run().silverCubeCount = 5;
+    LocalPlayer::Run().obtainWeaponLists = {101, 104};
+    Hub().ShowClear();
+    Hub().ShowDropItem({.itemType = GameDefine::ItemType::SilverCube, .itemImg = "CubeSilver", .itemAmount = 7},
+                       {500, 0, 0});
+    Play("tap SuccessBonusButton; until shown 12 + 12; wait 5; expect 12 + 12");
+    EXPECT_EQ(LocalPlayer::Account().silverCubeCount, cubesBefore + 12);
+}
+
+TEST(ResultWindow, LeavesZeroesOutOfThePlayTime) {
+    const std::pair<int, const char*> cases[] = {{0, ""}, {3607, "1시간 7초"}, {125, "2분 5초"}, {86'401, "1초"}};
+    for (const auto& [seconds, expected] : cases)
+        EXPECT_EQ(ResultWindow::PlayTimeText(seconds * Clock::TicksPerSecond), expected);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Launch.h"
+#include "data/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
@@ -16,12 +17,14 @@ int main(int argc, char** argv) {
     LaunchOptions options{.dataFolder = scratch.path};
     std::string script, shotsFolder = ".";
     uint64_t seed = 1;
+    int stageID = 0;
 
     CLI::App commandLine("Plays Brickhold from a script, on a virtual clock");
     commandLine.add_option("--seed", seed);
     commandLine.add_option("--data-dir", options.dataFolder);
     commandLine.add_option("--assets", options.assetsFolder);
     const CLI::Option* sceneOption = commandLine.add_option("--scene", options.scene);
+    commandLine.add_option("--stage", stageID, "Start as a run entered at this stage row");
     commandLine.add_option("--shots", shotsFolder);
     commandLine.add_option("script", script, "A .play file, or - for standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
@@ -37,6 +40,14 @@ int main(int argc, char** argv) {
         Random::Seed(seed);
         Clock::SetVirtual(StartTicks);
         PlayDriver driver(shotsFolder, seed);
+        if (stageID != 0) {
+            LocalPlayer::Instance().InitData();
+            const TStage* stage = LocalPlayer::TableManager().stageData.GetTable(stageID);
+            if (!stage) throw std::runtime_error("there is no such stage");
+            LocalPlayer::GamePlayInfo().loadStageID = stageID;
+            LocalPlayer::Run().DungeonStart();
+            options.scene = stage->mapScene;
+        }
         OpenFirstScene(options);
         for (driver.Run(line); std::getline(lines, line); driver.Run(line)) ++number;
     } catch (const std::exception& failure) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
@@ -10,6 +12,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
+#include "stages/GameSceneManager.h"
+#include "tests/play/driver/FightBot.h"
 
 namespace {
 
@@ -111,6 +115,8 @@ void PlayDriver::Run(std::string_view inLine) {
     } else if (command == "shot") {
         std::filesystem::create_directories(shotsFolder);
         if (!Window::SavePicture(shotsFolder + "/" + rest + ".png")) throw std::runtime_error("it cannot be written");
+    } else if (command == "fight") {
+        Fight();
     } else if (command == "monkey") {
         Monkey(NumberOf(rest));
     } else {
@@ -178,6 +184,35 @@ void PlayDriver::Monkey(float inSeconds) {
         }
         Wait(random.Range(0.0f, 0.3f));
     }
+}
+
+void PlayDriver::Fight() {
+    constexpr float ProgressDistance = 15;
+    constexpr int FramesPerTap = 30;
+    Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
+    const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
+    const double start = Time::RealNow();
+    const auto isOver = [&] { return !hero || hero->IsDie() || hero->aiController->StateName() == "Win"; };
+    Until([&] { return hero->aiController && hero->aiController->IsEnabled(); });
+
+    FightBot bot;
+    while (!isOver()) {
+        const Vec3 from = hero->Position();
+        const int damageDealt = LocalPlayer::Run().attackDamage;
+        Until([&] {
+            if (isOver()) return true;
+            bot.Think(*hero);
+
+            // The hero is held still during a conversation, which a tap moves on.
+            if (Time::FrameCount() % FramesPerTap == 0 && !hero->aiController->IsEnabled())
+                for (const EventType type : {EventType::Down, EventType::Up})
+                    Input::Post({type, Input::Event::LeftMouse, ScreenSize / 2.0f});
+            return Distance(from, hero->Position()) > ProgressDistance || LocalPlayer::Run().attackDamage > damageDealt;
+        });
+    }
+    bot.Rest();
+    fmt::print("fight: {} after {:.0f} s\n", !hero ? "scene " + World::SceneName() : hero->IsDie() ? "fail" : "clear",
+               Time::RealNow() - start);
 }
 
 void PlayDriver::PrintScreen() const {

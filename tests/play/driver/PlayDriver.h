@@ -22,6 +22,7 @@ private:
     void Release();
     void Strike(const std::string& inKey);
     void Monkey(float inSeconds);
+    void Fight();
     void PrintScreen() const;
 
     std::string shotsFolder;

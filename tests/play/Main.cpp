@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         Clock::SetVirtual(StartTicks);
         PlayDriver driver(shotsFolder, seed);
         if (stageID != 0) {
-            LocalPlayer::Instance().InitData();
+            LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
             const TStage* stage = LocalPlayer::TableManager().stageData.GetTable(stageID);
             if (!stage) throw std::runtime_error("there is no such stage");
             LocalPlayer::GamePlayInfo().loadStageID = stageID;

@@ -5,6 +5,7 @@
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "engine/Engine.h"
+#include "engine/animation/StateMachine.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"

@@ -22,6 +22,7 @@ constexpr int SpikePatternCount = 3;
 constexpr float MerchantTurn = 135;
 constexpr Vec3 MapJumpOffset{7, 0, 0};  // clear of whatever stands on the marker
 constexpr Vec3 BuffStoneOffset{-6, 0, 6};
+constexpr Vec3 GoddessOffset{8, 6, 2};
 constexpr Vec3 PortalLift{0, 0.1f, 0};
 
 /// A chest's DropItem rows: a weapon of its grade or the other prize, then so many of each small change.
@@ -70,7 +71,7 @@ void GameSceneDungeonManager::SetInitStage() {
     MakeShop();
     MakeMindStone();
     MakeTrap();
-    MakeGodness(heroActor->Position());
+    MakeGodness(heroActor->Position() + GoddessOffset);
     SetUI();
     PlayStageMusic();
     mainLight->shadows = static_cast<ShadowMode>(std::clamp(LocalPlayer::Account().shadowType, 0, 2));

@@ -6,7 +6,7 @@
 struct LaunchOptions {
     std::string assetsFolder;  // empty: the project's own
     std::string dataFolder;    // empty: the usual place for this user
-    std::string scene = "Logo";
+    std::string scene = "DungeonTour";
 };
 
 void UseFolders(const LaunchOptions& inOptions);

@@ -8,7 +8,7 @@ public:
     virtual void DialogActorInit();
 
     Ref<SceneObject> defaultObject;  // the body
-    std::string model;  // the voxels that DialogActorInit fills `parts` with, if any
+    std::string model;               // the voxels that DialogActorInit fills `parts` with, if any
 
     COMPONENT(ADialogActor, AUnitActor, defaultObject, model)
 };

@@ -1,9 +1,9 @@
 #include "actors/combat/HeroSkillBase.h"
 
+#include "actors/AHeroActor.h"
 #include "actors/AUnitActor.h"
 #include "actors/colliders/AttackManage.h"
 #include "actors/combat/RunPerks.h"
-#include "actors/AHeroActor.h"
 #include "actors/events/AnimEvent.h"
 #include "data/combat/HitData.h"
 #include "data/helpers/LevelFunctions.h"

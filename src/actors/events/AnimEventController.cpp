@@ -69,7 +69,8 @@ AnimationClip* AnimEventController::FindClip(const std::string& inAnimName) cons
 
 void AnimEventController::SetEventData(AnimationClip& animClip, const SaveEventData& eventData) {
     for (const std::string& text : eventData.events)
-        if (const auto event = ParseEvent<::AnimEvent>(text)) animClip.events.push_back({event->time, AnimEventName, text});
+        if (const auto event = ParseEvent<::AnimEvent>(text))
+            animClip.events.push_back({event->time, AnimEventName, text});
     anim->AddClip(animClip);
     if (!FindClip(animClip.name)) animClips.push_back(&animClip);
 }
@@ -161,7 +162,9 @@ void AnimEventController::StartAnimEvent(const AnimTriggerEvent& inEvent) {
     switch (inEvent.trigger) {
         case RootMotion: actor.SetRootMotion(active); break;
         case ImmuneDamage: actor.isImmune = active; break;
-        case AvoidObstacle: actor.SetObstacleType(active ? NavAgent::Avoidance::None : NavAgent::Avoidance::High); break;
+        case AvoidObstacle:
+            actor.SetObstacleType(active ? NavAgent::Avoidance::None : NavAgent::Avoidance::High);
+            break;
         case EndureLevel_1: actor.currentEndureHitLevel = actor.defaultEndureHitLevel + 1; break;
         case EndureLevel_2: actor.currentEndureHitLevel = actor.defaultEndureHitLevel + 2; break;
         case EndureLevel_3: actor.currentEndureHitLevel = actor.defaultEndureHitLevel + 3; break;

@@ -2,6 +2,10 @@
 
 REGISTER_COMPONENT(ACAction)
 
-void ACAction::Enter() { aiActor->PlayAnim(actionName, animMode); }
+void ACAction::Enter() {
+    aiActor->PlayAnim(actionName, animMode);
+}
 
-void ACAction::Update() { if (!aiActor->IsPlayAnim()) Signal(AiParam::NextState); }
+void ACAction::Update() {
+    if (!aiActor->IsPlayAnim()) Signal(AiParam::NextState);
+}

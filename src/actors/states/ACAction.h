@@ -7,8 +7,8 @@ class ACAction final : public ACStateBase {
     void Enter() override;
     void Update() override;
 
-std::string actionName;
-WrapMode animMode = WrapMode::Once;
+    std::string actionName;
+    WrapMode animMode = WrapMode::Once;
 
     COMPONENT(ACAction, ACStateBase, actionName, animMode)
 };

@@ -2,4 +2,6 @@
 
 REGISTER_COMPONENT(ACDie)
 
-void ACDie::Enter() { aiActor->PlayAnim("Die_hero", WrapMode::Once); }
+void ACDie::Enter() {
+    aiActor->PlayAnim("Die_hero", WrapMode::Once);
+}

@@ -6,7 +6,7 @@
 class ACIdle final : public ACStateBase {
     void Enter() override;
     void Update() override;
-bool FollowsOrder();
+    bool FollowsOrder();
 
     COMPONENT(ACIdle, ACStateBase)
 };

@@ -5,20 +5,20 @@
 /// Starts the selected skill and waits for the end of its clip.
 class ACStartSkill : public ACStateBase {
 public:
-void Initialize(AAIActor* inAiActor) override;
+    void Initialize(AAIActor* inAiActor) override;
 
 protected:
     void Enter() override;
     void Exit() override;
 
-bool hasStarted = false;  // false when there was no usable skill
-float skillLength = 0;  // seconds until the next blow may be queued
+    bool hasStarted = false;  // false when there was no usable skill
+    float skillLength = 0;    // seconds until the next blow may be queued
 
 private:
-void PlaySkill(const GameStruct::SkillData& inSkill);
-void OnEndAnim();
+    void PlaySkill(const GameStruct::SkillData& inSkill);
+    void OnEndAnim();
 
-std::vector<std::string> avoidSkilName;
+    std::vector<std::string> avoidSkilName;
 
     COMPONENT(ACStartSkill, ACStateBase)
 };

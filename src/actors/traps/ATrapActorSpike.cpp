@@ -9,9 +9,7 @@ namespace {
 
 constexpr float PlateMoveTime = 0.1f;
 
-constexpr struct {
-    float lift, wait;
-} PlateRattle[] = {{-0.2f, 0.1f}, {0.2f, 1}, {0.2f, 0.1f}, {-0.2f, 0.3f}};
+constexpr struct { float lift, wait; } PlateRattle[] = {{-0.2f, 0.1f}, {0.2f, 1}, {0.2f, 0.1f}, {-0.2f, 0.3f}};
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 
 #include "actors/combat/ActorSkillBase.h"
 #include "data/GameDefine.h"
+#include "data/Singleton.h"
 #include "data/combat/DropItemData.h"
 #include "data/services/BackKeyManager.h"
-#include "data/Singleton.h"
 
 class AActorBase;
 class AUnitActor;

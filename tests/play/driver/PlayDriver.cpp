@@ -212,7 +212,10 @@ void PlayDriver::Fight() {
         });
     }
     bot.Rest();
-    fmt::print("fight: {} after {:.0f} s\n", !hero ? "scene " + World::SceneName() : hero->IsDie() ? "fail" : "clear",
+    fmt::print("fight: {} after {:.0f} s\n",
+               !hero           ? "scene " + World::SceneName()
+               : hero->IsDie() ? "fail"
+                               : "clear",
                Time::RealNow() - start);
 }
 

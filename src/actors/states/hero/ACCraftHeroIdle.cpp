@@ -3,8 +3,8 @@
 REGISTER_COMPONENT(ACCraftHeroIdle)
 
 void ACCraftHeroIdle::Update() {
-if (AActorBase* target = aiActor->FindDetectEnemey()) {
-aiActor->SetTargetEnemy(target);
-Signal(AiParam::FindEnemy);
-}
+    if (AActorBase* target = aiActor->FindDetectEnemey()) {
+        aiActor->SetTargetEnemy(target);
+        Signal(AiParam::FindEnemy);
+    }
 }

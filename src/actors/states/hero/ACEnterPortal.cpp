@@ -3,6 +3,6 @@
 REGISTER_COMPONENT(ACEnterPortal)
 
 void ACEnterPortal::Enter() {
-aiActor->PlayAnim("DiveInto_Hero", WrapMode::Once);
-aiActor->isImmune = true;
+    aiActor->PlayAnim("DiveInto_Hero", WrapMode::Once);
+    aiActor->isImmune = true;
 }

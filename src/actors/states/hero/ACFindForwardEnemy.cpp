@@ -3,7 +3,7 @@
 REGISTER_COMPONENT(ACFindForwardEnemy)
 
 void ACFindForwardEnemy::Enter() {
-aiActor->FaceDirection(Data().joystickDir);
-aiActor->SetTargetEnemy(aiActor->FindInFrontOfTheEnemy());
-Signal(AiParam::SkillOrder);
+    aiActor->FaceDirection(Data().joystickDir);
+    aiActor->SetTargetEnemy(aiActor->FindInFrontOfTheEnemy());
+    Signal(AiParam::SkillOrder);
 }

@@ -5,8 +5,8 @@
 REGISTER_COMPONENT(ACLeaderContinueSkill)
 
 void ACLeaderContinueSkill::Enter() {
-if (RunPerks::HasCube(GameDefine::WeaponCube::WeaponTrainee)) RestartCombo();
-if (!SelectReservedSkill()) return Signal(AiParam::EndSkill);
-aiActor->FaceDirection(Data().joystickDir);
-Signal(AiParam::ReturnState);
+    if (RunPerks::HasCube(GameDefine::WeaponCube::WeaponTrainee)) RestartCombo();
+    if (!SelectReservedSkill()) return Signal(AiParam::EndSkill);
+    aiActor->FaceDirection(Data().joystickDir);
+    Signal(AiParam::ReturnState);
 }

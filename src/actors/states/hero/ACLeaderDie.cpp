@@ -18,28 +18,30 @@ constexpr float DimStep = 0.01f;  // each frame
 }  // namespace
 
 void ACLeaderDie::Enter() {
-GameSceneManager::Instance().bulletTimer->StartHeroDieBulletTime();
-aiActor->PlayAnim("Die_hero", WrapMode::Once);
-aiActor->StartRoutine(Cor_ReduceEndDirection(aiActor->Position()));
+    GameSceneManager::Instance().bulletTimer->StartHeroDieBulletTime();
+    aiActor->PlayAnim("Die_hero", WrapMode::Once);
+    aiActor->StartRoutine(Cor_ReduceEndDirection(aiActor->Position()));
 }
 
 Routine ACLeaderDie::Cor_ReduceEndDirection(Vec3 inHeroPos) {
-UIDialog::Instance().SetDisableClick(true);
-SoundManager::Instance().StopBgm();
+    UIDialog::Instance().SetDisableClick(true);
+    SoundManager::Instance().StopBgm();
 
-std::vector<Ref<Light>> lights;
-for (Light* light : World::FindAll<Light>()) lights.push_back(light);
-if (const ObjectTemplate* spot = LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>("InGameObject/DeadLight"))
-spot->Instantiate().SetPosition(inHeroPos + Axis::Up * DeadLightHeight);
+    std::vector<Ref<Light>> lights;
+    for (Light* light : World::FindAll<Light>()) lights.push_back(light);
+    if (const ObjectTemplate* spot =
+            LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>("InGameObject/DeadLight"))
+        spot->Instantiate().SetPosition(inHeroPos + Axis::Up * DeadLightHeight);
 
-while (!lights.empty() && lights.front() && lights.front()->intensity > 0) {
-for (Light* light : lights) if (light) light->intensity = std::max(light->intensity - DimStep, 0.0f);
-co_await NextFrame();
-}
+    while (!lights.empty() && lights.front() && lights.front()->intensity > 0) {
+        for (Light* light : lights)
+            if (light) light->intensity = std::max(light->intensity - DimStep, 0.0f);
+        co_await NextFrame();
+    }
 
-co_await Seconds(0.5f);
-SoundManager::Instance().PlayBgm("Fail_1", false, 0.3f);
-co_await Seconds(0.5f);
-UIInGameManager::Instance().ShowFail();
-UIDialog::Instance().SetDisableClick(false);
+    co_await Seconds(0.5f);
+    SoundManager::Instance().PlayBgm("Fail_1", false, 0.3f);
+    co_await Seconds(0.5f);
+    UIInGameManager::Instance().ShowFail();
+    UIDialog::Instance().SetDisableClick(false);
 }

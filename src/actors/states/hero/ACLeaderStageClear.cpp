@@ -10,21 +10,21 @@
 REGISTER_COMPONENT(ACLeaderStageClear)
 
 void ACLeaderStageClear::Enter() {
-GameSceneManager::Instance().bulletTimer->StartClearStageBulletTime();
-aiActor->PlayAnim("Win_Hero", WrapMode::Loop);
-aiActor->SetPlayAI(false);
-aiActor->isImmune = true;
-aiActor->StartRoutine(Cor_ClearDirection());
+    GameSceneManager::Instance().bulletTimer->StartClearStageBulletTime();
+    aiActor->PlayAnim("Win_Hero", WrapMode::Loop);
+    aiActor->SetPlayAI(false);
+    aiActor->isImmune = true;
+    aiActor->StartRoutine(Cor_ClearDirection());
 }
 
 Routine ACLeaderStageClear::Cor_ClearDirection() {
-UIDialog::Instance().SetDisableClick(true);
-SoundManager::Instance().StopBgm();
-co_await Seconds(0.5f);
+    UIDialog::Instance().SetDisableClick(true);
+    SoundManager::Instance().StopBgm();
+    co_await Seconds(0.5f);
 
-GameSceneManager::Instance().inGameCamera->SetWinCamera();
-SoundManager::Instance().PlaySound("GameClear", 0.5f);
-UIInGameManager::Instance().ShowClear();
-co_await Seconds(1);
-UIDialog::Instance().SetDisableClick(false);
+    GameSceneManager::Instance().inGameCamera->SetWinCamera();
+    SoundManager::Instance().PlaySound("GameClear", 0.5f);
+    UIInGameManager::Instance().ShowClear();
+    co_await Seconds(1);
+    UIDialog::Instance().SetDisableClick(false);
 }

@@ -5,7 +5,7 @@
 /// The hero's victory over a dungeon's last boss.
 class ACLeaderStageClear final : public ACStateBase {
     void Enter() override;
-static Routine Cor_ClearDirection();
+    static Routine Cor_ClearDirection();
 
     COMPONENT(ACLeaderStageClear, ACStateBase)
 };

@@ -7,10 +7,10 @@ class ACLeaderStartSkill final : public ACStartSkill {
     void Enter() override;
     void Update() override;
 
-void AnnounceSkill(const GameStruct::SkillData& inSkill);
-void StartComboStep();
-/// Cuts the running skill short; the next one inherits its charge.
-void Chain();
+    void AnnounceSkill(const GameStruct::SkillData& inSkill);
+    void StartComboStep();
+    /// Cuts the running skill short; the next one inherits its charge.
+    void Chain();
 
     COMPONENT(ACLeaderStartSkill, ACStartSkill)
 };

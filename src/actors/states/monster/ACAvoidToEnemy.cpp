@@ -3,8 +3,8 @@
 REGISTER_COMPONENT(ACAvoidToEnemy)
 
 void ACAvoidToEnemy::Enter() {
-AActorBase* target = aiActor->FindDetectEnemey();
-if (!target) return Signal(AiParam::ReturnState);
-aiActor->SetTargetEnemy(target);
-ACRandomIdleMove::Enter();
+    AActorBase* target = aiActor->FindDetectEnemey();
+    if (!target) return Signal(AiParam::ReturnState);
+    aiActor->SetTargetEnemy(target);
+    ACRandomIdleMove::Enter();
 }

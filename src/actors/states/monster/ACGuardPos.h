@@ -7,8 +7,8 @@ class ACGuardPos final : public ACStateBase {
     void Enter() override;
     void Update() override;
 
-Vec3 movePos{0};
-float gaurdRate = 0.5f;  // the chance of moving at all
+    Vec3 movePos{0};
+    float gaurdRate = 0.5f;  // the chance of moving at all
 
     COMPONENT(ACGuardPos, ACStateBase, gaurdRate)
 };

@@ -5,13 +5,13 @@
 REGISTER_COMPONENT(ACMonsterShowUp)
 
 void ACMonsterShowUp::Initialize(AAIActor* inAiActor) {
-ACStateBase::Initialize(inAiActor);
-showUpAnimName = inAiActor->unitTable->showUpAnimName;
+    ACStateBase::Initialize(inAiActor);
+    showUpAnimName = inAiActor->unitTable->showUpAnimName;
 }
 
 void ACMonsterShowUp::Enter() {
-aiActor->bodyTransform->Show();
-aiActor->PlayAnim(showUpAnimName, WrapMode::Once, 1, true);
-aiActor->isImmune = true;
-SignalAtClipEnd(AiParam::NextState);
+    aiActor->bodyTransform->Show();
+    aiActor->PlayAnim(showUpAnimName, WrapMode::Once, 1, true);
+    aiActor->isImmune = true;
+    SignalAtClipEnd(AiParam::NextState);
 }

@@ -5,12 +5,12 @@
 /// A monster's entrance, during which nothing can hurt it.
 class ACMonsterShowUp final : public ACStateBase {
 public:
-void Initialize(AAIActor* inAiActor) override;
+    void Initialize(AAIActor* inAiActor) override;
 
 private:
     void Enter() override;
 
-std::string showUpAnimName;
+    std::string showUpAnimName;
 
     COMPONENT(ACMonsterShowUp, ACStateBase)
 };

@@ -9,7 +9,7 @@ protected:
     void Update() override;
 
 private:
-Vec3 moveDir{0};
+    Vec3 moveDir{0};
 
     COMPONENT(ACRandomIdleMove, ACStateBase)
 };

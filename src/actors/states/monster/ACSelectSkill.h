@@ -6,7 +6,7 @@
 class ACSelectSkill final : public ACStateBase {
     void Enter() override;
 
-float attackAggression = 0.5f;  // the chance of putting skills before normal attacks
+    float attackAggression = 0.5f;  // the chance of putting skills before normal attacks
 
     COMPONENT(ACSelectSkill, ACStateBase, attackAggression)
 };

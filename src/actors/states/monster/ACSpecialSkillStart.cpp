@@ -5,11 +5,11 @@
 REGISTER_COMPONENT(ACSpecialSkillStart)
 
 void ACSpecialSkillStart::Enter() {
-const bool isRolled = Random::Range(0, 100) < skillPer;
-const SkillPtr skill = isRolled ? Skills().GetAbleSkillData(GameDefine::SkillType::Special) : nullptr;
-if (!skill) return Signal(AiParam::NextState);
+    const bool isRolled = Random::Range(0, 100) < skillPer;
+    const SkillPtr skill = isRolled ? Skills().GetAbleSkillData(GameDefine::SkillType::Special) : nullptr;
+    if (!skill) return Signal(AiParam::NextState);
 
-aiActor->PlayAnim(skill->actionName, WrapMode::Once);
-Skills().StartSpecialSkill();
-SignalAtClipEnd(AiParam::NextState);
+    aiActor->PlayAnim(skill->actionName, WrapMode::Once);
+    Skills().StartSpecialSkill();
+    SignalAtClipEnd(AiParam::NextState);
 }

@@ -6,7 +6,7 @@
 class ACSpecialSkillStart final : public ACStateBase {
     void Enter() override;
 
-int skillPer = 0;  // the chance, in percent
+    int skillPer = 0;  // the chance, in percent
 
     COMPONENT(ACSpecialSkillStart, ACStateBase, skillPer)
 };

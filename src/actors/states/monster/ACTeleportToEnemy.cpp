@@ -10,9 +10,9 @@ constexpr float TeleportRadius = 4;
 }  // namespace
 
 void ACTeleportToEnemy::Enter() {
-if (const AActorBase* enemy = aiActor->GetEnemey()) {
-aiActor->MoveEnforcePos(enemy->Position() + Flat(Random::InsideUnitSphere() * TeleportRadius));
-EffectManager::Instance().CreateEffectOnWorldPos("MagicSoftMuzzleBlue", aiActor->Position(), 3);
-}
-Signal(AiParam::ReturnState);
+    if (const AActorBase* enemy = aiActor->GetEnemey()) {
+        aiActor->MoveEnforcePos(enemy->Position() + Flat(Random::InsideUnitSphere() * TeleportRadius));
+        EffectManager::Instance().CreateEffectOnWorldPos("MagicSoftMuzzleBlue", aiActor->Position(), 3);
+    }
+    Signal(AiParam::ReturnState);
 }

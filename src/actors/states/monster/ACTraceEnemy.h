@@ -7,12 +7,12 @@ class ACTraceEnemy final : public ACStateBase {
     void Enter() override;
     void Update() override;
     void Exit() override;
-void FindPath();
+    void FindPath();
 
-Ref<AActorBase> targetEnemy;
-SkillPtr selectSkill;
-float skillRange = 0;  // grows with the actor's size
-float refreshTime = 0;
+    Ref<AActorBase> targetEnemy;
+    SkillPtr selectSkill;
+    float skillRange = 0;  // grows with the actor's size
+    float refreshTime = 0;
 
     COMPONENT(ACTraceEnemy, ACStateBase)
 };

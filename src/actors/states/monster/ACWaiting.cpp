@@ -3,11 +3,11 @@
 REGISTER_COMPONENT(ACWaiting)
 
 void ACWaiting::Enter() {
-aiActor->PlayAnim("Idle", WrapMode::Loop);
-enemy = aiActor->GetEnemey();
+    aiActor->PlayAnim("Idle", WrapMode::Loop);
+    enemy = aiActor->GetEnemey();
 }
 
 void ACWaiting::Update() {
-if (stateTime > waitingTime || !enemy || enemy->IsDie()) return Signal(AiParam::NextState);
-aiActor->FacePoint(enemy->Position());
+    if (stateTime > waitingTime || !enemy || enemy->IsDie()) return Signal(AiParam::NextState);
+    aiActor->FacePoint(enemy->Position());
 }

@@ -7,8 +7,8 @@ class ACWaiting final : public ACStateBase {
     void Enter() override;
     void Update() override;
 
-float waitingTime = 0;
-Ref<AActorBase> enemy;
+    float waitingTime = 0;
+    Ref<AActorBase> enemy;
 
     COMPONENT(ACWaiting, ACStateBase, waitingTime)
 };

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* gooddOptionColor = "B2FFFCFF";
 constexpr const char* badOptionColor = "FFB7B2FF";
-constexpr std::array GradeColors{Color::Hex(0x9aa3b8), Color::Hex(0x4aa3ff), Color::Hex(0xb866ff), Color::Hex(0xffc23a)};
+constexpr std::array GradeColors{Color::Hex(0x9aa3b8), Color::Hex(0x4aa3ff), Color::Hex(0xb866ff),
+                                 Color::Hex(0xffc23a)};
 
 /// A factor as its distance from 100 %, with the collection's part of it in brackets.
 void FillOption(Label* ioLabel, float inFactor, float inBonus) {

@@ -38,7 +38,8 @@ void UIInGamePotion::OnPotionBtn() {
     if (hero.currentHp == maxHp) return UIDialog::Instance().ShowSlideMessage("이미 체력이 최대치입니다");
 
     int heal = RoundToInt(static_cast<float>(maxHp) * GameDefine::PotionHealValue);
-    if (run.relicItems[GameDefine::RelicItem::PotionPowerUp]) heal += RoundToInt(static_cast<float>(maxHp) * RelicHealShare);
+    if (run.relicItems[GameDefine::RelicItem::PotionPowerUp])
+        heal += RoundToInt(static_cast<float>(maxHp) * RelicHealShare);
     hero.TakeHeal(heal);
     if (run.relicItems[GameDefine::RelicItem::AllBuffPotion]) {
         using enum GameDefine::Buff;

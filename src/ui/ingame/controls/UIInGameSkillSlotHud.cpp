@@ -100,7 +100,8 @@ void UIInGameSkillSlotHud::ShowChargeLevel(int inLevel) {
         Tween::Tint(buildUpImg->Object(), look.color, ChargeTintTime);
         if (look.effect) {
             SceneObject* hero = StageHero().myTransform;
-            if (EffectChecker* effect = EffectManager::Instance().CreateEffectOnChild(look.effect, hero, ChargeEffectScale)) {
+            if (EffectChecker* effect =
+                    EffectManager::Instance().CreateEffectOnChild(look.effect, hero, ChargeEffectScale)) {
                 effect->Object().SetLocalRotation(Euler(-90, 0, 0));
                 effect->Object().SetLocalPosition(Axis::Up * ChargeEffectLift);
             }

@@ -30,7 +30,8 @@ void UIDamageHud::ClearTotals() {
     criMark->Object().Hide();
 }
 
-void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inDamage, GameDefine::Damage inDamageType) {
+void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inDamage,
+                                GameDefine::Damage inDamageType) {
     eventSender = &inPool;
     idx = inActor.actorIdx;
     if (inActor.actorType == GameDefine::EActorType::Boss)

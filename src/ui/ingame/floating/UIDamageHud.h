@@ -13,7 +13,8 @@ class UIDamageHudPool;
 class UIDamageHud final : public Component {
 public:
     void ClearTotals();
-    void ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inDamage, GameDefine::Damage inDamageType);
+    void ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inDamage,
+                       GameDefine::Damage inDamageType);
 
     int64_t idx = 0;  // of the actor
 

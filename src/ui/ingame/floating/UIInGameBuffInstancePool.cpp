@@ -26,7 +26,8 @@ void UIInGameBuffIntanceSlot::SetEndBuff(const AUnitActor& inTarget, GameDefine:
     Show(inTarget, inBuff, EndName, " 해제");
 }
 
-void UIInGameBuffIntanceSlot::Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName, const char* inSuffix) {
+void UIInGameBuffIntanceSlot::Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName,
+                                   const char* inSuffix) {
     buffAnim->clip = buffAnim->GetClip(inClipName);
     buffImg->SetSprite(StaticFunction::GetBuffImgName(inBuff));
     buffLabel->SetText(StaticFunction::GetBuffName(inBuff) + inSuffix);

@@ -40,9 +40,9 @@ private:
     Ref<SceneObject> actorPoint;  // the hero's fixed marker
     Ref<SceneObject> informMark;  // only on the big map
     Vec3 smallPos{0}, bigPos{0};
-    float smallScale = 1, bigScale = 1;            // of root
+    float smallScale = 1, bigScale = 1;             // of root
     float smallImgSize = 0.5f, bigImgSize = 0.25f;  // of imgRoot
-    Ref<Button> cornerButton;  // does what mapButton does, where no icon can cover it
+    Ref<Button> cornerButton;                       // does what mapButton does, where no icon can cover it
     Ref<Button> mapButton, portalImg, shopImg;
     std::vector<Ref<Button>> mindStoneImgs;
     Ref<Label> stageNameLabel;
@@ -56,6 +56,6 @@ private:
     float checkDistance = 0;  // in the marker's space
 
     COMPONENT(UIInGameMapHud, Component, scrollView, smallPos, smallScale, smallImgSize, bigPos, bigScale, bigImgSize,
-              root, imgRoot, informMark, actorPoint, portalImg, shopImg, mapButton, cornerButton, mindStoneImgs, stageNameLabel,
-              cellImgPrefab, chestImgPrefab)
+              root, imgRoot, informMark, actorPoint, portalImg, shopImg, mapButton, cornerButton, mindStoneImgs,
+              stageNameLabel, cellImgPrefab, chestImgPrefab)
 };

@@ -100,7 +100,8 @@ void UIHeroPassiveManager::OnSelectRandomSlot(GameDefine::PassiveType inPassiveT
     const PassiveStanding passive(inPassiveType);
     if (passive.IsMaxLevel()) return dialog.ShowSlideMessage("최대레벨이므로 더이상 강화를 하실 수 없습니다");
     if (run.goldCount < passive.NeedGold()) return dialog.ShowSlideMessage("강화에 필요한 큐브가 부족합니다");
-    if (run.remainPassivePoint < passive.NeedPoint()) return dialog.ShowSlideMessage("강화에 필요한 선택포인트가 부족합니다");
+    if (run.remainPassivePoint < passive.NeedPoint())
+        return dialog.ShowSlideMessage("강화에 필요한 선택포인트가 부족합니다");
 
     ++run.heroPassive[inPassiveType];
     run.goldCount -= passive.NeedGold();

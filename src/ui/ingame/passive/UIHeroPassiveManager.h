@@ -15,7 +15,8 @@ class UIHeroRandomPassiveSlot;
 class UIPassiveInform;
 class UIPassiveSlot;
 
-/// The offer of three passives on the battle screen, which is the only way to raise one, and the tree that shows them all.
+/// The offer of three passives on the battle screen, which is the only way to raise one, and the tree that shows them
+/// all.
 class UIHeroPassiveManager final : public Component, public IBackKeyPopUp {
 public:
     void SetInit();

@@ -43,7 +43,8 @@ void UIInGameEquipWeaponCube::OnSelectWeaponCube(GameDefine::WeaponCubeSlot inSl
     if (slot >= maxCount || !cube) return;
 
     LocalPlayer::Run().equipWeaponCube[inSlot] = inItemID;
-    UIDialog::Instance().ShowSlideMessage(fmt::format("{}번째 슬롯에 {}을 장착했습니다.", slot + 1, LocaleText(cube->cubeName)));
+    UIDialog::Instance().ShowSlideMessage(
+        fmt::format("{}번째 슬롯에 {}을 장착했습니다.", slot + 1, LocaleText(cube->cubeName)));
     eventSender->OnChangeWeaponCube();
     UpdateInform();
 }

@@ -60,15 +60,9 @@ void UIInGamePause::SetPauseState(State inState) {
     skillChange->DeactiveUI();
     relicItem->DeactiveUI();
     switch (pauseState) {
-        case State::Weapon:
-            weaponChange->ShowUI();
-            return MoveMark(*selectMark, *weaponButton);
-        case State::Skill:
-            skillChange->ShowUI();
-            return MoveMark(*selectMark, *skillButton);
-        case State::Relic:
-            relicItem->ShowUI();
-            return MoveMark(*selectMark, *relicButton);
+        case State::Weapon: weaponChange->ShowUI(); return MoveMark(*selectMark, *weaponButton);
+        case State::Skill: skillChange->ShowUI(); return MoveMark(*selectMark, *skillButton);
+        case State::Relic: relicItem->ShowUI(); return MoveMark(*selectMark, *relicButton);
     }
 }
 

@@ -19,7 +19,8 @@
 REGISTER_COMPONENT(UIInGameWeaponChangeSlot)
 REGISTER_COMPONENT(UIInGameWeaponChange)
 
-void UIInGameWeaponChangeSlot::SetInit(UIInGameWeaponChange& inEventSender, const std::shared_ptr<WeaponData>& inWeaponData) {
+void UIInGameWeaponChangeSlot::SetInit(UIInGameWeaponChange& inEventSender,
+                                       const std::shared_ptr<WeaponData>& inWeaponData) {
     weaponUID = inWeaponData->weaponUID;
     selectButton->onClickEvent = [this, tab = &inEventSender] { tab->OnSelectWeapon(weaponUID); };
     ShowCardWhileHeld(*selectButton, [inWeaponData](UIDialog& ioDialog) { ioDialog.ShowWeaponInform(inWeaponData); });

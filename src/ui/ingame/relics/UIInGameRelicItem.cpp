@@ -1,6 +1,5 @@
 #include "ui/ingame/relics/UIInGameRelicItem.h"
 
-
 REGISTER_COMPONENT(UIInGameRelicItem)
 
 void UIInGameRelicItem::ShowUI() {

@@ -37,7 +37,8 @@ void UIInGameRemoveRelic::ListOwnedRelics() {
 
 void UIInGameRemoveRelic::OnRemoveBtn() {
     if (eventSender->CanPay(removePrice) && currentSelectID != 0)
-        UIDialog::Instance().ShowOkCancelMessage("선택한 유물아이템을 제거하시겠습니까?", [this] { OnConfirmRemove(); });
+        UIDialog::Instance().ShowOkCancelMessage("선택한 유물아이템을 제거하시겠습니까?",
+                                                 [this] { OnConfirmRemove(); });
 }
 
 void UIInGameRemoveRelic::OnConfirmRemove() {

@@ -55,7 +55,8 @@ void UIInGameShop::SetInit() {
     removeRelicButton->onClick = [this] { OnShowRelicRemove(); };
     for (size_t i = 0; i < itemButtons.size(); ++i) {
         itemButtons[i]->onClickEvent = [this, i] { OnItemSelect(i); };
-        ShowCardWhileHeld(*itemButtons[i], [this, i](UIDialog& ioDialog) { ShowItemInform(ioDialog, shopItems.at(i).itemData); });
+        ShowCardWhileHeld(*itemButtons[i],
+                          [this, i](UIDialog& ioDialog) { ShowItemInform(ioDialog, shopItems.at(i).itemData); });
     }
     SetShopItemData();
     SetShopInform();
@@ -68,7 +69,8 @@ void UIInGameShop::SetShopItemData() {
     shopItemTable = LocalPlayer::TableManager().shopItemData[GameSceneManager::Instance().stageTable->shopID];
     if (!shopItemTable) return;
     for (const auto& [itemID, price] : StockColumns)
-        shopItems.push_back({StaticFunction::ItemIDToDropItemData(shopItemTable->*itemID), SalePrice(shopItemTable->*price)});
+        shopItems.push_back(
+            {StaticFunction::ItemIDToDropItemData(shopItemTable->*itemID), SalePrice(shopItemTable->*price)});
 }
 
 void UIInGameShop::SetShopInform() {

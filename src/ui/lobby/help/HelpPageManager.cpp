@@ -9,12 +9,23 @@
 REGISTER_COMPONENT(HelpPageManager)
 
 void HelpPageManager::OnCreate() {
+    if (!helpRoot) MakeBackdrop();
     helpRoot->Hide();
     closeButton->onClickEvent = [this] { OnClose(); };
 }
 
+void HelpPageManager::MakeBackdrop() {
+    const ObjectTemplate* backdrop = LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>(BackdropTemplate);
+    SceneObject& layer = backdrop ? backdrop->Instantiate(&Object()) : SceneObject::Create("HelpLayer", &Object());
+    helpRoot = layer.Find("HelpRoot");
+    if (!helpRoot) helpRoot = &SceneObject::Create("HelpRoot", &layer);
+    SceneObject* close = layer.Find("HelpCloseButton");
+    closeButton = close ? &close->GetOrAdd<UICustomButton>() : &helpRoot->Add<UICustomButton>();
+}
+
 void HelpPageManager::ShowHelpPage(GameDefine::HelpPage inHelpType) {
     currentPage = inHelpType;
+    if (!helpRoot->IsActive()) BackKeyManager::Instance().PushPopup(this);
     helpRoot->Show();
 
     Ref<SceneObject>& page = helpPageObjects[inHelpType];
@@ -29,5 +40,6 @@ void HelpPageManager::ShowHelpPage(GameDefine::HelpPage inHelpType) {
 
 void HelpPageManager::OnClose() {
     if (SceneObject* page = helpPageObjects[currentPage]) page->Hide();
+    if (helpRoot->IsActive()) BackKeyManager::Instance().RemovePopup(this);
     helpRoot->Hide();
 }

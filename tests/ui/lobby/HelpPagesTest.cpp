@@ -1,0 +1,72 @@
+#include "data/services/BackKeyManager.h"
+#include "engine/core/Enum.h"
+#include "tests/data/GameDataFixture.h"
+#include "tests/engine/Inline.h"
+#include "ui/lobby/help/HelpPageManager.h"
+#include "ui/lobby/help/UIHelpButton.h"
+
+namespace {
+
+using GameDefine::HelpPage;
+
+class HelpPages : public GameDataFixture {
+protected:
+    static HelpPageManager& Manager() { return HelpPageManager::Instance(); }
+    static SceneObject& Root() { return *Manager().Object().Find("HelpRoot"); }
+    static SceneObject* Page(HelpPage inKind) { return Root().Find(EnumName(inKind)); }
+    static int CountPages(HelpPage inKind) {
+        return static_cast<int>(std::ranges::count_if(
+            Root().Children(), [&](const SceneObject* inChild) { return inChild->name == EnumName(inKind); }));
+    }
+};
+
+TEST_F(HelpPages, EveryKindOpensItsOwnPageFromItsButtonEvenWhenSeenBefore) {
+    for (int kind = 0; kind < static_cast<int>(HelpPage::Max); ++kind) {
+        const auto page = static_cast<HelpPage>(kind);
+        LocalPlayer::Account().isHelpPage[page] = true;  // the goddess has shown it once already
+        MakeFromYaml(
+            fmt::format("{{use: Widget/HelpButton, with: {{UIHelpButton: {{helpMessageType: {}}}}}}}", EnumName(page)))
+            .Get<UIHelpButton>()
+            ->OnClickBtn();
+        StepSeconds(0.1f);
+
+        ASSERT_TRUE(Page(page)) << EnumName(page);
+        EXPECT_TRUE(Page(page)->IsShown()) << EnumName(page);
+        Manager().OnClose();
+        EXPECT_FALSE(Root().IsActive());
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(HelpPages, APageIsMadeOnceAndClosingHidesOnlyTheLastShown) {
+    Manager().ShowHelpPage(HelpPage::Weapon);
+    Manager().OnClose();
+    Manager().ShowHelpPage(HelpPage::Weapon);
+    Manager().ShowHelpPage(HelpPage::Skill);
+    EXPECT_EQ(CountPages(HelpPage::Weapon), 1);
+    EXPECT_TRUE(Page(HelpPage::Weapon)->IsShown() && Page(HelpPage::Skill)->IsShown());
+
+    Manager().OnClose();
+    EXPECT_FALSE(Root().IsActive());
+    EXPECT_FALSE(Page(HelpPage::Skill)->IsActive());
+    EXPECT_TRUE(Page(HelpPage::Weapon)->IsActive());
+}
+
+TEST_F(HelpPages, TheBackKeyClosesTheOpenPageOnly) {
+    struct Window final : Component, IBackKeyPopUp {
+        void BackKeyResponse() override { ++answers; }
+        int answers = 0;
+    };
+    Window& below = SceneObject::Create("Below").Add<Window>();
+    BackKeyManager::Instance().PushPopup(&below);
+    Manager().ShowHelpPage(HelpPage::Lobby);
+    Manager().ShowHelpPage(HelpPage::Acc);
+
+    BackKeyManager::Instance().BackKeyResponse();
+    EXPECT_FALSE(Root().IsActive());
+    EXPECT_EQ(below.answers, 0);
+    BackKeyManager::Instance().BackKeyResponse();
+    EXPECT_EQ(below.answers, 1);
+}
+
+}  // namespace

@@ -1,12 +1,20 @@
+#include <filesystem>
+#include <regex>
+#include <set>
+
 #include "actors/events/AnimEvent.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/data/GameDataFixture.h"
 
 namespace {
+
+/// Scenes and templates whose code is not in the game yet; everything else is held to the check.
+const std::set<std::string> Unfinished = {"Craft", "Ending", "Tutorial", "UIPrefab/UIWorldBuildManager"};
 
 /// Follows every reference in the shipped content. Whatever dangles lands in the log, which has to stay empty.
 class ShippedContentTest : public GameDataFixture {
@@ -93,6 +101,55 @@ TEST_F(ShippedContentTest, ActionFilesNameWhatExists) {
             Need<ObjectTemplate>("Effect/", FromJson<AnimEffectEvent>(text).effectName);
             Need<AudioClip>("Sound/", FromJson<AnimSoundEvent>(text).sound);
         }
+    }
+}
+
+TEST_F(ShippedContentTest, StagesNameTheirSceneAndMusic) {
+    const std::vector<std::string> scenes = World::SceneNames();
+    for (const TStage* row : Tables().stageData.GetAllTable()) {
+        EXPECT_TRUE(Unfinished.contains(row->mapScene) || std::ranges::count(scenes, row->mapScene))
+            << row->id << " plays in the missing scene " << row->mapScene;
+        NeedRows(Tables().locale, {row->title});
+        NeedRows(Tables().stageData, {row->nextStageID});
+        NeedRows(Tables().unitData, {row->trapID});
+        NeedRows(Tables().shopItemData, {row->shopID});
+        for (const auto& [unitID, count] : row->curseMonsterDic) NeedRows(Tables().unitData, {unitID});
+        for (const auto& group : row->monsterRateDatas)
+            for (const auto& [unitID, weight] : group) NeedRows(Tables().unitData, {unitID});
+        for (const auto* drops : {&row->normalDropItemList, &row->eliteDropItemList, &row->bossDropItemList})
+            NeedRows(Tables().dropItemData, *drops);
+        Need<AudioClip>("Sound/BGM/", row->bgm);
+        NeedLook(row->stageImg, {});
+    }
+}
+
+/// The templates that others hold as parts; they are made with their holder, whose objects they may refer to.
+std::set<std::string> TemplateParts() {
+    static const std::regex use(R"(\buse: *([A-Za-z0-9_/]+))");
+    std::set<std::string> parts;
+    const std::string assets = Resources::AssetsFolder();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(assets)) {
+        if (file.path().extension() != ".yaml") continue;
+        const std::string text = Files::Read(file.path()).value_or("");
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), use); found != std::sregex_iterator(); ++found)
+            parts.insert((*found)[1]);
+    }
+    return parts;
+}
+
+TEST_F(ShippedContentTest, EveryTemplateCanBeMade) {
+    const std::set<std::string> parts = TemplateParts();
+    for (const std::string& path : Resources::List("", ".yaml")) {
+        if (path.starts_with("AI/")) {
+            Need<StateGraph>("", path);
+            continue;
+        }
+        if (path == "Layers" || parts.contains(path) || Unfinished.contains(path)) continue;
+        const auto* made = LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>(path);
+        if (!made) continue;
+        made->Instantiate();
+        Engine::Step();
+        Launch();
     }
 }
 

@@ -1,6 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "app/Launch.h"
+#include "data/LocalPlayer.h"
+#include "engine/Engine.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "tests/play/driver/ScratchFolder.h"
 #include "voxel/meshing/MeshGenerator.h"
+#include "voxel/model/BuildManager.h"
+#include "voxel/model/DefaultModel.h"
 
 namespace {
 
@@ -46,5 +53,23 @@ void MeshGreedySphere(benchmark::State& ioState) {
     }
 }
 BENCHMARK(MeshGreedySphere)->Unit(benchmark::kMicrosecond);
+
+/// A hero's six parts from its model table, meshed at once, as an actor builds them.
+void BuildBody(benchmark::State& ioState) {
+    const ScratchFolder dataFolder;
+    UseFolders({.dataFolder = dataFolder.path});
+    Engine::Reset();
+    LocalPlayer::Instance().InitData();
+    const auto* body = ObjectTemplate::Load("Character/DefaultModel");
+    if (!body) return ioState.SkipWithError("there is no body template");
+    const DefaultModel& model = *body->Instantiate().Get<DefaultModel>();
+    const CsvTable<TVoxel>& table = LocalPlayer::TableManager().defaultModelData.at("hero_1");
+    for (auto _ : ioState) {
+        const BuildManager::PartRows rows = BuildManager::SortByPart(table);
+        for (size_t i = 0; i < rows.size(); ++i) LocalPlayer::BuildManager().MakeParts(rows[i], *model.parts[i]);
+    }
+    Engine::Reset();
+}
+BENCHMARK(BuildBody)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,18 +2,35 @@
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "data/LocalPlayer.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TouchRouter.h"
 #include "stages/StageBuilder.h"
 #include "stages/objects/NextStagePortal.h"
+#include "ui/ingame/controls/UIJoyStick.h"
+#include "ui/ingame/passive/UIHeroRandomPassiveSlot.h"
 
 namespace {
 
-constexpr float DrinkBelowHpShare = 0.4f;
-constexpr float SkillReserve = 4;  // stamina kept for dodging
-constexpr int FramesPerDodge = 90;
+using EventType = Input::Event::Type;
 
-/// The nearest monster close by, else the boss, else a cursed monster (they keep the exit shut).
+constexpr float DrinkBelowHpShare = 0.4f;
+constexpr float SkillReserve = 4;       // stamina kept for dodging
+constexpr float StickLean = 60;         // screen points from the stick's middle
+constexpr float FoeSearchRadius = 30;   // as far as the hero notices foes
+constexpr float WarningReach = 5;       // how far outside its skill's range a wind-up still counts as a threat
+constexpr float DodgeBefore = 0.45f;    // the dodge is taken this long into a foe's wind-up
+constexpr float RunAfterDodge = 0.5f;   // seconds of running on after the dash
+constexpr float ChargeSeconds = 1.05f;  // one stage of charge
+constexpr float ChargeFrom = 14;        // how near a foe must be for a charge to begin
+constexpr int FramesPerTap = 30;
+
+/// The nearest foe close by, else the boss, else a cursed monster (they keep the exit shut).
 const AActorBase* ChooseFoe(const AHeroActor& inHero) {
     if (const AActorBase* near = inHero.FindDetectEnemey()) return near;
     for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors)
@@ -22,65 +39,214 @@ const AActorBase* ChooseFoe(const AHeroActor& inHero) {
     return nullptr;
 }
 
-std::set<std::string> StickKeys(const Vec3& inHeading) {
-    constexpr float EighthTurnEdge = 0.38f;
-    const Vec3 right = Camera::Main()->Object().Right();
-    const float x = glm::dot(inHeading, right), y = glm::dot(inHeading, Vec3{-right.z, 0, right.x});
-
-    std::set<std::string> keys;
-    if (std::abs(x) > EighthTurnEdge) keys.insert(x > 0 ? "D" : "A");
-    if (std::abs(y) > EighthTurnEdge) keys.insert(y > 0 ? "W" : "S");
-    return keys;
+/// On the ground, as the stick steers: x to the camera's right, y away from it.
+Vec2 StickFromHeading(const Vec3& inHeading) {
+    const Vec3 right = Normalized(Flat(Camera::Main()->Object().Right()));
+    return {glm::dot(inHeading, right), glm::dot(inHeading, Vec3{-right.z, 0, right.x})};
 }
 
-std::string AttackKey(ActorSkillBase& ioSkills) {
-    static const char* const slotKeys[] = {"K", "L", ";"};
-    const auto& skills = ioSkills.GetSkillDataByType(GameDefine::SkillType::Skill);
-    for (size_t i = 0; i < std::min(skills.size(), std::size(slotKeys)); ++i)
-        if (skills[i]->IsAbleSkill() && ioSkills.currentStemina > skills[i]->needStemina + SkillReserve)
-            return slotKeys[i];
-    return "J";
+Vec3 Turned(const Vec3& inDir, float inDegrees) {
+    const float angle = glm::radians(inDegrees);
+    return {inDir.x * std::cos(angle) - inDir.z * std::sin(angle), 0,
+            inDir.x * std::sin(angle) + inDir.z * std::cos(angle)};
+}
+
+/// How far one can run that way in a straight line, up to the distance asked.
+float RoomToward(const Vec3& inFrom, const Vec3& inDir, float inDistance) {
+    const auto reached = NavSurface::WalkToward(inFrom, inFrom + inDir * inDistance);
+    return reached ? glm::length(Flat(*reached - inFrom)) : inDistance;
+}
+
+bool IsWindingUp(const AAIActor& inFoe) {
+    const StateMachine* graph = inFoe.aiController;
+    if (!graph || !graph->IsEnabled()) return false;
+    const std::string_view state = graph->StateName();
+    const auto& skill = inFoe.aiStateData.selectSkill;
+    if (state == "Special") return true;
+    return state == "StartSkill" && skill && skill->skillType != GameDefine::SkillType::Normal;
 }
 
 }  // namespace
 
-void FightBot::Think(AHeroActor& ioHero) {
-    const AActorBase* foe = ChooseFoe(ioHero);
+void FightBot::Think() {
+    ++frames;
+    const float now = float(Time::Now());
+
+    // A conversation covers the buttons, and the boss's advent holds the hero still: a tap moves either on.
+    const SceneObject* nextLine = World::FindObject("NextButton");
+    if (!hero->aiController->IsEnabled() || (nextLine && nextLine->IsShown())) {
+        Hold({});
+        Steer(Vec3{0});
+        if (frames % FramesPerTap == 0) Tap(ScreenSize / 2.0f);
+        return;
+    }
+
+    const AActorBase* foe = ChooseFoe(*hero);
+    if (!foe && frames % FramesPerTap == 0 && TakePassive()) return;
+
+    // A dodge under way runs its course.
+    if (evadeHeading && now < evadeUntil) {
+        Steer(*evadeHeading);
+        Hold({});
+        return;
+    }
+    evadeHeading.reset();
+
+    std::set<std::string> keys;
+    if (const auto away = ThreatDodge();
+        away && hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill()) {
+        evadeHeading = away;
+        evadeUntil = now + RunAfterDodge;
+        chargedKey.clear();
+        Steer(*away);
+        Hold({"Space"});
+        return;
+    }
+
     const NextStagePortal* exit = foe ? nullptr : World::Find<NextStagePortal>();
     // An arena has neither until the hero has walked up its entrance way.
     const Vec3 goal = foe ? foe->Position() : exit ? exit->Object().Position() : Vec3{0};
-    std::set<std::string> keys = StickKeys(HeadingToward(ioHero.Position(), goal));
+    Steer(HeadingToward(goal));
+
+    const auto& combo = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
+    const float reach = foe ? combo.at(0)->attackRange + foe->unitScale : 0;
+    const float distance = Distance(hero->Position(), goal);
+
+    // A skill is charged on the way in and let go once the foe is in reach.
+    if (!chargedKey.empty()) {
+        if (foe && distance > reach && now < chargeUntil)
+            keys.insert(chargedKey);
+        else
+            chargedKey.clear();
+        Hold(std::move(keys));
+        return;
+    }
 
     // A button needs a fresh stroke, so each is down on every other frame at most.
-    if (foe && Time::FrameCount() % 2 == 0) {
-        const auto& combo = ioHero.unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
-        const float reach = combo.at(0)->attackRange + foe->unitScale - 1;
-        if (ioHero.GetHpPer() < DrinkBelowHpShare && Time::FrameCount() % FramesPerDodge == 2)
+    if (foe && frames % 2 == 0) {
+        const std::string skillKey = SkillKey();
+        const bool isStriking = hero->aiController->StateName() == "StartSkill";
+        if (hero->GetHpPer() < DrinkBelowHpShare && LocalPlayer::Run().potionCount > 0 && frames % FramesPerTap == 0) {
             keys.insert("Q");
-        else if (foe->Object().Get<AAIActor>()->aiStateData.isEnableReserve == false &&
-                 Time::FrameCount() % FramesPerDodge == 0)
-            keys.insert("Space");
-        else if (Distance(ioHero.Position(), goal) < reach && ioHero.aiStateData.isEnableReserve)
-            keys.insert(AttackKey(*ioHero.unitSkill));
+        } else if (!skillKey.empty() && distance > reach && distance < ChargeFrom && !isStriking &&
+                   hero->aiStateData.isEnableReserve) {
+            // A tough foe is worth both stages.
+            const bool isTough = foe->actorType != GameDefine::EActorType::Monster;
+            chargedKey = skillKey;
+            chargeUntil = now + (isTough ? 2 : 1) * ChargeSeconds;
+            keys.insert(skillKey);
+        } else if (distance < reach) {
+            if (!skillKey.empty() && (isStriking || hero->aiStateData.isEnableReserve))
+                keys.insert(skillKey);  // pressed during a running skill, it chains
+            else if (hero->aiStateData.isEnableReserve)
+                keys.insert("J");
+        }
     }
     Hold(std::move(keys));
 }
 
+void FightBot::Rest() {
+    Hold({});
+    Steer(Vec3{0});
+}
+
+void FightBot::Steer(const Vec3& inHeading) {
+    const UIJoyStick* stick = World::Find<UIJoyStick>();
+    const Widget* stickWidget = stick ? stick->Object().Get<Widget>() : nullptr;
+    const auto middle = stickWidget ? TouchRouter::ScreenPointOf(*stickWidget) : std::nullopt;
+    if (inHeading == Vec3{0} || !middle) {
+        if (stickFinger) Input::Post({EventType::Up, Input::Event::LeftMouse, *stickFinger});
+        stickFinger.reset();
+        return;
+    }
+    // A press that something else took (a fade, a window) is lifted and tried again.
+    if (stickFinger && ++stickFrames > 2 && !hero->aiStateData.IsJoystickHeld()) {
+        Input::Post({EventType::Up, Input::Event::LeftMouse, *stickFinger});
+        stickFinger.reset();
+    }
+    const Vec2 lean = StickFromHeading(inHeading);
+    const Vec2 point = *middle + lean * StickLean;  // screen points run up, as the stick does
+    if (!stickFinger) {
+        Input::Post({EventType::Down, Input::Event::LeftMouse, *middle});
+        stickFrames = 0;
+    }
+    Input::Post({EventType::Move, Input::Event::LeftMouse, point});
+    stickFinger = point;
+}
+
+void FightBot::Tap(const Vec2& inPoint) {
+    Steer(Vec3{0});
+    for (const EventType type : {EventType::Down, EventType::Up}) Input::Post({type, Input::Event::LeftMouse, inPoint});
+}
+
 void FightBot::Hold(std::set<std::string> inKeys) {
     for (const std::string& key : held)
-        if (!inKeys.contains(key)) Input::Post({.type = Input::Event::Type::KeyUp, .text = key});
+        if (!inKeys.contains(key)) Input::Post({.type = EventType::KeyUp, .text = key});
     for (const std::string& key : inKeys)
-        if (!held.contains(key)) Input::Post({.type = Input::Event::Type::KeyDown, .text = key});
+        if (!held.contains(key)) Input::Post({.type = EventType::KeyDown, .text = key});
     held = std::move(inKeys);
 }
 
-Vec3 FightBot::HeadingToward(const Vec3& inFrom, const Vec3& inGoal) {
-    constexpr float CornerReached = 0.5f;
-    route.Place(NavMesh::Current(), inFrom);
+bool FightBot::TakePassive() {
+    const DungeonData& run = LocalPlayer::Run();
+    if (run.remainPassivePoint <= 0) return false;
+    for (UIHeroRandomPassiveSlot* offer : World::FindAll<UIHeroRandomPassiveSlot>()) {
+        const Widget* widget = offer->Object().Get<Widget>();
+        const Label* cost = offer->Object().Find("NeedGold") ? offer->Object().Find("NeedGold")->Get<Label>() : nullptr;
+        const auto price = cost ? Text::ToFloat(cost->PlainText()) : std::nullopt;
+        const auto point = widget && offer->Object().IsShown() ? TouchRouter::ScreenPointOf(*widget) : std::nullopt;
+        if (!point || !price || *price > float(run.goldCount)) continue;
+        Hold({});
+        Tap(*point);
+        return true;
+    }
+    return false;
+}
+
+std::optional<Vec3> FightBot::ThreatDodge() const {
+    const Vec3 at = hero->Position();
+    for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors) {
+        if (monster->IsDie() || !IsWindingUp(*monster)) continue;
+        const auto& skill = monster->aiStateData.selectSkill;
+        const float range = (skill ? skill->attackRange : 0) * monster->unitScale + WarningReach;
+        const float woundUp = monster->aiController->GetFloat("StateTime");
+        if (Distance(at, monster->Position()) > range || woundUp < DodgeBefore || woundUp > DodgeBefore + 0.2f)
+            continue;
+
+        // Off to the side of the strike, whichever side has more room.
+        const Vec3 away = Normalized(Flat(at - monster->Position()));
+        Vec3 best = away;
+        float bestRoom = -1;
+        for (const float turn : {75.0f, -75.0f, 0.0f}) {
+            const Vec3 dir = Turned(away, turn);
+            if (const float room = RoomToward(at, dir, 12); room > bestRoom + 0.5f) {
+                best = dir;
+                bestRoom = room;
+            }
+        }
+        return best;
+    }
+    return std::nullopt;
+}
+
+std::string FightBot::SkillKey() const {
+    static const char* const slotKeys[] = {"K", "L", ";"};
+    const auto& skills = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Skill);
+    for (size_t i = 0; i < std::min(skills.size(), std::size(slotKeys)); ++i)
+        if (skills[i]->IsAbleSkill() && hero->unitSkill->currentStemina > skills[i]->needStemina + SkillReserve)
+            return slotKeys[i];
+    return {};
+}
+
+Vec3 FightBot::HeadingToward(const Vec3& inGoal) {
+    constexpr float CornerReached = 0.3f;
+    const Vec3 from = hero->Position();
+    route.Place(NavMesh::Current(), from);
     if (route.IsPlaced()) {
         route.SetDestination(inGoal);
+        // The first corner that is not yet reached; skipping one can run the hero into the wall it turns round.
         for (const Vec3& corner : route.Corners())
-            if (glm::length(Flat(corner - inFrom)) > CornerReached) return Normalized(Flat(corner - inFrom));
+            if (glm::length(Flat(corner - from)) > CornerReached) return Normalized(Flat(corner - from));
     }
-    return Normalized(Flat(inGoal - inFrom));
+    return Normalized(Flat(inGoal - from));
 }

@@ -4,20 +4,44 @@
 #include <string>
 
 #include "engine/navigation/NavRoute.h"
+#include "engine/scene/Ref.h"
 
+class AActorBase;
 class AHeroActor;
 
-/// Plays a stage on the keys that work the stick and the buttons. It reads the world to decide, and changes nothing.
+/// Plays a stage as a player would: a finger on the stick, the others on the keys that work the buttons. It walks to
+/// the foes, the portal or the boss, strikes, charges and chains skills, dodges what it sees coming, drinks, takes
+/// passives and taps through conversations. It reads the world to decide, and changes nothing.
 class FightBot {
 public:
-    /// Chooses the keys for the coming frame.
-    void Think(AHeroActor& ioHero);
-    void Rest() { Hold({}); }
+    explicit FightBot(AHeroActor& inHero) : hero(&inHero) {}
+
+    /// Chooses the touches and keys for the coming frame.
+    void Think();
+    /// Lets go of the stick and every key.
+    void Rest();
 
 private:
+    /// Leans the stick that way, or lets go of it.
+    void Steer(const Vec3& inHeading);
+    void Tap(const Vec2& inPoint);
     void Hold(std::set<std::string> inKeys);
-    Vec3 HeadingToward(const Vec3& inFrom, const Vec3& inGoal);
 
+    bool TakePassive();
+    /// The way away from an attack that a foe is winding up at the hero, if there is one.
+    std::optional<Vec3> ThreatDodge() const;
+    std::string SkillKey() const;
+    Vec3 HeadingToward(const Vec3& inGoal);
+
+    Ref<AHeroActor> hero;
     std::set<std::string> held;
+    std::optional<Vec2> stickFinger;  // where the finger on the stick is, while it is down
+    int stickFrames = 0;              // since it went down
     NavRoute route;
+
+    std::optional<Vec3> evadeHeading;  // kept while the dodge and the run after it last
+    float evadeUntil = 0;
+    std::string chargedKey;  // a skill button held down to charge
+    float chargeUntil = 0;
+    int frames = 0;
 };

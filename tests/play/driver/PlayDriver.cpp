@@ -189,34 +189,29 @@ void PlayDriver::Monkey(float inSeconds) {
 
 void PlayDriver::Fight() {
     constexpr float ProgressDistance = 15;
-    constexpr int FramesPerTap = 30;
     Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
     const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
     const double start = Time::RealNow();
-    const auto isOver = [&] { return !hero || hero->IsDie() || hero->aiController->StateName() == "Win"; };
+    const auto outcome = [&]() -> std::string {
+        if (!hero) return "scene " + World::SceneName();
+        if (!Matches("FailLobbyButton").empty()) return "fail window";
+        if (!Matches("SuccessLobbyButton").empty()) return "clear window";
+        return {};
+    };
     Until([&] { return hero->aiController && hero->aiController->IsEnabled(); });
 
-    FightBot bot;
-    while (!isOver()) {
+    FightBot bot(*hero);
+    while (outcome().empty()) {
         const Vec3 from = hero->Position();
         const int damageDealt = LocalPlayer::Run().attackDamage;
         Until([&] {
-            if (isOver()) return true;
-            bot.Think(*hero);
-
-            // The hero is held still during a conversation, which a tap moves on.
-            if (Time::FrameCount() % FramesPerTap == 0 && !hero->aiController->IsEnabled())
-                for (const EventType type : {EventType::Down, EventType::Up})
-                    Input::Post({type, Input::Event::LeftMouse, ScreenSize / 2.0f});
+            if (!outcome().empty()) return true;
+            bot.Think();
             return Distance(from, hero->Position()) > ProgressDistance || LocalPlayer::Run().attackDamage > damageDealt;
         });
     }
     bot.Rest();
-    fmt::print("fight: {} after {:.0f} s\n",
-               !hero           ? "scene " + World::SceneName()
-               : hero->IsDie() ? "fail"
-                               : "clear",
-               Time::RealNow() - start);
+    fmt::print("fight: {} after {:.0f} s\n", outcome(), Time::RealNow() - start);
 }
 
 void PlayDriver::PrintScreen() const {

@@ -1,0 +1,52 @@
+#include "ui/lobby/UIWorldLobbyManager.h"
+
+#include "data/dialog/UIDialog.h"
+#include "engine/platform/Application.h"
+#include "engine/widgets/Button.h"
+#include "ui/lobby/UIWorldManager.h"
+
+REGISTER_COMPONENT(UIWorldLobbyManager)
+
+using WorldType = UIWorldManager::WorldType;
+
+void UIWorldLobbyManager::SetInit(UIWorldManager& inEventSender) {
+    eventSender = &inEventSender;
+    buildUpButton->onClick = [this] { OnBuildUpBtn(); };
+    modelButton->onClick = [this] { OnModelBtn(); };
+    dungeonButton->onClick = [this] { OnDungeonBtn(); };
+    optionButton->onClick = [this] { OnOptionBtn(); };
+    lobbyRoot->SetLocalPosition(Vec3{0});
+    lobbyRoot->Hide();
+}
+
+void UIWorldLobbyManager::ShowLobby() {
+    BackKeyManager::Instance().PushPopup(this);
+    lobbyRoot->Show();
+}
+
+void UIWorldLobbyManager::DisableWindow() {
+    BackKeyManager::Instance().RemovePopup(this);
+    lobbyRoot->Hide();
+}
+
+void UIWorldLobbyManager::OnModelBtn() {
+    eventSender->OnWorldType(WorldType::MyHero);
+}
+
+void UIWorldLobbyManager::OnDungeonBtn() {
+    eventSender->OnWorldType(WorldType::Dungeon);
+}
+
+void UIWorldLobbyManager::OnBuildUpBtn() {
+    eventSender->OnWorldType(WorldType::LevelUp);
+}
+
+void UIWorldLobbyManager::OnOptionBtn() {}
+
+void UIWorldLobbyManager::BackKeyResponse() {
+    UIDialog::Instance().ShowOkCancelMessage("게임을 종료하시겠습니까?", [this] { OnQuitGame(); });
+}
+
+void UIWorldLobbyManager::OnQuitGame() {
+    Application::Quit();
+}

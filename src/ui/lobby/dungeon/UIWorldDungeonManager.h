@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "data/widgets/WidgetPool.h"
+#include "engine/scene/Component.h"
+
+class Button;
+class Grid;
+class Label;
+class ScrollView;
+class Sprite;
+class UICustomButton;
+class UIHeroGrowthInfo;
+class UISkillInform;
+class UIWeaponInform;
+class UIWorldDungeonManager;
+class UIWorldDungeonScreen;
+class UIWorldDungeonWalletWindow;
+struct TStage;
+
+/// One start stage on the carousel, black while it is closed.
+class UIWorldDungeonStageSlot final : public Component {
+public:
+    void SetInit(UIWorldDungeonManager& inEventSender, const TStage& inStage);
+
+    int stageID = 0;
+    const TStage* stageTable = nullptr;
+
+private:
+    Ref<Sprite> stageImg;
+    Ref<Label> stageName, stageLevel;
+    Ref<UIWorldDungeonManager> eventsender;
+
+    COMPONENT(UIWorldDungeonStageSlot, Component, stageImg, stageName, stageLevel)
+};
+
+/// The dungeon view: the start stages, the hero's loadout, the tickets, and the way in.
+class UIWorldDungeonManager final : public Component {
+public:
+    void SetInit(UIWorldDungeonScreen& inEventSender);
+    void ShowDungeon();
+    void DIsableDungeon();
+
+private:
+    void SetInform();
+    void CreateStageSlot();
+    void DeactiveList() { slots.ReturnAll(); }
+    void OnCenterStage(int inStageID);
+    /// The place of the selected stage among the slots, or -1.
+    int GetStageIndex() const;
+    void OnCenterSceneView(SceneObject& inCentered);
+
+    void OnEnterBtn();
+    void OnTutoBtn();
+    void OnConfirmTuto();
+    void OnStageUpBtn();
+    void OnStageDownBtn();
+    void OnLobbyBtn();
+    void OnSkillChangeBtn();
+    void OnWeaponChangeBtn();
+    void OnShopBtn();
+    void OnPressWeaponInform();
+    void OnPressEndWeaponfirm();
+    void OnPressSkillInform_1() { OnPressSkillInform(0); }
+    void OnPressSkillInform_2() { OnPressSkillInform(1); }
+    void OnPressSkillInform_3() { OnPressSkillInform(2); }
+    void OnPressSkillInform(int inSlot);
+    void OnPressEndSkillInform();
+    Routine Cor_Wait(const TStage* inStage);
+
+    Ref<UIWorldDungeonWalletWindow> dungeonWallet;
+    Ref<UIHeroGrowthInfo> heroGrowthInfo;
+    Ref<SceneObject> dungeonRoot;
+    Ref<ScrollView> scrollView;  // centres a child after each drag
+    Ref<Grid> grid;
+    Ref<Button> lobbyButton, enterButton, tutoButton, skillChangeBtn, weaponChangeBtn, shopButton, stageUpButton,
+        stageDownButton;
+    Ref<UIWeaponInform> weaponInform;
+    Ref<UICustomButton> weaponButton;
+    std::vector<Ref<UISkillInform>> skillInforms;
+    std::vector<Ref<UICustomButton>> skillButtons;
+    Ref<UIWorldDungeonStageSlot> slotPrefab;
+    std::vector<const TStage*> startStageList;
+    WidgetPool<UIWorldDungeonStageSlot> slots;
+    Ref<UIWorldDungeonScreen> eventsender;
+    int currentSelectStageID = 0;
+
+    COMPONENT(UIWorldDungeonManager, Component, dungeonWallet, heroGrowthInfo, dungeonRoot, scrollView, grid,
+              lobbyButton, enterButton, tutoButton, skillChangeBtn, weaponChangeBtn, shopButton, stageUpButton,
+              stageDownButton, weaponInform, weaponButton, skillInforms, skillButtons, slotPrefab)
+};

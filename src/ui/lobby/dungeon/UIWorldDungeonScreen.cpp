@@ -1,0 +1,69 @@
+#include "ui/lobby/dungeon/UIWorldDungeonScreen.h"
+
+#include "actors/AHeroActor.h"
+#include "ui/lobby/UIWorldManager.h"
+#include "ui/lobby/dungeon/UIWorldDungeonManager.h"
+
+REGISTER_COMPONENT(UIWorldDungeonScreen)
+
+using WorldType = UIWorldManager::WorldType;
+
+void UIWorldDungeonScreen::SetInit(UIWorldManager& inEventSender, AHeroActor& inTarget) {
+    eventsender = &inEventSender;
+    target = &inTarget;
+    dungeonScreen->SetInit(*this);
+    if (characterLight) characterLight->Hide();
+    root->SetLocalPosition(Vec3{0});
+    root->Hide();
+}
+
+void UIWorldDungeonScreen::ShowDungeon() {
+    BackKeyManager::Instance().PushPopup(this);
+    root->Show();
+    currentMenu = DungeonWindow::Dungeon;
+    ChangeMenu();
+}
+
+void UIWorldDungeonScreen::DIsableDungeon() {
+    BackKeyManager::Instance().RemovePopup(this);
+    root->Hide();
+}
+
+void UIWorldDungeonScreen::ChangeMenu() {
+    if (dungeonLight) dungeonLight->Hide();
+    if (characterLight) characterLight->Hide();
+    dungeonScreen->DIsableDungeon();
+    switch (currentMenu) {
+        case DungeonWindow::Dungeon:
+            dungeonScreen->ShowDungeon();
+            if (dungeonLight) dungeonLight->Show();
+            break;
+        default:
+            if (characterLight) characterLight->Show();
+            break;
+    }
+}
+
+void UIWorldDungeonScreen::SwitchTo(DungeonWindow inMenu) {
+    if (currentMenu == inMenu) return;
+    static constexpr WorldType Cameras[] = {WorldType::Dungeon, WorldType::Skill, WorldType::Weapon};
+    eventsender->CameraMove(Cameras[static_cast<int>(inMenu)]);
+    currentMenu = inMenu;
+    ChangeMenu();
+}
+
+void UIWorldDungeonScreen::OnChangeDungeonBtn() {
+    SwitchTo(DungeonWindow::Dungeon);
+}
+
+void UIWorldDungeonScreen::OnChangeSkillBtn() {
+    SwitchTo(DungeonWindow::Skill);
+}
+
+void UIWorldDungeonScreen::OnChangeWeaponBtn() {
+    SwitchTo(DungeonWindow::Weapon);
+}
+
+void UIWorldDungeonScreen::OnLobbyBtn() {
+    eventsender->OnWorldType(WorldType::Lobby);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/services/BackKeyManager.h"
+#include "engine/scene/Component.h"
+
+class AHeroActor;
+class UIWorldDungeonManager;
+class UIWorldManager;
+
+/// The lobby's way into play. Of its three views the dungeon view picks the stage; the skill and weapon views change
+/// the loadout. The back key goes to the lobby menu.
+class UIWorldDungeonScreen final : public Component, public IBackKeyPopUp {
+public:
+    enum class DungeonWindow { Dungeon, Skill, Weapon, Max };
+
+    void SetInit(UIWorldManager& inEventSender, AHeroActor& inTarget);
+    void ShowDungeon();
+    void DIsableDungeon();
+    void BackKeyResponse() override { OnLobbyBtn(); }
+
+    // The views' buttons; the skill and weapon views come back through OnChangeDungeonBtn.
+    void OnChangeDungeonBtn();
+    void OnChangeSkillBtn();
+    void OnChangeWeaponBtn();
+    void OnLobbyBtn();
+
+private:
+    void ChangeMenu();
+    void SwitchTo(DungeonWindow inMenu);
+
+    Ref<SceneObject> root;
+    Ref<UIWorldDungeonManager> dungeonScreen;
+    Ref<SceneObject> dungeonLight, characterLight;
+    Ref<UIWorldManager> eventsender;
+    DungeonWindow currentMenu = DungeonWindow::Dungeon;
+    Ref<AHeroActor> target;
+
+    COMPONENT(UIWorldDungeonScreen, Component, root, dungeonScreen, dungeonLight, characterLight)
+};

@@ -108,6 +108,8 @@ void PlayDriver::Run(std::string_view inLine) {
         Release();
     } else if (command == "key") {
         Strike(rest);
+    } else if (command == "hold" && words.size() == 3) {
+        Hold(std::string(words[1]), NumberOf(words[2]));
     } else if (command == "type") {
         Input::Post({.type = EventType::Text, .text = rest});
         Step();
@@ -166,6 +168,13 @@ void PlayDriver::Strike(const std::string& inKey) {
         Input::Post({.type = type, .text = inKey});
         Step();
     }
+}
+
+void PlayDriver::Hold(const std::string& inKey, float inSeconds) {
+    Input::Post({.type = EventType::KeyDown, .text = inKey});
+    Wait(inSeconds);
+    Input::Post({.type = EventType::KeyUp, .text = inKey});
+    Step();
 }
 
 void PlayDriver::Monkey(float inSeconds) {

@@ -21,6 +21,7 @@ private:
     void DragBy(Vec2 inOffset);
     void Release();
     void Strike(const std::string& inKey);
+    void Hold(const std::string& inKey, float inSeconds);
     void Monkey(float inSeconds);
     void Fight();
     void PrintScreen() const;

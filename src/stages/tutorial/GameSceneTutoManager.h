@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "stages/GameSceneManager.h"
+
+class Button;
+class TutoMonsterBuilder;
+class TutorialMovePortal;
+
+/// The goddess's lessons: seven yards, each opened by doing what the one before it taught.
+class GameSceneTutoManager final : public GameSceneManager {
+public:
+    static constexpr int StepCount = 7;
+    static constexpr int PortalCount = 6;
+
+    void SetInitStage() override;
+    void OnMoveHero(const Vec3& inPos) override;
+    void StartSkill(AUnitActor* inActor, const std::shared_ptr<GameStruct::SkillData>& inSkill) override;
+    void ShowActorState(AActorBase* inActor, GameDefine::StateHudType inState) override;
+
+    /// Shows portal 1 to 6; any other number does nothing.
+    void OpenPortalEnter(int inPortal);
+    /// Ends every step's conversation: the goddess's bubbles of that step follow.
+    void StartTutoDialog();
+
+    int tutoStep = 0;  // 1 to 7 once set up
+
+private:
+    void MakeHero();
+    void MakeMonster();
+    void MakeGodness();
+    void PlayStepConversation();
+    Routine Cor_TutoDialog(int inStep);
+    void OnLobbyBtn();
+    void OnConfirmBtn();
+
+    std::vector<Ref<TutorialMovePortal>> movePortal;  // portal n is entry n - 1
+    std::vector<Ref<TutoMonsterBuilder>> totuMonsters;
+    Ref<Button> lobbyBtn;
+
+    COMPONENT(GameSceneTutoManager, GameSceneManager, movePortal, totuMonsters, lobbyBtn)
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "stages/objects/StageTrigger.h"
+
+/// Sends whoever walks in to its point, and leads the tutorial on. It never closes.
+class TutorialMovePortal final : public StageTrigger {
+public:
+    Ref<SceneObject> movePos;
+
+private:
+    void OnEnter(Collider& inOther) override;
+
+    COMPONENT(TutorialMovePortal, StageTrigger, movePos)
+};

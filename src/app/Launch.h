@@ -6,7 +6,7 @@
 struct LaunchOptions {
     std::string assetsFolder;  // empty: the project's own
     std::string dataFolder;    // empty: the usual place for this user
-    std::string scene = "DungeonTour";
+    std::string scene = "Logo";
 };
 
 void UseFolders(const LaunchOptions& inOptions);

@@ -1,0 +1,48 @@
+#include "stages/intro/IntroSteps.h"
+
+#include "data/services/SoundManager.h"
+#include "engine/core/Random.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Tween.h"
+
+namespace IntroSteps {
+
+namespace {
+
+constexpr size_t DoneAfterLine = 3;
+constexpr float FirstWait = 1;
+constexpr float LineWaitMin = 1.5f, LineWaitMax = 2;
+constexpr float DoneStayTime = 3;
+constexpr float DoneShrinkTime = 1;
+constexpr float AfterDoneWait = 0.5f;
+
+}  // namespace
+
+Routine Cor_BootLines(std::span<const Ref<SceneObject>> inLines, Ref<SceneObject> inDoneMark, Ref<Grid> inGrid) {
+    co_await Seconds(FirstWait);
+    for (size_t line = 0; line < inLines.size(); ++line) {
+        inLines[line]->Show();
+        SoundManager::Instance().PlaySound("Get_1", 1);
+        inGrid->Reposition();
+        co_await Seconds(Random::Range(LineWaitMin, LineWaitMax));
+        if (line == DoneAfterLine) {
+            SoundManager::Instance().PlaySound("Get_6", 1);
+            inDoneMark->Show();
+            inGrid->Reposition();
+        }
+    }
+    co_await Seconds(DoneStayTime);
+    Tween::Scale(*inDoneMark, Vec3{0}, DoneShrinkTime, Ease::In).scaledTime = true;
+    co_await Seconds(AfterDoneWait);
+}
+
+void GlideTo(SceneObject& ioCamera, const SceneObject& inMarker, float inSeconds) {
+    Tween::Position(ioCamera, inMarker.Position(), inSeconds, Ease::Out);
+    Tween::Rotation(ioCamera, inMarker.Rotation(), inSeconds, Ease::Out);
+}
+
+void FadeTo(SceneObject& ioObject, float inAlpha, float inSeconds) {
+    Tween::Alpha(ioObject, inAlpha, inSeconds).scaledTime = true;
+}
+
+}  // namespace IntroSteps

@@ -32,7 +32,7 @@ bool AddDueTicket(AccountData& ioAccount, int64_t inNow) {
     if (ioAccount.ticketCount >= GameDefine::maxTicketCount) return false;
     if (Elapsed(ioAccount.lastUpTicketTimeTick, inNow) <= Period) return false;
 
-    ioAccount.ticketCount = std::max(ioAccount.ticketCount, 0) + 1;
+    ++ioAccount.ticketCount;
     ioAccount.lastUpTicketTimeTick = SaturatedAdd(ioAccount.lastUpTicketTimeTick, Period);
     if (ioAccount.ticketCount >= GameDefine::maxTicketCount) ioAccount.lastUpTicketTimeTick = inNow;
     return true;
@@ -56,7 +56,7 @@ std::string RemainText(int64_t inRemain) {
 }
 
 std::string CountText(const AccountData& inAccount) {
-    return fmt::format("{}/{}", std::max(inAccount.ticketCount, 0), GameDefine::maxTicketCount);
+    return fmt::format("{}/{}", inAccount.ticketCount, GameDefine::maxTicketCount);
 }
 
 }  // namespace TicketClock

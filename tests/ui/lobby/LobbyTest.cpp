@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "data/LocalPlayer.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/World.h"
+#include "tests/play/driver/PlayDriver.h"
+
+namespace {
+
+/// The lobby of an account that has seen its first cut-scenes, so that nothing stands between it and the screens.
+class Lobby : public testing::Test {
+protected:
+    void Enter(bool inAfterDeath = false) {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            LocalPlayer::Account().theater[seen] = true;
+        LocalPlayer::GamePlayInfo().isRevive = inAfterDeath;
+        World::LoadScene("World");
+        Play("until scene World");
+        if (inAfterDeath) Play("wait 1.8; shot lobby_revive; expect 부활!");
+        Play("wait 4; until shown DungeonButton");
+    }
+
+    /// Commands of a play script, separated by semicolons.
+    void Play(std::string_view inCommands) {
+        for (const std::string_view command : Text::Split(inCommands, ';')) {
+            SCOPED_TRACE(command);
+            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
+        }
+    }
+
+    static AccountData& Account() { return LocalPlayer::Account(); }
+
+    PlayDriver driver{Application::DataFolder(), 1};
+};
+
+TEST_F(Lobby, EntryIsRefusedWithTooFewTicketsAndIntoAStageNotYetOpen) {
+    Enter();
+    Account().ticketCount = 4;
+    Play("tap DungeonButton; until shown EnterButton; wait 1; tap EnterButton; until shown 입장권이 부족합니다");
+
+    Account().ticketCount = 20;
+    Play("tap StageUpButton; wait 1.5; tap EnterButton; until shown 이전 스테이지를 클리어 하셔야 입장 가능합니다");
+    Play("tap StageUpButton; tap StageUpButton; tap StageUpButton; wait 1.5; shot lobby_dungeon_last");
+    Play("tap StageDownButton; tap StageDownButton; tap StageDownButton; wait 1.5; expect 이끼 낀 지하묘지");
+    EXPECT_EQ(Account().ticketCount, 20);
+    EXPECT_EQ(World::SceneName(), "World");
+}
+
+TEST_F(Lobby, APaidEntryTakesFiveTicketsAndAlwaysEndsInTheStage) {
+    Enter();
+    Play("tap DungeonButton; until shown EnterButton; wait 1");
+    const int64_t entryTime = Clock::NowTicks();
+    Play("tap EnterButton");
+    EXPECT_EQ(Account().ticketCount, 15);
+    EXPECT_GE(Account().lastUpTicketTimeTick, entryTime);  // at the cap the clock starts from the entry
+    EXPECT_EQ(Preferences::GetInt("StageID"), 1000);
+
+    // Taps are blocked now, but the back key is not: the paid entry goes through all the same.
+    Play("key Escape; until scene Dungeon_Crypt");
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1000);
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().currentHp, 0);
+}
+
+TEST_F(Lobby, TheBackKeyGoesOneLevelUp) {
+    Enter();
+    Play("tap DungeonButton; until shown EnterButton; key Escape; until shown DungeonButton; expect BuildUpButton");
+    Play("tap ModelButton; until gone DungeonButton; key Escape; until shown DungeonButton");
+    Play("tap BuildUpButton; until gone DungeonButton; key Escape; until shown DungeonButton");
+    Play("key Escape; until shown 게임을 종료하시겠습니까?; key Escape; until gone 게임을 종료하시겠습니까?");
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(Lobby, AfterADeathTheHeroRisesFromTheBox) {
+    Enter(true);
+    EXPECT_FALSE(LocalPlayer::GamePlayInfo().isRevive);
+    EXPECT_TRUE(Account().theater.contains(GameDefine::Theater::FirstDie));
+}
+
+}  // namespace

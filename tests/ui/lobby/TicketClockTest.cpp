@@ -34,12 +34,9 @@ TEST(TicketClock, GivesOneTicketPerFullPeriodUpToTheCap) {
         int64_t away;
         int expected;
     } cases[] = {
-        {0, Period, 0},  // exactly one period is not yet a ticket
-        {0, Period + 1, 1},
-        {0, 185 * Minute, 18},
-        {19, 25 * Minute, 20},
-        {20, 100 * Minute, 20},
-        {25, 100 * Minute, 25},  // bought above the cap, and kept
+        // Exactly one period is not yet a ticket; tickets bought above the cap are kept.
+        {0, Period, 0},        {0, Period + 1, 1},     {0, 185 * Minute, 18},
+        {19, 25 * Minute, 20}, {20, 100 * Minute, 20}, {25, 100 * Minute, 25},
     };
     for (const auto& [held, away, expected] : cases) {
         AccountData account = Holding(held, away);

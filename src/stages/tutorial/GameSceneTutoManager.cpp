@@ -155,6 +155,7 @@ void GameSceneTutoManager::OnMoveHero(const Vec3& inPos) {
     GameSceneManager::OnMoveHero(inPos);
     heroActor->MoveEnforcePos(inPos);
     goddessActor->Object().SetPosition(heroActor->Position() - heroActor->Object().Forward() * GoddessDistance);
+    FollowHero();  // the next yard lies far off: a camera that swung there would sweep the whole way
 
     switch (tutoStep) {
         case 1:

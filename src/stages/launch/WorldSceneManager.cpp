@@ -3,6 +3,7 @@
 #include "actors/AHeroActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
+#include "data/services/LocaleManager.h"
 #include "data/services/SoundManager.h"
 #include "engine/render/Camera.h"
 #include "stages/theater/TheaterManager.h"
@@ -17,6 +18,7 @@ namespace {
 const Vec3 GoddessPos{0, 15, 8};
 constexpr float RiseDelay = 0.5f;
 constexpr float RiseTime = 0.8f;
+constexpr int RisenText = 950024;  // "부활!"
 
 }  // namespace
 
@@ -60,7 +62,8 @@ Routine WorldSceneManager::Cor_HeroShowUp() {
     co_await Seconds(RiseTime);
 
     play.isRevive = false;
-    TheaterManager::Instance().SimpleConversation(Camera::Main(), goddessActor.Get(), "부활!");
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), goddessActor.Get(),
+                                                  LocalPlayer::LocaleManager().GetLocaleString(RisenText));
     boxObject->Hide();
     TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::FirstDie);
     co_await Cor_CheckAnim();

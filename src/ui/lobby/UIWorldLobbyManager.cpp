@@ -9,6 +9,10 @@ REGISTER_COMPONENT(UIWorldLobbyManager)
 
 using WorldType = UIWorldManager::WorldType;
 
+namespace {
+constexpr int QuitText = 950023;  // "게임을 종료하시겠습니까?"
+}
+
 void UIWorldLobbyManager::SetInit(UIWorldManager& inEventSender) {
     eventSender = &inEventSender;
     buildUpButton->onClick = [this] { OnBuildUpBtn(); };
@@ -44,7 +48,7 @@ void UIWorldLobbyManager::OnBuildUpBtn() {
 void UIWorldLobbyManager::OnOptionBtn() {}
 
 void UIWorldLobbyManager::BackKeyResponse() {
-    UIDialog::Instance().ShowOkCancelMessage("게임을 종료하시겠습니까?", [this] { OnQuitGame(); });
+    UIDialog::Instance().ShowOkCancelMessage(QuitText, [this] { OnQuitGame(); });
 }
 
 void UIWorldLobbyManager::OnQuitGame() {

@@ -29,6 +29,10 @@ REGISTER_COMPONENT(UIWorldDungeonManager)
 namespace {
 
 constexpr int TutorialStageID = 100001;
+// Texts of the Localize table
+constexpr int TooFewTicketsText = 950020;  // "입장권이 부족합니다"
+constexpr int ClosedStageText = 950021;    // "이전 스테이지를 클리어 하셔야 입장 가능합니다"
+constexpr int TutorialAgainText = 950022;  // "튜토리얼을 다시 하시겠습니까?"
 constexpr float EntryWait = 1;
 const std::string StagePreference = "StageID";
 
@@ -49,6 +53,7 @@ void UIWorldDungeonStageSlot::SetInit(UIWorldDungeonManager& inEventSender, cons
     stageImg->SetSprite(inStage.stageImg);
     stageName->SetText(LocaleText(inStage.title));
     stageImg->color = Color::Hex(IsOpen(stageID) ? 0xffffff : 0x000000);
+    if (lockMark) lockMark->SetActive(!IsOpen(stageID));
     stageLevel->SetText("LV." + std::to_string(inStage.needLevel));
 }
 
@@ -154,9 +159,8 @@ void UIWorldDungeonManager::OnEnterBtn() {
     AccountData& account = LocalPlayer::Account();
     if (currentSelectStageID == 0) return;
     if (account.ticketCount < GameDefine::EnterTicketCount)
-        return UIDialog::Instance().ShowSlideMessage("입장권이 부족합니다");
-    if (!IsOpen(currentSelectStageID))
-        return UIDialog::Instance().ShowSlideMessage("이전 스테이지를 클리어 하셔야 입장 가능합니다");
+        return UIDialog::Instance().ShowSlideMessage(TooFewTicketsText);
+    if (!IsOpen(currentSelectStageID)) return UIDialog::Instance().ShowSlideMessage(ClosedStageText);
     const TStage* stage = LocalPlayer::TableManager().stageData[currentSelectStageID];
     if (!stage) return;
 
@@ -182,7 +186,7 @@ Routine UIWorldDungeonManager::Cor_Wait(const TStage* inStage) {
 }
 
 void UIWorldDungeonManager::OnTutoBtn() {
-    UIDialog::Instance().ShowOkCancelMessage("튜토리얼을 다시 하시겠습니까?", [this] { OnConfirmTuto(); });
+    UIDialog::Instance().ShowOkCancelMessage(TutorialAgainText, [this] { OnConfirmTuto(); });
 }
 
 void UIWorldDungeonManager::OnConfirmTuto() {

@@ -30,9 +30,10 @@ public:
 private:
     Ref<Sprite> stageImg;
     Ref<Label> stageName, stageLevel;
+    Ref<SceneObject> lockMark;  // over the black picture of a stage not yet open
     Ref<UIWorldDungeonManager> eventsender;
 
-    COMPONENT(UIWorldDungeonStageSlot, Component, stageImg, stageName, stageLevel)
+    COMPONENT(UIWorldDungeonStageSlot, Component, stageImg, stageName, stageLevel, lockMark)
 };
 
 /// The dungeon view: the start stages, the hero's loadout, the tickets, and the way in.

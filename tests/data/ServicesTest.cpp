@@ -1,6 +1,8 @@
 #include "data/dialog/UIDialog.h"
 #include "data/services/BackKeyManager.h"
 #include "data/services/EffectManager.h"
+#include "data/services/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleEmitter.h"
 #include "tests/data/GameDataFixture.h"
 
@@ -22,6 +24,21 @@ TEST_F(ServicesTest, AnEffectEndedEarlyIsNotEndedAgainInItsNextLife) {
     EXPECT_TRUE(first->Object().IsShown());
     StepSeconds(duration);
     EXPECT_FALSE(first->Object().IsShown());
+}
+
+TEST_F(ServicesTest, NewerSoundsComeFirstUntilTheirRanksRunOut) {
+    SoundManager& sounds = SoundManager::Instance();
+    const auto rankOf = [&](size_t inSource) {
+        return sounds.Object().GetAllInChildren<AudioSource>(true).at(inSource)->priority;
+    };
+    sounds.PlaySound("Hit_3");
+    sounds.PlaySound("Slash_5");
+    EXPECT_EQ(rankOf(0), 200);
+    EXPECT_EQ(rankOf(1), 199);
+    for (int played = 2; played < 200; ++played) sounds.PlaySound("Hit_3");
+    EXPECT_EQ(rankOf(0), 1);
+    sounds.PlaySound("Hit_3");
+    EXPECT_EQ(rankOf(0), 200);
 }
 
 TEST_F(ServicesTest, TheBackKeyAnswersTheTopBoxAndAnAnswerMayAskAgain) {

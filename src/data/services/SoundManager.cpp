@@ -12,6 +12,7 @@ constexpr const char* bgmPath = "Sound/BGM/";
 constexpr const char* soundPath = "Sound/";
 constexpr const char* BgmVolumeKey = "BgmSound";
 constexpr const char* EffectVolumeKey = "EffectSound";
+constexpr int FirstPriority = 200;
 
 float StoredVolume(const char* inKey) {
     if (!Preferences::HasKey(inKey)) Preferences::SetFloat(inKey, 1);
@@ -49,6 +50,8 @@ void SoundManager::PlaySound(const std::string& inSound, float inVolume) {
     if (!source) source = &MakeAudio();
     source->clip = LocalPlayer::ResourceManager().LoadOnce<AudioClip>(soundDic, soundPath, inSound);
     source->SetVolume(effectSoundValue * inVolume);
+    if (curIndex == 0) curIndex = FirstPriority;
+    source->priority = curIndex--;
     source->Play();
 }
 

@@ -36,6 +36,7 @@ private:
     std::deque<Ref<AudioSource>> deactiveList;
     std::string currentBgm;
     float currentBgmValue = 1;
+    int curIndex = 0;  // the priority of the next sound; newer sounds come first
 
     COMPONENT(SoundManager, Component, bgmSource)
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <limits>
 #include <map>
 
 #include "engine/core/Resources.h"
@@ -67,7 +68,7 @@ void AudioSource::Play() {
         channel = music ? MusicChannel : -1;
     } else {
         if (!clip->samples) clip->samples = Mix_LoadWAV(clip->file.c_str());
-        channel = clip->samples ? Mix_GroupAvailable(-1) : -1;
+        channel = clip->samples ? TakeChannel() : -1;
     }
     if (channel < 0) return;
 
@@ -77,6 +78,22 @@ void AudioSource::Play() {
         Mix_PlayMusic(music, loop ? -1 : 1);
     else
         Mix_PlayChannel(channel, clip->samples, loop ? -1 : 0);
+}
+
+int AudioSource::TakeChannel() const {
+    if (const int free = Mix_GroupAvailable(-1); free >= 0) return free;
+    // Every channel sounds, so the least important sound gives way, if it is less important than this one.
+    int weakest = -1;
+    int weakestPriority = priority;
+    for (int i = 0; i < ChannelCount; ++i) {
+        const AudioSource* speaker = speakers[size_t(i)].Get();
+        const int rank = speaker ? speaker->priority : std::numeric_limits<int>::max();
+        if (rank > weakestPriority) {
+            weakest = i;
+            weakestPriority = rank;
+        }
+    }
+    return weakest;
 }
 
 bool AudioSource::HoldsChannel() const {

@@ -38,9 +38,11 @@ public:
 
     AudioClip* clip = nullptr;
     bool loop = false;
+    int priority = 128;  // when every channel sounds, a lower number takes the channel of a higher one
 
 private:
     bool HoldsChannel() const;
+    int TakeChannel() const;
 
     std::string playOnEnable;  // a clip's path
     float volume = 1;

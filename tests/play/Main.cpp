@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     constexpr int64_t StartTicks = 639'000'000'000'000'000;  // a day in 2025
-    constexpr std::string_view SceneLine = "# scene: ";
+    constexpr std::string_view SceneLine = "# scene: ", StageLine = "# stage: ";
     const ScratchFolder scratch;
     LaunchOptions options{.dataFolder = scratch.path};
     std::string script, shotsFolder = ".";
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--data-dir", options.dataFolder);
     commandLine.add_option("--assets", options.assetsFolder);
     const CLI::Option* sceneOption = commandLine.add_option("--scene", options.scene);
-    commandLine.add_option("--stage", stageID, "Start as a run entered at this stage row");
+    const CLI::Option* stageOption =
+        commandLine.add_option("--stage", stageID, "Start as a run entered at this stage row");
     commandLine.add_option("--shots", shotsFolder);
     commandLine.add_option("script", script, "A .play file, or - for standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     try {
         if (!std::getline(lines, line)) throw std::runtime_error("there is nothing to play");
         if (line.starts_with(SceneLine) && !*sceneOption) options.scene = line.substr(SceneLine.size());
+        if (line.starts_with(StageLine) && !*stageOption) stageID = std::stoi(line.substr(StageLine.size()));
         UseFolders(options);
         Random::Seed(seed);
         Clock::SetVirtual(StartTicks);

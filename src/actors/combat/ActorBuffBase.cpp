@@ -57,7 +57,8 @@ void ActorBuffBase::StartBuff(Buff inBuffType) {
     buffRemainTime[inBuffType] = buffTime[inBuffType];
     if (!std::exchange(isBuff[inBuffType], true)) {
         curBuff.push_back(inBuffType);
-        UIInGameManager::Instance().StartBuff(unitActor, inBuffType);
+        // The action tool's preview has no battle screen to show it on.
+        if (UIInGameManager::IsInit()) UIInGameManager::Instance().StartBuff(unitActor, inBuffType);
         StartBuffEffect(inBuffType);
     }
 
@@ -70,7 +71,7 @@ void ActorBuffBase::StartBuff(Buff inBuffType) {
 void ActorBuffBase::EndBuff(Buff inBuffType) {
     if (!std::exchange(isBuff[inBuffType], false)) return;
     std::erase(curBuff, inBuffType);
-    UIInGameManager::Instance().EndBuff(unitActor, inBuffType);
+    if (UIInGameManager::IsInit()) UIInGameManager::Instance().EndBuff(unitActor, inBuffType);
     EndBuffEffect(inBuffType);
     RefreshMoveSpeed(inBuffType);
 }

@@ -16,6 +16,15 @@ SaveEventData ConvertAnimEvent(const std::vector<ClipEvent>& inAnimEvent) {
     return data;
 }
 
+/// One event to a line, as the shipped files are laid out, so that saving a clip unchanged changes no byte.
+std::string ActionFileText(const SaveEventData& inData) {
+    if (inData.events.empty()) return "{\n  \"events\": []\n}\n";
+    std::string text = "{\n  \"events\": [";
+    for (const std::string& event : inData.events)
+        text += (&event == inData.events.data() ? "\n    " : ",\n    ") + WriteValue(event).ToJson();
+    return text + "\n  ]\n}\n";
+}
+
 }  // namespace
 
 const ObjectTemplate* ResourceManager::LoadEffect(const std::string& inEffectName) {
@@ -48,7 +57,7 @@ void ResourceManager::SaveAnimEvent(const std::string& inActionName, const Anima
     const std::string resource = AnimEventFolder + inActionName;
     const std::string file =
         Resources::Locate(resource, ".txt").value_or(Resources::AssetsFolder() + "/Resources/" + resource + ".txt");
-    if (!Files::Write(file, ToJson(ConvertAnimEvent(animClip.events)) + "\n")) {
+    if (!Files::Write(file, ActionFileText(ConvertAnimEvent(animClip.events)))) {
         Log::Error("Could not write {}", file);
         UIDialog::Instance().ShowSlideMessage(inActionName + " 액션파일 을 저장하지 못했습니다");
         return;

@@ -32,12 +32,16 @@ std::vector<Widget*> VisibleWidgets() {
     return visible;
 }
 
+/// A name, the end of a path such as "0007/Knob", or a label's text.
+bool IsTarget(const Widget& inWidget, std::string_view inTarget) {
+    const auto* label = dynamic_cast<const Label*>(&inWidget);
+    if (inWidget.Object().name == inTarget || (label && label->PlainText() == inTarget)) return true;
+    return inTarget.find('/') != inTarget.npos && inWidget.Object().Path().ends_with("/" + std::string(inTarget));
+}
+
 std::vector<Widget*> Matches(std::string_view inTarget) {
     std::vector<Widget*> matches = VisibleWidgets();
-    std::erase_if(matches, [&](Widget* inWidget) {
-        const auto* label = dynamic_cast<Label*>(inWidget);
-        return inWidget->Object().name != inTarget && !(label && label->PlainText() == inTarget);
-    });
+    std::erase_if(matches, [&](const Widget* inWidget) { return !IsTarget(*inWidget, inTarget); });
     return matches;
 }
 

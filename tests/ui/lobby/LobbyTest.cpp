@@ -60,8 +60,10 @@ TEST_F(Lobby, APaidEntryTakesFiveTicketsAndAlwaysEndsInTheStage) {
     EXPECT_GE(Account().lastUpTicketTimeTick, entryTime);  // at the cap the clock starts from the entry
     EXPECT_EQ(Preferences::GetInt("StageID"), 1000);
 
-    // Taps are blocked now, but the back key is not: the paid entry goes through all the same.
-    Play("key Escape; until scene Dungeon_Crypt");
+    // Taps are blocked now, so the entry is not paid twice; the back key is not blocked, and the entry goes through
+    // all the same.
+    Play("key Return; wait 0.2; key Escape; until scene Dungeon_Crypt");
+    EXPECT_EQ(Account().ticketCount, 15);
     EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1000);
     EXPECT_EQ(LocalPlayer::GamePlayInfo().currentHp, 0);
 }

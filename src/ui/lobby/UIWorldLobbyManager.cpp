@@ -3,6 +3,7 @@
 #include "data/dialog/UIDialog.h"
 #include "engine/platform/Application.h"
 #include "engine/widgets/Button.h"
+#include "ui/common/WidgetChores.h"
 #include "ui/lobby/UIWorldManager.h"
 
 REGISTER_COMPONENT(UIWorldLobbyManager)
@@ -19,8 +20,7 @@ void UIWorldLobbyManager::SetInit(UIWorldManager& inEventSender) {
     modelButton->onClick = [this] { OnModelBtn(); };
     dungeonButton->onClick = [this] { OnDungeonBtn(); };
     optionButton->onClick = [this] { OnOptionBtn(); };
-    lobbyRoot->SetLocalPosition(Vec3{0});
-    lobbyRoot->Hide();
+    ParkWindow(*lobbyRoot);
 }
 
 void UIWorldLobbyManager::ShowLobby() {

@@ -86,8 +86,7 @@ void UIWorldDungeonManager::SetInit(UIWorldDungeonScreen& inEventSender) {
         if (stage->stageIndex != 0) startStageList.push_back(stage);
     CreateStageSlot();
 
-    dungeonRoot->SetLocalPosition(Vec3{0});
-    dungeonRoot->Hide();
+    ParkWindow(*dungeonRoot);
     slotPrefab->Object().Hide();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/lobby/dungeon/UIWorldDungeonScreen.h"
 
 #include "actors/AHeroActor.h"
+#include "ui/common/WidgetChores.h"
 #include "ui/lobby/UIWorldManager.h"
 #include "ui/lobby/dungeon/UIWorldDungeonManager.h"
 
@@ -13,8 +14,7 @@ void UIWorldDungeonScreen::SetInit(UIWorldManager& inEventSender, AHeroActor& in
     target = &inTarget;
     dungeonScreen->SetInit(*this);
     if (characterLight) characterLight->Hide();
-    root->SetLocalPosition(Vec3{0});
-    root->Hide();
+    ParkWindow(*root);
 }
 
 void UIWorldDungeonScreen::ShowDungeon() {

@@ -85,6 +85,35 @@ TEST_F(RunRulesTest, KeysAndTextsHaveTheirStoredForms) {
     level.value = 0.125f;
     EXPECT_TRUE(StaticFunction::GetPassiveValueText(GameDefine::PassiveType::AttackSpeed, &level).ends_with("\n+12%"));
     EXPECT_EQ(StaticFunction::GetAccAbilityValueString(GameDefine::AccAbility::MoveSpeed, 1), "+0.6");
+    EXPECT_EQ(StaticFunction::GetAccAbilityValueString(GameDefine::AccAbility::Hp, 2), "+200");
+    level.value = 0.025f;
+    EXPECT_TRUE(
+        StaticFunction::GetPassiveValueText(GameDefine::PassiveType::DrainDeathHp, &level).ends_with("\n+2.5%"));
+    EXPECT_EQ(StaticFunction::GetHeroGrowthValueText(GameDefine::GrowthType::Max, 0.5f), "");
+    EXPECT_EQ(StaticFunction::GetBuffName(GameDefine::Buff::None), "없음");
+    EXPECT_EQ(StaticFunction::GetBuffImgName(GameDefine::Buff::None), "");
+
+    const LocaleManager& locale = LocalPlayer::LocaleManager();
+    for (const auto& [count, text] :
+         {std::pair<int64_t, const char*>{0, "0"}, {999, "999"}, {1000, "1,000"}, {-1500, "-1,500"}})
+        EXPECT_EQ(locale.GetLocaleCount(count), text);
+    EXPECT_EQ(locale.GetLocaleString(987654), "987654");
+    EXPECT_EQ(StaticFunction::ColorToHex(Color32::From(StaticFunction::HexToColor("ff8000"))), "FF8000");
+}
+
+TEST_F(RunRulesTest, EvasionIsTheUnitsOwnPlusItsPassiveAndRelic) {
+    TUnit unit;
+    unit.evoid = 0.05f;
+    GameStruct::UnitStat stat(&unit);
+    EXPECT_FLOAT_EQ(stat.Evoid(), 0.05f);
+
+    DungeonData& run = LocalPlayer::Run();
+    run.heroPassive[GameDefine::PassiveType::Evoid] = 2;
+    run.relicItems[GameDefine::RelicItem::EvoidUp] = true;
+    stat.SetLevelUpPassiveStat();
+    stat.SetWeaponCubeRelicStat();
+    const auto* passive = LocalPlayer::TableManager().passiveData.at(GameDefine::PassiveType::Evoid);
+    EXPECT_FLOAT_EQ(stat.Evoid(), 0.05f + passive->levelUpValue.at(2) + 0.1f);
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ TEST_F(ShippedContentTest, ActionFilesNameWhatExists) {
 
 TEST_F(ShippedContentTest, StagesNameTheirSceneAndMusic) {
     const std::vector<std::string> scenes = World::SceneNames();
+    for (const char* launch : {"Logo", "IntroTutorial", "Title", "World"})
+        EXPECT_TRUE(std::ranges::count(scenes, launch)) << "there is no scene " << launch;
     for (const TStage* row : Tables().stageData.GetAllTable()) {
         EXPECT_TRUE(Unfinished.contains(row->mapScene) || std::ranges::count(scenes, row->mapScene))
             << row->id << " plays in the missing scene " << row->mapScene;

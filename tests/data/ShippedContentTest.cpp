@@ -14,7 +14,7 @@
 namespace {
 
 /// Scenes and templates whose code is not in the game yet; everything else is held to the check.
-const std::set<std::string> Unfinished = {"Craft", "UIPrefab/UIWorldBuildManager"};
+const std::set<std::string> Unfinished = {"UIPrefab/UIWorldBuildManager"};
 
 /// Follows every reference in the shipped content. Whatever dangles lands in the log, which has to stay empty.
 class ShippedContentTest : public GameDataFixture {

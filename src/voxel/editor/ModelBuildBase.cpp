@@ -1,5 +1,6 @@
 #include "voxel/editor/ModelBuildBase.h"
 
+#include "data/helpers/ObjectFunctions.h"
 #include "engine/physics/Collider.h"
 #include "voxel/editor/BuildDrawBoxLine.h"
 #include "voxel/volume/Volume.h"
@@ -36,11 +37,14 @@ void ModelBuildBase::MakeEditCopy(Ref<Tesselo::Volume>& ioCopy, const Tesselo::V
         ioCopy->Object().Destroy();
     }
     ioCopy = inPart.Object().Clone(inParent).Get<Tesselo::Volume>();
-    ShareVoxels(inPart, *ioCopy);
-
     SceneObject& hitbox = ioCopy->Hitbox->Object();
     hitbox.Show();
     hitbox.Add<BuildDrawBoxLine>();
+
+    // On the parent's layer, which only the editor's camera draws
+    StaticFunction::ZeroSetting(ioCopy->Object());
+    StaticFunction::ChangeLayer(ioCopy->Object(), inParent->layer);
+    ShareVoxels(inPart, *ioCopy);
 }
 
 void ModelBuildBase::PoseEditCopy(Tesselo::Volume& ioCopy, GameDefine::EPartsType inPart, float inHeight) {

@@ -30,7 +30,8 @@ protected:
     /// False when there is no free cell to build in.
     static bool EditVoxel(Tesselo::Volume& ioVolume, Vec3 inPoint, BuildType inType, Color32 inColor);
 
-    /// A copy of a part that shares its voxels, with its box outlined; it replaces the last one.
+    /// A copy of a part that shares its voxels, placed at the parent's origin on its layer, with its box outlined; it
+    /// replaces the last one.
     static void MakeEditCopy(Ref<Tesselo::Volume>& ioCopy, const Tesselo::Volume& inPart, SceneObject* inParent);
     /// Turns an arm, which is stored hand up, so that it hangs; then raises the copy.
     static void PoseEditCopy(Tesselo::Volume& ioCopy, GameDefine::EPartsType inPart, float inHeight);

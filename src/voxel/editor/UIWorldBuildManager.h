@@ -24,6 +24,7 @@ public:
     /// Closes the editor and keeps the custom model as the chosen skin. Edits are neither saved nor undone.
     void DisableBuild();
     bool IsOpen() const { return buildRoot->IsActive(); }
+    void HideRoot() { buildRoot->Hide(); }
 
     void OnSelectColor(int inColorID) override;
     void OnChangeParts(GameDefine::EPartsType inChangeParts) override;

@@ -1,0 +1,184 @@
+#include "voxel/editor/UIWorldBuildManager.h"
+
+#include "actors/AHeroActor.h"
+#include "actors/cast/AGoddessActor.h"
+#include "data/LocalPlayer.h"
+#include "data/StaticFunction.h"
+#include "data/dialog/UIDialog.h"
+#include "data/services/EffectManager.h"
+#include "data/services/SoundManager.h"
+#include "data/widgets/UICustomButton.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CameraView.h"
+#include "engine/widgets/ProgressBar.h"
+#include "stages/GameSceneManager.h"
+#include "ui/lobby/myhero/UIWorldModelManager.h"
+#include "voxel/editor/UIBuildCameraEvent.h"
+#include "voxel/editor/UIColorSelect.h"
+#include "voxel/editor/UIQuickColor.h"
+#include "voxel/model/BuildManager.h"
+#include "voxel/volume/Volume.h"
+
+namespace {
+
+constexpr int DefaultHeroUnitID = 1;
+constexpr float PinchToSlider = 0.005f;
+constexpr float PinchSettleTime = 0.1f;  // taps so soon after a pinch are its fingers lifting
+
+// How far each part's copy is raised so that it sits in the middle of the view, in EPartsType order
+constexpr float CopyHeightByPart[] = {0.17f, 0, 1.1f, 1.1f, 0.8f, 0.8f};
+
+struct EditFeedback {
+    const char* effect;
+    float effectScale;
+    const char* sound;
+    float volume;
+};
+constexpr EditFeedback BuildFeedback{"BoxCreate", 0.15f, "UI/BuildCreate_1", 0.35f};
+constexpr EditFeedback RemoveFeedback{"BoxDelete", 0.2f, "UI/BuildRemove_1", 0.35f};
+constexpr EditFeedback PaintFeedback{"BoxColor", 0.15f, "Get_1", 0.75f};
+
+}  // namespace
+
+REGISTER_COMPONENT(UIWorldBuildManager)
+
+void UIWorldBuildManager::SetInit(UIWorldModelManager& inEventSender, AHeroActor& inHeroActor) {
+    heroActor = &inHeroActor;
+    eventSender = &inEventSender;
+
+    colorSelect->SetInit(*this);
+    cameraEvent->SetInit(*this);
+    quickColor->SetInit(*this);
+
+    backButton->onClick = [this] { DisableBuild(); };
+    applyButton->onClick = [this] { OnApplyBtn(); };
+    zoomSlider->onChange = [this] { OnChangeSlider(); };
+    resetButton->onClick = [this] { OnResetBtn(); };
+    dragButton->onDragEvent = [this](Vec2 inDelta) { OnModelDrag(inDelta); };
+    dragButton->onDoubleDragEvent = [this](float inValue) { OnModelZoom(inValue); };
+
+    buildCamera->orthographicSize = minZoomValue;
+    buildRoot->SetLocalPosition(Vec3{0});
+    buildRoot->Hide();
+    renderTextureCamera->Hide();
+    enableEvent = true;
+}
+
+void UIWorldBuildManager::ShowBuild() {
+    buildRoot->Show();
+    colorSelect->ShowCustom();
+
+    currentBuildType = BuildType::Build;
+    currentparts = GameDefine::EPartsType::Head;
+    heroActor->ChangeParts(GameDefine::CustomPartsName);
+    currentColor = WhitePaint;
+    LoadVolume(currentparts);
+    OnChangeBuildType(BuildType::Build);
+
+    renderTextureCamera->Show();
+    buildCamera->orthographicSize = minZoomValue;
+    zoomSlider->SetValue(1);
+    OnChangeSlider();  // also when the slider stood at 1 already
+
+    if (AGoddessActor* goddess = GameSceneManager::Instance().goddessActor)
+        goddess->ShowHelpPage(GameDefine::HelpPage::CustomModel);
+}
+
+void UIWorldBuildManager::DisableBuild() {
+    // The account follows too, so that the next launch dresses the hero in the model that it was left in.
+    LocalPlayer::GamePlayInfo().unitData->equipModelID = GameDefine::CustomModelID;
+    LocalPlayer::Account().equipModelID = GameDefine::CustomModelID;
+    buildRoot->Hide();
+    renderTextureCamera->Hide();
+    eventSender->OnCloseBuild();
+}
+
+Tesselo::Volume& UIWorldBuildManager::HeroPart() const {
+    return *heroActor->parts[static_cast<size_t>(currentparts)];
+}
+
+void UIWorldBuildManager::LoadVolume(GameDefine::EPartsType inPartsType) {
+    const auto index = static_cast<size_t>(inPartsType);
+    MakeEditCopy(buildVolume, *heroActor->parts[index], buildTargetRoot);
+    PoseEditCopy(*buildVolume, inPartsType, CopyHeightByPart[index]);
+}
+
+void UIWorldBuildManager::OnSelectColor(int inColorID) {
+    currentColor = LocalPlayer::TableManager().colorDic.at(inColorID);
+    colorSelect->ChangeSelectColor(inColorID);
+    quickColor->AddColor(inColorID);
+}
+
+void UIWorldBuildManager::OnChangeParts(GameDefine::EPartsType inChangeParts) {
+    if (std::exchange(currentparts, inChangeParts) != inChangeParts) LoadVolume(inChangeParts);
+}
+
+void UIWorldBuildManager::OnChangeBuildType(BuildType inBuildType) {
+    currentBuildType = inBuildType;
+    colorSelect->UpdateBuildMark(inBuildType);
+}
+
+void UIWorldBuildManager::OnClickScreen(Vec2 inClickPos) {
+    if (!enableEvent || !buildVolume) return;
+    const Ray ray = buildCamera->ViewportRay(buildView->ScreenToViewport(inClickPos));
+    const auto point = FindEditPoint(*buildVolume, ray, currentBuildType);
+    if (!point) return;
+
+    const EditFeedback& feedback = currentBuildType == BuildType::Build    ? BuildFeedback
+                                   : currentBuildType == BuildType::Remove ? RemoveFeedback
+                                                                           : PaintFeedback;
+    colorSelect->OnDisableRootBtn();
+    EffectManager::Instance().CreateEffectOnWorldPos(feedback.effect, *point, feedback.effectScale);
+    if (EditVoxel(*buildVolume, *point, currentBuildType, currentColor))
+        SoundManager::Instance().PlaySound(feedback.sound, feedback.volume);
+}
+
+void UIWorldBuildManager::OnApplyBtn() {
+    ShareVoxels(*buildVolume, HeroPart());
+    LocalPlayer::BuildManager().SaveCustomParts(heroActor->Object());
+}
+
+void UIWorldBuildManager::OnResetBtn() {
+    UIDialog::Instance().ShowOkCancelMessage("커스텀 수정을 초기상태로 되돌리겠습니까?", [self = Ref<Self>(this)] {
+        if (self) self->ResetCustomParts();
+    });
+}
+
+void UIWorldBuildManager::ResetCustomParts() {
+    const TableManager& tables = LocalPlayer::TableManager();
+    const TUnit* hero = tables.unitData[DefaultHeroUnitID];
+    const auto model = hero ? tables.defaultModelData.find(hero->modelPath) : tables.defaultModelData.end();
+    if (model == tables.defaultModelData.end()) return Log::Missing("The default hero has no model");
+
+    const auto rows = BuildManager::SortByPart(model->second);
+    LocalPlayer::BuildManager().MakeParts(rows[static_cast<size_t>(currentparts)], HeroPart());
+    ShareVoxels(HeroPart(), *buildVolume);
+    LocalPlayer::BuildManager().SaveCustomParts(heroActor->Object());
+}
+
+void UIWorldBuildManager::OnChangeSlider() {
+    const float value = zoomSlider->GetValue();
+    buildCamera->orthographicSize = maxZoomValue + value * (minZoomValue - maxZoomValue);
+    const float moveValue = maxMoveCameraValue - minMoveCameraValue;
+    buildCamera->Object().SetLocalPosition({value * moveValue + minMoveCameraValue, moveValueY, moveValueZ});
+}
+
+void UIWorldBuildManager::OnModelDrag(Vec2 inDelta) {
+    heroActor->Object().Rotate({0, -inDelta.x, 0});
+}
+
+void UIWorldBuildManager::OnModelZoom(float inValue) {
+    const float size = buildCamera->orthographicSize;
+    if ((inValue > 0 && size > minZoomValue) || (inValue < 0 && size < maxZoomValue)) return;
+
+    enableEvent = false;
+    zoomSlider->SetValue(zoomSlider->GetValue() + inValue * PinchToSlider);
+    OnChangeSlider();
+    RestartRoutine(&UIWorldBuildManager::Cor_CheckEnable);
+}
+
+Routine UIWorldBuildManager::Cor_CheckEnable() {
+    co_await Seconds(PinchSettleTime);
+    enableEvent = true;
+}

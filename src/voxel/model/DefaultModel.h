@@ -19,6 +19,8 @@ public:
     void MoveAcc(GameDefine::AccType inType, Vec3 inPos);
     void ReleaseAcc(GameDefine::AccType inType);
     void ReleaseAllAcc();
+    /// What that socket holds, or null.
+    SceneObject* WornAcc(GameDefine::AccType inType) const { return accObject[static_cast<size_t>(inType)]; }
 
     std::vector<Ref<Tesselo::Volume>> parts;  // in EPartsType order
     Ref<SceneObject> hudPivotTr;

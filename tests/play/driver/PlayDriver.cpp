@@ -6,6 +6,7 @@
 #include "data/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/FightBot.h"
+#include "voxel/model/DefaultModel.h"
 
 namespace {
 
@@ -99,6 +101,10 @@ void PlayDriver::Run(std::string_view inLine) {
         Until([&] { return !Matches(from(2)).empty(); });
     } else if (command == "until" && rest.starts_with("gone ")) {
         Until([&] { return Matches(from(2)).empty(); });
+    } else if (command == "expect" && words.size() == 3 && words[1] == "file") {
+        ExpectFile(std::string(words[2]));
+    } else if (command == "expect" && words.size() >= 4 && words[1] == "hero") {
+        ExpectHero(words[2], from(3));
     } else if (command == "expect") {
         if (Matches(rest).empty()) throw std::runtime_error("it is not shown");
     } else if (command == "tap" || command == "press") {
@@ -130,6 +136,35 @@ void PlayDriver::Run(std::string_view inLine) {
         throw std::runtime_error("unknown command");
     }
     CheckLog();
+}
+
+void PlayDriver::ExpectHero(std::string_view inWhat, const std::string& inName) const {
+    const AHeroActor* hero = GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr;
+    if (!hero) throw std::runtime_error("there is no hero");
+    if (inWhat == "model") {
+        if (hero->currentModelName != inName)
+            throw std::runtime_error(fmt::format("the hero wears the model {}", hero->currentModelName));
+    } else if (inWhat == "motion") {
+        if (std::to_string(hero->unitData->equipMotionID) != inName)
+            throw std::runtime_error(fmt::format("the hero moves as unit {}", hero->unitData->equipMotionID));
+    } else if (inWhat == "wears") {
+        bool isWorn = false;
+        for (int socket = 0; socket < static_cast<int>(GameDefine::AccType::Max); ++socket) {
+            const SceneObject* acc = hero->defaultModel->WornAcc(static_cast<GameDefine::AccType>(socket));
+            isWorn = isWorn || (acc && acc->name == inName);
+        }
+        if (!isWorn) throw std::runtime_error("the hero does not wear it");
+    } else {
+        throw std::runtime_error("the hero has no such thing");
+    }
+}
+
+void PlayDriver::ExpectFile(const std::string& inName) {
+    const std::string path = Application::DataFolder() + "/" + inName;
+    const auto content = Files::Read(path);
+    if (!content) throw std::runtime_error("there is no such file in the data folder");
+    constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+    if (inName.ends_with(".png") && !content->starts_with(PngSignature)) throw std::runtime_error("it is not a PNG");
 }
 
 void PlayDriver::CheckLog() {

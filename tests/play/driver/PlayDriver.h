@@ -13,6 +13,10 @@ public:
     void Run(std::string_view inLine);
 
 private:
+    /// `model NAME`, `motion UNIT` or `wears ACCESSORY` of the hero of the running scene.
+    void ExpectHero(std::string_view inWhat, const std::string& inName) const;
+    /// A file in the data folder; a .png one must be a PNG.
+    static void ExpectFile(const std::string& inName);
     void CheckLog();
     void Step();
     void Wait(float inSeconds);

@@ -71,7 +71,9 @@ TEST_F(Lobby, APaidEntryTakesFiveTicketsAndAlwaysEndsInTheStage) {
 TEST_F(Lobby, TheBackKeyGoesOneLevelUp) {
     Enter();
     Play("tap DungeonButton; until shown EnterButton; key Escape; until shown DungeonButton; expect BuildUpButton");
-    Play("tap ModelButton; until gone DungeonButton; key Escape; until shown DungeonButton");
+    // The first back key closes the goddess's page about the screen
+    Play(
+        "tap ModelButton; until gone DungeonButton; wait 1; key Escape; wait 1; key Escape; until shown DungeonButton");
     Play("tap BuildUpButton; until gone DungeonButton; key Escape; until shown DungeonButton");
     Play("key Escape; until shown 게임을 종료하시겠습니까?; key Escape; until gone 게임을 종료하시겠습니까?");
     EXPECT_FALSE(Application::IsQuitting());

@@ -22,6 +22,7 @@ public:
     void SetInit(AHeroActor* inAnimTarget);
     void OnSelectAction(int inIndex);
     void OnAddEvent(GameDefine::AnimEventType inEventType);
+    const std::vector<std::string>& AnimFileNames() const { return animFileNames; }
 
     static constexpr int NoSelection = -1;
     int currentSelectEventIndex = NoSelection;

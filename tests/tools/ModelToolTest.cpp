@@ -27,8 +27,10 @@ protected:
                 changed.push_back(i);
         return changed;
     }
-    void SaveAs(const std::string& inName) { Play("tap SaveButton; type " + inName + "; tap SaveWindow/Confirm"); }
-    void LoadFrom(const std::string& inName) { Play("tap LoadButton; type " + inName + "; tap LoadWindow/Confirm"); }
+    void SaveAs(const std::string& inName) { Play("tap SaveButton; type " + inName + "; tap SaveWindow/Box/Confirm"); }
+    void LoadFrom(const std::string& inName) {
+        Play("tap LoadButton; type " + inName + "; tap LoadWindow/Box/Confirm");
+    }
 };
 
 TEST_F(ModelToolTest, BuildsPaintsAndRemovesOnTheHeadAndLoadsWhatItSaved) {
@@ -71,7 +73,9 @@ TEST_F(ModelToolTest, RefusesNamesThatAreNotPlainOnLoadAndOnSave) {
             "until shown 이름에는 영문, 숫자, _, - 만 쓸 수 있습니다; until gone 이름에는 영문, 숫자, _, - 만 쓸 수 "
             "있습니다");
     }
-    Play("tap LoadButton; key Backspace; tap LoadWindow/Confirm; expect 이름에는 영문, 숫자, _, - 만 쓸 수 있습니다");
+    Play(
+        "tap LoadButton; key Backspace; tap LoadWindow/Box/Confirm; expect 이름에는 영문, 숫자, _, - 만 쓸 수 "
+        "있습니다");
     EXPECT_TRUE(Differences(shipped, Head()).empty());
     EXPECT_EQ(Files::List(ModelFolder()).size(), tableCount);
 }

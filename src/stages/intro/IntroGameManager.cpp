@@ -21,20 +21,13 @@ REGISTER_COMPONENT(IntroGameManager)
 namespace {
 
 constexpr int TutorialStageID = 100001;
-constexpr int RoomActorUnit = 1;
 constexpr int IntroHeroUnit = 23;
 constexpr int IntroHeroAccs[] = {3001, 4005, 5009};
 constexpr float IntroMusicVolume = 0.3f;
 constexpr float WallOpenTime = 1.5f;
-constexpr float ClipCheckTime = 0.1f;
-constexpr float PulledLineTime = 2;
 
 void Play(const char* inSound, float inVolume = 1) {
     SoundManager::Instance().PlaySound(inSound, inVolume);
-}
-
-void PlayGroup(int inGroupID, std::function<void()> inEndCall) {
-    TheaterManager::Instance().SetModelDialog(TheaterManager::GroupLines(inGroupID), true, std::move(inEndCall));
 }
 
 void ShowCamera(Camera& ioCamera, bool isShown) {
@@ -48,7 +41,7 @@ void IntroGameManager::SetInitStage() {
     stageTable = LocalPlayer::TableManager().stageData[TutorialStageID];
 
     dialogActor->DialogActorInit();
-    dialogActor->ChangeParts(RoomActorUnit);
+    dialogActor->ChangeParts(IntroSteps::RoomActorUnit);
     step = IntroStep::ShowDone;
     MakeHero();
 
@@ -80,7 +73,7 @@ Routine IntroGameManager::ShowDone() {
 
     dialogActor->PlayAnim("Win_Hero2", WrapMode::Loop);
     fadeObject->Show();
-    PlayGroup(110000, [this] { OnEndStep1(); });
+    IntroSteps::PlayGroup(110000, [this] { OnEndStep1(); });
     IntroSteps::FadeTo(textGrid->Object(), 0, GridFadeTime);
 }
 
@@ -100,7 +93,7 @@ Routine IntroGameManager::Step2() {
 }
 
 Routine IntroGameManager::Step3() {
-    PlayGroup(110002, [this] { OnEndStep3(); });
+    IntroSteps::PlayGroup(110002, [this] { OnEndStep3(); });
     co_return;
 }
 
@@ -178,7 +171,7 @@ Routine IntroGameManager::Cor_EndDirection() {
 
     TheaterManager::Instance().SimpleConversation(dialogCamera, dialogActor, "????");
     co_await Seconds(1);
-    PlayGroup(110004, [this] { OnEndEndDirection(); });
+    IntroSteps::PlayGroup(110004, [this] { OnEndEndDirection(); });
 }
 
 void IntroGameManager::OnEndEndDirection() {
@@ -189,7 +182,7 @@ Routine IntroGameManager::Cor_WaitEndConversation() {
     Play("Lightning_1", 0.3f);
     endEffect_1->Show();
     co_await Seconds(0.5f);
-    PlayGroup(110006, [this] { OnEndDirection1(); });
+    IntroSteps::PlayGroup(110006, [this] { OnEndDirection1(); });
 }
 
 void IntroGameManager::OnEndDirection1() {
@@ -207,12 +200,6 @@ Routine IntroGameManager::Cor_EnterPortal() {
     IntroSteps::GlideTo(dialogCamera->Object(), *outSideCameraPos, GlideTime);
     co_await Seconds(GlideTime);
 
-    dialogActor->PlayAnim("Intro_Hero", WrapMode::Once);
-    co_await Seconds(1);
-    for (const TConversation* line : TheaterManager::GroupLines(110008)) {
-        TheaterManager::Instance().SimpleConversation(dialogCamera, dialogActor, line->conversation_2);
-        co_await Seconds(PulledLineTime);
-    }
-    while (dialogActor->IsPlayAnim()) co_await Seconds(ClipCheckTime);
+    co_await IntroSteps::Cor_PulledIn(dialogCamera, dialogActor);
     LoadScene("Title");
 }

@@ -1,9 +1,11 @@
 #include "stages/intro/IntroSteps.h"
 
+#include "actors/cast/ADialogActor.h"
 #include "data/services/SoundManager.h"
 #include "engine/core/Random.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Tween.h"
+#include "stages/theater/TheaterManager.h"
 
 namespace IntroSteps {
 
@@ -15,8 +17,15 @@ constexpr float LineWaitMin = 1.5f, LineWaitMax = 2;
 constexpr float DoneStayTime = 3;
 constexpr float DoneShrinkTime = 1;
 constexpr float AfterDoneWait = 0.5f;
+constexpr int PulledGroupID = 110008;
+constexpr float PulledLineTime = 2;
+constexpr float ClipCheckTime = 0.1f;
 
 }  // namespace
+
+void PlayGroup(int inGroupID, std::function<void()> inEndCall) {
+    TheaterManager::Instance().SetModelDialog(TheaterManager::GroupLines(inGroupID), true, std::move(inEndCall));
+}
 
 Routine Cor_BootLines(std::span<const Ref<SceneObject>> inLines, Ref<SceneObject> inDoneMark, Ref<Grid> inGrid) {
     co_await Seconds(FirstWait);
@@ -43,6 +52,16 @@ void GlideTo(SceneObject& ioCamera, const SceneObject& inMarker, float inSeconds
 
 void FadeTo(SceneObject& ioObject, float inAlpha, float inSeconds) {
     Tween::Alpha(ioObject, inAlpha, inSeconds).scaledTime = true;
+}
+
+Routine Cor_PulledIn(Ref<Camera> inCamera, Ref<ADialogActor> inKid) {
+    inKid->PlayAnim("Intro_Hero", WrapMode::Once);
+    co_await Seconds(1);
+    for (const TConversation* line : TheaterManager::GroupLines(PulledGroupID)) {
+        TheaterManager::Instance().SimpleConversation(inCamera, inKid, line->conversation_2);
+        co_await Seconds(PulledLineTime);
+    }
+    while (inKid->IsPlayAnim()) co_await Seconds(ClipCheckTime);
 }
 
 }  // namespace IntroSteps

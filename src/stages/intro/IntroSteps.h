@@ -1,14 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
+class ADialogActor;
+class Camera;
 class Grid;
 
 /// What both intros do alike: the old computer's boot screen and the room camera's glides.
 namespace IntroSteps {
+
+inline constexpr int RoomActorUnit = 1;  // the kid at the computer
+
+/// One conversation of the intro; the player may skip it.
+void PlayGroup(int inGroupID, std::function<void()> inEndCall);
 
 /// One boot line after another, the done mark after the fourth; then the mark shrinks away.
 Routine Cor_BootLines(std::span<const Ref<SceneObject>> inLines, Ref<SceneObject> inDoneMark, Ref<Grid> inGrid);
@@ -16,5 +24,7 @@ Routine Cor_BootLines(std::span<const Ref<SceneObject>> inLines, Ref<SceneObject
 void GlideTo(SceneObject& ioCamera, const SceneObject& inMarker, float inSeconds);
 /// Fades in the interface's own time, which stops with the game's.
 void FadeTo(SceneObject& ioObject, float inAlpha, float inSeconds);
+/// The kid is whirled into the monitor, crying out; ends when his clip has.
+Routine Cor_PulledIn(Ref<Camera> inCamera, Ref<ADialogActor> inKid);
 
 }  // namespace IntroSteps

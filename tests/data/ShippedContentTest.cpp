@@ -69,8 +69,14 @@ TEST_F(ShippedContentTest, UnitsAndTheirGearNameWhatExists) {
 
 TEST_F(ShippedContentTest, LootAndLobbyRowsNameWhatExists) {
     const TableManager& tables = Tables();
-    for (const auto* row : tables.itemData.GetAllTable())
+    for (const auto* row : tables.itemData.GetAllTable()) {
         NeedLook(StaticFunction::ItemIDToDropItemData(row->id).itemImg, {row->itemName});
+        if (row->itemType == GameDefine::ItemType::MindStone) {
+            EXPECT_LT(CsvCell::As<GameDefine::MindStone>(row->itemData), GameDefine::MindStone::Max) << row->id;
+        }
+    }
+    for (int page = 0; page < static_cast<int>(GameDefine::HelpPage::Max); ++page)
+        Need<ObjectTemplate>("HelpPage/", EnumName(static_cast<GameDefine::HelpPage>(page)));
     for (const auto* row : tables.dropItemData.GetAllTable()) NeedRows(tables.itemData, {row->itemID});
     for (const auto* row : tables.shopItemData.GetAllTable())
         NeedRows(tables.itemData,

@@ -10,7 +10,8 @@
 struct TWeaponCollection final : CsvTableBase {
     void AfterParse() override;
 
-    std::string rewardName;  // plain text, not a text id
+    std::string rewardName;    // plain text, not a text id
+    std::string rewardNameEn;  // the same in English
     int ItemID_1 = 0;
     int ItemID_2 = 0;
     int ItemID_3 = 0;
@@ -21,5 +22,6 @@ struct TWeaponCollection final : CsvTableBase {
     // Derived by AfterParse
     std::vector<int> needIDs;  // the five ids, zeros included
 
-    FIELDS_WITH_BASE(CsvTableBase, rewardName, ItemID_1, ItemID_2, ItemID_3, ItemID_4, ItemID_5, rewardType)
+    FIELDS_WITH_BASE(CsvTableBase, rewardName, ItemID_1, ItemID_2, ItemID_3, ItemID_4, ItemID_5, rewardType,
+                     rewardNameEn)
 };

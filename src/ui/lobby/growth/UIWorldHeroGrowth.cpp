@@ -1,0 +1,170 @@
+#include "ui/lobby/growth/UIWorldHeroGrowth.h"
+
+#include "data/LocalPlayer.h"
+#include "data/StaticFunction.h"
+#include "data/dialog/UIDialog.h"
+#include "data/services/SoundManager.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "stages/GameSceneManager.h"
+#include "actors/cast/AGoddessActor.h"
+#include "ui/common/WidgetChores.h"
+#include "ui/common/cards/UIHeroGrowthInfo.h"
+#include "ui/lobby/UIWorldManager.h"
+#include "ui/lobby/shop/UIWorldShop.h"
+
+REGISTER_COMPONENT(UIWorldHeroGrowthSlot)
+REGISTER_COMPONENT(UIWorldHeroGrowth)
+
+namespace {
+
+constexpr float PopupLinger = 2;  // seconds that the level-up popup stays after its clip
+
+std::string NextLevelText(int inLevel) {
+    return fmt::format("LV.{}", inLevel);
+}
+
+}  // namespace
+
+void UIWorldHeroGrowthSlot::SetInit(const THeroGrowth& inGrowthTable, UIWorldHeroGrowth& inEventSender) {
+    growthTable = &inGrowthTable;
+    eventSender = &inEventSender;
+    growthImg->SetSprite(growthTable->imgName);
+    cubeButton->onClick = [this] { OnClickBtn_Cube(); };
+    stoneButton->onClick = [this] { OnClickBtn_Stone(); };
+    UpdateSlot();
+}
+
+void UIWorldHeroGrowthSlot::UpdateSlot() {
+    const GameDefine::GrowthType type = growthTable->growthType;
+    const AccountData& account = LocalPlayer::Account();
+    maxLevel = growthTable->maxLevel;
+    nameLabel->SetText(LocaleText(growthTable->growthName));
+    descLabel->SetText(LocaleText(growthTable->growthDescDesc));
+    nextCubeLevel = account.cubeGrowthLevel[type] + 1;
+    nextStoneLevel = account.stoneGrowthLevel[type] + 1;
+
+    if (nextCubeLevel <= maxLevel) {
+        const GrowthNeedCube& price = growthTable->levelUpNeedCube.at(nextCubeLevel);
+        needCubeType = price.cubeType;
+        cubeImg->SetSprite(needCubeType == GameDefine::ItemType::SilverCube ? "CubeSilver" : "CubeGold");
+        needCubeCount = price.cubeCount;
+        cubeLevelLabel->SetText(NextLevelText(nextCubeLevel));
+        cubeNeedLabel->SetText(CountText(needCubeCount));
+        cubeValueLabel->SetText(
+            StaticFunction::GetHeroGrowthValueText(type, growthTable->levelUpValue.at(nextCubeLevel)));
+    }
+    if (nextStoneLevel <= maxLevel) {
+        needStoneCount = growthTable->levelUpNeedStone.at(nextStoneLevel);
+        stoneLevelLabel->SetText(NextLevelText(nextStoneLevel));
+        stoneNeedLabel->SetText(CountText(needStoneCount));
+        stoneValueLabel->SetText(
+            StaticFunction::GetHeroGrowthValueText(type, growthTable->levelUpValue.at(nextStoneLevel)));
+    }
+    cubeMaxMark->SetActive(maxLevel < nextCubeLevel);
+    stoneMaxMark->SetActive(maxLevel < nextStoneLevel);
+}
+
+void UIWorldHeroGrowthSlot::OnClickBtn_Cube() {
+    if (maxLevel < nextCubeLevel) {
+        UIDialog::Instance().ShowSlideMessage("최대 레벨입니다");
+        return;
+    }
+    AccountData& account = LocalPlayer::Account();
+    int64_t& wallet =
+        needCubeType == GameDefine::ItemType::SilverCube ? account.silverCubeCount : account.goldCubeCount;
+    if (wallet < needCubeCount) {
+        UIDialog::Instance().ShowSlideMessage("큐브가 부족합니다");
+        return;
+    }
+    wallet -= needCubeCount;
+    const int level = ++account.cubeGrowthLevel[growthTable->growthType];
+    UpdateSlot();
+    eventSender->OnLevelUpButton(*growthTable, level);
+    LocalPlayer::LocalData().SaveAccountData();
+}
+
+void UIWorldHeroGrowthSlot::OnClickBtn_Stone() {
+    if (maxLevel < nextStoneLevel) {
+        UIDialog::Instance().ShowSlideMessage("최대 레벨입니다");
+        return;
+    }
+    AccountData& account = LocalPlayer::Account();
+    if (account.stoneCount < needStoneCount) {
+        UIDialog::Instance().ShowSlideMessage("조각이 부족합니다");
+        return;
+    }
+    account.stoneCount -= needStoneCount;
+    const int level = ++account.stoneGrowthLevel[growthTable->growthType];
+    UpdateSlot();
+    eventSender->OnLevelUpButton(*growthTable, level);
+    LocalPlayer::LocalData().SaveAccountData();
+}
+
+void UIWorldHeroGrowth::SetInit() {
+    shopButton->onClick = [this] { OnShopBtn(); };
+    levelUpRoot->Hide();
+    slotPrefab->Hide();
+    CreateList();
+}
+
+void UIWorldHeroGrowth::CreateList() {
+    int place = 0;
+    for (const auto& [type, row] : LocalPlayer::TableManager().growthData) {
+        SceneObject& slot = StaticFunction::AddChild(*slotPrefab, grid->Object());
+        slot.Show();
+        slot.name = fmt::format("{:03}", ++place);
+        auto& growthSlot = *slot.Get<UIWorldHeroGrowthSlot>();
+        growthSlot.SetInit(*row, *this);
+        growthSlotList[type] = &growthSlot;
+    }
+    LayOutList(*grid, *scrollView);
+}
+
+void UIWorldHeroGrowth::ShowHeroGrowth() {
+    StopRoutine(&UIWorldHeroGrowth::Cor_ShowLevelUpWindow);
+    levelUpRoot->Hide();
+    UpdateList();
+    UpdateWallet();
+    heroGrowthInfo->SetInform();
+    if (AGoddessActor* goddess = GameSceneManager::Instance().goddessActor.Get())
+        goddess->ShowHelpPage(GameDefine::HelpPage::HeroGrowth);
+}
+
+void UIWorldHeroGrowth::UpdateList() {
+    for (const auto& [type, slot] : growthSlotList)
+        if (slot) slot->UpdateSlot();
+}
+
+void UIWorldHeroGrowth::UpdateWallet() {
+    const AccountData& account = LocalPlayer::Account();
+    mySilverCubeLabel->SetText(CountText(account.silverCubeCount));
+    myGoldCubeLabel->SetText(CountText(account.goldCubeCount));
+    myStoneLabel->SetText(CountText(account.stoneCount));
+}
+
+void UIWorldHeroGrowth::OnShopBtn() {
+    UIWorldManager::Instance().worldShop->ShowShop(GameDefine::ShopType::Cube, [this] { UpdateWallet(); });
+}
+
+void UIWorldHeroGrowth::OnLevelUpButton(const THeroGrowth& inGrowthTable, int inLevel) {
+    levelUpImg->SetSprite(inGrowthTable.imgName);
+    levelLabel->SetText(NextLevelText(inLevel));
+    nameLabel->SetText(LocaleText(inGrowthTable.growthName));
+    UpdateWallet();
+    heroGrowthInfo->SetInform();
+    SoundManager::Instance().PlaySound("LevelUp_2", 1);
+    RestartRoutine(&UIWorldHeroGrowth::Cor_ShowLevelUpWindow);
+}
+
+Routine UIWorldHeroGrowth::Cor_ShowLevelUpWindow() {
+    Reshow(*levelUpRoot);
+    const ClipPlayer* clipPlayer = levelUpRoot->Get<ClipPlayer>();
+    const float clipLength = clipPlayer && clipPlayer->clip ? clipPlayer->clip->length : 0;
+    co_await Seconds{clipLength + PopupLinger};
+    levelUpRoot->Hide();
+}

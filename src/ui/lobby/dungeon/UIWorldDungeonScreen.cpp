@@ -4,6 +4,8 @@
 #include "ui/common/WidgetChores.h"
 #include "ui/lobby/UIWorldManager.h"
 #include "ui/lobby/dungeon/UIWorldDungeonManager.h"
+#include "ui/lobby/gear/UIWorldSkillManager.h"
+#include "ui/lobby/gear/UIWorldWeaponManager.h"
 
 REGISTER_COMPONENT(UIWorldDungeonScreen)
 
@@ -13,6 +15,8 @@ void UIWorldDungeonScreen::SetInit(UIWorldManager& inEventSender, AHeroActor& in
     eventsender = &inEventSender;
     target = &inTarget;
     dungeonScreen->SetInit(*this);
+    skillScreen->SetInit(*this, inTarget);
+    weaponScreen->SetInit(*this, inTarget);
     if (characterLight) characterLight->Hide();
     ParkWindow(*root);
 }
@@ -33,13 +37,20 @@ void UIWorldDungeonScreen::ChangeMenu() {
     if (dungeonLight) dungeonLight->Hide();
     if (characterLight) characterLight->Hide();
     dungeonScreen->DIsableDungeon();
+    skillScreen->DisableWindow();
+    weaponScreen->DisableWindow();
     switch (currentMenu) {
-        case DungeonWindow::Dungeon:
-            dungeonScreen->ShowDungeon();
-            if (dungeonLight) dungeonLight->Show();
+        case DungeonWindow::Weapon:
+            weaponScreen->ShowWeapon();
+            if (characterLight) characterLight->Show();
+            break;
+        case DungeonWindow::Skill:
+            skillScreen->ShowSkillWIndow();
+            if (characterLight) characterLight->Show();
             break;
         default:
-            if (characterLight) characterLight->Show();
+            dungeonScreen->ShowDungeon();
+            if (dungeonLight) dungeonLight->Show();
             break;
     }
 }

@@ -6,6 +6,8 @@
 class AHeroActor;
 class UIWorldDungeonManager;
 class UIWorldManager;
+class UIWorldSkillManager;
+class UIWorldWeaponManager;
 
 /// The lobby's way into play. Of its three views the dungeon view picks the stage; the skill and weapon views change
 /// the loadout. The back key goes to the lobby menu.
@@ -30,10 +32,13 @@ private:
 
     Ref<SceneObject> root;
     Ref<UIWorldDungeonManager> dungeonScreen;
+    Ref<UIWorldSkillManager> skillScreen;
+    Ref<UIWorldWeaponManager> weaponScreen;
     Ref<SceneObject> dungeonLight, characterLight;
     Ref<UIWorldManager> eventsender;
     DungeonWindow currentMenu = DungeonWindow::Dungeon;
     Ref<AHeroActor> target;
 
-    COMPONENT(UIWorldDungeonScreen, Component, root, dungeonScreen, dungeonLight, characterLight)
+    COMPONENT(UIWorldDungeonScreen, Component, root, dungeonScreen, skillScreen, weaponScreen, dungeonLight,
+              characterLight)
 };

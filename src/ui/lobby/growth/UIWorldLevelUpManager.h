@@ -4,23 +4,29 @@
 #include "engine/scene/Component.h"
 
 class Button;
+class UIWorldHeroGrowth;
 class UIWorldManager;
+class UIWorldStoryBook;
 
-/// The level-up screen of the lobby: hero growth, the story book and the way to the craft stage.
+/// The lobby's level-up screen: hero growth, the story book and the door to the craft stage.
 class UIWorldLevelUpManager final : public Component, public IBackKeyPopUp {
 public:
     void SetInit(UIWorldManager& inEventSender);
     void ShowBuildUpLevel();
     void DisAbleBuildUp();
-    /// Back to the lobby menu.
     void BackKeyResponse() override { OnLobbyBtn(); }
+    void OnLobbyBtn();
+    void OnOpenStroyBook();
+    /// Enters the craft stage at once; it takes no tickets.
+    void OnCraftDungeonBtn();
 
 private:
-    void OnLobbyBtn();
-
     Ref<SceneObject> root;
-    Ref<Button> lobbyButton;
+    Ref<UIWorldStoryBook> storyBook;
+    Ref<UIWorldHeroGrowth> heroGrowth;
+    Ref<Button> storyBookButton, lobbyButton, craftDungeonBtn;
     Ref<UIWorldManager> eventSender;
 
-    COMPONENT(UIWorldLevelUpManager, Component, root, lobbyButton)
+    COMPONENT(UIWorldLevelUpManager, Component, root, storyBook, heroGrowth, storyBookButton, lobbyButton,
+              craftDungeonBtn)
 };

@@ -74,7 +74,9 @@ TEST_F(Lobby, TheBackKeyGoesOneLevelUp) {
     // The first back key closes the goddess's page about the screen
     Play(
         "tap ModelButton; until gone DungeonButton; wait 1; key Escape; wait 1; key Escape; until shown DungeonButton");
-    Play("tap BuildUpButton; until gone DungeonButton; key Escape; until shown DungeonButton");
+    // The first visit shows the growth help page; the back key closes it before it leaves the screen.
+    Play("tap BuildUpButton; until shown HelpCloseButton; key Escape; until gone HelpCloseButton");
+    Play("key Escape; until shown DungeonButton");
     Play("key Escape; until shown 게임을 종료하시겠습니까?; key Escape; until gone 게임을 종료하시겠습니까?");
     EXPECT_FALSE(Application::IsQuitting());
 }

@@ -1,5 +1,6 @@
 #include "ui/lobby/growth/UIWorldHeroGrowth.h"
 
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "data/dialog/UIDialog.h"
@@ -11,7 +12,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
-#include "actors/cast/AGoddessActor.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/common/cards/UIHeroGrowthInfo.h"
 #include "ui/lobby/UIWorldManager.h"

@@ -70,6 +70,6 @@ private:
     Ref<SceneObject> slotPrefab;
     OrderedMap<GameDefine::GrowthType, Ref<UIWorldHeroGrowthSlot>> growthSlotList;
 
-    COMPONENT(UIWorldHeroGrowth, Component, levelUpRoot, heroGrowthInfo, levelUpImg, levelLabel,
-              nameLabel, scrollView, grid, shopButton, mySilverCubeLabel, myGoldCubeLabel, myStoneLabel, slotPrefab)
+    COMPONENT(UIWorldHeroGrowth, Component, levelUpRoot, heroGrowthInfo, levelUpImg, levelLabel, nameLabel, scrollView,
+              grid, shopButton, mySilverCubeLabel, myGoldCubeLabel, myStoneLabel, slotPrefab)
 };

@@ -43,12 +43,17 @@ TEST_F(Lobby, EntryIsRefusedWithTooFewTicketsAndIntoAStageNotYetOpen) {
     Account().ticketCount = 4;
     Play("tap DungeonButton; until shown EnterButton; wait 1; tap EnterButton; until shown 입장권이 부족합니다");
 
+    // A drag moves the carousel on to the second dungeon, which the first one's clear has not opened yet.
     Account().ticketCount = 20;
-    Play("tap StageUpButton; wait 1.5; tap EnterButton; until shown 이전 스테이지를 클리어 하셔야 입장 가능합니다");
-    Play("tap StageUpButton; tap StageUpButton; tap StageUpButton; wait 1.5; shot lobby_dungeon_last");
-    Play("tap StageDownButton; tap StageDownButton; tap StageDownButton; wait 1.5; expect 이끼 낀 지하묘지");
+    Play("drag StageScroll -300 0; wait 2; tap EnterButton");
+    Play("until shown 이전 스테이지를 클리어 하셔야 입장 가능합니다");
     EXPECT_EQ(Account().ticketCount, 20);
-    EXPECT_EQ(World::SceneName(), "World");
+
+    // Past the last stage the button does nothing, and three steps back reach the first, which is open.
+    Play("tap StageUpButton; tap StageUpButton; tap StageUpButton; wait 1.5; shot lobby_dungeon_last");
+    Play("tap StageDownButton; tap StageDownButton; tap StageDownButton; wait 1.5; tap EnterButton");
+    EXPECT_EQ(Account().ticketCount, 15);
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1000);
 }
 
 TEST_F(Lobby, APaidEntryTakesFiveTicketsAndAlwaysEndsInTheStage) {

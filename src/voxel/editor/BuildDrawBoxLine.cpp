@@ -27,9 +27,9 @@ void BuildDrawBoxLine::OnFirstFrame() {
     const Vec3 v3BackTopLeft{low.x, high.y, high.z}, v3BackTopRight{high.x, high.y, high.z};
     const Vec3 v3BackBottomLeft{low.x, low.y, high.z}, v3BackBottomRight{high.x, low.y, high.z};
 
-    // One strip over all twelve edges; it has to run along three of them twice.
-    lineRenders->points = {v3FrontTopLeft,     v3FrontTopRight,   v3FrontBottomRight, v3FrontBottomLeft,
-                           v3FrontTopLeft,     v3BackTopLeft,     v3BackTopRight,     v3FrontTopRight,
-                           v3FrontBottomRight, v3BackBottomRight, v3BackTopRight,     v3BackTopLeft,
-                           v3BackBottomLeft,   v3FrontBottomLeft, v3BackBottomLeft,   v3BackBottomRight};
+    vertexs = {v3FrontTopLeft,     v3FrontTopRight,   v3FrontBottomRight, v3FrontBottomLeft,
+               v3FrontTopLeft,     v3BackTopLeft,     v3BackTopRight,     v3FrontTopRight,
+               v3FrontBottomRight, v3BackBottomRight, v3BackTopRight,     v3BackTopLeft,
+               v3BackBottomLeft,   v3FrontBottomLeft, v3BackBottomLeft,   v3BackBottomRight};
+    lineRenders->points.assign(vertexs.begin(), vertexs.end());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 
 class LineRenderer;
@@ -10,7 +12,8 @@ public:
     void OnFirstFrame() override;
 
 private:
-    Ref<LineRenderer> lineRenders;  // added when unset
+    Ref<LineRenderer> lineRenders;   // added when unset
+    std::array<Vec3, 16> vertexs{};  // one strip over all twelve edges; it runs along three of them twice
 
     COMPONENT(BuildDrawBoxLine, Component, lineRenders)
 };

@@ -40,14 +40,24 @@ void UIBuildCameraEvent::OnFrame() {
 }
 
 void UIBuildCameraEvent::OnDisable() {
-    isPressed = false;
+    isPressed = isDrag = currentClick = false;
     if (lockMark) SetLock(false);
 }
 
 void UIBuildCameraEvent::OnPress(bool inDown) {
     isPressed = inDown;
     pressPoint = TouchRouter::LastPosition();
-    if (inDown) isDrag = false;
+    if (!inDown) StartRoutine(&UIBuildCameraEvent::Cor_CheckPress);
+}
+
+Routine UIBuildCameraEvent::Cor_CheckPress() {
+    if (!isDrag) {
+        currentClick = false;
+        co_return;
+    }
+    isDrag = false;
+    co_await EndOfFrame();
+    currentClick = false;
 }
 
 void UIBuildCameraEvent::OnDrag(Vec2 inDelta) {
@@ -55,6 +65,7 @@ void UIBuildCameraEvent::OnDrag(Vec2 inDelta) {
     if (IsLocked()) return;
 
     isDrag = true;
+    currentClick = true;
     rotationRoot->Rotate(Vec3{-inDelta.y, inDelta.x, 0} * OrbitDegreesPerPoint);
     const Vec3 angles = EulerAngles(rotationRoot->Rotation());
     rotationRoot->SetRotation(Euler(angles.x, angles.y, 0));
@@ -66,7 +77,8 @@ void UIBuildCameraEvent::SetLock(bool inLock) {
 }
 
 void UIBuildCameraEvent::OnMouseLeftClick() {
-    if (eventSender && !IsLocked() && !isDrag) eventSender->OnClickScreen(TouchRouter::LastPosition());
+    if (eventSender && !IsLocked() && !currentClick) eventSender->OnClickScreen(TouchRouter::LastPosition());
+    currentClick = true;
 }
 
 void UIBuildCameraEvent::OnMouserRightClick() {

@@ -24,6 +24,8 @@ private:
     void SetLock(bool inLock);
     void OnMouseLeftClick();
     void OnMouserRightClick();
+    /// After a release: a drag keeps its press from counting as a click until the frame ends.
+    Routine Cor_CheckPress();
     bool IsLocked() const;
     bool IsMouseOnView() const;
 
@@ -35,7 +37,8 @@ private:
     Ref<ModelBuildBase> eventSender;
     bool isLock = false;
     bool isPressed = false;
-    bool isDrag = false;  // in this press
+    bool isDrag = false;        // in this press
+    bool currentClick = false;  // the press has been used, by a drag or a click
     Vec2 pressPoint{0};
 
     COMPONENT(UIBuildCameraEvent, Component, rotationRoot, cameraRoot, lockMark, lockButton)

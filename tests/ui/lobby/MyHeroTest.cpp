@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "data/StaticFunction.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "stages/GameSceneManager.h"
+#include "tests/play/driver/PlayDriver.h"
+#include "voxel/model/BuildManager.h"
+#include "voxel/model/DefaultModel.h"
+#include "voxel/volume/Volume.h"
+
+namespace {
+
+/// The my-hero screen of an account that has seen the lobby's cut-scenes and the screen's help pages.
+class MyHero : public testing::Test {
+protected:
+    /// What the account holds before the lobby starts, since the lists are built once when it does.
+    void Launch() {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            Account().theater[seen] = true;
+        for (const auto page :
+             {GameDefine::HelpPage::SelectModel, GameDefine::HelpPage::CustomModel, GameDefine::HelpPage::Acc})
+            Account().isHelpPage[page] = true;
+    }
+
+    void Enter() {
+        World::LoadScene("World");
+        Play("until scene World; wait 4; until shown DungeonButton; tap ModelButton; until shown SkinButton; wait 3");
+    }
+
+    /// Commands of a play script, separated by semicolons.
+    void Play(std::string_view inCommands) {
+        for (const std::string_view command : Text::Split(inCommands, ';')) {
+            SCOPED_TRACE(command);
+            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
+        }
+    }
+
+    /// Owns an accessory with that many copies and offsets.
+    static void Own(int inAccID, int inCount, Vec3 inOffset = Vec3{0}) {
+        AccData acc(inAccID);
+        acc.accCount = inCount;
+        acc.SetPos(inOffset);
+        Account().accCollectionKey[inAccID] = StaticFunction::AccDataToAccKey(acc);
+        Account().AfterSetting();
+    }
+
+    static AccountData& Account() { return LocalPlayer::Account(); }
+    static UnitData& Hero() { return *LocalPlayer::GamePlayInfo().unitData; }
+    static AHeroActor& HeroActor() { return *GameSceneManager::Instance().heroActor; }
+    static const AccData& Owned(int inAccID) { return *Account().accCollections.at(inAccID); }
+    static int ActiveVoxels(GameDefine::EPartsType inPart) {
+        const auto& voxels = *HeroActor().parts[static_cast<size_t>(inPart)]->GetCurrentFrame().Voxels;
+        return static_cast<int>(std::ranges::count_if(voxels, [](const auto& inVoxel) { return inVoxel.Active(); }));
+    }
+    static std::string CustomFile() { return Application::DataFolder() + "/CustomParts.txt"; }
+
+    PlayDriver driver{Application::DataFolder(), 1};
+};
+
+TEST_F(MyHero, KillsUnlockAUnitAndALockedOneIsRefused) {
+    Launch();
+    Account().unitCollections[105] = 12;  // exactly the kills that it wants
+    Account().unitCollections[106] = 9;   // one short
+    Enter();
+
+    Play("tap 유령; until shown 몬스터 처치횟수를 채우시면 선택 가능합니다; expect 9");
+    EXPECT_EQ(Hero().equipModelID, 1);
+
+    Play("tap 해골 기사");
+    EXPECT_EQ(Hero().equipModelID, 105);
+    EXPECT_EQ(Account().equipModelID, 105);
+    EXPECT_EQ(HeroActor().currentModelName, "skeleton_knight");
+
+    Play("tap MotionButton; until shown 행동모션을 선택하세요; tap 해골 기사");
+    EXPECT_EQ(Account().equipMotionID, 105);
+    EXPECT_EQ(Account().equipModelID, 105);  // the same list, but it chose a motion this time
+}
+
+TEST_F(MyHero, LeavingSavesTheAccountAndShowsTheWeaponAgain) {
+    Launch();
+    Enter();
+    Play("tap 나만의 기사; tap HideWeaponButton");
+    EXPECT_FALSE(HeroActor().weaponObject->IsActive());
+    Files::Delete(Application::DataFolder() + "/Account.txt");
+
+    Play("tap LobbyButton; until shown DungeonButton");
+    EXPECT_TRUE(HeroActor().weaponObject->IsActive());
+    const auto saved = Files::Read(Application::DataFolder() + "/Account.txt");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("\"equipModelID\":2"), std::string::npos);
+}
+
+TEST_F(MyHero, NudgesStopShortOfTheKeysEdgeAndAResetIsAskedFirst) {
+    Launch();
+    Own(1021, 5, {45, 0, -3});
+    Own(2001, 2);
+    Enter();
+    Play("tap AccTab; until shown 골드·경험치 보너스; wait 1; expect +0%");
+    Play("tap 새싹; expect +5%; tap Socket_Head2; tap 선글라스; expect +7%; tap Socket_Head");
+
+    for (int press = 0; press < 10; ++press) Play("tap Move_X_up");
+    Play("tap Move_Z_down");
+    EXPECT_EQ(Owned(1021).posX, 49);
+    EXPECT_EQ(Owned(1021).posZ, -4);
+    EXPECT_EQ(Account().accCollectionKey.at(1021), 5 * 100000000 + 99 * 10000 + 50 * 100 + 46);
+
+    Play("tap ResetPosButton; until shown 아이템 위치를 리셋하시겠습니까?; tap CancelButton; wait 0.5");
+    EXPECT_EQ(Owned(1021).posX, 49);
+    Play("tap ResetPosButton; until shown 아이템 위치를 리셋하시겠습니까?; tap OkButton; wait 0.5");
+    EXPECT_EQ(Account().accCollectionKey.at(1021), 5 * 100000000 + 50 * 10000 + 50 * 100 + 50);
+
+    // Taking it off empties the socket and hides the pad, whose buttons then do nothing
+    Play("tap ReleaseButton; expect +2%; until gone Move_X_up");
+    EXPECT_EQ(Account().equipAcc[GameDefine::AccType::Head], 0);
+    EXPECT_EQ(HeroActor().defaultModel->WornAcc(GameDefine::AccType::Head), nullptr);
+}
+
+TEST_F(MyHero, ThePartEditorBuildsOnlyOnATapAndSavesOnlyOnApply) {
+    Launch();
+    Enter();
+    Play("tap CustomButton; wait 2");
+    EXPECT_EQ(HeroActor().currentModelName, GameDefine::CustomPartsName);
+    const int headVoxels = ActiveVoxels(GameDefine::EPartsType::Head);
+
+    Play("drag BuildView 120 0; wait 0.5");  // turns the view and builds nothing
+    EXPECT_EQ(ActiveVoxels(GameDefine::EPartsType::Head), headVoxels);
+    Play("tap BuildView; wait 0.5");
+    EXPECT_EQ(ActiveVoxels(GameDefine::EPartsType::Head), headVoxels + 1);
+    EXPECT_FALSE(Files::Exists(CustomFile()));
+
+    Play("tap ApplyButton");
+    EXPECT_EQ(std::ssize(LocalPlayer::BuildManager().LoadCustomParts()),
+              std::ssize(LocalPlayer::TableManager().defaultModelData.at("hero_1").GetAllTable()) + 1);
+
+    // A reset puts back the part in hand only, from the default hero, and saves at once
+    Play("tap LeftArmButton; tap RemoveButton; tap BuildView; wait 0.5");
+    EXPECT_EQ(ActiveVoxels(GameDefine::EPartsType::Head), headVoxels + 1);
+    Play("tap ResetButton; until shown 커스텀 수정을 초기상태로 되돌리겠습니까?; tap OkButton; wait 0.5");
+    EXPECT_EQ(std::ssize(LocalPlayer::BuildManager().LoadCustomParts()),
+              std::ssize(LocalPlayer::TableManager().defaultModelData.at("hero_1").GetAllTable()) + 1);
+
+    // Back keeps the custom model as the chosen skin, in the account too
+    Play("tap BuildBackButton; wait 1; expect SkinButton");
+    EXPECT_EQ(Hero().equipModelID, GameDefine::CustomModelID);
+    EXPECT_EQ(Account().equipModelID, GameDefine::CustomModelID);
+}
+
+TEST_F(MyHero, TheBackKeyLeavesThePartEditorFirst) {
+    Launch();
+    Account().equipModelID = Hero().equipModelID = 1;
+    Enter();
+    Play("tap CustomButton; wait 2; key Escape; wait 1; expect SkinButton");
+    EXPECT_EQ(Account().equipModelID, GameDefine::CustomModelID);
+    Play("key Escape; until shown DungeonButton");
+}
+
+}  // namespace

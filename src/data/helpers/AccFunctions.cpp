@@ -18,17 +18,17 @@ constexpr int MostAccsInKey = 21;
 struct AbilityEntry {
     float valuePerPiece = 0;
     bool isShare = false;  // shown as a percentage
-    const char* name = "";
+    int nameID = 0;        // text id
 };
 
 AbilityEntry AbilityOf(GameDefine::AccAbility inAbility) {
     using GameDefine::AccAbility;
     switch (inAbility) {
-        case AccAbility::AttackSpeed: return {GameDefine::accAttackSpeedValue, true, "공격속도"};
-        case AccAbility::AttackRange: return {GameDefine::accAttackRangeValue, true, "공격범위"};
-        case AccAbility::Hp: return {GameDefine::accHpValue, false, "HP"};
-        case AccAbility::MoveSpeed: return {GameDefine::accMoveSpeedValue, false, "이동속도"};
-        case AccAbility::CoolTime: return {GameDefine::accCoolTimeValue, true, "쿨감소"};
+        case AccAbility::AttackSpeed: return {GameDefine::accAttackSpeedValue, true, 953030};
+        case AccAbility::AttackRange: return {GameDefine::accAttackRangeValue, true, 953031};
+        case AccAbility::Hp: return {GameDefine::accHpValue, false, 953032};
+        case AccAbility::MoveSpeed: return {GameDefine::accMoveSpeedValue, false, 953033};
+        case AccAbility::CoolTime: return {GameDefine::accCoolTimeValue, true, 953034};
         default: return {};
     }
 }
@@ -96,5 +96,6 @@ std::string StaticFunction::GetAccAbilityValueString(GameDefine::AccAbility accA
 }
 
 std::string StaticFunction::GetAccAbilityDesc(GameDefine::AccAbility accAbility) {
-    return AbilityOf(accAbility).name;
+    const int nameID = AbilityOf(accAbility).nameID;
+    return nameID == 0 ? "" : LocalPlayer::LocaleManager().GetLocaleString(nameID);
 }

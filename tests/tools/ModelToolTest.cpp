@@ -59,6 +59,24 @@ TEST_F(ModelToolTest, BuildsPaintsAndRemovesOnTheHeadAndLoadsWhatItSaved) {
     EXPECT_EQ(Preferences::GetString("BuildModel"), "bench_1");
 }
 
+TEST_F(ModelToolTest, AResetChangesOnlyTheCopyUntilItIsApplied) {
+    const size_t shipped = ActiveCount(Head());
+    const auto copy = []() -> Tesselo::Volume& {
+        return *World::FindObject("Target")->GetInChildren<Tesselo::Volume>();
+    };
+    Play("tap RemoveButton; tap BuildView; tap ResetButton");
+    EXPECT_EQ(ActiveCount(*copy().GetCurrentFrame().Voxels), shipped) << "the default head";
+    EXPECT_EQ(ActiveCount(Head()), shipped - 1);
+
+    Play("tap FullButton");
+    EXPECT_EQ(ActiveCount(Head()), Head().size()) << "the fill goes to the part";
+    EXPECT_EQ(ActiveCount(*copy().GetCurrentFrame().Voxels), shipped);
+
+    Play("tap ApplyButton");
+    EXPECT_EQ(ActiveCount(Head()), shipped);
+    EXPECT_EQ(copy().GetCurrentFrame().Voxels, Part(GameDefine::EPartsType::Head).GetCurrentFrame().Voxels);
+}
+
 TEST_F(ModelToolTest, RefusesNamesThatAreNotPlainOnLoadAndOnSave) {
     const Tesselo::VoxelArray shipped = Head();
     const size_t tableCount = Files::List(ModelFolder()).size();

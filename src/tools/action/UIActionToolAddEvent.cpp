@@ -7,14 +7,23 @@ REGISTER_COMPONENT(UIActionToolAddEvent)
 
 void UIActionToolAddEvent::SetInit(UIActionToolManager* inEventSender) {
     eventSender = inEventSender;
+    root->SetLocalPosition(Vec3{0});
     root->Hide();
-    for (const auto& kind : EnumEntries<GameDefine::AnimEventType>())
-        ButtonOf(kind.value).onClick = [this, type = kind.value] { SetSelectMark(type); };
-    cancelButton->onClick = [this] { root->Hide(); };
-    createButton->onClick = [this] {
-        eventSender->OnAddEvent(currentType);
-        root->Hide();
-    };
+    attackButton->onClick = [this] { OnAttackBtn(); };
+    effectButton->onClick = [this] { OnEffectBtn(); };
+    triggerButton->onClick = [this] { OnTriggerBtn(); };
+    soundButton->onClick = [this] { OnSoundBtn(); };
+    createButton->onClick = [this] { OnCreateBtn(); };
+    cancelButton->onClick = [this] { OnCancelBtn(); };
+}
+
+void UIActionToolAddEvent::OnCreateBtn() {
+    eventSender->OnAddEvent(currentType);
+    root->Hide();
+}
+
+void UIActionToolAddEvent::OnCancelBtn() {
+    root->Hide();
 }
 
 void UIActionToolAddEvent::ShowAddEvent() {

@@ -14,6 +14,13 @@ public:
     void ShowAddEvent();
 
 private:
+    void OnAttackBtn() { SetSelectMark(GameDefine::AnimEventType::Attack); }
+    void OnEffectBtn() { SetSelectMark(GameDefine::AnimEventType::Effect); }
+    void OnTriggerBtn() { SetSelectMark(GameDefine::AnimEventType::Trigger); }
+    void OnSoundBtn() { SetSelectMark(GameDefine::AnimEventType::Sound); }
+    void OnCreateBtn();
+    void OnCancelBtn();
+    /// Chooses the kind and moves the mark onto its button.
     void SetSelectMark(GameDefine::AnimEventType inType);
     Button& ButtonOf(GameDefine::AnimEventType inType) const;
 

@@ -11,9 +11,9 @@ REGISTER_COMPONENT(UIActionToolAnimList)
 void UIActionToolAnimList::SetInit(UIActionToolManager* inEventSender, std::vector<std::string> inAnimFileNames) {
     eventSender = inEventSender;
     animFileNames = std::move(inAnimFileNames);
-    openActionButton->onClick = [this] { CreateList(false); };
-    skillOpenButton->onClick = [this] { CreateList(true); };
-    closeActionButton->onClick = [this] { actionListRoot->Hide(); };
+    openActionButton->onClick = [this] { OnOpenActionList(); };
+    skillOpenButton->onClick = [this] { OnOpenSkillList(); };
+    closeActionButton->onClick = [this] { OnCloseActionList(); };
     actionListRoot->Hide();
     animPrefab->Hide();
     selectActionLabel->SetText("SelectAction");
@@ -25,14 +25,35 @@ void UIActionToolAnimList::OnSelectAction(int inIndex) {
     eventSender->OnSelectAction(inIndex);
 }
 
-void UIActionToolAnimList::CreateList(bool inSkills) {
+void UIActionToolAnimList::OnOpenActionList() {
+    actionType = ActionType::Max;
     actionListRoot->Show();
-    rows.ReturnAll();
+    CreateList();
+}
+
+void UIActionToolAnimList::OnOpenSkillList() {
+    actionType = ActionType::Skill;
+    actionListRoot->Show();
+    CreateList();
+}
+
+void UIActionToolAnimList::OnCloseActionList() {
+    actionListRoot->Hide();
+}
+
+void UIActionToolAnimList::CreateList() {
+    DeactiveList();
+    const bool isSkillList = actionType == ActionType::Skill;
     for (int i = 0; i < std::ssize(animFileNames); ++i) {
         const std::string& name = animFileNames[i];
-        if ((name.find("Skill") != name.npos) == inSkills)
+        // Named by the place in the whole folder, so that the grid keeps the folder's order.
+        if ((name.find("Skill") != name.npos) == isSkillList)
             rows.Take(*animPrefab, grid->Object(), i + 1, 4).SetInit(this, name, i);
     }
-    grid->Reposition();
     scrollView->ResetPosition();
+    grid->Reposition();
+}
+
+void UIActionToolAnimList::DeactiveList() {
+    rows.ReturnAll();
 }

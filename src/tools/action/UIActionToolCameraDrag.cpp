@@ -15,17 +15,16 @@ constexpr float PresetDistance = 14;
 
 void UIActionToolCameraDrag::SetInit() {
     customButton->onDragEvent = [this](Vec2 inDelta) { OnDragEvent(inDelta); };
-    const auto bindView = [this](Button& ioButton, Vec3 inAngles, float inHeight) {
-        ioButton.onClick = [=, this] {
-            cameraRootTr->SetRotation(Euler(inAngles));
-            cameraTr->SetLocalPosition({0, inHeight, -PresetDistance});
-        };
-    };
-    bindView(*centerButton, {25, -70, 0}, 1);
-    bindView(*upButton, {90, 90, 0}, -1);
-    bindView(*downButton, {0, -90, 0}, 2);
-    bindView(*leftButton, {0, 0, 0}, 2);
-    bindView(*rightButton, {0, 180, 0}, 2);
+    centerButton->onClick = [this] { OnCenterBtn(); };
+    upButton->onClick = [this] { OnUpBtn(); };
+    downButton->onClick = [this] { OnDownBtn(); };
+    leftButton->onClick = [this] { OnLeftBtn(); };
+    rightButton->onClick = [this] { OnRightBtn(); };
+}
+
+void UIActionToolCameraDrag::SetView(Vec3 inAngles, float inHeight) {
+    cameraRootTr->SetRotation(Euler(inAngles));
+    cameraTr->SetLocalPosition({0, inHeight, -PresetDistance});
 }
 
 void UIActionToolCameraDrag::OnFrame() {

@@ -14,6 +14,13 @@ public:
 
 private:
     void OnDragEvent(Vec2 delta);
+    void OnCenterBtn() { SetView({25, -70, 0}, 1); }
+    void OnUpBtn() { SetView({90, 90, 0}, -1); }
+    void OnDownBtn() { SetView({0, -90, 0}, 2); }
+    void OnLeftBtn() { SetView({0, 0, 0}, 2); }
+    void OnRightBtn() { SetView({0, 180, 0}, 2); }
+    /// The pivot's Euler angles, and the camera's height before it.
+    void SetView(Vec3 inAngles, float inHeight);
 
     Ref<UICustomButton> customButton;
     Ref<SceneObject> cameraRootTr;

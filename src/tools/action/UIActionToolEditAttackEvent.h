@@ -8,11 +8,13 @@ class PopupList;
 
 /// Edits attack events.
 class UIActionToolEditAttackEvent final : public UIActionToolSubEditor {
-public:
-    std::string Edited(float inTime) const override;
-
 private:
+    void BindWidgets() override;
     void SetData(const std::string& inEventText) override;
+    std::string Edited(float inTime) const override;
+    void OnActiveBtn();  // bullet time
+    void OnActiveParentBtn();
+    void OnChangePopup();
 
     Ref<InputField> prefabInput;
     Ref<InputField> offset;
@@ -21,11 +23,15 @@ private:
     Ref<InputField> hitLevel;
     Ref<InputField> hitName;
     Ref<Button> bulletActiveButton;
-    Ref<Button> parentActiveButton;
     Ref<SceneObject> bulletActiveMark;
+    Ref<Button> parentActiveButton;
     Ref<SceneObject> parentActiveMark;
-    Ref<PopupList> buffPopup;
+    Ref<PopupList> buffPopup;  // shows the chosen name itself
+
+    std::string popupString;
+    bool isBulletActive = false;
+    bool isParentActive = false;
 
     COMPONENT(UIActionToolEditAttackEvent, UIActionToolSubEditor, prefabInput, offset, scale, rot, hitLevel, hitName,
-              bulletActiveButton, parentActiveButton, bulletActiveMark, parentActiveMark, buffPopup)
+              bulletActiveButton, bulletActiveMark, parentActiveButton, parentActiveMark, buffPopup)
 };

@@ -7,11 +7,11 @@ class InputField;
 
 /// Edits effect events.
 class UIActionToolEditEffectEvent final : public UIActionToolSubEditor {
-public:
-    std::string Edited(float inTime) const override;
-
 private:
+    void BindWidgets() override;
     void SetData(const std::string& inEventText) override;
+    std::string Edited(float inTime) const override;
+    void OnActiveBtn();
 
     Ref<InputField> nameInput;
     Ref<InputField> offset;
@@ -19,6 +19,8 @@ private:
     Ref<InputField> scale;
     Ref<Button> parentButton;
     Ref<SceneObject> parentActiveMark;
+
+    bool isParentActive = false;
 
     COMPONENT(UIActionToolEditEffectEvent, UIActionToolSubEditor, nameInput, offset, rotation, scale, parentButton,
               parentActiveMark)

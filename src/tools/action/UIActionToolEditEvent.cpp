@@ -1,7 +1,7 @@
 #include "tools/action/UIActionToolEditEvent.h"
 
+#include "actors/events/AnimEvent.h"
 #include "data/dialog/UIDialog.h"
-#include "engine/core/Log.h"
 #include "engine/widgets/Button.h"
 #include "tools/action/EventEdits.h"
 #include "tools/action/UIActionToolEventList.h"
@@ -12,31 +12,36 @@ REGISTER_COMPONENT(UIActionToolEditEvent)
 void UIActionToolEditEvent::SetInit(UIActionToolEventList* inEventSender) {
     eventSender = inEventSender;
     changeButton->onClick = [this] { OnChangeBtn(); };
+    for (const auto& editor : {attackEvent, effectEvent, triggerEvent, soundEvent}) editor->SetInit(this);
     DisableEventEdit();
 }
 
 void UIActionToolEditEvent::ShowEventEdit(AnimationClip* inClip, int inIndex) {
-    DisableEventEdit();
-    if (inIndex < 0) return;
+    if (inIndex < 0) return DisableEventEdit();
     animClip = inClip;
     currentIndex = inIndex;
-    const std::string& text = animClip->events.at(inIndex).stringParameter;
-    const std::array editors{attackEvent, effectEvent, triggerEvent, soundEvent};
-    for (const auto& editor : editors) editor->DisableEdit();
-    currentEditor = editors.at(static_cast<size_t>(FromJson<AnimEvent>(text).type));
-    currentEditor->ShowEdit(text);
+    DisableAllEditWindow();
     root->Show();
+    const auto eventData = FromJson<AnimEvent>(animClip->events.at(inIndex).stringParameter);
+    eventTime = EventEdits::RoundTime(eventData.time);
+    currenType = eventData.type;
+    EditorOf(currenType).ShowEdit(animClip, currentIndex);
+}
+
+void UIActionToolEditEvent::DisableAllEditWindow() {
+    for (const auto& editor : {attackEvent, effectEvent, triggerEvent, soundEvent}) editor->DisableEdit();
 }
 
 void UIActionToolEditEvent::OnChangeBtn() {
+    if (EditorOf(currenType).OnChangeBtn()) UIDialog::Instance().ShowSlideMessage("적용 되었습니다");
+}
+
+void UIActionToolEditEvent::OnChangeEventData(const std::string& inData) {
     ClipEvent& event = animClip->events.at(currentIndex);
-    try {
-        event.stringParameter = currentEditor->Edited(EventEdits::RoundTime(event.time));
-    } catch (const DataError& failure) {
-        Log::Warning("The event is unchanged: {}", failure.what());
-        return;
-    }
-    event.time = FromJson<AnimEvent>(event.stringParameter).time;
-    eventSender->OnUpdateSlotList();
-    UIDialog::Instance().ShowSlideMessage("적용 되었습니다");
+    event = {EventEdits::RoundTime(eventTime), event.functionName, inData};
+    eventSender->OnChangeEvent(currentIndex);
+}
+
+UIActionToolSubEditor& UIActionToolEditEvent::EditorOf(GameDefine::AnimEventType inType) const {
+    return *std::array{attackEvent, effectEvent, triggerEvent, soundEvent}.at(static_cast<size_t>(inType));
 }

@@ -7,11 +7,9 @@ class Slider;
 
 /// Edits sound events.
 class UIActionToolEditSoundEvent final : public UIActionToolSubEditor {
-public:
-    std::string Edited(float inTime) const override;
-
 private:
     void SetData(const std::string& inEventText) override;
+    std::string Edited(float inTime) const override;
 
     Ref<InputField> nameInput;
     Ref<Slider> volume;

@@ -1,5 +1,6 @@
 #include "tools/action/UIActionToolEditTriggerEvent.h"
 
+#include "actors/events/AnimEvent.h"
 #include "data/csv/CsvCell.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PopupList.h"
@@ -7,16 +8,30 @@
 
 REGISTER_COMPONENT(UIActionToolEditTriggerEvent)
 
-std::string UIActionToolEditTriggerEvent::Edited(float inTime) const {
-    AnimTriggerEvent eventData;
-    CsvCell::Read(popupList->GetValue(), eventData.trigger);
-    eventData.active = activeMark->IsActive();
-    eventData.time = EventEdits::AllowedTime(eventData, inTime);
-    return ToJson(eventData);
+void UIActionToolEditTriggerEvent::BindWidgets() {
+    activeButton->onClick = [this] { OnActiveBtn(); };
 }
 
 void UIActionToolEditTriggerEvent::SetData(const std::string& inEventText) {
     const auto eventData = FromJson<AnimTriggerEvent>(inEventText);
-    popupList->SetValue(EnumName(eventData.trigger));
-    BindToggle(*activeButton, activeMark, eventData.active);
+    popupList->onChange = [this] { OnChangePopup(); };
+    popupString = EnumName(eventData.trigger);
+    popupList->SetValue(popupString);
+    ShowMark(*activeMark, isActive = eventData.active);
+}
+
+std::string UIActionToolEditTriggerEvent::Edited(float inTime) const {
+    AnimTriggerEvent eventData;
+    CsvCell::Read(popupString, eventData.trigger);
+    eventData.active = isActive;
+    eventData.time = EventEdits::AllowedTime(eventData, inTime);
+    return ToJson(eventData);
+}
+
+void UIActionToolEditTriggerEvent::OnActiveBtn() {
+    ShowMark(*activeMark, isActive = !isActive);
+}
+
+void UIActionToolEditTriggerEvent::OnChangePopup() {
+    popupString = popupList->GetValue();
 }

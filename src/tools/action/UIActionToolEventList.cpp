@@ -21,12 +21,22 @@ void UIActionToolEventList::SetEventList(AnimationClip* inAnimClip) {
 void UIActionToolEventList::OnSelectEventSlot(int inIndex) {
     eventSender->currentSelectEventIndex = inIndex;
     editEvent->ShowEventEdit(animClip, inIndex);
-    for (const auto& row : rows.Active()) row->SetSelectMark(inIndex);
+    SelectSlot(inIndex);
+}
+
+void UIActionToolEventList::SelectSlot(int inIndex) {
+    for (const auto& row : rows.Active()) row->SetSelectMark(row->EventIndex() == inIndex);
 }
 
 void UIActionToolEventList::OnUpdateSlotList() {
     CreateEventList();
-    OnSelectEventSlot(eventSender->currentSelectEventIndex);
+    editEvent->ShowEventEdit(animClip, eventSender->currentSelectEventIndex);
+    SelectSlot(eventSender->currentSelectEventIndex);
+}
+
+void UIActionToolEventList::OnChangeEvent(int /*inIndex*/) {
+    CreateEventList();
+    editEvent->ShowEventEdit(animClip, eventSender->currentSelectEventIndex);
 }
 
 void UIActionToolEventList::CreateEventList() {

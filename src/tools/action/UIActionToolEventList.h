@@ -15,11 +15,14 @@ public:
     void SetInit(UIActionToolManager* inEventSender);
     void SetEventList(AnimationClip* inAnimClip);
     void OnSelectEventSlot(int inIndex);
-    /// Rebuilds the rows and opens the selected event again.
+    /// After a retime: rebuilds the rows and opens and marks the selected event again.
     void OnUpdateSlotList();
+    /// After an edit: rebuilds the rows and opens the selected event again, with no row marked.
+    void OnChangeEvent(int inIndex);
 
 private:
     void CreateEventList();
+    void SelectSlot(int inIndex);
 
     Ref<Grid> grid;
     Ref<UIActionToolEditEvent> editEvent;

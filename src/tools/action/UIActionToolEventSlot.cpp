@@ -17,40 +17,52 @@ void UIActionToolEventSlot::SetInit(UIActionToolEventList* inEventSender, Animat
     animClip = inClip;
     eventIndex = inEventIndex;
     eventData = FromJson<AnimEvent>(animClip->events.at(eventIndex).stringParameter);
+    maxLength = animClip->length;
+    currentLength = eventData.time;
 
-    eventButton->onStartPressEvent = [this] {
-        descRoot->Show();
-        eventSender->OnSelectEventSlot(eventIndex);
-    };
-    eventButton->onPressEvent = [this] {
-        descLabel->SetText(EnumName(eventData.type) + ("\n" + Text::FromFloat(SliderTime())));
-    };
-    eventButton->onEndPressEvent = [this] { descRoot->Hide(); };
+    eventButton->onStartPressEvent = [this] { OnPressStart(); };
+    eventButton->onPressEvent = [this] { OnPress(); };
+    eventButton->onEndPressEvent = [this] { OnPressEnd(); };
     eventTimeSlider->onDragFinished = [this] { OnChangeSlider(); };
-    eventTimeSlider->SetValue(animClip->length > 0 ? eventData.time / animClip->length : 0);
+    eventTimeSlider->SetValue(maxLength > 0 ? currentLength / maxLength : 0);
     eventColor->color = StaticFunction::GetEventColor(eventData.type);
     selectMark->Hide();
     descRoot->Hide();
 }
 
-void UIActionToolEventSlot::SetSelectMark(int inSelectedIndex) {
-    selectMark->SetActive(inSelectedIndex == eventIndex);
+void UIActionToolEventSlot::SetSelectMark(bool isActive) {
+    selectMark->SetActive(isActive);
+}
+
+void UIActionToolEventSlot::OnPressStart() {
+    descRoot->Show();
+    eventSender->OnSelectEventSlot(eventIndex);
+}
+
+void UIActionToolEventSlot::OnPress() {
+    descLabel->SetText(EnumName(eventData.type) + ("\n" + Text::FromFloat(eventTimeSlider->GetValue() * maxLength)));
+}
+
+void UIActionToolEventSlot::OnPressEnd() {
+    descRoot->Hide();
 }
 
 void UIActionToolEventSlot::OnChangeSlider() {
+    currentLength = eventTimeSlider->GetValue() * maxLength;
     ClipEvent& event = animClip->events.at(eventIndex);
-    const float wanted = EventEdits::RoundTime(SliderTime());
-    event.time = wanted;
-    if (eventData.type == GameDefine::AnimEventType::Trigger)
-        event.time = EventEdits::AllowedTime(FromJson<AnimTriggerEvent>(event.stringParameter), wanted);
-    if (event.time != wanted) UIDialog::Instance().ShowSlideMessage("루트모션은 0.1초 이상으로만 셋팅 가능합니다");
+    float time = EventEdits::RoundTime(currentLength);
+    if (eventData.type == GameDefine::AnimEventType::Trigger) {
+        const float allowed = EventEdits::AllowedTime(FromJson<AnimTriggerEvent>(event.stringParameter), time);
+        if (allowed != time) {
+            time = currentLength = allowed;
+            UIDialog::Instance().ShowSlideMessage("루트모션은 0.1초 이상으로만 셋팅 가능합니다");
+        }
+    }
 
+    // Only the time changes, whatever else the record holds.
     Value record = Value::FromJson(event.stringParameter);
-    record.Set("time", WriteValue(event.time));
+    record.Set("time", WriteValue(time));
     event.stringParameter = record.ToJson();
+    event.time = time;
     eventSender->OnUpdateSlotList();
-}
-
-float UIActionToolEventSlot::SliderTime() const {
-    return eventTimeSlider->GetValue() * animClip->length;
 }

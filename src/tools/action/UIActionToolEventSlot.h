@@ -15,11 +15,14 @@ class UICustomButton;
 class UIActionToolEventSlot final : public Component {
 public:
     void SetInit(UIActionToolEventList* inEventSender, AnimationClip* inClip, int inEventIndex);
-    void SetSelectMark(int inSelectedIndex);
+    void SetSelectMark(bool isActive);
+    int EventIndex() const { return eventIndex; }
 
 private:
+    void OnPressStart();
+    void OnPress();
+    void OnPressEnd();
     void OnChangeSlider();
-    float SliderTime() const;
 
     Ref<Slider> eventTimeSlider;
     Ref<Sprite> eventColor;
@@ -32,6 +35,8 @@ private:
     AnimationClip* animClip = nullptr;
     int eventIndex = 0;
     AnimEvent eventData;
+    float maxLength = 0;      // of the clip, in seconds
+    float currentLength = 0;  // the event's time as this row knows it
 
     COMPONENT(UIActionToolEventSlot, Component, eventTimeSlider, eventColor, eventButton, descRoot, selectMark,
               descLabel)

@@ -37,9 +37,13 @@ void UIActionToolManager::SetInit(AHeroActor* inAnimTarget) {
     changeSpeedPopup->onChange = [this] { OnChangeSpeed(); };
     timeSlider->onDragFinished = [this] { OnChangeTimeSlider(); };
 
+    // The listing gives bare file names, so only the extension is left to take off.
     const std::string folder = Resources::AssetsFolder() + "/Resources/" + ResourceManager::AnimClipFolder;
-    for (const std::string& file : Files::List(folder))
-        if (file.ends_with(".anim")) animFileNames.push_back(file.substr(0, file.rfind('.')));
+    for (std::string file : Files::List(folder)) {
+        if (file.find(".meta") != file.npos) continue;
+        for (size_t at; (at = file.find(".anim")) != file.npos;) file.erase(at, std::string_view(".anim").size());
+        animFileNames.push_back(std::move(file));
+    }
 
     animListController->SetInit(this, animFileNames);
     eventListController->SetInit(this);
@@ -124,7 +128,10 @@ void UIActionToolManager::OnSaveBtn() {
 }
 
 void UIActionToolManager::OnChangeSpeed() {
-    if (const auto speed = Text::ToFloat(changeSpeedPopup->GetValue())) Time::SetScale(*speed);
+    const auto speed = Text::ToFloat(changeSpeedPopup->GetValue());
+    if (!speed) return;
+    changeSpeedPopup->SetValue(Text::FromFloat(*speed));
+    Time::SetScale(*speed);
 }
 
 void UIActionToolManager::OnChangeTimeSlider() {

@@ -2,6 +2,8 @@
 
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
+#include "engine/core/Files.h"
+#include "engine/core/Resources.h"
 #include "engine/widgets/Label.h"
 #include "voxel/model/BuildManager.h"
 
@@ -32,13 +34,27 @@ bool ChangeVoxelKeyToNew::Convert(const std::string& inName) {
         return false;
     }
 
-    std::vector<int> keys;
-    for (const TVoxel* row : model->second.GetAllTable()) keys.push_back(ConvertKey(row->voxelKey));
-    return SaveTable(keys, inName);
+    std::vector<TVoxel> rows;
+    for (const TVoxel* row : model->second.GetAllTable()) {
+        TVoxel& converted = rows.emplace_back();
+        converted.id = row->id;
+        converted.voxelKey = ConvertKey(row->voxelKey);
+    }
+    return SaveTable(rows, inName);
 }
 
-bool ChangeVoxelKeyToNew::SaveTable(const std::vector<int>& inKeys, const std::string& inFileName) {
-    if (!BuildManager::WriteModelTable(inKeys, inFileName)) return false;
+bool ChangeVoxelKeyToNew::SaveTable(const std::vector<TVoxel>& voxelTableList, const std::string& inFileName) {
+    std::string text = "#id,#voxelKey\n";
+    text += "#int,#int\n";
+    for (size_t i = 0; i < voxelTableList.size(); ++i)
+        text += fmt::format("{},{}{}", i + 1, voxelTableList[i].voxelKey, i + 1 < voxelTableList.size() ? "\n" : "");
+
+    const auto path = BuildManager::ModelTablePath(inFileName);
+    if (!path || !Files::Write(*path, text)) {
+        Log::Error("Could not write the model table '{}'", inFileName);
+        return false;
+    }
+    Resources::Rescan();
     Log::Info("ExportData - {}", inFileName);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/TVoxel.h"
 #include "engine/scene/Component.h"
 
 class Label;
@@ -18,8 +19,8 @@ public:
 
     static int GetKeyToPosIndex(int inKey) { return inKey % KeyValue_Type % KeyValue_Color; }
     static int GetKeyToColorID(int inKey) { return inKey % KeyValue_Type / KeyValue_Color; }
-    static int GetNewKey(int inPosKey, int inTypeKey, int inColorKey) {
-        return inPosKey + inTypeKey * NewKeyValue_Type + inColorKey * NewKeyValue_Color;
+    static int GetNewKey(int posKey, int typeKey, int colorKey) {
+        return posKey + typeKey * NewKeyValue_Type + colorKey * NewKeyValue_Color;
     }
     static int ConvertKey(int inKey) {
         return GetNewKey(GetKeyToPosIndex(inKey), inKey / KeyValue_Type, GetKeyToColorID(inKey));
@@ -31,7 +32,8 @@ private:
     Routine Cor_Convert();
     void ConvertAll();
     static bool Convert(const std::string& inName);
-    static bool SaveTable(const std::vector<int>& inKeys, const std::string& inFileName);
+    /// Into the project's model-table folder, numbering the rows from 1.
+    static bool SaveTable(const std::vector<TVoxel>& voxelTableList, const std::string& inFileName);
 
     Ref<Label> reportLabel;
 

@@ -111,9 +111,12 @@ void UIBuildSceneManager::OnResetBtn() {
 }
 
 void UIBuildSceneManager::OnFullBtn() {
-    for (Tesselo::Voxel& voxel : *CurrentPart().GetCurrentFrame().Voxels) {
+    const auto& voxels = CurrentPart().GetCurrentFrame().Voxels;
+    for (Tesselo::Voxel& voxel : *voxels) {
         voxel.State = Tesselo::VoxelState::Active;
         voxel.Color = currentColor;
     }
-    ShareVoxels(CurrentPart(), *buildVolume);
+    // Shown at once; after a reset the copy holds voxels of its own, which the fill leaves alone.
+    CurrentPart().UpdateAllChunks();
+    if (buildVolume->GetCurrentFrame().Voxels == voxels) buildVolume->UpdateAllChunks();
 }

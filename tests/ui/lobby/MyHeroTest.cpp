@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "voxel/editor/UIQuickColor.h"
 #include "voxel/model/BuildManager.h"
 #include "voxel/model/DefaultModel.h"
 #include "voxel/volume/Volume.h"
@@ -150,6 +151,26 @@ TEST_F(MyHero, ThePartEditorBuildsOnlyOnATapAndSavesOnlyOnApply) {
     Play("tap BuildBackButton; wait 1; expect SkinButton");
     EXPECT_EQ(Hero().equipModelID, GameDefine::CustomModelID);
     EXPECT_EQ(Account().equipModelID, GameDefine::CustomModelID);
+}
+
+TEST_F(MyHero, TheRecentColoursKeepTheLastEightNewestFirst) {
+    Launch();
+    Enter();
+    Play("tap CustomButton; wait 2");
+    const SceneObject* recentRow = StaticFunction::FindSceneObject("Recent");
+    ASSERT_TRUE(recentRow);
+    const SceneObject& recent = *recentRow;
+    const auto slotNamed = [&](std::string_view inName) { return recent.Find(inName)->Get<UIQuickColorSlot>(); };
+
+    // Palette slots are named by their place from 0000, recent ones from 0001: these names are the palette's alone
+    Play("tap ColorsButton; wait 0.5");
+    for (int swatch = 10; swatch < 19; ++swatch) Play(fmt::format("tap {:04}", swatch));
+    Play("tap 0012");  // already in the row, which keeps its order
+    const auto& colors = LocalPlayer::TableManager().colorTable.GetAllTable();
+    EXPECT_EQ(std::ranges::count_if(recent.Children(), [](const SceneObject* inSlot) { return inSlot->IsActive(); }),
+              8);
+    EXPECT_EQ(slotNamed("0001")->ColorID(), colors[18]->id);
+    EXPECT_EQ(slotNamed("0008")->ColorID(), colors[11]->id);  // the start's colour and the first pick are gone
 }
 
 TEST_F(MyHero, TheBackKeyLeavesThePartEditorFirst) {

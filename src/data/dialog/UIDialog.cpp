@@ -14,6 +14,7 @@
 #include "ui/common/cards/UISkillInform.h"
 #include "ui/common/cards/UIWeaponCubeInform.h"
 #include "ui/common/cards/UIWeaponInform.h"
+#include "ui/lobby/options/UIOptionManager.h"
 
 REGISTER_COMPONENT(UIDialog)
 
@@ -42,6 +43,7 @@ void UIDialog::OnCreate() {
     Object().KeepAcrossScenes();
     for (const auto& part : {ingameSlideRoot, _slideMessageRoot, disableClick, saveRoot, loadingImg, fadeRoot})
         part->Hide();
+    optionManager->SetInit();
     Logbutton->onClick = [this] { ShowReport(); };
     Logbutton->Object().Hide();
     confirm->SetInit();

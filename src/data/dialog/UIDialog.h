@@ -84,7 +84,7 @@ private:
     Ref<SceneObject> fadeRoot;
     std::vector<Ref<SceneObject>> fadeObjects;  // grow to cover the screen
 
-    COMPONENT(UIDialog, Component, dialogCamera, Logbutton, ingameSlideRoot, ingameSlideAnimation, ingameSlideLabel,
-              _slideMessageRoot, _slideAnimation, _slideMessageLabel, confirm, okCancel, disableClick, saveRoot,
-              skillInform, weaponInform, relicInform, weaponCubeInform, loadingImg, fadeRoot, fadeObjects)
+    COMPONENT(UIDialog, Component, optionManager, dialogCamera, Logbutton, ingameSlideRoot, ingameSlideAnimation,
+              ingameSlideLabel, _slideMessageRoot, _slideAnimation, _slideMessageLabel, confirm, okCancel, disableClick,
+              saveRoot, skillInform, weaponInform, relicInform, weaponCubeInform, loadingImg, fadeRoot, fadeObjects)
 };

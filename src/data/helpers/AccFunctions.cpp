@@ -75,7 +75,11 @@ int StaticFunction::NearestAccKey(int inKey) {
 }
 
 bool StaticFunction::IsAbleAcquireAcc() {
-    return !AccsOwnedBelow(GameDefine::AccType::Max, GameDefine::MaxAccCount).empty();
+    return IsAbleAcquireAcc(GameDefine::AccType::Max);
+}
+
+bool StaticFunction::IsAbleAcquireAcc(GameDefine::AccType inAccType) {
+    return !AccsOwnedBelow(inAccType, GameDefine::MaxAccCount).empty();
 }
 
 int StaticFunction::GetNewAccCollectionID(GameDefine::AccType inAccType) {

@@ -16,6 +16,8 @@ int NearestAccKey(int inKey);
 
 /// Whether the account still has room for any accessory.
 bool IsAbleAcquireAcc();
+/// The same, for one slot's accessories (Max: for any).
+bool IsAbleAcquireAcc(GameDefine::AccType inAccType);
 /// Draws from one slot's accessories (Max: from all), unowned ones first. 0 when all of them are full.
 int GetNewAccCollectionID(GameDefine::AccType inAccType);
 

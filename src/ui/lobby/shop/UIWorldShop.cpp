@@ -1,24 +1,325 @@
 #include "ui/lobby/shop/UIWorldShop.h"
 
+#include <fmt/core.h>
+
+#include <limits>
+#include <optional>
+
+#include "data/LocalPlayer.h"
+#include "data/StaticFunction.h"
+#include "data/dialog/UIDialog.h"
+#include "data/services/SoundManager.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Services.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "ui/common/WidgetChores.h"
+#include "ui/lobby/shop/UIWorldShopBase.h"
+#include "ui/lobby/shop/UIWorldWalletDirection.h"
+#include "voxel/model/AccManager.h"
 
 REGISTER_COMPONENT(UIWorldShop)
 
-void UIWorldShop::SetInit() {
-    closeButton->onClick = [this] { OnCloseBtn(); };
-    root->SetLocalPosition(Vec3{0});
-    root->Hide();
+namespace {
+
+using GameDefine::ShopBuyType;
+using GameDefine::ShopType;
+
+constexpr int ShopTypeCount = static_cast<int>(ShopType::Max);
+constexpr float RevealModelSize = 1.6f;  // in the units of the reveal's camera, which sees 2.2 across
+
+struct Currency {
+    ShopBuyType buyType;
+    const char* shortText;  // the refusal when the holding is below the price
+};
+constexpr Currency Currencies[] = {
+    {ShopBuyType::Stone, "보석 큐브가 부족합니다."},
+    {ShopBuyType::SliverCube, "실버 큐브가 부족합니다."},
+    {ShopBuyType::GoldCube, "골드 큐브가 부족합니다."},
+    {ShopBuyType::AccTicket, "뽑기 티켓이 부족합니다."},
+};
+
+/// The account's holding that a buy type pays from, or null for none.
+int64_t* Holding(AccountData& ioAccount, ShopBuyType inBuyType, int64_t& outTickets) {
+    switch (inBuyType) {
+        case ShopBuyType::Stone: return &ioAccount.stoneCount;
+        case ShopBuyType::SliverCube: return &ioAccount.silverCubeCount;
+        case ShopBuyType::GoldCube: return &ioAccount.goldCubeCount;
+        case ShopBuyType::AccTicket: outTickets = ioAccount.accTicket; return &outTickets;
+        default: return nullptr;
+    }
 }
 
-void UIWorldShop::ShowShop(GameDefine::ShopType inShopType, std::function<void()> inUpdateEvent) {
-    curTapType = inShopType;
-    updateEvent = std::move(inUpdateEvent);
+bool IsAccBox(GameDefine::ItemType inItemType) {
+    return inItemType == GameDefine::ItemType::CubeAccBox || inItemType == GameDefine::ItemType::StoneAccBox;
+}
+
+/// Centres a model on its stand and scales the stand so that the model's largest side is `inSize` long.
+void FitOnStand(SceneObject& ioModel, SceneObject& ioStand, float inSize) {
+    const Mat4 toStand = glm::inverse(ioStand.WorldMatrix());
+    std::optional<Bounds> box;
+    for (const MeshRenderer* renderer : ioModel.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Bounds part = renderer->mesh->bounds.Transformed(toStand * renderer->Object().WorldMatrix());
+        if (!box) box = part;
+        box->Include(part.min);
+        box->Include(part.max);
+    }
+    if (!box) return;
+    const Vec3 size = box->Size();
+    const float largest = std::max({size.x, size.y, size.z});
+    ioModel.SetLocalPosition(-box->Center());
+    if (largest > 0) ioStand.SetLocalScale(Vec3{inSize / largest});
+}
+
+GameDefine::AccType BoxAccType(const TWorldShop& inRow) {
+    return ParseEnum<GameDefine::AccType>(inRow.productName).value_or(GameDefine::AccType::Max);
+}
+
+}  // namespace
+
+int64_t UIWorldShop::DueTicks(int64_t inClock, int inMinutes) {
+    const int64_t wait = static_cast<int64_t>(std::max(inMinutes, 0)) * Clock::TicksPerMinute;
+    return inClock > std::numeric_limits<int64_t>::max() - wait ? std::numeric_limits<int64_t>::max() : inClock + wait;
+}
+
+int64_t UIWorldShop::TimeItemClock(const TWorldShop& inRow) {
+    const AccountData& account = LocalPlayer::Account();
+    switch (inRow.shopType) {
+        case ShopType::Acc: return account.lastUpShopAccTime;
+        case ShopType::Ticket: return account.lastUpTicketTimeTick;
+        default: return 0;
+    }
+}
+
+void UIWorldShop::SetInit() {
+    std::vector<std::vector<const TWorldShop*>> rows(ShopTypeCount);
+    for (const TWorldShop* row : LocalPlayer::TableManager().worldShop.GetAllTable())
+        if (const int tab = static_cast<int>(row->shopType); tab >= 0 && tab < ShopTypeCount) rows[tab].push_back(row);
+
+    for (int tab = 0; tab < ShopTypeCount && tab < static_cast<int>(shopTapButton.size()); ++tab)
+        StaticFunction::SetEvent(shopTapButton[tab]->onClick, this, &UIWorldShop::OnSelectTap,
+                                 static_cast<ShopType>(tab));
+    closeButton->onClick = [this] { OnCloseBtn(); };
+    accDirectionCloseButton->onClick = [this] { OnCloseAccDirection(); };
+    for (int tab = 0; tab < ShopTypeCount && tab < static_cast<int>(shopManagers.size()); ++tab)
+        shopManagers[tab]->SetInit(*this, std::move(rows[tab]));
+
+    accDirectionRoot->Hide();
+    ParkWindow(*root);
+}
+
+void UIWorldShop::ShowShop(ShopType inShopType, UpdateEvent inUpdateEvent) {
     BackKeyManager::Instance().PushPopup(this);
+    accDirectionRoot->Hide();
+    StopAllRoutines();
+    updateEvent = std::move(inUpdateEvent);
     root->Show();
+
+    if (inShopType != curTapType) {
+        curTapType = inShopType;
+        SetShopType();
+    }
+    UpdateWallet();
+    isAdSubscribed = true;
+    for (UIWorldWalletDirection* direction : {sliverCubeDirection.Get(), goldCubeDirection.Get(), stoneDirection.Get()})
+        direction->SetInit();
+    StopAllRoutines();
+    SetNewMark();
+}
+
+void UIWorldShop::OnSelectTap(ShopType inShopType) {
+    if (inShopType == curTapType) return;
+    curTapType = inShopType;
+    SetShopType();
+}
+
+void UIWorldShop::SetShopType() {
+    for (const Ref<UIWorldShopBase>& tab : shopManagers) tab->DisableShop();
+    const int shown = static_cast<int>(curTapType);
+    if (shown < 0 || shown >= static_cast<int>(shopManagers.size())) return;
+    shopManagers[shown]->ShowShop();
+    if (shown < static_cast<int>(shopTapButton.size())) MoveMark(*tapSelectMark, *shopTapButton[shown]);
 }
 
 void UIWorldShop::OnCloseBtn() {
     BackKeyManager::Instance().RemovePopup(this);
+    StopAllRoutines();
+    curTapType = ShopType::Max;
+    for (const Ref<UIWorldShopBase>& tab : shopManagers) tab->DisableShop();
+    isAdSubscribed = false;
+    updateEvent = nullptr;
     root->Hide();
-    curTapType = GameDefine::ShopType::Max;
+}
+
+bool UIWorldShop::IsAbleGetTimeItem(const TWorldShop& inRow) const {
+    if (inRow.shopType != ShopType::Acc && inRow.shopType != ShopType::Ticket) return false;
+    return Clock::NowTicks() >= DueTicks(TimeItemClock(inRow), inRow.itemPrice);
+}
+
+bool UIWorldShop::CanDrawAcc(const TWorldShop& inRow) const {
+    const bool isBox = std::ranges::any_of(
+        inRow.returnItems, [](const TWorldShop::ReturnItem& inItem) { return IsAccBox(inItem.returnItemType); });
+    if (!isBox || StaticFunction::IsAbleAcquireAcc(BoxAccType(inRow))) return true;
+    UIDialog::Instance().ShowSlideMessage("모든 악세서리를 획득하셔서 더이상 획득이 불가능합니다");
+    return false;
+}
+
+bool UIWorldShop::PayPrice(const TWorldShop& inRow) {
+    AccountData& account = LocalPlayer::Account();
+    int64_t tickets = 0;
+    int64_t* holding = Holding(account, inRow.needItemType, tickets);
+    if (*holding < inRow.itemPrice) {
+        for (const Currency& currency : Currencies)
+            if (currency.buyType == inRow.needItemType) UIDialog::Instance().ShowConfirmMessage(currency.shortText);
+        return false;
+    }
+    *holding -= inRow.itemPrice;
+    if (inRow.needItemType == ShopBuyType::AccTicket) account.accTicket = static_cast<int>(tickets);
+    return true;
+}
+
+void UIWorldShop::OnBuyItem(int inShopID) {
+    const TWorldShop* row = LocalPlayer::TableManager().worldShop.GetTable(inShopID);
+    if (!row) return;
+    currentShopTable = row;
+    if (!CanDrawAcc(*row)) return;
+
+    switch (row->needItemType) {
+        case ShopBuyType::Stone:
+        case ShopBuyType::SliverCube:
+        case ShopBuyType::GoldCube:
+        case ShopBuyType::AccTicket:
+            if (PayPrice(*row)) GetShopItem();
+            return;
+        case ShopBuyType::Time: {
+            if (!IsAbleGetTimeItem(*row))
+                return UIDialog::Instance().ShowConfirmMessage("아이템을 얻기 위해 시간이 더 필요합니다.");
+            const bool isReady = VideoAds::IsReady();
+            Log::Info("Show ADS : {}", isReady);
+            if (!isReady)
+                return UIDialog::Instance().ShowSlideMessage("광고를 시청 할 수 없습니다. 인터넷 연결을 확인해주세요");
+            const Ref<UIWorldShop> shop = this;
+            VideoAds::Show(
+                [shop] {
+                    if (shop) shop->RewardedAdCompletedHandler();
+                },
+                [shop] {
+                    if (shop) shop->RewardedAdSkippedHandler();
+                });
+            return;
+        }
+        default: return;
+    }
+}
+
+void UIWorldShop::RewardedAdCompletedHandler() {
+    if (!isAdSubscribed || !currentShopTable) return;
+    AccountData& account = LocalPlayer::Account();
+    if (currentShopTable->shopType == ShopType::Acc) account.lastUpShopAccTime = Clock::NowTicks();
+    if (currentShopTable->shopType == ShopType::Ticket) account.lastUpTicketTimeTick = Clock::NowTicks();
+    GetShopItem();
+}
+
+void UIWorldShop::RewardedAdSkippedHandler() {
+    if (!isAdSubscribed) return;
+    Log::Info("Rewarded ad was skipped. The user should NOT be rewarded.");
+}
+
+void UIWorldShop::GetShopItem() {
+    const TWorldShop& row = *currentShopTable;
+    AccountData& account = LocalPlayer::Account();
+    ++account.onlyBuyOnceShopItem[row.id];
+
+    for (const TWorldShop::ReturnItem& item : row.returnItems) {
+        const int amount = item.returnItemAmount;
+        switch (item.returnItemType) {
+            using enum GameDefine::ItemType;
+            case SilverCube:
+                account.silverCubeCount += amount;
+                sliverCubeDirection->StartDirection(amount);
+                break;
+            case GoldCube:
+                account.goldCubeCount += amount;
+                goldCubeDirection->StartDirection(amount);
+                break;
+            case Stone:
+                account.stoneCount += amount;
+                stoneDirection->StartDirection(amount);
+                break;
+            case Ticket: account.ticketCount += amount; break;
+            case AccTicket: account.accTicket += amount; break;
+            case CubeAccBox:
+            case StoneAccBox: {
+                const int accID = StaticFunction::GetNewAccCollectionID(BoxAccType(row));
+                if (accID == GameDefine::InvalidID) {
+                    // Refused before payment where it can be foreseen; a box that still finds nothing ends here.
+                    UIDialog::Instance().ShowSlideMessage("모든 악세서리를 획득하셔서 더이상 획득이 불가능합니다");
+                    return;
+                }
+                account.AddAccCollection(accID);
+                if (curTapType == ShopType::Acc) StartRoutine(&UIWorldShop::Cor_ShopAcc, accID, item.returnItemType);
+                break;
+            }
+            default: break;
+        }
+    }
+
+    Analytics::LogEvent("SHOP_CONFIRM", "RESULT", row.id);
+    Social::LogAppEvent(fmt::format("SHOPID_{}", row.id));
+    UpdateWallet();
+    LocalPlayer::LocalData().SaveAccountData();
+    if (const int shown = static_cast<int>(curTapType); shown >= 0 && shown < static_cast<int>(shopManagers.size()))
+        shopManagers[shown]->UpdateShopItems();
+    if (updateEvent) updateEvent();
+    if (curTapType != ShopType::Acc) {
+        SoundManager::Instance().PlaySound("ExpBuff", 1);
+        UIDialog::Instance().ShowSlideMessage(LocaleText(row.itemName) + " 구매하였습니다.");
+    }
+    SetNewMark();
+}
+
+void UIWorldShop::UpdateWallet() {
+    const AccountData& account = LocalPlayer::Account();
+    silverCubeCountLabel->SetText(CountText(account.silverCubeCount));
+    goldCubeCountLabel->SetText(CountText(account.goldCubeCount));
+    stoneCountLabel->SetText(CountText(account.stoneCount));
+}
+
+void UIWorldShop::SetNewMark() {
+    for (const TWorldShop* row : LocalPlayer::TableManager().worldShop.GetAllTable()) {
+        if (row->needItemType != ShopBuyType::Time) continue;
+        if (row->shopType == ShopType::Acc) accNewMark->SetActive(IsAbleGetTimeItem(*row));
+        if (row->shopType == ShopType::Ticket) ticketNewMark->SetActive(IsAbleGetTimeItem(*row));
+    }
+}
+
+Routine UIWorldShop::Cor_ShopAcc(int inAccID, GameDefine::ItemType inItemType) {
+    const TAcc* acc = LocalPlayer::TableManager().accData.GetTable(inAccID);
+    accDirectionRoot->SetLocalPosition(Vec3{0});
+    Reshow(*accDirectionRoot);
+    normalChest->Hide();
+    heroChest->Hide();
+    accNameLabel->SetText(acc ? LocaleText(acc->accName) : "");
+    (inItemType == GameDefine::ItemType::CubeAccBox ? normalChest : heroChest)->Show();
+
+    if (accObject) {
+        AccManager::Instance().DeactiveAcc(*accObject);
+        accObject = nullptr;
+    }
+    if (SceneObject* model = acc ? AccManager::Instance().LoadAcc(acc->accModelPath) : nullptr) {
+        model->Show();
+        model->SetParent(accObjectRoot.Get(), false);
+        model->SetLocal({});
+        StaticFunction::ChangeLayer(*model, accObjectRoot->layer);
+        FitOnStand(*model, *accObjectRoot, RevealModelSize);
+        accObject = model;
+    }
+    co_return;
+}
+
+void UIWorldShop::OnCloseAccDirection() {
+    accDirectionRoot->Hide();
 }

@@ -1,27 +1,80 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "data/GameDefine.h"
 #include "data/services/BackKeyManager.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentKind.h"
 
 class Button;
+class Label;
+class UIWorldShopBase;
+class UIWorldWalletDirection;
+struct TWorldShop;
 
-/// The lobby shop: one window of tabs, opened from several screens on the tab that each needs.
+/// The lobby shop: six tabs of goods paid in stones, cubes or draw tickets, and two free items that a rewarded video
+/// gives once their clock is due. Every grant is saved at once.
 class UIWorldShop final : public Component, public IBackKeyPopUp {
 public:
+    using UpdateEvent = std::function<void()>;
+
+    /// When the free item of a clock stamped at `inClock` and due `inMinutes` later is due; never overflows.
+    static int64_t DueTicks(int64_t inClock, int inMinutes);
+    /// The free item's clock: the account's stamp of the row's tab, or 0 on a tab without one.
+    static int64_t TimeItemClock(const TWorldShop& inRow);
+
     void SetInit();
-    /// The callback runs after each purchase; it may be empty.
-    void ShowShop(GameDefine::ShopType inShopType, std::function<void()> inUpdateEvent);
+    /// Opens on a tab. The callback runs after every grant while the shop is open; it may be empty.
+    void ShowShop(GameDefine::ShopType inShopType, UpdateEvent inUpdateEvent);
+    void OnSelectTap(GameDefine::ShopType inShopType);
     void OnCloseBtn();
     void BackKeyResponse() override { OnCloseBtn(); }
 
-private:
-    Ref<SceneObject> root;
-    Ref<Button> closeButton;
-    GameDefine::ShopType curTapType = GameDefine::ShopType::Max;
-    std::function<void()> updateEvent;
+    /// Pays for a row, or shows the rewarded video of a free one, and grants it.
+    void OnBuyItem(int inShopID);
+    void GetShopItem();
+    bool IsAbleGetTimeItem(const TWorldShop& inRow) const;
+    void UpdateWallet();
+    void SetNewMark();
+    void SetShopType();
 
-    COMPONENT(UIWorldShop, Component, root, closeButton)
+    void RewardedAdCompletedHandler();
+    void RewardedAdSkippedHandler();
+
+    GameDefine::ShopType CurrentTab() const { return curTapType; }
+
+private:
+    Routine Cor_ShopAcc(int inAccID, GameDefine::ItemType inItemType);
+    void OnCloseAccDirection();
+    bool PayPrice(const TWorldShop& inRow);
+    /// False, with the player told, when an accessory box of the row would draw nothing.
+    bool CanDrawAcc(const TWorldShop& inRow) const;
+
+    Ref<SceneObject> root;
+    std::vector<Ref<UIWorldShopBase>> shopManagers;  // by ShopType
+    Ref<UIWorldWalletDirection> sliverCubeDirection, goldCubeDirection, stoneDirection;
+    std::vector<Ref<Button>> shopTapButton;  // by ShopType
+    Ref<SceneObject> tapSelectMark;
+    Ref<Button> closeButton;
+    Ref<Label> silverCubeCountLabel, goldCubeCountLabel, stoneCountLabel;
+    Ref<SceneObject> accDirectionRoot;  // the accessory reveal; its clip plays when it is shown
+    Ref<SceneObject> normalChest, heroChest;
+    Ref<Label> accNameLabel;
+    Ref<SceneObject> accObjectRoot;
+    Ref<SceneObject> accObject;
+    Ref<Button> accDirectionCloseButton;
+    Ref<SceneObject> accNewMark, ticketNewMark;
+
+    UpdateEvent updateEvent;
+    GameDefine::ShopType curTapType = GameDefine::ShopType::Max;
+    const TWorldShop* currentShopTable = nullptr;
+    bool isAdSubscribed = false;
+
+    COMPONENT(UIWorldShop, Component, root, shopManagers, sliverCubeDirection, goldCubeDirection, stoneDirection,
+              shopTapButton, tapSelectMark, closeButton, silverCubeCountLabel, goldCubeCountLabel, stoneCountLabel,
+              accDirectionRoot, normalChest, heroChest, accNameLabel, accObjectRoot, accDirectionCloseButton,
+              accNewMark, ticketNewMark)
 };

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/lobby/UIWorldManager.h"
+#include "ui/lobby/options/UIOptionManager.h"
 
 REGISTER_COMPONENT(UIWorldLobbyManager)
 
@@ -45,7 +46,9 @@ void UIWorldLobbyManager::OnBuildUpBtn() {
     eventSender->OnWorldType(WorldType::LevelUp);
 }
 
-void UIWorldLobbyManager::OnOptionBtn() {}
+void UIWorldLobbyManager::OnOptionBtn() {
+    UIDialog::Instance().optionManager->ShowOption();
+}
 
 void UIWorldLobbyManager::BackKeyResponse() {
     UIDialog::Instance().ShowOkCancelMessage(QuitText, [this] { OnQuitGame(); });

@@ -16,6 +16,8 @@ REGISTER_COMPONENT(UIOptionManager)
 namespace {
 
 constexpr int NoCommunityPageText = 952300;
+constexpr int AppliedText = 952511;          // "적용되었습니다"
+constexpr int LanguageChangedText = 952512;  // "언어가 변경되었습니다."
 constexpr const char* LobbySceneName = "World";
 
 }  // namespace
@@ -53,7 +55,7 @@ void UIOptionManager::CloseOption() {
 }
 
 void UIOptionManager::OnApplyBtn() {
-    UIDialog::Instance().ShowSlideMessage("적용되었습니다");
+    UIDialog::Instance().ShowSlideMessage(AppliedText);
     SoundManager::Instance().ChangeVolume(bgmSound->GetValue(), effectSound->GetValue());
 }
 
@@ -97,7 +99,7 @@ void UIOptionManager::OnSelectLocale() {
     LocalPlayer::Account().locale = currentLocale;
     LocalPlayer::LocalData().SaveAccountData();
     ChangeLocale();
-    UIDialog::Instance().ShowConfirmMessage("언어가 변경되었습니다.");
+    UIDialog::Instance().ShowConfirmMessage(LanguageChangedText);
     CloseOption();
 }
 

@@ -32,14 +32,17 @@ constexpr float RevealModelSize = 1.6f;  // in the units of the reveal's camera,
 
 struct Currency {
     ShopBuyType buyType;
-    const char* shortText;  // the refusal when the holding is below the price
+    int shortText;  // the refusal when the holding is below the price
 };
 constexpr Currency Currencies[] = {
-    {ShopBuyType::Stone, "보석 큐브가 부족합니다."},
-    {ShopBuyType::SliverCube, "실버 큐브가 부족합니다."},
-    {ShopBuyType::GoldCube, "골드 큐브가 부족합니다."},
-    {ShopBuyType::AccTicket, "뽑기 티켓이 부족합니다."},
+    {ShopBuyType::Stone, 952500},       // "보석 큐브가 부족합니다."
+    {ShopBuyType::SliverCube, 952501},  // "실버 큐브가 부족합니다."
+    {ShopBuyType::GoldCube, 952502},    // "골드 큐브가 부족합니다."
+    {ShopBuyType::AccTicket, 952503},   // "뽑기 티켓이 부족합니다."
 };
+constexpr int NotYetText = 952504;   // "아이템을 얻기 위해 시간이 더 필요합니다."
+constexpr int NoVideoText = 952505;  // "광고를 시청 할 수 없습니다. 인터넷 연결을 확인해주세요"
+constexpr int BoughtText = 952510;   // "{0} 구매하였습니다."
 
 /// The account's holding that a buy type pays from, or null for none.
 int64_t* Holding(AccountData& ioAccount, ShopBuyType inBuyType, int64_t& outTickets) {
@@ -163,7 +166,7 @@ bool UIWorldShop::CanDrawAcc(const TWorldShop& inRow) const {
     const bool isBox = std::ranges::any_of(
         inRow.returnItems, [](const TWorldShop::ReturnItem& inItem) { return IsAccBox(inItem.returnItemType); });
     if (!isBox || StaticFunction::IsAbleAcquireAcc(BoxAccType(inRow))) return true;
-    UIDialog::Instance().ShowSlideMessage("모든 악세서리를 획득하셔서 더이상 획득이 불가능합니다");
+    UIDialog::Instance().ShowSlideMessage(AllAccsHeldText);
     return false;
 }
 
@@ -195,12 +198,10 @@ void UIWorldShop::OnBuyItem(int inShopID) {
             if (PayPrice(*row)) GetShopItem();
             return;
         case ShopBuyType::Time: {
-            if (!IsAbleGetTimeItem(*row))
-                return UIDialog::Instance().ShowConfirmMessage("아이템을 얻기 위해 시간이 더 필요합니다.");
+            if (!IsAbleGetTimeItem(*row)) return UIDialog::Instance().ShowConfirmMessage(NotYetText);
             const bool isReady = VideoAds::IsReady();
             Log::Info("Show ADS : {}", isReady);
-            if (!isReady)
-                return UIDialog::Instance().ShowSlideMessage("광고를 시청 할 수 없습니다. 인터넷 연결을 확인해주세요");
+            if (!isReady) return UIDialog::Instance().ShowSlideMessage(NoVideoText);
             const Ref<UIWorldShop> shop = this;
             VideoAds::Show(
                 [shop] {
@@ -256,7 +257,7 @@ void UIWorldShop::GetShopItem() {
                 const int accID = StaticFunction::GetNewAccCollectionID(BoxAccType(row));
                 if (accID == GameDefine::InvalidID) {
                     // Refused before payment where it can be foreseen; a box that still finds nothing ends here.
-                    UIDialog::Instance().ShowSlideMessage("모든 악세서리를 획득하셔서 더이상 획득이 불가능합니다");
+                    UIDialog::Instance().ShowSlideMessage(AllAccsHeldText);
                     return;
                 }
                 account.AddAccCollection(accID);
@@ -276,7 +277,8 @@ void UIWorldShop::GetShopItem() {
     if (updateEvent) updateEvent();
     if (curTapType != ShopType::Acc) {
         SoundManager::Instance().PlaySound("ExpBuff", 1);
-        UIDialog::Instance().ShowSlideMessage(LocaleText(row.itemName) + " 구매하였습니다.");
+        UIDialog::Instance().ShowSlideMessage(
+            fmt::format(fmt::runtime(LocaleText(BoughtText)), LocaleText(row.itemName)));
     }
     SetNewMark();
 }

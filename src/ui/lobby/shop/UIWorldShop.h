@@ -20,6 +20,7 @@ struct TWorldShop;
 class UIWorldShop final : public Component, public IBackKeyPopUp {
 public:
     using UpdateEvent = std::function<void()>;
+    static constexpr int AllAccsHeldText = 952506;  // "모든 악세서리를 획득하셔서 더이상 획득이 불가능합니다"
 
     /// When the free item of a clock stamped at `inClock` and due `inMinutes` later is due; never overflows.
     static int64_t DueTicks(int64_t inClock, int inMinutes);

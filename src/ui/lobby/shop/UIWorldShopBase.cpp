@@ -21,6 +21,8 @@ REGISTER_COMPONENT(UIWorldShopSpecial)
 namespace {
 
 constexpr int SlotNameDigits = 4;
+constexpr int BoughtBeforeText = 952507;  // "이미 구매한 상품입니다"
+constexpr int PackBoughtText = 952508;    // "구매 완료 상품"
 
 bool WasBought(int inShopID) {
     return LocalPlayer::Account().onlyBuyOnceShopItem.contains(inShopID);
@@ -61,17 +63,16 @@ void UIWorldShopBase::UpdateShopItems() {
 }
 
 void UIWorldShopAcc::OnClickBuyBtn(int inShopID) {
-    if (!StaticFunction::IsAbleAcquireAcc())
-        return UIDialog::Instance().ShowSlideMessage("모든 악세서리를 획득하셔서 더이상 획득이 불가능합니다");
+    if (!StaticFunction::IsAbleAcquireAcc()) return UIDialog::Instance().ShowSlideMessage(UIWorldShop::AllAccsHeldText);
     UIWorldShopBase::OnClickBuyBtn(inShopID);
 }
 
 void UIworldShopAd::OnClickBuyBtn(int inShopID) {
-    if (WasBought(inShopID)) return UIDialog::Instance().ShowSlideMessage("이미 구매한 상품입니다");
+    if (WasBought(inShopID)) return UIDialog::Instance().ShowSlideMessage(BoughtBeforeText);
     UIWorldShopBase::OnClickBuyBtn(inShopID);
 }
 
 void UIWorldShopPackage::OnClickBuyBtn(int inShopID) {
-    if (WasBought(inShopID)) return UIDialog::Instance().ShowSlideMessage("구매 완료 상품");
+    if (WasBought(inShopID)) return UIDialog::Instance().ShowSlideMessage(PackBoughtText);
     UIWorldShopBase::OnClickBuyBtn(inShopID);
 }

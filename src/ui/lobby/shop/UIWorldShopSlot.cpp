@@ -20,6 +20,8 @@ namespace {
 using GameDefine::ShopBuyType;
 using GameDefine::ShopType;
 
+constexpr int BuyQuestionText = 952509;  // "아이템을 구매하시겠습니까?"
+
 const char* CurrencySprite(ShopBuyType inBuyType) {
     switch (inBuyType) {
         case ShopBuyType::Stone: return "Icon_Ruby";
@@ -92,7 +94,7 @@ Routine UIWorldShopSlot::Cor_CheckItemTIme() {
 
 void UIWorldShopSlot::OnClickBuyBtn() {
     if (!isTimeItemGetAble) return;
-    UIDialog::Instance().ShowOkCancelMessage("아이템을 구매하시겠습니까?", [slot = Ref<UIWorldShopSlot>(this)] {
+    UIDialog::Instance().ShowOkCancelMessage(BuyQuestionText, [slot = Ref<UIWorldShopSlot>(this)] {
         if (slot) slot->ConfirmBuy();
     });
 }

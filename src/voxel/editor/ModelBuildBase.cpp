@@ -55,6 +55,13 @@ void ModelBuildBase::PoseEditCopy(Tesselo::Volume& ioCopy, GameDefine::EPartsTyp
     ioCopy.GetCurrentFrame().UpdateTransformMatrix();
 }
 
+void ModelBuildBase::CenterEditCopy(Tesselo::Volume& ioCopy) {
+    SceneObject& object = ioCopy.Object();
+    const auto [low, high] = ioCopy.Hitbox->WorldBounds();
+    object.SetPosition(object.Position() + object.Parent()->Position() - (low + high) * 0.5f);
+    ioCopy.GetCurrentFrame().UpdateTransformMatrix();
+}
+
 void ModelBuildBase::ShareVoxels(const Tesselo::Volume& inFrom, Tesselo::Volume& ioTo) {
     ioTo.GetCurrentFrame().Voxels = inFrom.GetCurrentFrame().Voxels;
     ioTo.UpdateAllChunks();

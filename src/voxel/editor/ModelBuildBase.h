@@ -35,6 +35,8 @@ protected:
     static void MakeEditCopy(Ref<Tesselo::Volume>& ioCopy, const Tesselo::Volume& inPart, SceneObject* inParent);
     /// Turns an arm, which is stored hand up, so that it hangs; then raises the copy.
     static void PoseEditCopy(Tesselo::Volume& ioCopy, GameDefine::EPartsType inPart, float inHeight);
+    /// Moves a posed copy so that its grid's middle lies on its parent, where the editor's camera looks.
+    static void CenterEditCopy(Tesselo::Volume& ioCopy);
     /// Makes a volume use another's voxel array, and meshes it at once.
     static void ShareVoxels(const Tesselo::Volume& inFrom, Tesselo::Volume& ioTo);
 

@@ -26,9 +26,6 @@ constexpr int DefaultHeroUnitID = 1;
 constexpr float PinchToSlider = 0.005f;
 constexpr float PinchSettleTime = 0.1f;  // taps so soon after a pinch are its fingers lifting
 
-// How far each part's copy is raised so that it sits in the middle of the view, in EPartsType order
-constexpr float CopyHeightByPart[] = {0.17f, 0, 1.1f, 1.1f, 0.8f, 0.8f};
-
 struct EditFeedback {
     const char* effect;
     float effectScale;
@@ -99,9 +96,9 @@ Tesselo::Volume& UIWorldBuildManager::HeroPart() const {
 }
 
 void UIWorldBuildManager::LoadVolume(GameDefine::EPartsType inPartsType) {
-    const auto index = static_cast<size_t>(inPartsType);
-    MakeEditCopy(buildVolume, *heroActor->parts[index], buildTargetRoot);
-    PoseEditCopy(*buildVolume, inPartsType, CopyHeightByPart[index]);
+    MakeEditCopy(buildVolume, *heroActor->parts[static_cast<size_t>(inPartsType)], buildTargetRoot);
+    PoseEditCopy(*buildVolume, inPartsType, 0);
+    CenterEditCopy(*buildVolume);
 }
 
 void UIWorldBuildManager::OnSelectColor(int inColorID) {

@@ -73,6 +73,18 @@ TEST_F(Lobby, APaidEntryTakesFiveTicketsAndAlwaysEndsInTheStage) {
     EXPECT_EQ(LocalPlayer::GamePlayInfo().currentHp, 0);
 }
 
+TEST_F(Lobby, TheTutorialIsPlayedAgainForNoTickets) {
+    Enter();
+    Account().ticketCount = 0;
+    const int64_t clock = Account().lastUpTicketTimeTick;
+    Play(
+        "tap DungeonButton; until shown TutoButton; wait 1; tap TutoButton; until shown 튜토리얼을 다시 하시겠습니까?");
+    Play("tap CancelButton; wait 0.5; tap TutoButton; wait 0.5; tap OkButton; until scene Tutorial");
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 100001);
+    EXPECT_EQ(Account().lastEquipWeaponID, LocalPlayer::GamePlayInfo().unitData->weaponData->weaponTable->id);
+    EXPECT_EQ(Account().lastUpTicketTimeTick, clock);
+}
+
 TEST_F(Lobby, TheBackKeyGoesOneLevelUp) {
     Enter();
     Play("tap DungeonButton; until shown EnterButton; key Escape; until shown DungeonButton; expect BuildUpButton");

@@ -13,9 +13,6 @@
 
 namespace {
 
-/// Scenes and templates whose code is not in the game yet; everything else is held to the check.
-const std::set<std::string> Unfinished = {"UIPrefab/UIWorldBuildManager"};
-
 /// Follows every reference in the shipped content. Whatever dangles lands in the log, which has to stay empty.
 class ShippedContentTest : public GameDataFixture {
 protected:
@@ -112,10 +109,10 @@ TEST_F(ShippedContentTest, ActionFilesNameWhatExists) {
 
 TEST_F(ShippedContentTest, StagesNameTheirSceneAndMusic) {
     const std::vector<std::string> scenes = World::SceneNames();
-    for (const char* launch : {"Logo", "IntroTutorial", "Title", "World"})
+    for (const char* launch : {"Logo", "IntroTutorial", GameDefine::IntroSceneName, "Title", "World"})
         EXPECT_TRUE(std::ranges::count(scenes, launch)) << "there is no scene " << launch;
     for (const TStage* row : Tables().stageData.GetAllTable()) {
-        EXPECT_TRUE(Unfinished.contains(row->mapScene) || std::ranges::count(scenes, row->mapScene))
+        EXPECT_TRUE(std::ranges::count(scenes, row->mapScene))
             << row->id << " plays in the missing scene " << row->mapScene;
         NeedRows(Tables().locale, {row->title});
         NeedRows(Tables().stageData, {row->nextStageID});
@@ -152,7 +149,7 @@ TEST_F(ShippedContentTest, EveryTemplateCanBeMade) {
             Need<StateGraph>("", path);
             continue;
         }
-        if (path == "Layers" || parts.contains(path) || Unfinished.contains(path)) continue;
+        if (path == "Layers" || parts.contains(path)) continue;
         const auto* made = LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>(path);
         if (!made) continue;
         made->Instantiate();

@@ -3,9 +3,11 @@
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
+#include "data/widgets/UICustomButton.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
@@ -171,6 +173,31 @@ TEST_F(MyHero, TheRecentColoursKeepTheLastEightNewestFirst) {
               8);
     EXPECT_EQ(slotNamed("0001")->ColorID(), colors[18]->id);
     EXPECT_EQ(slotNamed("0008")->ColorID(), colors[11]->id);  // the start's colour and the first pick are gone
+}
+
+TEST_F(MyHero, APinchZoomsWithinItsBoundsAndTapsWaitUntilItEnds) {
+    Launch();
+    Enter();
+    const auto pinch = [](std::string_view inArea, float inValue) {
+        StaticFunction::FindSceneObject(inArea)->Get<UICustomButton>()->onDoubleDragEvent(inValue);
+    };
+    const SceneObject& lens = *StaticFunction::FindSceneObject("Lens");
+    for (int frame = 0; frame < 5; ++frame) pinch("ModelDrag", -100);  // spreading the fingers brings it closer
+    EXPECT_FLOAT_EQ(lens.LocalPosition().z, 3);                        // one step past the bound, then no more
+    Play("tap AccTab; tap ModelTab");
+    EXPECT_FLOAT_EQ(lens.LocalPosition().z, 0);
+
+    Play("tap CustomButton; wait 2");
+    const Camera& camera = *StaticFunction::FindSceneObject("BuildCamera")->Get<Camera>();
+    const int headVoxels = ActiveVoxels(GameDefine::EPartsType::Head);
+    for (int frame = 0; frame < 3; ++frame) pinch("HeroDrag", -20);
+    EXPECT_NEAR(camera.orthographicSize, 0.4f + 0.5f * 0.7f, 1e-4f);
+    Play("tap BuildView");
+    EXPECT_EQ(ActiveVoxels(GameDefine::EPartsType::Head), headVoxels);  // the fingers lifting
+    Play("wait 0.2; tap BuildView");
+    EXPECT_EQ(ActiveVoxels(GameDefine::EPartsType::Head), headVoxels + 1);
+    for (int frame = 0; frame < 10; ++frame) pinch("HeroDrag", 20);
+    EXPECT_NEAR(camera.orthographicSize, 0.9f, 1e-4f);
 }
 
 TEST_F(MyHero, TheBackKeyLeavesThePartEditorFirst) {

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "data/StaticFunction.h"
+#include "engine/Engine.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "stages/GameSceneManager.h"
+#include "tests/play/driver/PlayDriver.h"
+#include "ui/lobby/gear/UIWorldSkillManager.h"
+
+namespace {
+
+using enum GameDefine::GrowthType;
+
+/// The lobby of an account that has had its first scenes and help pages, so that every screen opens at a touch.
+class GearScreens : public testing::Test {
+protected:
+    /// `inPrepare` changes the account before the lobby builds its lists.
+    void Enter(const std::function<void()>& inPrepare = {}) {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            Account().theater[seen] = true;
+        Account().isHelpPage.fill(true);
+        if (inPrepare) inPrepare();
+        World::LoadScene("World");
+        Play("until scene World; wait 4; until shown DungeonButton");
+    }
+
+    /// Commands of a play script, separated by semicolons.
+    void Play(std::string_view inCommands) {
+        for (const std::string_view command : Text::Split(inCommands, ';')) {
+            SCOPED_TRACE(command);
+            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
+        }
+    }
+
+    bool IsShown(const std::string& inTarget) {
+        try {
+            driver.Run("expect " + inTarget);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    static AccountData& Account() { return LocalPlayer::Account(); }
+    static std::vector<int>& HeroSkills() { return LocalPlayer::GamePlayInfo().unitData->skillIDList; }
+
+    PlayDriver driver{Application::DataFolder(), 1};
+};
+
+TEST_F(GearScreens, EachGrowthLevelTakesItsOwnCurrencyAndOutlivesTheLaunch) {
+    Enter([] {
+        Account().silverCubeCount = 60;  // exactly the first attack level
+        Account().stoneCount = 8;
+    });
+    Play("tap BuildUpButton; until shown 001/CubeButton; wait 3");
+
+    Play("tap 001/CubeButton; until shown LevelUpPopup; expect LV.2");
+    EXPECT_EQ(Account().cubeGrowthLevel[AttackPowerPer], 1);
+    EXPECT_EQ(Account().silverCubeCount, 0);
+    Play("wait 3; tap 001/CubeButton; until shown 큐브가 부족합니다");
+    EXPECT_EQ(Account().cubeGrowthLevel[AttackPowerPer], 1);
+
+    // The shards pay for the other track of the same kind, which rises on its own.
+    Play("tap 001/StoneButton; wait 3; tap 001/StoneButton; until shown 조각이 부족합니다");
+    EXPECT_EQ(Account().stoneGrowthLevel[AttackPowerPer], 1);
+    EXPECT_EQ(Account().stoneCount, 0);
+
+    // Level 5 is priced in gold cubes, however many silver ones there are.
+    Account().cubeGrowthLevel[AttackPowerPer] = 4;
+    Account().silverCubeCount = 1000;
+    Account().goldCubeCount = 9;
+    Play("tap LobbyButton; until shown BuildUpButton; tap BuildUpButton; until shown 001/CubeButton; wait 3");
+    Play("tap 001/CubeButton; until shown 큐브가 부족합니다");
+    Account().goldCubeCount = 10;
+    Play("wait 3; tap 001/CubeButton; wait 0.5");
+    EXPECT_EQ(Account().cubeGrowthLevel[AttackPowerPer], 5);
+    EXPECT_EQ(Account().goldCubeCount, 0);
+    EXPECT_EQ(Account().silverCubeCount, 1000);
+
+    const int maxLevel = LocalPlayer::TableManager().growthData.at(Hp)->maxLevel;
+    Account().cubeGrowthLevel[Hp] = maxLevel;
+    Play("tap LobbyButton; until shown BuildUpButton; tap BuildUpButton; until shown 001/CubeButton; wait 3");
+    Play("expect 005/CubeButton/MaxMark; tap 005/CubeButton; until shown 최대 레벨입니다");
+    EXPECT_EQ(Account().cubeGrowthLevel[Hp], maxLevel);
+    EXPECT_EQ(Account().silverCubeCount, 1000);
+
+    // Every level bought was saved at once: a new launch finds them.
+    Account().cubeGrowthLevel[Hp] = 0;
+    Engine::Reset();
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    Play("wait 0.5");
+    EXPECT_EQ(Account().cubeGrowthLevel[AttackPowerPer], 5);
+    EXPECT_EQ(Account().stoneGrowthLevel[AttackPowerPer], 1);
+    EXPECT_EQ(Account().goldCubeCount, 0);
+}
+
+TEST_F(GearScreens, TheChosenWeaponGoesToTheHeroAndTheCollectionShowsTheFinds) {
+    Enter([] {
+        Account().obtainWeapon = {{101, 7}, {102, 8}, {103, 9}, {104, 7}, {601, 12}, {201, 2}};
+        LocalPlayer::GamePlayInfo().SetCollectionRewardWeaponLevel();
+    });
+    Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
+
+    Play("tap 003; expect 대검");
+    const auto& hero = GameSceneManager::Instance().heroActor;
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().unitData->weaponData->weaponTable->id, 309);
+    EXPECT_EQ(hero->unitData->weaponData->weaponTable->id, 309);
+
+    // The first line's level is its fewest finds, and its first weapon with that count is marked as holding it back.
+    Play("expect 0000001/Level; expect LV.7; expect +7%; tap 0000001; wait 0.5");
+    EXPECT_FALSE(IsShown("도감의 줄을 완성하시면 무기 숙련도가 오릅니다"));
+    Play("tap 0000002; until shown 도감의 줄을 완성하시면 무기 숙련도가 오릅니다");
+    const auto countColor = [](const char* inSlot) {
+        return World::FindObject(inSlot)->Find("Count")->Get<Label>()->color;
+    };
+    EXPECT_NE(countColor("101").g, countColor("102").g);
+    EXPECT_TRUE(IsShown("201/Missing") == false);
+    EXPECT_TRUE(IsShown("202/Missing"));
+
+    Play("key Escape; until shown EnterButton; expect 널빤지 대검");
+}
+
+TEST_F(GearScreens, TheDiceRerollForFreeAndARollCutShortLeavesRerollingPossible) {
+    Enter([] { Account().ticketCount = 0; });
+    Play("tap DungeonButton; until shown SkillChangeButton; wait 3; tap SkillChangeButton; wait 3");
+    const std::vector<int> pool = Account().GetCompleteCollectSkillID();
+    const Ref<UIWorldSkillManager> view = World::Find<UIWorldSkillManager>();
+    ASSERT_TRUE(view);
+
+    Play("tap RerollButton; wait 0.2");
+    EXPECT_TRUE(view->isDiceDirection);
+    const std::vector<int> drawn = HeroSkills();
+    Play("tap RerollButton; wait 2");
+    EXPECT_EQ(HeroSkills(), drawn);  // the second tap fell on rolling dice
+    EXPECT_FALSE(view->isDiceDirection);
+    for (const int skillID : drawn) EXPECT_NE(std::ranges::find(pool, skillID), pool.end()) << skillID;
+    EXPECT_EQ(World::FindObject("Dice1")->Find("Face")->Get<Sprite>()->SpriteName(),
+              LocalPlayer::TableManager().skillData.GetTable(drawn[0])->skillImg);
+
+    // Leaving the dungeon screen mid-roll stops the dice, and they roll again on the next visit.
+    Play("tap RerollButton; wait 0.2; key Escape; key Escape; until shown DungeonButton");
+    EXPECT_FALSE(view->isDiceDirection);
+    Play("tap DungeonButton; until shown SkillChangeButton; wait 3; tap SkillChangeButton; wait 3");
+    Play("tap RerollButton; wait 0.2");
+    EXPECT_TRUE(view->isDiceDirection);
+    EXPECT_EQ(Account().ticketCount, 0);
+}
+
+TEST_F(GearScreens, TheSkillCollectionCountsFindsAgainstNeedsAndListsCompleteOnesFirst) {
+    Enter([] { Account().skillCollections = {{10005, 12}, {10006, 1}}; });
+    Play("tap DungeonButton; until shown SkillChangeButton; wait 3; tap SkillChangeButton; wait 3");
+    Play("tap CollectionButton; until shown CollectionClose; wait 0.5");
+
+    // 10005 needs 3 and has 12; 10006 needs 2 and has 1; the default 10001 is complete without a find.
+    const auto slot = [](int inOrder) { return World::FindObject(fmt::format("{:09}", inOrder)); };
+    ASSERT_NE(slot(10005), nullptr);
+    EXPECT_EQ(slot(10005)->Find("Count/Cur")->Get<Label>()->Text(), "12");
+    EXPECT_TRUE(slot(10005)->Find("GetMark")->IsActive());
+    ASSERT_NE(slot(1'010'006), nullptr);
+    EXPECT_EQ(slot(1'010'006)->Find("Count/Cur")->Get<Label>()->Text(), "1");
+    EXPECT_FALSE(slot(1'010'006)->Find("GetMark")->IsActive());
+    ASSERT_NE(slot(10001), nullptr);
+    EXPECT_EQ(slot(10001)->Find("Count/Cur")->Get<Label>()->Text(), "1");
+    Play("tap CollectionClose; until gone CollectionClose");
+}
+
+TEST_F(GearScreens, TheStoryBookReadsInTheAccountsLanguageAndTheTrainingYardNeedsNoTickets) {
+    Enter([] {
+        Account().locale = GameDefine::Locale::EN;
+        Account().ticketCount = 0;
+    });
+    Play("tap BuildUpButton; until shown StoryBookButton; wait 3; tap StoryBookButton; until shown StoryClose");
+    const TStoryBook& last = *LocalPlayer::TableManager().storyBookData.GetAllTable().back();
+    Play("expect The First Brick; tap 0001; expect " +
+         LocalPlayer::TableManager().storyBookData.GetTable(1)->storyContentEn);
+    EXPECT_FALSE(last.storyTitleEn.empty());
+    Play("tap StoryClose; until gone StoryClose; tap CraftButton; until scene Craft");
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, GameDefine::CraftStageID);
+    EXPECT_EQ(Account().ticketCount, 0);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@ REGISTER_COMPONENT(UIWorldWeaponCollectionRewardSlot)
 namespace {
 
 constexpr Color FoundColor = Color::Hex(0xffffff);
+constexpr int LockedLineText = 951043;  // "도감의 줄을 완성하시면 무기 숙련도가 오릅니다"
 constexpr Color HoldsLineBackColor = Color::Hex(0xffe65a);  // the fewest finds of a line below its top level
 
 }  // namespace
@@ -100,5 +101,5 @@ std::string UIWorldWeaponCollectionRewardSlot::GetWeaponTypeImg() const {
 }
 
 void UIWorldWeaponCollectionRewardSlot::OnClickBtn() {
-    if (!isOpen) UIDialog::Instance().ShowSlideMessage("도감의 줄을 완성하시면 무기 숙련도가 오릅니다");
+    if (!isOpen) UIDialog::Instance().ShowSlideMessage(LockedLineText);
 }

@@ -22,7 +22,10 @@ REGISTER_COMPONENT(UIWorldHeroGrowth)
 
 namespace {
 
-constexpr float PopupLinger = 2;  // seconds that the level-up popup stays after its clip
+constexpr float PopupLinger = 2;          // seconds that the level-up popup stays after its clip
+constexpr int MaxLevelText = 951040;      // "최대 레벨입니다"
+constexpr int TooFewCubesText = 951041;   // "큐브가 부족합니다"
+constexpr int TooFewStonesText = 951042;  // "조각이 부족합니다"
 
 std::string NextLevelText(int inLevel) {
     return fmt::format("LV.{}", inLevel);
@@ -71,14 +74,14 @@ void UIWorldHeroGrowthSlot::UpdateSlot() {
 
 void UIWorldHeroGrowthSlot::OnClickBtn_Cube() {
     if (maxLevel < nextCubeLevel) {
-        UIDialog::Instance().ShowSlideMessage("최대 레벨입니다");
+        UIDialog::Instance().ShowSlideMessage(MaxLevelText);
         return;
     }
     AccountData& account = LocalPlayer::Account();
     int64_t& wallet =
         needCubeType == GameDefine::ItemType::SilverCube ? account.silverCubeCount : account.goldCubeCount;
     if (wallet < needCubeCount) {
-        UIDialog::Instance().ShowSlideMessage("큐브가 부족합니다");
+        UIDialog::Instance().ShowSlideMessage(TooFewCubesText);
         return;
     }
     wallet -= needCubeCount;
@@ -90,12 +93,12 @@ void UIWorldHeroGrowthSlot::OnClickBtn_Cube() {
 
 void UIWorldHeroGrowthSlot::OnClickBtn_Stone() {
     if (maxLevel < nextStoneLevel) {
-        UIDialog::Instance().ShowSlideMessage("최대 레벨입니다");
+        UIDialog::Instance().ShowSlideMessage(MaxLevelText);
         return;
     }
     AccountData& account = LocalPlayer::Account();
     if (account.stoneCount < needStoneCount) {
-        UIDialog::Instance().ShowSlideMessage("조각이 부족합니다");
+        UIDialog::Instance().ShowSlideMessage(TooFewStonesText);
         return;
     }
     account.stoneCount -= needStoneCount;

@@ -105,7 +105,7 @@ TEST_F(MyHero, NudgesStopShortOfTheKeysEdgeAndAResetIsAskedFirst) {
     Own(1021, 5, {45, 0, -3});
     Own(2001, 2);
     Enter();
-    Play("tap AccTab; until shown 골드·경험치 보너스; wait 1; expect +0%");
+    Play("tap AccessoryTab; until shown 골드·경험치 보너스; wait 1; expect +0%");
     Play("tap 새싹; expect +5%; tap Socket_Head2; tap 선글라스; expect +7%; tap Socket_Head");
 
     for (int press = 0; press < 10; ++press) Play("tap Move_X_up");
@@ -184,7 +184,7 @@ TEST_F(MyHero, APinchZoomsWithinItsBoundsAndTapsWaitUntilItEnds) {
     const SceneObject& lens = *StaticFunction::FindSceneObject("Lens");
     for (int frame = 0; frame < 5; ++frame) pinch("ModelDrag", -100);  // spreading the fingers brings it closer
     EXPECT_FLOAT_EQ(lens.LocalPosition().z, 3);                        // one step past the bound, then no more
-    Play("tap AccTab; tap ModelTab");
+    Play("tap AccessoryTab; tap LookTab");
     EXPECT_FLOAT_EQ(lens.LocalPosition().z, 0);
 
     Play("tap CustomButton; wait 2");

@@ -111,6 +111,10 @@ void AAIActor::ChangeHitState(const std::string& inHitName) {
 void AAIActor::EnforceStartSkill(const SkillPtr& inSkill) {
     const bool mayAvoid = isEnableAvoid || RunPerks::HasRelic(RelicItem::EnableEvoidAnything);
     if (inSkill->skillType == GameDefine::SkillType::Avoid && !mayAvoid) return;
+    // The victory, the portal and death are jumps of their own: a button pressed before they are taken, in the same
+    // frame or the next, must not replace them.
+    if (const std::string_view pending = aiController->RequestedName(); !pending.empty() && !pending.starts_with("Hit"))
+        return;
 
     forcedSkill = inSkill;
     aiStateData.selectSkill = inSkill;

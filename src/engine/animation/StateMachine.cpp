@@ -72,6 +72,10 @@ void StateMachine::Play(std::string_view inState) {
     Log::Warning("{} has no state '{}'", graph ? graph->name : Object().Path(), inState);
 }
 
+std::string_view StateMachine::RequestedName() const {
+    return requested ? std::string_view(graph->states[*requested].name) : std::string_view();
+}
+
 bool StateMachine::HasState(std::string_view inState) const {
     return graph && std::any_of(graph->states.begin(), graph->states.end(),
                                 [&](const StateGraph::State& inOwn) { return inOwn.name == inState; });

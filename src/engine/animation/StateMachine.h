@@ -72,6 +72,8 @@ public:
     bool HasState(std::string_view inState) const;
     /// Empty before the first step.
     std::string_view StateName() const;
+    /// Where a jump asked for and not yet taken leads; empty when none is pending.
+    std::string_view RequestedName() const;
 
     // A parameter that the graph lacks is passed over and reads as 0.
     void SetBool(std::string_view inName, bool inValue) { SetFloat(inName, inValue); }

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "engine/Engine.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "stages/GameSceneManager.h"
+
+namespace {
+
+/// A hero that has made its entrance in an empty world.
+class HeroOnStage final : public GameSceneManager {
+public:
+    void SetInitStage() override {
+        CreateHero();
+        ApplyCarriedCondition();
+        ShowUpHero();
+        SetUI();
+    }
+};
+
+class HeroStates : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Step(30);
+        LocalPlayer::GamePlayInfo().loadStageID = 10000;
+        LocalPlayer::Run().DungeonStart();
+        SceneObject::Create("Camera").Add<Camera>();
+        hero = ObjectTemplate::Load("Character/Hero")->Instantiate().Get<AHeroActor>();
+        SceneObject::Create("Stage").Add<HeroOnStage>().heroActor = hero;
+        Step(240);
+        ASSERT_EQ(hero->aiController->StateName(), "Idle");
+    }
+
+    void TearDown() override { Engine::Reset(); }
+
+    static void Step(int inFrames) {
+        for (int frame = 0; frame < inFrames; ++frame) Engine::Step();
+    }
+
+    void Dodge() const { hero->StartAvoidSkill(hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)); }
+
+    Ref<AHeroActor> hero;
+};
+
+}  // namespace
+
+TEST_F(HeroStates, ADodgePressedAsTheStageTakesTheHeroOverLeavesTheStageItsWay) {
+    for (const char* scripted : {"Win", "EnterPotal"}) {
+        SetUp();
+        hero->ChangeAiState(scripted);
+        Dodge();
+        Step(2);
+        EXPECT_EQ(hero->aiController->StateName(), scripted);
+    }
+}
+
+TEST_F(HeroStates, ADodgeCutsAHitShort) {
+    hero->ChangeAiState("Hit");
+    Dodge();
+    Step(2);
+    EXPECT_EQ(hero->aiController->StateName(), "StartSkill");
+}

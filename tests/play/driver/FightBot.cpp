@@ -2,6 +2,7 @@
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "actors/events/AnimEventController.h"
 #include "data/LocalPlayer.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Text.h"
@@ -23,9 +24,10 @@ constexpr float DrinkBelowHpShare = 0.4f;
 constexpr float SkillReserve = 4;       // stamina kept for dodging
 constexpr float StickLean = 60;         // screen points from the stick's middle
 constexpr float FoeSearchRadius = 30;   // as far as the hero notices foes
-constexpr float WarningReach = 5;       // how far outside its skill's range a wind-up still counts as a threat
-constexpr float DodgeBefore = 0.45f;    // the dodge is taken this long into a foe's wind-up
-constexpr float RunAfterDodge = 0.5f;   // seconds of running on after the dash
+constexpr float WarningReach = 4;       // how far outside its skill's range a wind-up still counts as a threat
+constexpr float DodgeBefore = 0.4f;     // seconds before a telegraphed blow lands
+constexpr float RunAfterDodge = 0.6f;   // seconds of running on after the dash
+constexpr float StepRound = 115;        // degrees off the way straight back from the striker
 constexpr float ChargeSeconds = 1.05f;  // one stage of charge
 constexpr float ChargeFrom = 14;        // how near a foe must be for a charge to begin
 constexpr int FramesPerTap = 30;
@@ -57,13 +59,26 @@ float RoomToward(const Vec3& inFrom, const Vec3& inDir, float inDistance) {
     return reached ? glm::length(Flat(*reached - inFrom)) : inDistance;
 }
 
-bool IsWindingUp(const AAIActor& inFoe) {
+/// Seconds until the next blow of a skill that the foe is winding up, when it is a skill rather than a plain attack.
+std::optional<float> TimeToBlow(const AAIActor& inFoe) {
     const StateMachine* graph = inFoe.aiController;
-    if (!graph || !graph->IsEnabled()) return false;
-    const std::string_view state = graph->StateName();
+    const AnimEventController* clips = inFoe.animController();
+    if (!graph || !graph->IsEnabled() || !clips || !clips->currentClip || !clips->curAnimState || !clips->isPlay)
+        return std::nullopt;
     const auto& skill = inFoe.aiStateData.selectSkill;
-    if (state == "Special") return true;
-    return state == "StartSkill" && skill && skill->skillType != GameDefine::SkillType::Normal;
+    const bool isSkill =
+        graph->StateName() == "StartSkill" && skill && skill->skillType != GameDefine::SkillType::Normal;
+    if (!isSkill && graph->StateName() != "Special") return std::nullopt;
+
+    const ClipState& played = *clips->curAnimState;
+    std::optional<float> soonest;
+    for (const ClipEvent& event : clips->currentClip->events) {
+        const bool isBlow = event.functionName == AnimEventController::AnimEventName &&
+                            event.stringParameter.find("\"type\":0") != std::string::npos;
+        if (isBlow && event.time >= played.time && (!soonest || event.time < *soonest)) soonest = event.time;
+    }
+    if (!soonest) return std::nullopt;
+    return (*soonest - played.time) / std::max(played.speed, 0.01f);
 }
 
 }  // namespace
@@ -84,7 +99,16 @@ void FightBot::Think() {
     const AActorBase* foe = ChooseFoe(*hero);
     if (!foe && frames % FramesPerTap == 0 && TakePassive()) return;
 
-    // A dodge under way runs its course.
+    // A dodge runs its course, and one that has not yet started is tried again.
+    const bool mayDodge = hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill();
+    if (const auto away = ThreatDodge(); away && mayDodge && frames % 2 == 0) {
+        evadeHeading = away;
+        evadeUntil = now + RunAfterDodge;
+        chargedKey.clear();
+        Steer(*away);
+        Hold({"Space"});
+        return;
+    }
     if (evadeHeading && now < evadeUntil) {
         Steer(*evadeHeading);
         Hold({});
@@ -93,16 +117,6 @@ void FightBot::Think() {
     evadeHeading.reset();
 
     std::set<std::string> keys;
-    if (const auto away = ThreatDodge();
-        away && hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill()) {
-        evadeHeading = away;
-        evadeUntil = now + RunAfterDodge;
-        chargedKey.clear();
-        Steer(*away);
-        Hold({"Space"});
-        return;
-    }
-
     const NextStagePortal* exit = foe ? nullptr : World::Find<NextStagePortal>();
     // An arena has neither until the hero has walked up its entrance way.
     const Vec3 goal = foe ? foe->Position() : exit ? exit->Object().Position() : Vec3{0};
@@ -206,18 +220,17 @@ bool FightBot::TakePassive() {
 std::optional<Vec3> FightBot::ThreatDodge() const {
     const Vec3 at = hero->Position();
     for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors) {
-        if (monster->IsDie() || !IsWindingUp(*monster)) continue;
+        const auto blow = monster->IsDie() ? std::nullopt : TimeToBlow(*monster);
+        if (!blow || *blow > DodgeBefore) continue;
         const auto& skill = monster->aiStateData.selectSkill;
         const float range = (skill ? skill->attackRange : 0) * monster->unitScale + WarningReach;
-        const float woundUp = monster->aiController->GetFloat("StateTime");
-        if (Distance(at, monster->Position()) > range || woundUp < DodgeBefore || woundUp > DodgeBefore + 0.2f)
-            continue;
+        if (Distance(at, monster->Position()) > range) continue;
 
-        // Off to the side of the strike, whichever side has more room.
+        // Round the striker to its side, out of what it strikes in front of it, whichever side has more room.
         const Vec3 away = Normalized(Flat(at - monster->Position()));
         Vec3 best = away;
         float bestRoom = -1;
-        for (const float turn : {75.0f, -75.0f, 0.0f}) {
+        for (const float turn : {StepRound, -StepRound, 0.0f}) {
             const Vec3 dir = Turned(away, turn);
             if (const float room = RoomToward(at, dir, 12); room > bestRoom + 0.5f) {
                 best = dir;

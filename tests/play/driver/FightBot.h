@@ -28,7 +28,7 @@ private:
     void Hold(std::set<std::string> inKeys);
 
     bool TakePassive();
-    /// The way away from an attack that a foe is winding up at the hero, if there is one.
+    /// The way away from a blow that a foe is about to land on the hero, if there is one.
     std::optional<Vec3> ThreatDodge() const;
     std::string SkillKey() const;
     Vec3 HeadingToward(const Vec3& inGoal);

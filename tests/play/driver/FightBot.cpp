@@ -83,6 +83,8 @@ std::optional<float> TimeToBlow(const AAIActor& inFoe) {
 
 }  // namespace
 
+FightBot::FightBot(AHeroActor& inHero, Style inStyle) : hero(&inHero), style(inStyle) {}
+
 void FightBot::Think() {
     ++frames;
     const float now = float(Time::Now());
@@ -101,7 +103,8 @@ void FightBot::Think() {
 
     // A dodge runs its course, and one that has not yet started is tried again.
     const bool mayDodge = hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill();
-    if (const auto away = ThreatDodge(); away && mayDodge && frames % 2 == 0) {
+    const auto away = style == Style::Dodging ? ThreatDodge() : std::nullopt;
+    if (away && mayDodge && frames % 2 == 0) {
         evadeHeading = away;
         evadeUntil = now + RunAfterDodge;
         chargedKey.clear();
@@ -137,13 +140,14 @@ void FightBot::Think() {
     }
 
     // A button needs a fresh stroke, so each is down on every other frame at most.
-    if (foe && frames % 2 == 0) {
+    const bool isLow = hero->GetHpPer() < DrinkBelowHpShare && LocalPlayer::Run().potionCount > 0;
+    if (style == Style::Dodging && isLow && frames % FramesPerTap == 0) {
+        keys.insert("Q");
+    } else if (foe && frames % 2 == 0) {
         const std::string skillKey = SkillKey();
         const bool isStriking = hero->aiController->StateName() == "StartSkill";
-        if (hero->GetHpPer() < DrinkBelowHpShare && LocalPlayer::Run().potionCount > 0 && frames % FramesPerTap == 0) {
-            keys.insert("Q");
-        } else if (!skillKey.empty() && distance > reach && distance < ChargeFrom && !isStriking &&
-                   hero->aiStateData.isEnableReserve) {
+        if (!skillKey.empty() && distance > reach && distance < ChargeFrom && !isStriking &&
+            hero->aiStateData.isEnableReserve) {
             // A tough foe is worth both stages.
             const bool isTough = foe->actorType != GameDefine::EActorType::Monster;
             chargedKey = skillKey;

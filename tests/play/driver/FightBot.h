@@ -14,7 +14,10 @@ class AHeroActor;
 /// passives and taps through conversations. It reads the world to decide, and changes nothing.
 class FightBot {
 public:
-    explicit FightBot(AHeroActor& inHero) : hero(&inHero) {}
+    /// A player who stands and trades blows: it never dodges and never drinks.
+    enum class Style { Dodging, Still };
+
+    FightBot(AHeroActor& inHero, Style inStyle);
 
     /// Chooses the touches and keys for the coming frame.
     void Think();
@@ -34,6 +37,7 @@ private:
     Vec3 HeadingToward(const Vec3& inGoal);
 
     Ref<AHeroActor> hero;
+    Style style;
     std::set<std::string> held;
     std::optional<Vec2> stickFinger;  // where the finger on the stick is, while it is down
     int stickFrames = 0;              // since it went down

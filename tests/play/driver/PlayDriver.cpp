@@ -4,12 +4,14 @@
 
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
+#include "data/records/LocalDataSetting.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SaveStore.h"
 #include "engine/platform/Window.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -128,8 +130,10 @@ void PlayDriver::Run(std::string_view inLine) {
     } else if (command == "shot") {
         std::filesystem::create_directories(shotsFolder);
         if (!Window::SavePicture(shotsFolder + "/" + rest + ".png")) throw std::runtime_error("it cannot be written");
-    } else if (command == "fight") {
-        Fight();
+    } else if (command == "fight" && (rest.empty() || rest == "still")) {
+        Fight(rest.empty() ? FightBot::Style::Dodging : FightBot::Style::Still);
+    } else if (command == "saved" && words.size() == 4) {
+        ExpectSaved(words[1], words[2], NumberOf(words[3]));
     } else if (command == "monkey") {
         Monkey(NumberOf(rest));
     } else {
@@ -235,7 +239,7 @@ void PlayDriver::Monkey(float inSeconds) {
     }
 }
 
-void PlayDriver::Fight() {
+void PlayDriver::Fight(FightBot::Style inStyle) {
     constexpr float ProgressDistance = 15;
     Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
     const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
@@ -248,7 +252,7 @@ void PlayDriver::Fight() {
     };
     Until([&] { return hero->aiController && hero->aiController->IsEnabled(); });
 
-    FightBot bot(*hero);
+    FightBot bot(*hero, inStyle);
     while (outcome().empty()) {
         const Vec3 from = hero->Position();
         const int damageDealt = LocalPlayer::Run().attackDamage;
@@ -260,6 +264,18 @@ void PlayDriver::Fight() {
     }
     bot.Rest();
     fmt::print("fight: {} after {:.0f} s\n", outcome(), Time::RealNow() - start);
+}
+
+void PlayDriver::ExpectSaved(std::string_view inField, std::string_view inComparison, float inNumber) const {
+    const Value account = SaveStore(std::string(LocalDataSetting::AccountDataName) + ".txt").Load("AccountData");
+    const Value* field = account.Find(inField);
+    const auto saved = field ? Text::ToFloat(field->text) : std::nullopt;
+    if (!saved) throw std::runtime_error("the saved account holds no such number");
+    const bool holds = inComparison == ">"   ? *saved > inNumber
+                       : inComparison == "<" ? *saved < inNumber
+                       : inComparison == "=" ? *saved == inNumber
+                                             : throw std::runtime_error("the comparison is not >, < or =");
+    if (!holds) throw std::runtime_error(fmt::format("it is {}", field->text));
 }
 
 void PlayDriver::PrintScreen() const {

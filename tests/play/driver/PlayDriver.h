@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/widgets/Widget.h"
+#include "tests/play/driver/FightBot.h"
 
 /// Plays the real game through touches and keys, one command at a time (docs/testing.md). A command that fails, or
 /// during which an error or a missing resource is logged, throws std::runtime_error.
@@ -27,7 +28,9 @@ private:
     void Strike(const std::string& inKey);
     void Hold(const std::string& inKey, float inSeconds);
     void Monkey(float inSeconds);
-    void Fight();
+    void Fight(FightBot::Style inStyle);
+    /// A number of the account as it was last saved.
+    void ExpectSaved(std::string_view inField, std::string_view inComparison, float inNumber) const;
     void PrintScreen() const;
 
     std::string shotsFolder;

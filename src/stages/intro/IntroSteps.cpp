@@ -1,6 +1,8 @@
 #include "stages/intro/IntroSteps.h"
 
 #include "actors/cast/ADialogActor.h"
+#include "data/LocalPlayer.h"
+#include "data/services/LocaleManager.h"
 #include "data/services/SoundManager.h"
 #include "engine/core/Random.h"
 #include "engine/widgets/Grid.h"
@@ -58,7 +60,8 @@ Routine Cor_PulledIn(Ref<Camera> inCamera, Ref<ADialogActor> inKid) {
     inKid->PlayAnim("Intro_Hero", WrapMode::Once);
     co_await Seconds(1);
     for (const TConversation* line : TheaterManager::GroupLines(PulledGroupID)) {
-        TheaterManager::Instance().SimpleConversation(inCamera, inKid, line->conversation_2);
+        TheaterManager::Instance().SimpleConversation(inCamera, inKid,
+                                                      LocalPlayer::LocaleManager().TranslateText(line->conversation_2));
         co_await Seconds(PulledLineTime);
     }
     while (inKid->IsPlayAnim()) co_await Seconds(ClipCheckTime);

@@ -35,8 +35,7 @@ constexpr struct {
     int groupID;
 } BossScenes[] = {{10000, 1000100}, {10001, 2000100}, {10002, 3000100}, {10003, 4000100}};
 
-constexpr const char* Invitation[] = {"잠깐!", "아무것도 모른채 던전에 들어가면 위험해",
-                                      "내가 전투에 대해서 알려줄테니", "날 따라오도록 해"};
+constexpr int Invitation[] = {954050, 954051, 954052, 954053};  // the goddess's four lines
 constexpr float InvitationLineTime = 2;
 
 /// True only the first time. Saves at once, so that a scene that is broken off does not come again.
@@ -114,8 +113,9 @@ Routine TheaterManager::Cor_TutoStart() {
     constexpr int TutorialStageID = 100001;
 
     UIDialog::Instance().SetDisableClick(true);
-    for (const char* line : Invitation) {
-        SimpleConversation(Camera::Main(), GameSceneManager::Instance().goddessActor, line);
+    for (const int line : Invitation) {
+        SimpleConversation(Camera::Main(), GameSceneManager::Instance().goddessActor,
+                           LocalPlayer::LocaleManager().GetLocaleString(line));
         co_await Seconds(InvitationLineTime);
     }
 

@@ -2,6 +2,7 @@
 
 #include "actors/cast/ADialogActor.h"
 #include "data/LocalPlayer.h"
+#include "data/services/LocaleManager.h"
 #include "data/services/SoundManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
@@ -82,8 +83,9 @@ void UIModelDialog::OnCheckNextTheater() {
     nextButton->Object().Hide();
     eventSender->SetEmotion(modelCamera, dialogActor_1, line.emotionType_1);
     eventSender->SetEmotion(modelCamera, dialogActor_2, line.emotionType_2);
-    dialog_1 = line.conversation_1;
-    dialog_2 = line.conversation_2;
+    const LocaleManager& locale = LocalPlayer::LocaleManager();
+    dialog_1 = locale.TranslateText(line.conversation_1);
+    dialog_2 = locale.TranslateText(line.conversation_2);
     SetModelDialogStr();
     StartRoutine(&UIModelDialog::Cor_CheckConversation);
 }

@@ -7,32 +7,32 @@ namespace {
 
 struct BuffTexts {
     const char* icon = "";
-    const char* name = "없음";
-    const char* description = "없음";
+    int name = 920067;  // text ids; "없음"
+    int description = 920067;
 };
 
 BuffTexts TextsOf(GameDefine::Buff inBuff) {
     using enum GameDefine::Buff;
     switch (inBuff) {
         case AttackUp_1:
-        case AttackUp_2: return {"FlatIcon_2", "공격력 업", "공격력이 30% 상승합니다"};
+        case AttackUp_2: return {"FlatIcon_2", 952600, 952601};
         case ArmorUp_1:
-        case ArmorUp_2: return {"FlatIcon_6", "방어 업", "방어력이 50% 상승합니다"};
+        case ArmorUp_2: return {"FlatIcon_6", 952602, 952603};
         case AttackSpeedUp_1:
-        case AttackSpeedUp_2: return {"FlatIcon_3", "공격속도 업", "공격속도가 30% 상승합니다"};
+        case AttackSpeedUp_2: return {"FlatIcon_3", 952604, 952605};
         case CriUp_1:
-        case CriUp_2: return {"FlatIcon_77", "크리티컬 업", "크리티컬 확률이 50% 상승합니다"};
+        case CriUp_2: return {"FlatIcon_77", 952606, 952607};
         case DebuffImmune:
-        case DebuffImmune_2: return {"FlatIcon_159", "디버프 저항", "디버프에 면역이 됩니다"};
+        case DebuffImmune_2: return {"FlatIcon_159", 952608, 952609};
         case MoveSpeed_1:
-        case MoveSpeed_2: return {"FlatIcon_26", "이동속도 업", "이동속도가 50% 상승합니다"};
-        case AttackDown_1: return {"FlatIcon_31", "공격력 다운", "공격력이 30% 낮아집니다"};
-        case ArmorDown_1: return {"FlatIcon_7", "방어 다운", "방어력이 50% 낮아집니다"};
-        case FrostBite_1: return {"FlatIcon_111", "동상", "이동속도와 공격속도가 40% 느려집니다"};
-        case CriDown_1: return {"FlatIcon_71", "크리티컬 다운", "크리티컬 확률이 50% 낮아집니다"};
-        case Burn_1: return {"FlatIcon_18", "화상", "공격을 받을 시 10%의 화상데미지를 받습니다"};
-        case ElectricShock_1: return {"FlatIcon_93", "감전", "공격을 할 때마다\n공격력의 10%의 감전데미지를 받습니다"};
-        case Addiction_1: return {"FlatIcon_44", "중독", "초당 최대HP 의 1%의 중독 데미지를 받습니다"};
+        case MoveSpeed_2: return {"FlatIcon_26", 952610, 952611};
+        case AttackDown_1: return {"FlatIcon_31", 952612, 952613};
+        case ArmorDown_1: return {"FlatIcon_7", 952614, 952615};
+        case FrostBite_1: return {"FlatIcon_111", 952616, 952617};
+        case CriDown_1: return {"FlatIcon_71", 952618, 952619};
+        case Burn_1: return {"FlatIcon_18", 952620, 952621};
+        case ElectricShock_1: return {"FlatIcon_93", 952622, 952623};
+        case Addiction_1: return {"FlatIcon_44", 952624, 952625};
         default: return {};
     }
 }
@@ -68,11 +68,11 @@ std::string StaticFunction::GetBuffImgName(GameDefine::Buff inBuff) {
 }
 
 std::string StaticFunction::GetBuffName(GameDefine::Buff inBuff) {
-    return TextsOf(inBuff).name;
+    return LocalPlayer::LocaleManager().GetLocaleString(TextsOf(inBuff).name);
 }
 
 std::string StaticFunction::GetBuffDesc(GameDefine::Buff inBuff) {
-    return TextsOf(inBuff).description;
+    return LocalPlayer::LocaleManager().GetLocaleString(TextsOf(inBuff).description);
 }
 
 std::string StaticFunction::GetWeaponTypeName(GameDefine::WeaponType inWeaponType) {

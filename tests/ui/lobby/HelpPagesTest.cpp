@@ -1,5 +1,6 @@
 #include "data/services/BackKeyManager.h"
 #include "engine/core/Enum.h"
+#include "engine/widgets/Label.h"
 #include "tests/data/GameDataFixture.h"
 #include "tests/engine/Inline.h"
 #include "ui/lobby/help/HelpPageManager.h"
@@ -50,6 +51,18 @@ TEST_F(HelpPages, APageIsMadeOnceAndClosingHidesOnlyTheLastShown) {
     EXPECT_FALSE(Root().IsActive());
     EXPECT_FALSE(Page(HelpPage::Skill)->IsActive());
     EXPECT_TRUE(Page(HelpPage::Weapon)->IsActive());
+}
+
+TEST_F(HelpPages, TheSkillPageListsTheThirteenBasicBuffsInTheirOrder) {
+    Manager().ShowHelpPage(HelpPage::InGameSkill);
+    StepSeconds(0.1f);
+    std::vector<std::string> entries;
+    for (const SceneObject* entry : Page(HelpPage::InGameSkill)->Find("BuffGrid")->Children())
+        if (entry->IsActive()) entries.push_back(entry->Find("Desc")->Get<Label>()->Text());
+    ASSERT_EQ(entries.size(), 13u);
+    EXPECT_EQ(entries.front(), "공격력 업\n - 공격력이 30% 상승합니다");
+    EXPECT_EQ(entries[2], "크리티컬 업\n - 크리티컬 확률이 50% 상승합니다");  // critical before attack speed
+    EXPECT_EQ(entries.back(), "중독\n - 초당 최대HP 의 1%의 중독 데미지를 받습니다");
 }
 
 TEST_F(HelpPages, TheBackKeyClosesTheOpenPageOnly) {

@@ -14,7 +14,8 @@ REGISTER_COMPONENT(UIWorldManager)
 
 namespace {
 
-constexpr float GlideRate = 0.1f;  // of the way left, per second: a glide settles within ten seconds
+// The share of the way left that a glide's frame covers grows by this much a second; at 1 it is on the anchor.
+constexpr float GlideRate = 0.1f;
 constexpr float WalkCrossFade = 0.2f;
 
 /// One frame of a glide: a share of the way left, which makes it quick at first and gentle at the end.

@@ -53,6 +53,12 @@ Vec3 Turned(const Vec3& inDir, float inDegrees) {
             inDir.x * std::sin(angle) + inDir.z * std::cos(angle)};
 }
 
+bool IsStraightWalk(const Vec3& inFrom, const Vec3& inTo) {
+    constexpr float Near = 0.5f;
+    const auto reached = NavSurface::WalkToward(inFrom, inTo);
+    return !reached || glm::length(Flat(*reached - inTo)) < Near;
+}
+
 /// How far one can run that way in a straight line, up to the distance asked.
 float RoomToward(const Vec3& inFrom, const Vec3& inDir, float inDistance) {
     const auto reached = NavSurface::WalkToward(inFrom, inFrom + inDir * inDistance);
@@ -257,13 +263,19 @@ std::string FightBot::SkillKey() const {
 
 Vec3 FightBot::HeadingToward(const Vec3& inGoal) {
     constexpr float CornerReached = 0.3f;
+    constexpr float AtCorner = 0.02f;
     const Vec3 from = hero->Position();
     route.Place(NavMesh::Current(), from);
     if (route.IsPlaced()) {
         route.SetDestination(inGoal);
-        // The first corner that is not yet reached; skipping one can run the hero into the wall it turns round.
-        for (const Vec3& corner : route.Corners())
-            if (glm::length(Flat(corner - from)) > CornerReached) return Normalized(Flat(corner - from));
+        // A corner nearly reached is passed over only when the next one is in a straight line: heading for the next
+        // too early runs the hero into the wall that the way turns round.
+        const std::vector<Vec3> corners = route.Corners();
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const float away = glm::length(Flat(corners[i] - from));
+            const bool isNextInSight = i + 1 < corners.size() && IsStraightWalk(from, corners[i + 1]);
+            if (away > CornerReached || (away > AtCorner && !isNextInSight)) return Normalized(Flat(corners[i] - from));
+        }
     }
     return Normalized(Flat(inGoal - from));
 }

@@ -42,6 +42,8 @@ private:
     std::optional<Vec2> stickFinger;  // where the finger on the stick is, while it is down
     int stickFrames = 0;              // since it went down
     NavRoute route;
+    Vec3 lastPosition{0};
+    int blockedFrames = 0;  // in a row, steering without budging
 
     std::optional<Vec3> evadeHeading;  // kept while the dodge and the run after it last
     float evadeUntil = 0;

@@ -133,7 +133,7 @@ void IntroGameManager::OnWallTrigger() {
 void IntroGameManager::OnDieActor(AActorBase* inActor) {
     // The intro's hero cannot lose: his death changes nothing here.
     if (inActor->actorType == GameDefine::EActorType::Hero) return;
-    ingameUIManager->DieActor(inActor);
+    UIInGameManager::Instance().DieActor(inActor);
     if (StageBuilder::Instance().activeAnemyActors.size() != 1) return;
     if (step == IntroStep::EnemyShow1) {
         OpenWall(*wallObject_1);

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "actors/AMonsterActor.h"
+#include "data/LocalPlayer.h"
+#include "data/combat/SkillData.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "stages/StageBuilder.h"
+#include "stages/intro/IntroGameManager.h"
+#include "stages/tutorial/GameSceneTutoManager.h"
+#include "tests/play/driver/PlayDriver.h"
+
+namespace {
+
+/// The shipped scene of a scripted stage, entered as a run would enter it.
+class ScriptedStages : public testing::Test {
+protected:
+    void Enter(const std::string& inScene, int inStageID) {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+        LocalPlayer::GamePlayInfo().loadStageID = inStageID;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene(inScene);
+        Play("until scene " + inScene + "; wait 1");
+    }
+
+    /// Commands of a play script, separated by semicolons.
+    void Play(std::string_view inCommands) {
+        for (const std::string_view command : Text::Split(inCommands, ';')) {
+            SCOPED_TRACE(command);
+            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
+        }
+    }
+
+    static bool IsOpen(int inPortal) {
+        const std::string name = "Portal" + std::to_string(inPortal);
+        for (const SceneObject* root : World::Roots())
+            if (root->name == name) return root->IsActive();
+        throw std::runtime_error("the scene has no " + name);
+    }
+
+    PlayDriver driver{Application::DataFolder(), 1};
+};
+
+}  // namespace
+
+TEST_F(ScriptedStages, EachTutorialPortalOpensForWhatItsStepTeachesAndEveryEntryMovesOn) {
+    Enter("Tutorial", 100001);
+    auto& tutorial = static_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+    AHeroActor& hero = *tutorial.heroActor;
+    const SkillPtr skill = hero.unitSkill->GetSkillDataByType(GameDefine::SkillType::Skill).at(0);
+    AMonsterActor* monster = StageBuilder::Instance().activeAnemyActors.begin()->second;
+    EXPECT_EQ(tutorial.tutoStep, 1);
+    EXPECT_TRUE(IsOpen(1));
+    EXPECT_FALSE(IsOpen(2));
+
+    tutorial.OnMoveHero(hero.Position());  // a monster's blow teaches as well as the hero's
+    tutorial.StartSkill(monster, monster->unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal).at(0));
+    EXPECT_EQ(tutorial.tutoStep, 2);
+    EXPECT_TRUE(IsOpen(2));
+
+    tutorial.OnMoveHero(hero.Position());
+    skill->skillUpCount = 0;
+    tutorial.StartSkill(&hero, skill);
+    EXPECT_FALSE(IsOpen(3));
+    skill->skillUpCount = 1;
+    tutorial.StartSkill(&hero, skill);
+    EXPECT_TRUE(IsOpen(3));
+
+    tutorial.OnMoveHero(hero.Position());
+    tutorial.ShowActorState(&hero, GameDefine::StateHudType::ChainSkill);
+    for (const int portal : {4, 5, 6}) EXPECT_TRUE(IsOpen(portal)) << portal;
+
+    // The same portal taken again still moves on, and the last step stays the last.
+    for (const int step : {5, 6, 7, 7}) {
+        tutorial.OnMoveHero(hero.Position());
+        EXPECT_EQ(tutorial.tutoStep, step);
+    }
+}
+
+TEST_F(ScriptedStages, AnIntroWallOpensOnlyWhenTheLastMonsterOfItsWaveFalls) {
+    Enter("IntroTutorial", 100001);
+    auto& intro = static_cast<IntroGameManager&>(GameSceneManager::Instance());
+    SceneObject& firstWall = *World::FindObject("Wall1");
+    intro.step = IntroGameManager::IntroStep::GameStart;
+    intro.OnWallTrigger();
+    EXPECT_EQ(intro.step, IntroGameManager::IntroStep::EnemyShow1);
+
+    auto& alive = StageBuilder::Instance().activeAnemyActors;
+    ASSERT_EQ(alive.size(), 3u);
+    while (alive.size() > 1) {
+        AMonsterActor* monster = alive.begin()->second;
+        intro.OnDieActor(monster);
+        StageBuilder::Instance().DeactiveMonsterActor(monster);
+        Play("wait 2");
+        EXPECT_EQ(firstWall.LocalScale(), Vec3{1});
+    }
+    intro.OnDieActor(alive.begin()->second);
+    Play("wait 2");
+    EXPECT_EQ(firstWall.LocalScale(), Vec3{0});
+
+    intro.OnDieActor(intro.heroActor);  // the intro's hero cannot lose
+    EXPECT_EQ(intro.step, IntroGameManager::IntroStep::EnemyShow1);
+}

@@ -27,6 +27,21 @@ TEST_F(ActionToolTest, EveryShippedClipPlaysItsEventsAndSavesUnchanged) {
     }
 }
 
+TEST_F(ActionToolTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
+    OpenScene("ActionTool");
+    UIActionToolManager& tool = *World::Find<UIActionToolManager>();
+    const auto index = std::ranges::find(tool.AnimFileNames(), "Attack_Sword_1") - tool.AnimFileNames().begin();
+    const std::string file = Assets() + "/Resources/AnimEvent/Attack_Sword_1.txt";
+    const auto shipped = Files::Read(file);
+    std::filesystem::create_directory(file + ".new");  // where the draft would go
+
+    tool.OnSelectAction(int(index));
+    Play("tap Pause; tap Add; tap Create");
+    EXPECT_THROW(driver.Run("tap Save"), std::runtime_error) << "the failure is logged";
+    Play("expect Attack_Sword_1 액션파일 을 저장하지 못했습니다");
+    EXPECT_EQ(Files::Read(file), shipped);
+}
+
 TEST(EventEdits, RoundsTimesToHundredthsWithHalvesToEven) {
     const struct { float time, rounded; } cases[] = {{0.456f, 0.46f}, {0.125f, 0.12f}, {0.135f, 0.14f}, {0.03f, 0.03f}};
     for (const auto& [time, rounded] : cases) EXPECT_FLOAT_EQ(EventEdits::RoundTime(time), rounded) << time;

@@ -77,6 +77,17 @@ TEST_F(ModelToolTest, AResetChangesOnlyTheCopyUntilItIsApplied) {
     EXPECT_EQ(copy().GetCurrentFrame().Voxels, Part(GameDefine::EPartsType::Head).GetCurrentFrame().Voxels);
 }
 
+TEST_F(ModelToolTest, EveryShippedModelOpensAndSavesUnchanged) {
+    for (const auto& [name, table] : LocalPlayer::TableManager().defaultModelData) {
+        SCOPED_TRACE(name);
+        const auto shipped = Files::Read(ModelFile(name));
+        LoadFrom(name);
+        SaveAs(name);
+        Play("tap 확인; until gone 확인");
+        EXPECT_EQ(Files::Read(ModelFile(name)), shipped);
+    }
+}
+
 TEST_F(ModelToolTest, RefusesNamesThatAreNotPlainOnLoadAndOnSave) {
     const Tesselo::VoxelArray shipped = Head();
     const size_t tableCount = Files::List(ModelFolder()).size();

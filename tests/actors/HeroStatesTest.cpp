@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "actors/AHeroActor.h"
+#include "actors/body/UActorRecoil.h"
 #include "data/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "stages/GameSceneManager.h"
 
@@ -64,4 +66,18 @@ TEST_F(HeroStates, ADodgeCutsAHitShort) {
     Dodge();
     Step(2);
     EXPECT_EQ(hero->aiController->StateName(), "StartSkill");
+}
+
+TEST_F(HeroStates, TheKillingBlowsFlashFadesFromTheFallenBody) {
+    const auto whiteParts = [&] {
+        int count = 0;
+        for (const MeshRenderer* part : hero->Object().GetAllInChildren<MeshRenderer>())
+            count += part->material.addColor == Color{1, 1, 1, 1};
+        return count;
+    };
+    hero->myActorRecoil->PlayActorRecoil();
+    ASSERT_GT(whiteParts(), 0);
+    hero->myActorRecoil->ActorDie();
+    Step(30);
+    EXPECT_EQ(whiteParts(), 0);
 }

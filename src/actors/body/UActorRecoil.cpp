@@ -35,6 +35,17 @@ void UActorRecoil::IntactlyRecoil() {
     StopAllRoutines();
 }
 
+void UActorRecoil::ActorDie() {
+    StopAllRoutines();
+    // A body left white would glare through the whole fall.
+    if (isPlayingRecoil) StartRoutine(&UActorRecoil::Cor_EndFlash);
+}
+
+Routine UActorRecoil::Cor_EndFlash() {
+    co_await Seconds(actionRecoilTime + waitTime);
+    actorColor->EndActorColor(UActorColor::ColorType::Hit);
+}
+
 Routine UActorRecoil::Cor_Recoil() {
     TweenBody(recoilDistVector, recoilScaleVector, actionRecoilTime);
     co_await Seconds(actionRecoilTime + waitTime);

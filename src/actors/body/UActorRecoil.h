@@ -11,11 +11,13 @@ public:
     void PlayActorRecoil();
     /// Back to the rest pose, at once.
     void IntactlyRecoil();
-    void ActorDie() { StopAllRoutines(); }
+    /// Holds the pose; the killing blow's flash still ends when a flash would.
+    void ActorDie();
     bool IsPlayingRecoil() const { return isPlayingRecoil; }
 
 private:
     Routine Cor_Recoil();
+    Routine Cor_EndFlash();
     void TweenBody(const Vec3& inPosition, const Vec3& inScale, float inSeconds);
 
     Vec3 originalLocalPosition{0};

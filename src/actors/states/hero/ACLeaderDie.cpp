@@ -29,15 +29,24 @@ Routine ACLeaderDie::Cor_ReduceEndDirection(Vec3 inHeroPos) {
 
     std::vector<Ref<Light>> lights;
     for (Light* light : World::FindAll<Light>()) lights.push_back(light);
+    Ref<Light> spotLight;
     if (const ObjectTemplate* spot =
-            LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>("InGameObject/DeadLight"))
-        spot->Instantiate().SetPosition(inHeroPos + Axis::Up * DeadLightHeight);
+            LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>("InGameObject/DeadLight")) {
+        SceneObject& spotObject = spot->Instantiate();
+        spotObject.SetPosition(inHeroPos + Axis::Up * DeadLightHeight);
+        spotLight = spotObject.GetInChildren<Light>();
+    }
 
+    // The spot comes up as the stage goes dark, so that at no moment do both light the fallen hero at full.
+    const float spotFull = spotLight ? spotLight->intensity : 0;
+    const float firstFull = !lights.empty() && lights.front() ? lights.front()->intensity : 0;
     while (!lights.empty() && lights.front() && lights.front()->intensity > 0) {
         for (Light* light : lights)
             if (light) light->intensity = std::max(light->intensity - DimStep, 0.0f);
+        if (spotLight) spotLight->intensity = spotFull * (1 - lights.front()->intensity / firstFull);
         co_await NextFrame();
     }
+    if (spotLight) spotLight->intensity = spotFull;
 
     co_await Seconds(0.5f);
     SoundManager::Instance().PlayBgm("Fail_1", false, 0.3f);

@@ -4,13 +4,11 @@
 
 #include "data/csv/CsvTableBase.h"
 
-/// A page of the story book. Its texts are shown as they are, in the account's language.
+/// A page of the story book. Its texts are Korean; an English account reads them through the text table.
 struct TStoryBook final : CsvTableBase {
     std::string storyTitle;
     std::string storyContent;
-    std::string storyTitleEn;  // empty where the Korean serves
-    std::string storyContentEn;
     int openCount = 0;  // no page is locked
 
-    FIELDS_WITH_BASE(CsvTableBase, storyTitle, storyContent, storyTitleEn, storyContentEn, openCount)
+    FIELDS_WITH_BASE(CsvTableBase, storyTitle, storyContent, openCount)
 };

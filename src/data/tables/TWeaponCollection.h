@@ -10,8 +10,7 @@
 struct TWeaponCollection final : CsvTableBase {
     void AfterParse() override;
 
-    std::string rewardName;    // plain text, not a text id
-    std::string rewardNameEn;  // the same in English
+    std::string rewardName;  // plain text, not a text id
     int ItemID_1 = 0;
     int ItemID_2 = 0;
     int ItemID_3 = 0;
@@ -22,6 +21,5 @@ struct TWeaponCollection final : CsvTableBase {
     // Derived by AfterParse
     std::vector<int> needIDs;  // the five ids, zeros included
 
-    FIELDS_WITH_BASE(CsvTableBase, rewardName, ItemID_1, ItemID_2, ItemID_3, ItemID_4, ItemID_5, rewardType,
-                     rewardNameEn)
+    FIELDS_WITH_BASE(CsvTableBase, rewardName, ItemID_1, ItemID_2, ItemID_3, ItemID_4, ItemID_5, rewardType)
 };

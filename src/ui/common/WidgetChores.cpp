@@ -35,11 +35,6 @@ std::string LocaleText(int inTextID) {
     return LocalPlayer::LocaleManager().GetLocaleString(inTextID);
 }
 
-const std::string& LocaleText(const std::string& inKorean, const std::string& inEnglish) {
-    const bool isEnglish = LocalPlayer::Account().locale == GameDefine::Locale::EN;
-    return isEnglish && !inEnglish.empty() ? inEnglish : inKorean;
-}
-
 std::string CountText(int64_t inCount) {
     return LocalPlayer::LocaleManager().GetLocaleCount(inCount);
 }

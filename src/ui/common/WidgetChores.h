@@ -23,8 +23,6 @@ std::string PercentText(float inShare);
 std::string LevelText(int inLevel);
 /// In the account's language.
 std::string LocaleText(int inTextID);
-/// A table's plain text in the account's language; an empty English one leaves the Korean.
-const std::string& LocaleText(const std::string& inKorean, const std::string& inEnglish);
 /// With its thousands grouped.
 std::string CountText(int64_t inCount);
 

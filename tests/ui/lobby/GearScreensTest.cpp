@@ -178,10 +178,13 @@ TEST_F(GearScreens, TheStoryBookReadsInTheAccountsLanguageAndTheTrainingYardNeed
         Account().ticketCount = 0;
     });
     Play("tap BuildUpButton; until shown StoryBookButton; wait 3; tap StoryBookButton; until shown StoryClose");
-    const TStoryBook& last = *LocalPlayer::TableManager().storyBookData.GetAllTable().back();
-    Play("expect The First Brick; tap 0001; expect " +
-         LocalPlayer::TableManager().storyBookData.GetTable(1)->storyContentEn);
-    EXPECT_FALSE(last.storyTitleEn.empty());
+    const LocaleManager& locale = LocalPlayer::LocaleManager();
+    const TStoryBook& first = *LocalPlayer::TableManager().storyBookData.GetTable(1);
+    Play("expect The First Brick; tap 0001; expect " + locale.TranslateText(first.storyContent));
+    for (const TStoryBook* page : LocalPlayer::TableManager().storyBookData.GetAllTable()) {
+        EXPECT_NE(locale.TranslateText(page->storyTitle), page->storyTitle) << page->id;
+        EXPECT_NE(locale.TranslateText(page->storyContent), page->storyContent) << page->id;
+    }
     Play("tap StoryClose; until gone StoryClose; tap CraftButton; until scene Craft");
     EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, GameDefine::CraftStageID);
     EXPECT_EQ(Account().ticketCount, 0);

@@ -82,7 +82,7 @@ void UIWorldWeaponCollectionRewardSlot::SetInit(UIWorldWeaponManager& inEventSen
 
 void UIWorldWeaponCollectionRewardSlot::UpdateInform() {
     rewardImg->SetSprite(GetWeaponTypeImg());
-    weaponNameLabel->SetText(LocaleText(weaponCollection->rewardName, weaponCollection->rewardNameEn));
+    weaponNameLabel->SetText(LocalPlayer::LocaleManager().TranslateText(weaponCollection->rewardName));
     const int level = LocalPlayer::GamePlayInfo().weaponCollectionLevel[weaponCollection->rewardType];
     isOpen = level > 0;
     disableMark->SetActive(!isOpen);

@@ -15,7 +15,7 @@ void UIWorldStoryBookSlot::SetInit(UIWorldStoryBook& inEventSender, const TStory
     clickButton->onClick = [this] { OnClickBtn(); };
     storyBook = &inStoryBook;
     eventSender = &inEventSender;
-    title->SetText(LocaleText(storyBook->storyTitle, storyBook->storyTitleEn));
+    title->SetText(LocalPlayer::LocaleManager().TranslateText(storyBook->storyTitle));
     disableMark->Hide();
 }
 
@@ -46,7 +46,7 @@ void UIWorldStoryBook::ShowStoryBook() {
 }
 
 void UIWorldStoryBook::OnSelectSlot(const TStoryBook& inStoryBook) {
-    storyLabel->SetText(LocaleText(inStoryBook.storyContent, inStoryBook.storyContentEn));
+    storyLabel->SetText(LocalPlayer::LocaleManager().TranslateText(inStoryBook.storyContent));
 }
 
 void UIWorldStoryBook::OnCloseBtn() {

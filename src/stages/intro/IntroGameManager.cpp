@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Tween.h"
-#include "stages/InGameCamera.h"
 #include "stages/StageBuilder.h"
 #include "stages/StageTools.h"
 #include "stages/intro/IntroSteps.h"

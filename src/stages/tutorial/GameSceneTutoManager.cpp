@@ -12,8 +12,6 @@
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
-#include "stages/InGameCamera.h"
-#include "stages/StageBuilder.h"
 #include "stages/theater/TheaterManager.h"
 #include "stages/tutorial/TutoMonsterBuilder.h"
 #include "stages/tutorial/TutorialMovePortal.h"

@@ -96,12 +96,15 @@ std::string StaticFunction::GetStateName(GameDefine::StateHudType inStateHud) {
 }
 
 std::string StaticFunction::GetSkillAttackTypeName(GameDefine::AttackType inAttackType) {
-    switch (inAttackType) {
-        case GameDefine::AttackType::Melee: return "근접";
-        case GameDefine::AttackType::Range: return "원거리";
-        case GameDefine::AttackType::Trap: return "트랩";
-        default: return "";
-    }
+    const auto korean = [&]() -> std::string {
+        switch (inAttackType) {
+            case GameDefine::AttackType::Melee: return "근접";
+            case GameDefine::AttackType::Range: return "원거리";
+            case GameDefine::AttackType::Trap: return "트랩";
+            default: return "";
+        }
+    };
+    return LocalPlayer::LocaleManager().TranslateText(korean());
 }
 
 std::string StaticFunction::GetPassiveValueText(GameDefine::PassiveType inPassiveType,

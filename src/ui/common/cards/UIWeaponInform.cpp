@@ -62,7 +62,7 @@ void UIWeaponInform::SetInform(const Values& inValues) {
     FillBuffIcon(weaponBuffIcon, weaponTable->buff);
     if (gradeFrame) gradeFrame->color = GradeColors.at(static_cast<size_t>(weaponTable->grade));
     FillLabel(weaponName, LocaleText(weaponTable->weaponName));
-    FillLabel(weaponDesc, weaponTable->weaponDesc);
+    FillLabel(weaponDesc, LocalPlayer::LocaleManager().TranslateText(weaponTable->weaponDesc));
     FillLabel(weaponType, StaticFunction::GetWeaponTypeName(weaponTable->weaponType));
     FillLabel(weaponAttackPower, fmt::format("+{}", inValues.attackDamage));
     // A dropped weapon can roll a critical chance below zero.

@@ -195,6 +195,21 @@ TEST_F(LobbyShop, AnAccessoryBoxShowsWhatItDrewAndIsRefusedBeforePaymentWhenItCo
         Shows(LocalPlayer::LocaleManager().GetLocaleString(LocalPlayer::TableManager().accData[drawn]->accName)));
     Play("tap AccRevealClose");
 
+    // Off the accessory tab a box is granted like any goods: a banner and no reveal.
+    const auto copies = [] {
+        int total = 0;
+        for (const auto& [id, acc] : Account().accCollections) total += acc ? acc->accCount : 0;
+        return total;
+    };
+    const int before = copies();
+    shop->OnSelectTap(ShopType::Stone);
+    Account().silverCubeCount = 400;
+    shop->OnBuyItem(203);
+    Play("until shown 깜짝 상자 구매하였습니다.");
+    EXPECT_FALSE(Shows("AccRevealClose"));
+    EXPECT_EQ(Account().silverCubeCount, 0);
+    EXPECT_EQ(copies(), before + 1);
+
     for (const TAcc* acc : LocalPlayer::TableManager().accData.GetAllTable())
         if (acc->accType == GameDefine::AccType::Head)
             while (!Account().accCollections[acc->id] || Account().accCollections[acc->id]->accCount < 5)

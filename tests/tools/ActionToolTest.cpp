@@ -42,6 +42,25 @@ TEST_F(ActionToolTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     EXPECT_EQ(Files::Read(file), shipped);
 }
 
+TEST_F(ActionToolTest, AnEditThatCannotBeReadLeavesTheEventAsItWas) {
+    OpenScene("ActionTool");
+    UIActionToolManager& tool = *World::Find<UIActionToolManager>();
+    tool.OnSelectAction(int(std::ranges::find(tool.AnimFileNames(), "Attack_Staff_1") - tool.AnimFileNames().begin()));
+    const std::vector<ClipEvent>& events = LocalPlayer::ResourceManager().LoadAnimClip("Attack_Staff_1")->events;
+    Play("tap Pause; tap 0002; expect AttackForm/Offset");
+    const std::string shipped = events.at(1).stringParameter;
+
+    for (const char* edit : {"tap AttackForm/Offset; type 1_2", "tap AttackForm/HitLevel; type 1.5"}) {
+        SCOPED_TRACE(edit);
+        Play(edit);
+        Play("tap Apply; wait 0.1");
+        EXPECT_EQ(events.at(1).stringParameter, shipped);
+        Play("tap 0002");  // shows the event as it is again
+    }
+    Play("tap AttackForm/Offset; type 0_2_0; tap Apply; expect 적용 되었습니다");
+    EXPECT_EQ(FromJson<AnimAttackEvent>(events.at(1).stringParameter).offset, Vec3(0, 2, 0));
+}
+
 TEST(EventEdits, RoundsTimesToHundredthsWithHalvesToEven) {
     const struct { float time, rounded; } cases[] = {{0.456f, 0.46f}, {0.125f, 0.12f}, {0.135f, 0.14f}, {0.03f, 0.03f}};
     for (const auto& [time, rounded] : cases) EXPECT_FLOAT_EQ(EventEdits::RoundTime(time), rounded) << time;

@@ -73,38 +73,35 @@ void UIWorldHeroGrowthSlot::UpdateSlot() {
 }
 
 void UIWorldHeroGrowthSlot::OnClickBtn_Cube() {
-    if (maxLevel < nextCubeLevel) {
-        UIDialog::Instance().ShowSlideMessage(MaxLevelText);
-        return;
-    }
     AccountData& account = LocalPlayer::Account();
     int64_t& wallet =
         needCubeType == GameDefine::ItemType::SilverCube ? account.silverCubeCount : account.goldCubeCount;
-    if (wallet < needCubeCount) {
-        UIDialog::Instance().ShowSlideMessage(TooFewCubesText);
-        return;
-    }
-    wallet -= needCubeCount;
-    const int level = ++account.cubeGrowthLevel[growthTable->growthType];
-    UpdateSlot();
-    eventSender->OnLevelUpButton(*growthTable, level);
-    LocalPlayer::LocalData().SaveAccountData();
+    if (PayForLevel(nextCubeLevel, wallet, needCubeCount, TooFewCubesText))
+        OnLevelBought(++account.cubeGrowthLevel[growthTable->growthType]);
 }
 
 void UIWorldHeroGrowthSlot::OnClickBtn_Stone() {
-    if (maxLevel < nextStoneLevel) {
-        UIDialog::Instance().ShowSlideMessage(MaxLevelText);
-        return;
-    }
     AccountData& account = LocalPlayer::Account();
-    if (account.stoneCount < needStoneCount) {
-        UIDialog::Instance().ShowSlideMessage(TooFewStonesText);
-        return;
+    if (PayForLevel(nextStoneLevel, account.stoneCount, needStoneCount, TooFewStonesText))
+        OnLevelBought(++account.stoneGrowthLevel[growthTable->growthType]);
+}
+
+bool UIWorldHeroGrowthSlot::PayForLevel(int inNextLevel, int64_t& ioWallet, int inPrice, int inTooFewText) const {
+    if (maxLevel < inNextLevel) {
+        UIDialog::Instance().ShowSlideMessage(MaxLevelText);
+        return false;
     }
-    account.stoneCount -= needStoneCount;
-    const int level = ++account.stoneGrowthLevel[growthTable->growthType];
+    if (ioWallet < inPrice) {  // exactly the price is enough
+        UIDialog::Instance().ShowSlideMessage(inTooFewText);
+        return false;
+    }
+    ioWallet -= inPrice;
+    return true;
+}
+
+void UIWorldHeroGrowthSlot::OnLevelBought(int inLevel) {
     UpdateSlot();
-    eventSender->OnLevelUpButton(*growthTable, level);
+    eventSender->OnLevelUpButton(*growthTable, inLevel);
     LocalPlayer::LocalData().SaveAccountData();
 }
 

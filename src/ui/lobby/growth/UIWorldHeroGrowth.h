@@ -22,6 +22,11 @@ public:
     void OnClickBtn_Stone();
 
 private:
+    /// Takes the price of a track's next level; false, with a banner and nothing spent, at the top level or when the
+    /// wallet holds too little.
+    bool PayForLevel(int inNextLevel, int64_t& ioWallet, int inPrice, int inTooFewText) const;
+    void OnLevelBought(int inLevel);
+
     Ref<Sprite> growthImg;
     Ref<Label> nameLabel, descLabel;
     Ref<Button> cubeButton, stoneButton;

@@ -14,6 +14,7 @@ struct InputState {
     Vec2 mousePosition{0};
     bool isMouseHeld[2] = {};
     bool shouldReleaseAll = false;
+    bool wasCancelled = false;
 } input;
 
 int MousePointer(int inButton) {
@@ -107,10 +108,16 @@ void Input::BeginFrame() {
     for (Touch& touch : input.touches) touch.delta = Vec2{0};
     for (Event& event : std::exchange(input.posted, {})) Apply(std::move(event));
 
-    if (!std::exchange(input.shouldReleaseAll, false)) return;
-    for (const Touch& touch : std::vector(input.touches)) Apply({Event::Type::Up, touch.id, touch.position});
+    input.wasCancelled = std::exchange(input.shouldReleaseAll, false);
+    if (!input.wasCancelled) return;
+    for (const Touch& touch : std::vector(input.touches))
+        Apply({.type = Event::Type::Up, .pointer = touch.id, .position = touch.position, .isCancel = true});
     if (IsMouseHeld(1)) Apply({Event::Type::Up, Event::RightMouse, input.mousePosition});
     for (const std::string& key : std::set(input.heldKeys)) Apply({.type = Event::Type::KeyUp, .text = key});
+}
+
+bool Input::WasCancelled() {
+    return input.wasCancelled;
 }
 
 const std::vector<Input::Event>& Input::FrameEvents() {

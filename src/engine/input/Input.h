@@ -38,12 +38,15 @@ struct Event {
     Vec2 position{0};
     float scroll = 0;
     std::string text = {};  // the key's name, or what was typed
+    bool isCancel = false;  // an Up that only lets go: the window lost the player, who did not lift the finger
 };
 
 /// Takes effect in the next frame.
 void Post(Event inEvent);
-/// Lets go of every key, button and finger, as when the window loses focus.
+/// Lets go of every key, button and finger, as when the window loses focus. What is let go of so is not clicked.
 void ReleaseAll();
+/// Whether this frame let go of everything.
+bool WasCancelled();
 void BeginFrame();
 const std::vector<Event>& FrameEvents();
 

@@ -39,7 +39,10 @@ Vec2 ToScreen(Vec2 inWindowPoint) {
 }
 
 void OnWindowEvent(const SDL_WindowEvent& inEvent) {
-    if (inEvent.event == SDL_WINDOWEVENT_FOCUS_LOST || inEvent.event == SDL_WINDOWEVENT_MINIMIZED) Input::ReleaseAll();
+    // A finger held through a resize would land elsewhere in the picture; one held through the others never comes up.
+    if (inEvent.event == SDL_WINDOWEVENT_FOCUS_LOST || inEvent.event == SDL_WINDOWEVENT_MINIMIZED ||
+        inEvent.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Input::ReleaseAll();
     if (inEvent.event == SDL_WINDOWEVENT_MINIMIZED) World::CallAppPause(true);
     if (inEvent.event == SDL_WINDOWEVENT_RESTORED) World::CallAppPause(false);
 }

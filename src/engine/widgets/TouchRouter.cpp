@@ -65,7 +65,8 @@ void MoveFinger(Finger& ioFinger, Vec2 inPosition) {
     TellWidget(ioFinger.widget, [=](Component& inComponent) { inComponent.OnDrag(delta); });
 }
 
-void LiftFinger(size_t inIndex, Vec2 inPosition) {
+/// A finger that the window's losing the player lets go of clicks nothing.
+void LiftFinger(size_t inIndex, Vec2 inPosition, bool inMayClick) {
     const Finger finger = fingers[inIndex];
     fingers.erase(fingers.begin() + ptrdiff_t(inIndex));
     lastTouchPosition = inPosition;
@@ -73,7 +74,9 @@ void LiftFinger(size_t inIndex, Vec2 inPosition) {
     TellWidget(finger.widget, [](Component& inComponent) { inComponent.OnPress(false); });
 
     // A plain button forgives a wandering finger that is still on it.
-    if (!finger.widget || finger.scrolled || (finger.hasWandered && !finger.widget->Object().Get<Button>())) return;
+    if (!inMayClick || !finger.widget || finger.scrolled ||
+        (finger.hasWandered && !finger.widget->Object().Get<Button>()))
+        return;
     if (TouchRouter::WidgetAt(finger.hasWandered ? inPosition : finger.start) == finger.widget)
         World::Send(finger.widget->Object(), [](Component& inComponent) { inComponent.OnClick(); });
 }
@@ -85,7 +88,7 @@ void RoutePointer(const Input::Event& inEvent) {
     if (finger == fingers.end()) {
         if (inEvent.type == Input::Event::Type::Down) PressFinger(inEvent.pointer, nullptr, inEvent.position);
     } else if (inEvent.type == Input::Event::Type::Up) {
-        LiftFinger(size_t(finger - fingers.begin()), inEvent.position);
+        LiftFinger(size_t(finger - fingers.begin()), inEvent.position, !inEvent.isCancel);
     } else {
         MoveFinger(*finger, inEvent.position);
     }
@@ -113,7 +116,7 @@ void RouteKeys() {
         const KeyTouch* keys = fingers[i].keys;
         const auto offset = keys && keys->IsLive() ? keys->HeldOffset() : std::nullopt;
         if (!offset)
-            LiftFinger(i, fingers[i].reported);
+            LiftFinger(i, fingers[i].reported, !Input::WasCancelled());
         else if (fingers[i].start + *offset != fingers[i].reported)
             MoveFinger(fingers[i], fingers[i].start + *offset);
     }

@@ -27,6 +27,35 @@ children:
     }
 }
 
+TEST(TouchRouter, LetsGoOfEverythingWithoutAClickWhenTheWindowLosesThePlayer) {
+    SceneObject& canvas = MakeFromYaml(R"(
+with: {Canvas: {}}
+children:
+  - {name: Left, use: Widget/Button, position: [-300, 0]}
+  - {name: Right, use: Widget/Button, position: [300, 0], with: {KeyTouch: {keys: [J]}}})");
+    std::string clicks;
+    for (const char* name : {"Left", "Right"})
+        canvas.Find(name)->Get<Button>()->onClick = [&, name] { clicks += name; };
+
+    using Type = Input::Event::Type;
+    Input::Post({Type::Down, 1, {340, 360}});
+    Input::Post({.type = Type::KeyDown, .text = "J"});
+    RunFrames(2);
+    ASSERT_NE(canvas.Find("Left")->LocalScale(), Vec3{1});
+    Input::ReleaseAll();
+    RunFrames(2);
+    EXPECT_EQ(clicks, "");
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_FALSE(Input::IsKeyHeld("J"));
+    for (const char* name : {"Left", "Right"}) EXPECT_EQ(canvas.Find(name)->LocalScale(), Vec3{1}) << name;
+
+    // The finger that the window never saw come up is no longer in the way of a fresh touch.
+    Input::Post({Type::Down, 1, {340, 360}});
+    Input::Post({Type::Up, 1, {340, 360}});
+    RunFrames(1);
+    EXPECT_EQ(clicks, "Left");
+}
+
 TEST(Label, ShrinksMarkedUpKoreanIntoItsBox) {
     Label& label = *MakeFromYaml("with: {Label: {size: [150, 50], fontSize: 30}}").Get<Label>();
     label.SetText("[FF0000]입장권[-]이 [b]부족합니다 [x] 다시 해보세요");

@@ -222,7 +222,9 @@ void PlayDriver::Hold(const std::string& inKey, float inSeconds) {
 
 void PlayDriver::Monkey(float inSeconds) {
     static const char* const keys[] = {"W", "A", "S", "D", "J", "K", "L", ";", "Space", "Q", "M", "Escape"};
-    for (const double end = Time::RealNow() + inSeconds; Time::RealNow() < end && !Application::IsQuitting();) {
+    const double start = Time::RealNow();
+    double lastTouchable = start, longestUntouchable = 0;
+    for (const double end = start + inSeconds; Time::RealNow() < end && !Application::IsQuitting();) {
         const int choice = random.Range(0, 4);
         if (choice == 0) {
             Strike(keys[random.Range(0, int(std::size(keys)))]);
@@ -231,12 +233,16 @@ void PlayDriver::Monkey(float inSeconds) {
             std::erase_if(targets, [](Widget* inWidget) { return !inWidget->touchable; });
             const auto aimed =
                 targets.empty() ? std::nullopt : TouchPoint(*targets[random.Range(0, int(targets.size()))]);
+            if (aimed) lastTouchable = Time::RealNow();
+            longestUntouchable = std::max(longestUntouchable, Time::RealNow() - lastTouchable);
             Press(aimed.value_or(ScreenSize * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)}));
             if (choice == 1) DragBy(random.InsideUnitCircle() * 300.0f);
             Release();
         }
         Wait(random.Range(0.0f, 0.3f));
     }
+    fmt::print("monkey: {:.0f} s, ending in {}{}; at most {:.0f} s with nothing to touch\n", Time::RealNow() - start,
+               World::SceneName(), Application::IsQuitting() ? " as the game quit" : "", longestUntouchable);
 }
 
 void PlayDriver::Fight(FightBot::Style inStyle) {

@@ -49,7 +49,7 @@ public:
             if (frame > 60 * 60) throw std::runtime_error("the hero never became playable");
             Engine::Step();
         }
-        bot.emplace(*hero);
+        bot.emplace(*hero, FightBot::Style::Dodging);
     }
 
     /// One frame of play, with as many monsters about the hero as asked.

@@ -125,6 +125,12 @@ TEST_F(GearScreens, TheChosenWeaponGoesToTheHeroAndTheCollectionShowsTheFinds) {
     EXPECT_TRUE(IsShown("201/Missing") == false);
     EXPECT_TRUE(IsShown("202/Missing"));
 
+    // A drag turns the hero on the spot, by its sideways movement alone.
+    const Vec3 standsAt = hero->myTransform->Position();
+    Play("drag ModelDrag 90 40");
+    EXPECT_NEAR(EulerAngles(hero->myTransform->LocalRotation()).y, 270, 1);
+    EXPECT_EQ(hero->myTransform->Position(), standsAt);
+
     Play("key Escape; until shown EnterButton; expect 널빤지 대검");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "ui/lobby/UIWorldManager.h"
 
 namespace {
 
@@ -96,6 +97,23 @@ TEST_F(Lobby, TheBackKeyGoesOneLevelUp) {
     Play("key Escape; until shown DungeonButton");
     Play("key Escape; until shown 게임을 종료하시겠습니까?; key Escape; until gone 게임을 종료하시겠습니까?");
     EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(Lobby, ASubViewMovesTheCameraAloneAndItSettlesOnTheAnchor) {
+    Enter();
+    const auto spot = [](std::string_view inName) { return World::FindObject(inName)->Position(); };
+    const auto anchor = [](std::string_view inName) {
+        return World::FindObject("CameraAnchors")->Find(inName)->Position();
+    };
+    const Vec3 hero = spot("HeroCarrier"), light = spot("KeyLight");
+    UIWorldManager::Instance().CameraMove(UIWorldManager::WorldType::Weapon);
+    Play("wait 1");
+    EXPECT_LT(Distance(spot("LobbyCamera"), anchor("Weapon")), 0.1f * Distance(anchor("Lobby"), anchor("Weapon")));
+    Play("wait 10");
+    EXPECT_EQ(spot("LobbyCamera"), anchor("Weapon"));
+    EXPECT_EQ(spot("HeroCarrier"), hero);
+    EXPECT_EQ(spot("KeyLight"), light);
+    EXPECT_EQ(UIWorldManager::Instance().currentWorld, UIWorldManager::WorldType::Lobby);
 }
 
 TEST_F(Lobby, AfterADeathTheHeroRisesFromTheBox) {

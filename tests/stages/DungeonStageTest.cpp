@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "stages/GameSceneManager.h"
+#include "stages/StageTools.h"
+#include "stages/dungeon/EnemyBuildTrigger.h"
+#include "stages/dungeon/RoomFinder.h"
+#include "stages/objects/InGameBuffStone.h"
+#include "stages/objects/InGameMerchant.h"
+#include "stages/objects/InGameMindStone.h"
+#include "stages/objects/ItemChest.h"
+#include "stages/objects/NextStagePortal.h"
+#include "tests/play/driver/PlayDriver.h"
+
+namespace {
+
+/// What the hero can walk to from where it starts.
+struct Reach {
+    Vec3 start;
+
+    /// Empty when it is so; else what is wrong.
+    std::string Check(const Vec3& inPoint) const {
+        constexpr float Near = 2;
+        const auto ground = NavSurface::Nearest(inPoint, Near);
+        if (!ground || glm::length(Flat(*ground - inPoint)) > Near) return "off the walkable floor";
+        const std::vector<Vec3> way = NavSurface::FindPath(start, *ground);
+        if (way.empty() || glm::length(Flat(way.back() - *ground)) > Near) return "out of the hero's reach";
+        return {};
+    }
+};
+
+template <class T>
+std::vector<Vec3> PositionsOf() {
+    std::vector<Vec3> positions;
+    for (const T* found : World::FindAll<T>()) positions.push_back(found->Object().Position());
+    return positions;
+}
+
+}  // namespace
+
+TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachOnAnySeed) {
+    constexpr float Scatter = 12;  // how far from its trigger a monster of the group may stand
+    for (const uint64_t seed : {1, 9, 47, 101, 202, 303}) {
+        Engine::Reset();
+        Random::Seed(seed);
+        PlayDriver driver{Application::DataFolder(), seed};
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        driver.Run("wait 0.5");
+        LocalPlayer::GamePlayInfo().loadStageID = 1000;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene("Dungeon_Crypt");
+        driver.Run("until scene Dungeon_Crypt");
+        driver.Run("wait 1");
+
+        GameSceneManager& stage = GameSceneManager::Instance();
+        const Reach reach{stage.heroActor->Position()};
+        std::vector<std::pair<std::string, Vec3>> placed;
+        for (const Vec3& at : PositionsOf<NextStagePortal>()) placed.emplace_back("the portal", at);
+        for (const Vec3& at : PositionsOf<InGameMerchant>()) placed.emplace_back("the merchant", at);
+        for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
+        for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
+        for (const ItemChest* chest : World::FindAll<ItemChest>())
+            if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
+        for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
+            for (const float x : {-Scatter, Scatter})
+                for (const float z : {-Scatter, Scatter})
+                    placed.emplace_back("a monster", StageTools::WithinReach(at, {x, 0, z}));
+
+        // The map's jump puts the hero beside any marker.
+        const RoomFinder& rooms = *stage.RoomFinder();
+        for (const Vec3& marker : rooms.roomPos) {
+            stage.OnMoveHero(marker);
+            placed.emplace_back("the hero after a jump", stage.heroActor->Position());
+        }
+
+        ASSERT_GT(placed.size(), 10u) << "seed " << seed;
+        for (const auto& [what, at] : placed) {
+            const std::string problem = reach.Check(at);
+            EXPECT_TRUE(problem.empty()) << what << " at " << at.x << ", " << at.z << " is " << problem << ", seed "
+                                         << seed;
+        }
+    }
+    Engine::Reset();
+}

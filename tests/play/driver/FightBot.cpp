@@ -23,7 +23,6 @@ using EventType = Input::Event::Type;
 constexpr float DrinkBelowHpShare = 0.4f;
 constexpr float SkillReserve = 4;       // stamina kept for dodging
 constexpr float StickLean = 60;         // screen points from the stick's middle
-constexpr float FoeSearchRadius = 30;   // as far as the hero notices foes
 constexpr float WarningReach = 4;       // how far outside its skill's range a wind-up still counts as a threat
 constexpr float DodgeBefore = 0.4f;     // seconds before a telegraphed blow lands
 constexpr float RunAfterDodge = 0.6f;   // seconds of running on after the dash

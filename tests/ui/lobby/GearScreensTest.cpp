@@ -151,6 +151,16 @@ TEST_F(GearScreens, TheDiceRerollForFreeAndARollCutShortLeavesRerollingPossible)
     EXPECT_EQ(World::FindObject("Dice1")->Find("Face")->Get<Sprite>()->SpriteName(),
               LocalPlayer::TableManager().skillData.GetTable(drawn[0])->skillImg);
 
+    // Back to the dungeon view mid-roll: the roll ends with the dice at rest on the new skills.
+    Play("tap RerollButton; wait 0.3; tap BackButton; wait 1; tap SkillChangeButton; wait 1");
+    EXPECT_FALSE(view->isDiceDirection);
+    const SceneObject& die = *World::FindObject("Dice1");
+    EXPECT_EQ(die.LocalRotation(), NoRotation);
+    EXPECT_TRUE(die.Find("Face")->IsActive());
+    EXPECT_FALSE(die.Find("Other")->IsActive());
+    EXPECT_EQ(die.Find("Face")->Get<Sprite>()->SpriteName(),
+              LocalPlayer::TableManager().skillData.GetTable(HeroSkills()[0])->skillImg);
+
     // Leaving the dungeon screen mid-roll stops the dice, and they roll again on the next visit.
     Play("tap RerollButton; wait 0.2; key Escape; key Escape; until shown DungeonButton");
     EXPECT_FALSE(view->isDiceDirection);

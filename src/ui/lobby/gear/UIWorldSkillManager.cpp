@@ -26,6 +26,13 @@ const TSkill* SkillRow(int inSkillID) {
     return LocalPlayer::TableManager().skillData.GetTable(inSkillID);
 }
 
+void KeepRestPoses(SceneObject& inObject, auto& ioPoses) {
+    for (SceneObject* child : inObject.Children()) {
+        ioPoses.push_back({child, child->Local(), child->IsActive()});
+        KeepRestPoses(*child, ioPoses);
+    }
+}
+
 void ShowSkillFace(Sprite& ioFace, int inSkillID) {
     const TSkill* skill = SkillRow(inSkillID);
     ioFace.SetSprite(skill ? skill->skillImg : "");
@@ -65,6 +72,7 @@ void UIWorldSkillManager::SetInit(UIWorldDungeonScreen& inEventSender, AHeroActo
     dungeonBtn->onClick = [this] { OnDungeonScreenBtn(); };
 
     randomSkillIDs = LocalPlayer::Account().GetCompleteCollectSkillID();
+    KeepRestPoses(diceAnim->Object(), diceRest);
     ParkWindow(*skillRoot);
 }
 
@@ -84,6 +92,7 @@ void UIWorldSkillManager::ShowSkillWIndow() {
 
 void UIWorldSkillManager::DisableWindow() {
     BackKeyManager::Instance().RemovePopup(this);
+    FinishRoll();
     skillRoot->Hide();
 }
 
@@ -134,15 +143,32 @@ Routine UIWorldSkillManager::Cor_DiceDirection() {
     co_await Seconds{length / 2};
 
     isDiceDirection = false;
-    for (size_t i = 0; i < selectSkillIDs.size() && i < skillInforms.size(); ++i)
-        skillInforms[i]->SetSkillInform(selectSkillIDs[i]);
+    ShowNewSkills();
     SoundManager::Instance().PlaySound("LevelUp_2", 1);
 }
 
+void UIWorldSkillManager::ShowNewSkills() {
+    for (size_t i = 0; i < selectSkillIDs.size() && i < skillInforms.size() && i < randomDiceImg.size(); ++i) {
+        if (randomDiceImg[i]) ShowSkillFace(*randomDiceImg[i], selectSkillIDs[i]);
+        if (skillInforms[i]) skillInforms[i]->SetSkillInform(selectSkillIDs[i]);
+    }
+}
+
+void UIWorldSkillManager::FinishRoll() {
+    if (!std::exchange(isDiceDirection, false)) return;
+    StopRoutine(&UIWorldSkillManager::Cor_DiceDirection);
+    if (diceAnim) diceAnim->Stop();
+    for (const auto& [object, local, isActive] : diceRest) {
+        if (!object) continue;
+        object->SetLocal(local);
+        object->SetActive(isActive);
+    }
+    ShowNewSkills();
+}
+
 void UIWorldSkillManager::OnDisable() {
-    // Leaving the lobby's dungeon screen stops a roll midway. Its outcome is the hero's already and the next show
-    // draws it, so only the dice have to be freed.
-    isDiceDirection = false;
+    // Leaving the lobby's dungeon screen stops a roll midway; its outcome is the hero's already.
+    FinishRoll();
 }
 
 void UIWorldSkillManager::OnCollectionBtn() {

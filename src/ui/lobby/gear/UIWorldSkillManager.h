@@ -58,9 +58,19 @@ public:
     bool isDiceDirection = false;  // while the dice roll
 
 private:
+    /// How the layout left one object below the dice, so that a roll cut short can put it back.
+    struct RestPose {
+        Ref<SceneObject> object;
+        Transform local;
+        bool isActive = true;
+    };
+
     void OnPressSlot(int inSlot);
     Routine Cor_CheckSkillEnd();
     Routine Cor_DiceDirection();
+    /// Ends a roll at once, with the dice at rest on the new skills.
+    void FinishRoll();
+    void ShowNewSkills();
 
     Ref<SceneObject> skillRoot;
     Ref<UIWorldSkillCollection> skillCollect;
@@ -74,6 +84,7 @@ private:
     Ref<AHeroActor> target;
     std::vector<int> selectSkillIDs;
     std::vector<int> randomSkillIDs;  // the pool
+    std::vector<RestPose> diceRest;
     Ref<UIWorldDungeonScreen> eventSender;
 
     COMPONENT(UIWorldSkillManager, Component, skillRoot, skillCollect, modelDrag, diceAnim, skillInforms, skillBtns,

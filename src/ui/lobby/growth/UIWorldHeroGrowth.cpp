@@ -22,7 +22,9 @@ REGISTER_COMPONENT(UIWorldHeroGrowth)
 
 namespace {
 
-constexpr float PopupLinger = 2;          // seconds that the level-up popup stays after its clip
+constexpr float PopupLinger = 2;  // seconds that the level-up popup stays after its clip
+constexpr Color PayableColor = Color::Hex(0xffffff);
+constexpr Color TooDearColor = Color::Hex(0xff7a7a);
 constexpr int MaxLevelText = 951040;      // "최대 레벨입니다"
 constexpr int TooFewCubesText = 951041;   // "큐브가 부족합니다"
 constexpr int TooFewStonesText = 951042;  // "조각이 부족합니다"
@@ -70,6 +72,14 @@ void UIWorldHeroGrowthSlot::UpdateSlot() {
     }
     cubeMaxMark->SetActive(maxLevel < nextCubeLevel);
     stoneMaxMark->SetActive(maxLevel < nextStoneLevel);
+}
+
+void UIWorldHeroGrowthSlot::ShowAffordable() {
+    const AccountData& account = LocalPlayer::Account();
+    const int64_t cubes =
+        needCubeType == GameDefine::ItemType::SilverCube ? account.silverCubeCount : account.goldCubeCount;
+    cubeNeedLabel->color = cubes < needCubeCount ? TooDearColor : PayableColor;
+    stoneNeedLabel->color = account.stoneCount < needStoneCount ? TooDearColor : PayableColor;
 }
 
 void UIWorldHeroGrowthSlot::OnClickBtn_Cube() {
@@ -145,6 +155,8 @@ void UIWorldHeroGrowth::UpdateWallet() {
     mySilverCubeLabel->SetText(CountText(account.silverCubeCount));
     myGoldCubeLabel->SetText(CountText(account.goldCubeCount));
     myStoneLabel->SetText(CountText(account.stoneCount));
+    for (const auto& [type, slot] : growthSlotList)
+        if (slot) slot->ShowAffordable();
 }
 
 void UIWorldHeroGrowth::OnShopBtn() {

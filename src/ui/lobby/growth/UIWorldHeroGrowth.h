@@ -20,6 +20,8 @@ public:
     void UpdateSlot();
     void OnClickBtn_Cube();
     void OnClickBtn_Stone();
+    /// Reddens a price that the wallet cannot pay.
+    void ShowAffordable();
 
 private:
     /// Takes the price of a track's next level; false, with a banner and nothing spent, at the top level or when the

@@ -21,10 +21,7 @@ TEST(AudioSource, AMoreImportantSoundTakesTheChannelOfTheLeastImportant) {
         if (!source.IsPlaying()) break;
         playing.push_back(&source);
     }
-    if (playing.empty()) {
-        AudioSource::CloseDevice();
-        GTEST_SKIP() << "no sound device";
-    }
+    ASSERT_FALSE(playing.empty()) << "no channel played; the tests run on the dummy sound device";
 
     AudioSource& unimportant = SceneObject::Create("Speaker").Add<AudioSource>();
     unimportant.clip = clip;

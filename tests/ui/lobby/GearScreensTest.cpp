@@ -131,7 +131,11 @@ TEST_F(GearScreens, TheChosenWeaponGoesToTheHeroAndTheCollectionShowsTheFinds) {
     EXPECT_NEAR(EulerAngles(hero->myTransform->LocalRotation()).y, 270, 1);
     EXPECT_EQ(hero->myTransform->Position(), standsAt);
 
-    Play("key Escape; until shown EnterButton; expect 널빤지 대검");
+    // The chosen weapon goes into the next run.
+    Play("key Escape; until shown EnterButton; expect 널빤지 대검; wait 1; tap EnterButton; until scene Dungeon_Crypt");
+    EXPECT_EQ(Account().lastEquipWeaponID, 309);
+    Play("wait 3");
+    EXPECT_EQ(GameSceneManager::Instance().heroActor->unitData->weaponData->weaponTable->id, 309);
 }
 
 TEST_F(GearScreens, TheDiceRerollForFreeAndARollCutShortLeavesRerollingPossible) {

@@ -217,6 +217,7 @@ Routine GameSceneManager::Cor_MoveNextStage() {
 void GameSceneManager::LoadScene(const std::string& inSceneName) {
     std::string sceneName = inSceneName;  // the caller may be one of the routines that stop here
     StopAllRoutines();
+    disableBackKey = true;  // a pause window opened now would hold the fade-out for ever
     StartRoutine(&GameSceneManager::Cor_Load, std::move(sceneName));
 }
 

@@ -1,6 +1,7 @@
 #include "tests/play/driver/PlayDriver.h"
 
 #include <filesystem>
+#include <map>
 
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
@@ -224,7 +225,11 @@ void PlayDriver::Monkey(float inSeconds) {
     static const char* const keys[] = {"W", "A", "S", "D", "J", "K", "L", ";", "Space", "Q", "M", "Escape"};
     const double start = Time::RealNow();
     double lastTouchable = start, longestUntouchable = 0;
+    std::string untouchableScene;
+    std::map<std::string, double> secondsIn;
     for (const double end = start + inSeconds; Time::RealNow() < end && !Application::IsQuitting();) {
+        const double before = Time::RealNow();
+        const std::string scene = World::SceneName();
         const int choice = random.Range(0, 4);
         if (choice == 0) {
             Strike(keys[random.Range(0, int(std::size(keys)))]);
@@ -234,15 +239,20 @@ void PlayDriver::Monkey(float inSeconds) {
             const auto aimed =
                 targets.empty() ? std::nullopt : TouchPoint(*targets[random.Range(0, int(targets.size()))]);
             if (aimed) lastTouchable = Time::RealNow();
-            longestUntouchable = std::max(longestUntouchable, Time::RealNow() - lastTouchable);
+            if (Time::RealNow() - lastTouchable > longestUntouchable)
+                std::tie(longestUntouchable, untouchableScene) = std::pair(Time::RealNow() - lastTouchable, scene);
             Press(aimed.value_or(ScreenSize * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)}));
             if (choice == 1) DragBy(random.InsideUnitCircle() * 300.0f);
             Release();
         }
         Wait(random.Range(0.0f, 0.3f));
+        secondsIn[scene] += Time::RealNow() - before;
     }
-    fmt::print("monkey: {:.0f} s, ending in {}{}; at most {:.0f} s with nothing to touch\n", Time::RealNow() - start,
-               World::SceneName(), Application::IsQuitting() ? " as the game quit" : "", longestUntouchable);
+    std::string spent;
+    for (const auto& [scene, seconds] : secondsIn) spent += fmt::format(" {} {:.0f}", scene, seconds);
+    fmt::print("monkey: {:.0f} s, ending in {}{}; at most {:.0f} s with nothing to touch, in {}; s in each scene:{}\n",
+               Time::RealNow() - start, World::SceneName(), Application::IsQuitting() ? " as the game quit" : "",
+               longestUntouchable, untouchableScene, spent);
 }
 
 void PlayDriver::Fight(FightBot::Style inStyle) {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <numeric>
 
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
+#include "data/helpers/DropFunctions.h"
 #include "data/records/LocalDataSetting.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
@@ -18,7 +20,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
+#include "stages/StageBuilder.h"
 #include "tests/play/driver/FightBot.h"
+#include "ui/ingame/UIInGameManager.h"
 #include "voxel/model/DefaultModel.h"
 
 namespace {
@@ -133,6 +137,12 @@ void PlayDriver::Run(std::string_view inLine) {
         if (!Window::SavePicture(shotsFolder + "/" + rest + ".png")) throw std::runtime_error("it cannot be written");
     } else if (command == "fight" && (rest.empty() || rest == "still")) {
         Fight(rest.empty() ? FightBot::Style::Dodging : FightBot::Style::Still);
+    } else if (command == "fight" && words.size() == 3 && words[1] == "for") {
+        Fight(FightBot::Style::Dodging, NumberOf(words[2]));
+    } else if (command == "drop" && (words.size() == 2 || words.size() == 3)) {
+        Drop(static_cast<int>(NumberOf(words[1])), words.size() == 3 ? static_cast<int>(NumberOf(words[2])) : 1);
+    } else if (command == "run" && words.size() == 4) {
+        ExpectRun(words[1], words[2], NumberOf(words[3]));
     } else if (command == "saved" && words.size() == 4) {
         ExpectSaved(words[1], words[2], NumberOf(words[3]));
     } else if (command == "monkey") {
@@ -255,13 +265,24 @@ void PlayDriver::Monkey(float inSeconds) {
                longestUntouchable, untouchableScene, spent);
 }
 
-void PlayDriver::Fight(FightBot::Style inStyle) {
+void PlayDriver::Drop(int inItemID, int inAmount) {
+    Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
+    if (!LocalPlayer::TableManager().itemData.GetTable(inItemID)) throw std::runtime_error("there is no such item");
+    GameStruct::DropItemData drop = StaticFunction::ItemIDToDropItemData(inItemID);
+    drop.itemAmount = inAmount;
+    UIInGameManager::Instance().ShowDropItem(drop, GameSceneManager::Instance().heroActor->Position());
+    Step();
+}
+
+void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds) {
     constexpr float ProgressDistance = 15;
     Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
     const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
     const double start = Time::RealNow();
+    const double stopAt = Time::Now() + inSeconds;
     const auto outcome = [&]() -> std::string {
         if (!hero) return "scene " + World::SceneName();
+        if (Time::Now() >= stopAt) return "time";
         if (!Matches("FailLobbyButton").empty()) return "fail window";
         if (!Matches("SuccessLobbyButton").empty()) return "clear window";
         return {};
@@ -280,6 +301,45 @@ void PlayDriver::Fight(FightBot::Style inStyle) {
     }
     bot.Rest();
     fmt::print("fight: {} after {:.0f} s\n", outcome(), Time::RealNow() - start);
+}
+
+void PlayDriver::ExpectRun(std::string_view inField, std::string_view inComparison, float inNumber) const {
+    const DungeonData& run = LocalPlayer::Run();
+    const AHeroActor* hero = GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr;
+    const auto count = [](const auto& inFlags, auto inWhich) {
+        return static_cast<float>(std::ranges::count_if(inFlags, inWhich));
+    };
+    float value = 0;
+    if (inField == "gold") {
+        value = static_cast<float>(run.goldCount);
+    } else if (inField == "weapon" && hero) {
+        value = static_cast<float>(hero->unitData->weaponData->weaponTable->id);
+    } else if (inField == "cubes") {
+        value = count(run.equipWeaponCube, [](int inID) { return inID != 0; });
+    } else if (inField == "relics") {
+        value = count(run.relicItems, [](bool inOwned) { return inOwned; });
+    } else if (inField == "combatStone" || inField == "guardStone") {
+        value = static_cast<float>(
+            run.mindStoneLevel[inField == "combatStone" ? GameDefine::MindStone::Red : GameDefine::MindStone::Blue]);
+    } else if (inField == "passivePoints") {
+        value = static_cast<float>(run.remainPassivePoint);
+    } else if (inField == "passives") {
+        value = static_cast<float>(std::accumulate(run.heroPassive.begin(), run.heroPassive.end(), 0));
+    } else if (inField == "buff") {
+        value = run.isInGameBuff ? 1 : 0;
+    } else if (inField == "curses") {
+        value = count(StageBuilder::Instance().activeAnemyActors, [](const auto& inEntry) {
+            return inEntry.second && !inEntry.second->IsDie() &&
+                   inEntry.second->actorType == GameDefine::EActorType::Curse;
+        });
+    } else {
+        throw std::runtime_error("the run has no such number");
+    }
+    const bool holds = inComparison == ">"   ? value > inNumber
+                       : inComparison == "<" ? value < inNumber
+                       : inComparison == "=" ? value == inNumber
+                                             : throw std::runtime_error("the comparison is >, < or =");
+    if (!holds) throw std::runtime_error(fmt::format("the run's {} is {}", inField, value));
 }
 
 void PlayDriver::ExpectSaved(std::string_view inField, std::string_view inComparison, float inNumber) const {

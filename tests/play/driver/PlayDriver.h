@@ -28,7 +28,14 @@ private:
     void Strike(const std::string& inKey);
     void Hold(const std::string& inKey, float inSeconds);
     void Monkey(float inSeconds);
-    void Fight(FightBot::Style inStyle);
+    /// Plays until the scene changes, a result window is up or, when given, that many seconds of game time are over.
+    void Fight(FightBot::Style inStyle, float inSeconds = std::numeric_limits<float>::infinity());
+    /// An item of the Item table falls at the hero's feet, as a foe's drop would.
+    void Drop(int inItemID, int inAmount);
+    /// A number of the running stage's run: its gold, the hero's weapon id, the cubes set in it, the relics owned,
+    /// the seal-stone levels, the passive points left and spent, the buff stone's bonus (1 while it runs) and the
+    /// cursed monsters alive.
+    void ExpectRun(std::string_view inField, std::string_view inComparison, float inNumber) const;
     /// A number of the account as it was last saved.
     void ExpectSaved(std::string_view inField, std::string_view inComparison, float inNumber) const;
     void PrintScreen() const;

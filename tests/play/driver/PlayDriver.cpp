@@ -123,6 +123,13 @@ void PlayDriver::Run(std::string_view inLine) {
         Press(TouchPointOf({words[1].begin(), words.end()[-3].end()}));
         DragBy({NumberOf(words.end()[-2]), NumberOf(words.back())});
         Release();
+    } else if (command == "finger" && words.size() >= 3) {
+        PutFinger(static_cast<int>(NumberOf(words[1])), TouchPointOf(from(2)));
+    } else if (command == "lift" && words.size() == 2) {
+        LiftFinger(static_cast<int>(NumberOf(words[1])));
+    } else if ((command == "down" || command == "up") && words.size() == 2) {
+        Input::Post({.type = command == "down" ? EventType::KeyDown : EventType::KeyUp, .text = std::string(words[1])});
+        Step();
     } else if (command == "key") {
         Strike(rest);
     } else if (command == "hold" && words.size() == 3) {
@@ -202,6 +209,21 @@ void PlayDriver::Until(const std::function<bool()>& inCondition) {
 
 void PlayDriver::Press(Vec2 inPoint) {
     Input::Post({EventType::Down, Input::Event::LeftMouse, finger = inPoint});
+    Step();
+}
+
+void PlayDriver::PutFinger(int inFinger, Vec2 inPoint) {
+    if (inFinger < 1 || fingers.contains(inFinger))
+        throw std::runtime_error("that finger is down already, or is not one");
+    Input::Post({EventType::Down, inFinger, fingers[inFinger] = inPoint});
+    Step();
+}
+
+void PlayDriver::LiftFinger(int inFinger) {
+    const auto down = fingers.find(inFinger);
+    if (down == fingers.end()) throw std::runtime_error("that finger is not down");
+    Input::Post({EventType::Up, inFinger, down->second});
+    fingers.erase(down);
     Step();
 }
 
@@ -325,6 +347,15 @@ void PlayDriver::ExpectRun(std::string_view inField, std::string_view inComparis
         value = static_cast<float>(run.remainPassivePoint);
     } else if (inField == "passives") {
         value = static_cast<float>(std::accumulate(run.heroPassive.begin(), run.heroPassive.end(), 0));
+    } else if (inField == "stick" && hero) {
+        value = hero->aiStateData.IsJoystickHeld() ? 1 : 0;
+    } else if (inField == "held" && hero) {
+        value = static_cast<float>(hero->currentPressSkillID);
+    } else if (inField.starts_with("cooling") && inField.size() == 8 && hero) {
+        const std::vector<SkillPtr>& skills = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Skill);
+        const size_t slot = static_cast<size_t>(inField.back() - '1');
+        if (slot >= skills.size()) throw std::runtime_error("the hero has no such skill");
+        value = skills[slot]->coolTime - skills[slot]->currentCoolTime;
     } else if (inField == "buff") {
         value = run.isInGameBuff ? 1 : 0;
     } else if (inField == "curses") {

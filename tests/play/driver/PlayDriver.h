@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/Random.h"
 #include "engine/widgets/Widget.h"
 #include "tests/play/driver/FightBot.h"
@@ -24,6 +26,9 @@ private:
     void Until(const std::function<bool()>& inCondition);
     void Press(Vec2 inPoint);
     void DragBy(Vec2 inOffset);
+    /// A finger of its own, beside the mouse, that stays down until it is lifted.
+    void PutFinger(int inFinger, Vec2 inPoint);
+    void LiftFinger(int inFinger);
     void Release();
     void Strike(const std::string& inKey);
     void Hold(const std::string& inKey, float inSeconds);
@@ -33,8 +38,9 @@ private:
     /// An item of the Item table falls at the hero's feet, as a foe's drop would.
     void Drop(int inItemID, int inAmount);
     /// A number of the running stage's run: its gold, the hero's weapon id, the cubes set in it, the relics owned,
-    /// the seal-stone levels, the passive points left and spent, the buff stone's bonus (1 while it runs) and the
-    /// cursed monsters alive.
+    /// the seal-stone levels, the passive points left and spent, the buff stone's bonus (1 while it runs), the
+    /// cursed monsters alive, whether the stick steers the hero, which skill's button the hero holds and the cool
+    /// time left of each skill button.
     void ExpectRun(std::string_view inField, std::string_view inComparison, float inNumber) const;
     /// A number of the account as it was last saved.
     void ExpectSaved(std::string_view inField, std::string_view inComparison, float inNumber) const;
@@ -45,4 +51,5 @@ private:
     Log::Listener formerListener;
     std::string loggedProblems;
     Vec2 finger{0};
+    std::map<int, Vec2> fingers;  // the numbered ones that are down
 };

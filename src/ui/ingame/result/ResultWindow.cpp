@@ -11,6 +11,7 @@
 #include "ui/common/cards/UISkillInform.h"
 #include "ui/common/cards/UIWeaponInform.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/result/UIIngameResult.h"
 
 REGISTER_COMPONENT(ResultWindow)
 
@@ -24,7 +25,8 @@ std::string ResultWindow::PlayTimeText(int64_t inTicks) {
     return text;
 }
 
-void ResultWindow::SetInit() {
+void ResultWindow::SetInit(UIIngameResult& inEventsender) {
+    eventsender = &inEventsender;
     lobbyButton->onClick = [this] { OnLobbyBtn(); };
     rewardAdsButton->onClick = [this] { OnRewardAdsBtn(); };
     rewardAdsButton->Object().Show();
@@ -89,5 +91,5 @@ void ResultWindow::OnLobbyBtn() {
     if (std::exchange(isLeaving, true)) return;
     Fill();
     LocalPlayer::Account().DungeonDataMoveToAccountData();
-    UIInGameManager::Instance().OnLobbyBtn();
+    eventsender->OnLobby();
 }

@@ -10,6 +10,7 @@ class Button;
 class Grid;
 class Label;
 class ScrollView;
+class UIIngameResult;
 class UISkillInform;
 class UIWeaponInform;
 
@@ -19,7 +20,7 @@ public:
     /// Hours, minutes and seconds, each only when it is not zero.
     static std::string PlayTimeText(int64_t inTicks);
 
-    void SetInit();
+    void SetInit(UIIngameResult& inEventsender);
 
 protected:
     /// Reports the run, once for each opening.
@@ -46,6 +47,7 @@ private:
     Ref<Button> rewardAdsButton, lobbyButton;
     WidgetPool<UISkillInform> skillCards;
     WidgetPool<UIWeaponInform> weaponCards;
+    Ref<UIIngameResult> eventsender;
     int silverCount = 0, goldCount = 0;  // as shown, which is what the bonus grants
     bool isLeaving = false;
 

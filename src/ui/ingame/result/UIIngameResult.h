@@ -11,6 +11,8 @@ public:
     void SetInit();
     void ShowClear();
     void ShowFail();
+    /// Leaves for the lobby.
+    void OnLobby();
 
 private:
     Ref<UIInGameResultFail> failResult;

@@ -102,6 +102,10 @@ void AAIActor::ChangeAiState(const std::string& inStateName) {
 }
 
 void AAIActor::ChangeHitState(const std::string& inHitName) {
+    // A blow that lands in the frame the victory or the portal dive is taken must not replace it: the hero would be
+    // left standing in a cleared arena with no window and no way on.
+    if (const std::string_view pending = aiController->RequestedName(); pending == "Win" || pending == "EnterPotal")
+        return;
     aiStateData.hitAnimName = inHitName;
     forcedSkill = nullptr;
     ChangeAiState(hitStateNames[currentHitIndex]);

@@ -154,5 +154,7 @@ void GameSceneBossManager::ClearDungeon() {
 
     Preferences::SetInt("StageID", dungeonID);
     disableBackKey = true;
+    // Nothing still in the air may hurt the hero before the victory is taken.
+    heroActor->isImmune = true;
     heroActor->ChangeAiState("Win");
 }

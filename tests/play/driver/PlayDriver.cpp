@@ -312,17 +312,20 @@ void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds) {
     Until([&] { return hero->aiController && hero->aiController->IsEnabled(); });
 
     FightBot bot(*hero, inStyle);
+    float health = 1;  // as the hero last stood, since a scene change takes the hero away
     while (outcome().empty()) {
         const Vec3 from = hero->Position();
         const int damageDealt = LocalPlayer::Run().attackDamage;
         Until([&] {
             if (!outcome().empty()) return true;
+            health = std::max(hero->GetHpPer(), 0.0f);
             bot.Think();
             return Distance(from, hero->Position()) > ProgressDistance || LocalPlayer::Run().attackDamage > damageDealt;
         });
     }
     bot.Rest();
-    fmt::print("fight: {} after {:.0f} s\n", outcome(), Time::RealNow() - start);
+    fmt::print("fight: {} after {:.0f} s, hero at {:.0f}% health, level {}\n", outcome(), Time::RealNow() - start,
+               health * 100, LocalPlayer::Run().heroLevel);
 }
 
 void PlayDriver::ExpectRun(std::string_view inField, std::string_view inComparison, float inNumber) const {

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "data/tables/TConversation.h"
+#include "data/tables/TStage.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "stages/GameSceneManager.h"
+#include "stages/InGameCamera.h"
+#include "stages/objects/NextStagePortal.h"
+#include "stages/theater/TheaterManager.h"
+#include "tests/engine/Inline.h"
+#include "tests/play/driver/PlayDriver.h"
+
+namespace {
+
+/// A run that enters a shipped stage scene, as the lobby or a portal would send it there.
+class StageRun : public testing::Test {
+protected:
+    /// Loads the tables, once.
+    void Launch() {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+    }
+
+    GameSceneManager& Enter(const std::string& inScene, int inStageID) {
+        Launch();
+        LocalPlayer::GamePlayInfo().loadStageID = inStageID;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene(inScene);
+        Play("until scene " + inScene + "; wait 1");
+        return GameSceneManager::Instance();
+    }
+
+    /// Commands of a play script, separated by semicolons.
+    void Play(std::string_view inCommands) {
+        for (const std::string_view command : Text::Split(inCommands, ';')) {
+            SCOPED_TRACE(command);
+            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
+        }
+    }
+
+    static void Kill(AHeroActor& ioHero) {
+        ioHero.isImmune = false;  // as it is while it shows up
+        ioHero.TakeDamage(ioHero.CurrentHp() + 1, GameDefine::Damage::Normal);
+        ASSERT_TRUE(ioHero.IsDie());
+    }
+
+    void FallNearThePortal(bool isStruckOnTheThreshold);
+
+    PlayDriver driver{Application::DataFolder(), 1};
+};
+
+}  // namespace
+
+TEST_F(StageRun, APortalTakenTwiceLeadsToTheNextStageAndNoFurther) {
+    GameSceneManager& first = Enter("Dungeon_Crypt", 1000);
+    const Ref<GameSceneManager> firstHub = &first;
+    SceneObject& portal = World::Find<NextStagePortal>()->Object();
+
+    first.EnterNextStagePortal(portal);
+    first.EnterNextStagePortal(portal);
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1001);
+
+    Play("wait 2.5");
+    ASSERT_FALSE(firstHub) << "the stage was not left";
+    ASSERT_NE(GameSceneManager::Instance().stageTable, nullptr);
+    EXPECT_EQ(GameSceneManager::Instance().stageTable->id, 1001);
+}
+
+/// Falls on the first dungeon stage, before or just after stepping into the portal, and plays on for a while.
+void StageRun::FallNearThePortal(bool isStruckOnTheThreshold) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    const Ref<GameSceneManager> hub = &stage;
+    AHeroActor& hero = *stage.heroActor;
+    SceneObject& portal = World::Find<NextStagePortal>()->Object();
+
+    if (!isStruckOnTheThreshold) Kill(hero);
+    stage.EnterNextStagePortal(portal);
+    if (isStruckOnTheThreshold) Kill(hero);
+    if (!isStruckOnTheThreshold) {
+        EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1000);
+    }
+
+    Play("wait 6");  // the slow motion of a death stretches the portal's second
+    ASSERT_TRUE(hub) << "the scene changed under the fail window";
+    // The hero fell within the first two seconds of the stage: the back key stays locked all the same.
+    EXPECT_TRUE(hub->disableBackKey);
+}
+
+TEST_F(StageRun, ADeadHeroCannotStepIntoThePortal) {
+    FallNearThePortal(false);
+}
+
+TEST_F(StageRun, AHeroStruckDownInThePortalsSecondStaysForTheFailWindow) {
+    FallNearThePortal(true);
+}
+
+TEST_F(StageRun, AChangeOfCameraModeEndsTheShakeWhereTheCameraRests) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    const SceneObject& lens = *World::FindObject("Lens");
+
+    stage.ShakeCamera(1, 10);
+    Play("wait 0.2");
+    ASSERT_NE(lens.LocalPosition(), Vec3{0});
+
+    stage.inGameCamera->SetBaiscCamera(stage.heroActor->Object(), false);
+    EXPECT_EQ(lens.LocalPosition(), Vec3{0});
+    Play("wait 0.2");
+    EXPECT_EQ(lens.LocalPosition(), Vec3{0});
+}
+
+TEST_F(StageRun, ABossStageThatNamesNoBossStillStartsTheFightAfterItsAdvent) {
+    Launch();
+    auto& row = const_cast<TStage&>(*LocalPlayer::TableManager().stageData[10000]);
+    const auto shipped = row.monsterRateDatas;
+    row.monsterRateDatas = {{{101, 100}}};
+
+    {
+        const LoggedErrors errors;
+        GameSceneManager& stage = Enter("Boss_Crypt", 10000);
+        EXPECT_NE(errors.text.find("10000 : 보스 아이디가 없습니다"), std::string::npos) << errors.text;
+
+        AHeroActor& hero = *stage.heroActor;
+        stage.OnBossStageEnter();
+        EXPECT_FALSE(hero.AiController()->IsEnabled());
+        Play("until shown SkipButton; tap SkipButton; wait 0.5");
+        EXPECT_TRUE(hero.AiController()->IsEnabled()) << "the fight never started";
+    }
+    row.monsterRateDatas = shipped;
+}
+
+TEST_F(StageRun, AConversationGroupThatTheTableLacksIsLoggedAndEndsAtOnce) {
+    Enter("Dungeon_Crypt", 1000);
+    const LoggedErrors errors;
+    int ends = 0;
+    TheaterManager::Instance().SetModelDialog(TheaterManager::GroupLines(999999), true, [&] { ++ends; });
+    EXPECT_EQ(ends, 1);
+    EXPECT_NE(errors.text.find("999999"), std::string::npos) << errors.text;
+    EXPECT_EQ(World::FindObject("Window"), nullptr) << "the window stays up";
+}
+
+TEST_F(StageRun, AConversationThatReplacesAnotherKeepsItsLinesAndItsEnd) {
+    Enter("Dungeon_Crypt", 1000);
+    TConversation silent;  // moves on by itself after a second
+    TConversation first;
+    first.conversation_1 = "First";
+    TConversation second;
+    second.conversation_2 = "Second";
+    TheaterManager& theater = TheaterManager::Instance();
+
+    int formerEnds = 0;
+    int ends = 0;
+    theater.SetModelDialog({&silent, &silent}, true, [&] { ++formerEnds; });
+    Play("wait 0.5");
+    theater.SetModelDialog({&first, &second}, true, [&] { ++ends; });
+    const Label& line = *World::FindObject("Line")->Get<Label>();
+    Play("wait 1.5");
+    EXPECT_EQ(line.Text(), "First") << "the former line's second moved the new conversation on";
+
+    Play("until shown NextButton; tap NextButton");
+    EXPECT_EQ(line.Text(), "Second");
+    Play("until shown NextButton; tap NextButton");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(formerEnds, 0);
+}

@@ -1,37 +1,17 @@
-#include <gtest/gtest.h>
-
+#include <map>
 #include <set>
 
-#include "actors/AHeroActor.h"
-#include "actors/AMonsterActor.h"
 #include "actors/colliders/AttackManage.h"
-#include "actors/combat/BulletTimer.h"
 #include "actors/events/AnimEvent.h"
-#include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "data/combat/HitData.h"
 #include "data/combat/SkillData.h"
-#include "engine/Engine.h"
-#include "engine/scene/ObjectTemplate.h"
-#include "stages/GameSceneManager.h"
-#include "stages/InGameCamera.h"
-#include "stages/StageBuilder.h"
+#include "tests/actors/ActorYard.h"
 #include "tests/engine/Inline.h"
 
 namespace {
 
 using GameDefine::Buff;
-
-/// A hero that has made its entrance on a walled yard.
-class Yard final : public GameSceneManager {
-public:
-    void SetInitStage() override {
-        CreateHero();
-        ApplyCarriedCondition();
-        ShowUpHero();
-        SetUI();
-    }
-};
 
 /// What a skill's card promises, in kind.
 struct Card {
@@ -60,37 +40,11 @@ struct Cast {
     float lastHitAt = 0;
 };
 
-class SkillCards : public testing::Test {
+class SkillCards : public ActorYard {
 protected:
-    void TearDown() override { Engine::Reset(); }
-
     Cast Use(const Card& inCard) {
-        Engine::Reset();
-        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-        Step(30);
-        LocalPlayer::GamePlayInfo().loadStageID = 10000;
-        LocalPlayer::Run().DungeonStart();
-        const char* yard = R"(
-            with: {NavSurface: {floors: Floor, walls: Wall}}
-            children:
-              - {name: Floor, layer: Floor, position: [0, -0.5, 0], with: {BoxCollider: {size: [80, 1, 80]}}})";
-        ObjectTemplate::Parse(Value::FromYaml(yard, "yard"), "Yard").Instantiate();
-        SceneObject& eye = ObjectTemplate::Load("InGameObject/StageCamera")->Instantiate();
-        ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
-        Ref<AHeroActor> hero = ObjectTemplate::Load("Character/Hero")->Instantiate().Get<AHeroActor>();
-        SceneObject& stage = SceneObject::Create("Stage");
-        auto& manager = stage.Add<Yard>();
-        manager.bulletTimer = &stage.Add<BulletTimer>();
-        manager.heroActor = hero;
-        manager.inGameCamera = eye.Get<InGameCamera>();
-        Step(240);
-        EXPECT_EQ(hero->aiController->StateName(), "Idle");
-
-        hero->Object().SetPosition({0, 0, 0});
-        hero->Object().SetRotation(NoRotation);
-        Ref<AMonsterActor> target = StageBuilder::Instance().CreateMonsterActor({0, 0, inCard.distance}, DummyUnit);
-        target->CurrentHp() = target->unitStat.totalHp = 1'000'000;
-        target->Object().SetRotation(Euler(0, 180, 0));
+        Enter();
+        AMonsterActor& target = PlaceDummy({0, 0, inCard.distance});
         Step(60);
 
         hero->unitSkill->ChangeActiveSkill({inCard.skillID});
@@ -102,16 +56,16 @@ protected:
 
         Cast cast;
         std::map<const AttackCollider*, Vec3> placedAt;
-        int hpBefore = target->CurrentHp();
+        int hpBefore = target.CurrentHp();
         for (int frame = 1; frame <= WatchSeconds * 60; ++frame) {
             Engine::Step();
-            if (target->CurrentHp() < hpBefore) {
+            if (target.CurrentHp() < hpBefore) {
                 ++cast.hits;
-                cast.damage += hpBefore - target->CurrentHp();
+                cast.damage += hpBefore - target.CurrentHp();
                 cast.lastHitAt = static_cast<float>(frame) / 60;
             }
-            hpBefore = target->CurrentHp();
-            for (const Buff buff : target->unitBuff.GetCurrentBuff()) cast.debuffs.insert(buff);
+            hpBefore = target.CurrentHp();
+            for (const Buff buff : target.unitBuff.GetCurrentBuff()) cast.debuffs.insert(buff);
             for (const Buff buff : hero->unitBuff.GetCurrentBuff()) cast.buffs.insert(buff);
             cast.untouchable |= hero->isImmune;
             for (const Ref<AttackCollider>& collider : AttackManage::Instance().ActiveColliders()) {
@@ -126,11 +80,6 @@ protected:
         return cast;
     }
 
-    static void Step(int inFrames) {
-        for (int frame = 0; frame < inFrames; ++frame) Engine::Step();
-    }
-
-    static constexpr int DummyUnit = 5;
     static constexpr int WatchSeconds = 13;
 };
 

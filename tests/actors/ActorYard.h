@@ -1,0 +1,71 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "actors/AMonsterActor.h"
+#include "actors/combat/BulletTimer.h"
+#include "data/LocalPlayer.h"
+#include "engine/Engine.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "stages/GameSceneManager.h"
+#include "stages/InGameCamera.h"
+#include "stages/StageBuilder.h"
+
+/// A hero that has made its entrance on a floor of 80 x 80, with the stage camera and slow motion of a stage.
+class ActorYard : public testing::Test {
+protected:
+    class Stage final : public GameSceneManager {
+    public:
+        void SetInitStage() override {
+            CreateHero();
+            ApplyCarriedCondition();
+            ShowUpHero();
+            SetUI();
+        }
+    };
+
+    void TearDown() override { Engine::Reset(); }
+
+    /// Starts afresh; the hero stands at the centre, facing +z.
+    void Enter() {
+        Engine::Reset();
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Step(30);
+        LocalPlayer::GamePlayInfo().loadStageID = 10000;
+        LocalPlayer::Run().DungeonStart();
+        const char* yard = R"(
+            with: {NavSurface: {floors: Floor, walls: Wall}}
+            children:
+              - {name: Floor, layer: Floor, position: [0, -0.5, 0], with: {BoxCollider: {size: [80, 1, 80]}}})";
+        ObjectTemplate::Parse(Value::FromYaml(yard, "yard"), "Yard").Instantiate();
+        SceneObject& eye = ObjectTemplate::Load("InGameObject/StageCamera")->Instantiate();
+        ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
+        hero = ObjectTemplate::Load("Character/Hero")->Instantiate().Get<AHeroActor>();
+        SceneObject& stage = SceneObject::Create("Stage");
+        auto& manager = stage.Add<Stage>();
+        manager.bulletTimer = &stage.Add<BulletTimer>();
+        manager.heroActor = hero;
+        manager.inGameCamera = eye.Get<InGameCamera>();
+        Step(240);
+        ASSERT_EQ(hero->aiController->StateName(), "Idle");
+        hero->Object().SetPosition({0, 0, 0});
+        hero->Object().SetRotation(NoRotation);
+    }
+
+    /// A training dummy that stands where it is put, facing the hero, and outlasts any beating.
+    static AMonsterActor& PlaceDummy(const Vec3& inPosition) {
+        AMonsterActor& dummy = *StageBuilder::Instance().CreateMonsterActor(inPosition, DummyUnit);
+        dummy.CurrentHp() = dummy.unitStat.totalHp = 1'000'000;
+        dummy.Object().SetRotation(Euler(0, 180, 0));
+        return dummy;
+    }
+
+    static void Step(int inFrames) {
+        for (int frame = 0; frame < inFrames; ++frame) Engine::Step();
+    }
+
+    static constexpr int DummyUnit = 5;
+
+    Ref<AHeroActor> hero;
+};

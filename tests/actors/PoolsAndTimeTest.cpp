@@ -21,6 +21,8 @@ protected:
         event->parent = inHangs;
         return std::make_shared<GameStruct::HitData>(&inAttacker, event, 1, 0);
     }
+
+    static constexpr int SwordsmanUnit = 11;
 };
 
 }  // namespace
@@ -75,7 +77,8 @@ TEST_F(PoolsAndTime, ASlowMotionWhoseSceneEndsLeavesTimeAtFullSpeed) {
 }
 
 TEST_F(PoolsAndTime, AMonsterTakenAgainFromThePoolCarriesNothingOfItsLastLife) {
-    AMonsterActor& monster = PlaceDummy({0, 0, 6});
+    StageBuilder& builder = StageBuilder::Instance();
+    AMonsterActor& monster = *builder.CreateMonsterActor({0, 0, 6}, SwordsmanUnit);
     Step(30);
     const SceneObject& body = *monster.bodyTransform;
     const Vec3 restPosition = body.LocalPosition(), restScale = body.LocalScale();
@@ -93,7 +96,7 @@ TEST_F(PoolsAndTime, AMonsterTakenAgainFromThePoolCarriesNothingOfItsLastLife) {
     monster.DieActor();
     Step(30);
 
-    AMonsterActor& again = PlaceDummy({0, 0, 6});
+    AMonsterActor& again = *builder.CreateMonsterActor({0, 0, 6}, SwordsmanUnit);
     ASSERT_EQ(&again, &monster);
     EXPECT_EQ(again.aiStateData.selectSkill, nullptr);
     EXPECT_EQ(again.aiStateData.reserverSkillID, 0);

@@ -46,6 +46,7 @@ constexpr float HurtShakeTime = 0.1f;
 
 void UIInGameManager::SetInit() {
     gameCamera = Camera::Main();
+    ShowBattleHud(true);
     allyHud->SetInit(*gameCamera, *uiCamera, StageHero());
     enemyHud->SetInit();
     damageHud->SetInit();
@@ -66,6 +67,12 @@ void UIInGameManager::SetInit() {
     adsCallBack = nullptr;
     Object().KeepAcrossScenes();
     BackKeyManager::Instance().PushPopup(this);
+}
+
+void UIInGameManager::ShowBattleHud(bool inIsShown) {
+    for (Component* hud : std::initializer_list<Component*>{allyHud, enemyHud, mapHud, ingameShop, mindStoneHud,
+                                                            pauseButton, itemPool, statePool, buffInstancePool})
+        hud->Object().SetActive(inIsShown);
 }
 
 void UIInGameManager::DeactiveUI() {

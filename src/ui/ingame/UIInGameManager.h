@@ -33,6 +33,9 @@ class UIIngameResult;
 class UIInGameManager final : public Singleton<UIInGameManager>, public IBackKeyPopUp {
 public:
     void SetInit();
+    /// The controls, bars, map and stage panels of the fight; a result window puts them away, a stage start brings
+    /// them back.
+    void ShowBattleHud(bool inIsShown);
     void DeactiveUI();
 
     void BackKeyResponse() override;

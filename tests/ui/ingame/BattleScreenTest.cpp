@@ -142,6 +142,18 @@ TEST_F(BattleScreen, AnEarlyBonusCountsTheDropsStillOnTheFloor) {
     EXPECT_EQ(LocalPlayer::Account().silverCubeCount, cubesBefore + 12);
 }
 
+TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
+    Enter();
+    for (const auto show : {&UIInGameManager::ShowFail, &UIInGameManager::ShowClear}) {
+        (Hub().*show)();
+        Play("wait 0.5; until gone Joystick; until gone AttackButton; until gone PauseButton; until gone 1000/1000");
+        Hub().SetInit();
+        Play(
+            "wait 0.5; expect Joystick; expect PauseButton; expect 1000/1000; until gone FailLobbyButton; until gone "
+            "SuccessLobbyButton");
+    }
+}
+
 TEST(ResultWindow, LeavesZeroesOutOfThePlayTime) {
     const std::pair<int, const char*> cases[] = {{0, ""}, {3607, "1시간 7초"}, {125, "2분 5초"}, {86'401, "1초"}};
     for (const auto& [seconds, expected] : cases)

@@ -16,9 +16,11 @@ void UIIngameResult::OnLobby() {
 }
 
 void UIIngameResult::ShowClear() {
+    UIInGameManager::Instance().ShowBattleHud(false);
     successResult->ShowSuccess();
 }
 
 void UIIngameResult::ShowFail() {
+    UIInGameManager::Instance().ShowBattleHud(false);
     failResult->ShowFail();
 }

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "actors/AHeroActor.h"
+#include "actors/AMonsterActor.h"
 #include "data/LocalPlayer.h"
 #include "data/tables/TConversation.h"
 #include "data/tables/TStage.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Text.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"
 #include "stages/InGameCamera.h"
+#include "stages/StageBuilder.h"
+#include "stages/objects/InGameBuffStone.h"
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/TheaterManager.h"
 #include "tests/engine/Inline.h"
@@ -167,4 +171,50 @@ TEST_F(StageRun, AConversationThatReplacesAnotherKeepsItsLinesAndItsEnd) {
     Play("until shown NextButton; tap NextButton");
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(formerEnds, 0);
+}
+
+TEST_F(StageRun, OnlyALivingMonsterCloseByKeepsAStoneShut) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    InGameBuffStone& stone = *World::Find<InGameBuffStone>();
+    Collider& hero = *stage.heroActor->Object().Get<Collider>();
+    const auto isOpen = [] { return World::FindObject("BuffStoneButton") != nullptr; };
+
+    AMonsterActor& monster =
+        *StageBuilder::Instance().CreateMonsterActor(stone.Object().Position() + Vec3{10, 0, 0}, 101);
+    Play("wait 0.1");
+    stone.OnTriggerEnter(hero);
+    EXPECT_FALSE(isOpen()) << "a monster 10 units away";
+    stone.OnTriggerExit(hero);
+
+    monster.isImmune = false;
+    monster.TakeDamage(monster.CurrentHp() + 1, GameDefine::Damage::Normal);
+    ASSERT_TRUE(monster.IsDie());
+    stone.OnTriggerEnter(hero);
+    EXPECT_TRUE(isOpen()) << "a dead monster 10 units away";
+    stone.OnTriggerExit(hero);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(StageRun, ThePoolHandsAnIdleMonsterOutOnceAndNothingForAnUnknownUnit) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    StageBuilder& builder = StageBuilder::Instance();
+    const Vec3 at = stage.heroActor->Position() + Vec3{0, 0, 10};
+    {
+        const LoggedErrors errors;
+        EXPECT_EQ(builder.CreateMonsterActor(at, 999999), nullptr);
+    }
+
+    AMonsterActor* boss = builder.CreateMonsterActor(at, 1000001);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(builder.GetBossActor(), boss);
+    builder.DeactiveScene();  // as when the boss falls: the arena is emptied first
+    EXPECT_EQ(builder.GetBossActor(), nullptr);
+    EXPECT_TRUE(builder.activeAnemyActors.empty());
+    builder.DeactiveMonsterActor(boss);  // then its own death hands it back
+
+    AMonsterActor* first = builder.CreateMonsterActor(at, 101);
+    AMonsterActor* second = builder.CreateMonsterActor(at, 101);
+    EXPECT_EQ(first, boss) << "the idle one is not reused";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(builder.activeAnemyActors.size(), 2u);
 }

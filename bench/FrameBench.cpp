@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
@@ -22,6 +25,7 @@ namespace {
 constexpr int FightStageID = 4002;   // the last forge stage: the largest monsters and the most of them
 constexpr int FramesToSettle = 180;  // so that the monsters' bodies are meshed and they have found the hero
 constexpr int HeroLives = 1000;      // a hundred monsters can fell a hero within a frame
+constexpr int FramesPerPicture = 4;  // in the runs one after another, which would take long drawn whole
 constexpr int64_t StartTicks = 639'000'000'000'000'000;
 
 /// A run entered at a stage, as the lobby enters one, with the hero played by the fight bot and kept alive.
@@ -52,6 +56,17 @@ public:
         bot.emplace(*hero, FightBot::Style::Dodging);
     }
 
+    /// Out through the stage's own way out, into the lobby, and from there into the stage again, as the dungeon
+    /// screen enters it.
+    void GoRound(int inStageID) {
+        Leave("World");
+        for (int frame = 0; frame < FramesToSettle; ++frame) Engine::Step(frame % FramesPerPicture == 0);
+        LocalPlayer::GamePlayInfo().loadStageID = inStageID;
+        LocalPlayer::Run().DungeonStart();
+        Leave(LocalPlayer::TableManager().stageData.GetTable(inStageID)->mapScene);
+        WaitForHero();
+    }
+
     /// One frame of play, with as many monsters about the hero as asked.
     void Step(int inMonsters, bool inDraw) {
         int alive = 0;
@@ -70,6 +85,11 @@ public:
     int framesHurt = 0;  // in which a monster hurt the hero: they are fighting, not only standing about
 
 private:
+    static void Leave(const std::string& inSceneName) {
+        GameSceneManager::Instance().LoadScene(inSceneName);
+        for (const int loads = World::SceneLoadCount(); World::SceneLoadCount() == loads;) Engine::Step();
+    }
+
     bool HeroIsPlayable() {
         if (GameSceneManager::IsInit()) hero = GameSceneManager::Instance().heroActor;
         return hero && hero->aiController && hero->aiController->IsEnabled();
@@ -137,5 +157,39 @@ BENCHMARK(LoadStage)
     ->Iterations(5)
     ->Repetitions(3)
     ->ReportAggregatesOnly();
+
+size_t ResidentBytes() {
+    std::ifstream pages("/proc/self/statm");
+    size_t size = 0, resident = 0;
+    pages >> size >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+/// Forty runs in one process, each from the lobby into the largest stage and a fight drawn with shadows: how much
+/// the resident memory and the live objects grow from the tenth to the fortieth.
+void RunAfterRun(benchmark::State& ioState) {
+    constexpr int FirstCounted = 10, LastCounted = 40, FightFrames = 240;
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    Arena arena(FightStageID, true);
+    arena.WaitForHero();
+    size_t firstBytes = 0, firstObjects = 0;
+    for (auto _ : ioState) {
+        for (int run = 1; run <= LastCounted; ++run) {
+            Random::Seed(1);  // the same dungeon and the same fight every time: what grows is kept, not new
+            arena.GoRound(FightStageID);
+            for (int frame = 0; frame < FightFrames; ++frame) arena.Step(12, frame % FramesPerPicture == 0);
+            if (run == FirstCounted)
+                std::tie(firstBytes, firstObjects) = std::pair(ResidentBytes(), World::ObjectCount());
+        }
+    }
+    const auto growth = [](size_t inFirst, size_t inLast) { return 100.0 * (double(inLast) / double(inFirst) - 1); };
+    ioState.counters["MiB10"] = double(firstBytes) / (1 << 20);
+    ioState.counters["MiB40"] = double(ResidentBytes()) / (1 << 20);
+    ioState.counters["memory%"] = growth(firstBytes, ResidentBytes());
+    ioState.counters["objects10"] = double(firstObjects);
+    ioState.counters["objects40"] = double(World::ObjectCount());
+    ioState.counters["objects%"] = growth(firstObjects, World::ObjectCount());
+}
+BENCHMARK(RunAfterRun)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

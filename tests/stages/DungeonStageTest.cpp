@@ -45,47 +45,57 @@ std::vector<Vec3> PositionsOf() {
 
 }  // namespace
 
-TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachOnAnySeed) {
+TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed) {
     constexpr float Scatter = 12;  // how far from its trigger a monster of the group may stand
-    for (const uint64_t seed : {1, 9, 47, 101, 202, 303}) {
-        Engine::Reset();
-        Random::Seed(seed);
-        PlayDriver driver{Application::DataFolder(), seed};
-        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-        driver.Run("wait 0.5");
-        LocalPlayer::GamePlayInfo().loadStageID = 1000;
-        LocalPlayer::Run().DungeonStart();
-        World::LoadScene("Dungeon_Crypt");
-        driver.Run("until scene Dungeon_Crypt");
-        driver.Run("wait 1");
+    const struct {
+        std::string scene;
+        int stageID;
+    } dungeons[] = {
+        {"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}, {"Dungeon_Forge", 4001}};
+    for (const auto& [scene, stageID] : dungeons)
+        for (const uint64_t seed : {1, 9, 47, 101, 202, 303}) {
+            SCOPED_TRACE(scene);
+            Engine::Reset();
+            Random::Seed(seed);
+            PlayDriver driver{Application::DataFolder(), seed};
+            LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+            driver.Run("wait 0.5");
+            LocalPlayer::GamePlayInfo().loadStageID = stageID;
+            LocalPlayer::Run().DungeonStart();
+            World::LoadScene(scene);
+            driver.Run("until scene " + scene);
+            driver.Run("wait 1");
 
-        GameSceneManager& stage = GameSceneManager::Instance();
-        const Reach reach{stage.heroActor->Position()};
-        std::vector<std::pair<std::string, Vec3>> placed;
-        for (const Vec3& at : PositionsOf<NextStagePortal>()) placed.emplace_back("the portal", at);
-        for (const Vec3& at : PositionsOf<InGameMerchant>()) placed.emplace_back("the merchant", at);
-        for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
-        for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
-        for (const ItemChest* chest : World::FindAll<ItemChest>())
-            if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
-        for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
-            for (const float x : {-Scatter, Scatter})
-                for (const float z : {-Scatter, Scatter})
-                    placed.emplace_back("a monster", StageTools::WithinReach(at, {x, 0, z}));
+            GameSceneManager& stage = GameSceneManager::Instance();
+            const Reach reach{stage.heroActor->Position()};
+            std::vector<std::pair<std::string, Vec3>> placed;
+            for (const Vec3& at : PositionsOf<NextStagePortal>()) placed.emplace_back("the portal", at);
+            for (const Vec3& at : PositionsOf<InGameMerchant>()) placed.emplace_back("the merchant", at);
+            for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
+            for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
+            for (const ItemChest* chest : World::FindAll<ItemChest>())
+                if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
+            for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
+                for (const float x : {-Scatter, Scatter})
+                    for (const float z : {-Scatter, Scatter})
+                        placed.emplace_back("a monster", StageTools::WithinReach(at, {x, 0, z}));
 
-        // The map's jump puts the hero beside any marker.
-        const RoomFinder& rooms = *stage.RoomFinder();
-        for (const Vec3& marker : rooms.roomPos) {
-            stage.OnMoveHero(marker);
-            placed.emplace_back("the hero after a jump", stage.heroActor->Position());
+            // The map's jump puts the hero beside any room and any of its markers.
+            const RoomFinder& rooms = *stage.RoomFinder();
+            std::vector<Vec3> markers = rooms.roomPos;
+            markers.insert(markers.end(), rooms.mindStonePos.begin(), rooms.mindStonePos.end());
+            markers.push_back(rooms.endRoomPos);
+            for (const Vec3& marker : markers) {
+                stage.OnMoveHero(marker);
+                placed.emplace_back("the hero after a jump", stage.heroActor->Position());
+            }
+
+            ASSERT_GT(placed.size(), 10u) << "seed " << seed;
+            for (const auto& [what, at] : placed) {
+                const std::string problem = reach.Check(at);
+                EXPECT_TRUE(problem.empty())
+                    << what << " at " << at.x << ", " << at.z << " is " << problem << ", seed " << seed;
+            }
         }
-
-        ASSERT_GT(placed.size(), 10u) << "seed " << seed;
-        for (const auto& [what, at] : placed) {
-            const std::string problem = reach.Check(at);
-            EXPECT_TRUE(problem.empty()) << what << " at " << at.x << ", " << at.z << " is " << problem << ", seed "
-                                         << seed;
-        }
-    }
     Engine::Reset();
 }

@@ -55,7 +55,7 @@ Routine AGoddessActor::Cor_TraceTarget() {
 
 Routine AGoddessActor::Cor_RotationTargetDir() {
     for (float t = 0; t < 1; co_await NextFrame()) {
-        t += SettleSpeed * Time::Delta();
+        t = std::min(t + SettleSpeed * Time::Delta(), 1.0f);
         Object().SetRotation(Slerp(Object().Rotation(), targetTr->Rotation(), t));
     }
     StartRoutine(&AGoddessActor::Cor_CheckMove);

@@ -13,5 +13,9 @@ void ACMonsterShowUp::Enter() {
     aiActor->bodyTransform->Show();
     aiActor->PlayAnim(showUpAnimName, WrapMode::Once, 1, true);
     aiActor->isImmune = true;
-    SignalAtClipEnd(AiParam::NextState);
+    aiActor->SetAnimEndEvent([this] { OnActionEnd(); });
+}
+
+void ACMonsterShowUp::OnActionEnd() {
+    Signal(AiParam::NextState);
 }

@@ -9,6 +9,7 @@ public:
 
 private:
     void Enter() override;
+    void OnActionEnd();
 
     std::string showUpAnimName;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/AHeroActor.h"
+#include "actors/body/MovementBase.h"
 #include "actors/body/UActorRecoil.h"
 #include "data/LocalPlayer.h"
 #include "engine/Engine.h"
@@ -80,4 +81,45 @@ TEST_F(HeroStates, TheKillingBlowsFlashFadesFromTheFallenBody) {
     hero->myActorRecoil->ActorDie();
     Step(30);
     EXPECT_EQ(whiteParts(), 0);
+}
+
+TEST_F(HeroStates, ADodgeOutOfAHitIsADodge) {
+    hero->ChangeHitState(GameDefine::HitAnimName_1);
+    Step(2);
+    ASSERT_EQ(hero->aiController->StateName(), "Hit");
+    Dodge();
+    Step(2);
+    EXPECT_TRUE(hero->isImmune);
+    EXPECT_FALSE(hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill());
+}
+
+TEST_F(HeroStates, TwoSkillButtonsHeldTogetherChargeAsOne) {
+    const std::vector<SkillPtr>& skills = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Skill);
+    ASSERT_GE(skills.size(), 2u);
+    hero->StartPressSkillButton(skills[0]);
+    hero->StartPressSkillButton(skills[1]);
+    Step(66);
+    EXPECT_EQ(hero->aiStateData.skillBuildUpCount, 1);
+    Step(66);
+    EXPECT_EQ(hero->aiStateData.skillBuildUpCount, AHeroActor::MaxBuildUpCount);
+}
+
+TEST_F(HeroStates, AGraphSwappedInTheMiddleOfAStateLeavesNoFlagOfIt) {
+    hero->isImmune = hero->isDash = hero->isEnableSkillCancel = true;
+    hero->isEnableAvoid = false;
+    hero->aiStateData.isEnableReserve = false;
+    hero->ChangeAIController("CraftHero");
+    EXPECT_FALSE(hero->isImmune || hero->isDash || hero->isEnableSkillCancel);
+    EXPECT_TRUE(hero->isEnableAvoid);
+    EXPECT_TRUE(hero->aiStateData.isEnableReserve);
+}
+
+TEST_F(HeroStates, TheAgentAndTheStaminaFollowTheRefreshedStats) {
+    LocalPlayer::Run().heroPassive[GameDefine::PassiveType::MoveSpeed] = 5;
+    LocalPlayer::Run().heroPassive[GameDefine::PassiveType::SteminaMaxUp] = 5;
+    const float speedBefore = hero->myMovement->MoveAgent()->speed;
+    hero->UpdateStat();
+    EXPECT_GT(hero->myMovement->MoveAgent()->speed, speedBefore);
+    EXPECT_FLOAT_EQ(hero->myMovement->MoveAgent()->speed, hero->unitStat.MoveSpeed());
+    EXPECT_FLOAT_EQ(hero->unitSkill->maxStemina, hero->unitStat.MaxStemina());
 }

@@ -2,6 +2,7 @@
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/tables/TConversation.h"
 #include "data/tables/TStage.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"
@@ -217,4 +219,20 @@ TEST_F(StageRun, ThePoolHandsAnIdleMonsterOutOnceAndNothingForAnUnknownUnit) {
     EXPECT_EQ(first, boss) << "the idle one is not reused";
     EXPECT_NE(second, first);
     EXPECT_EQ(builder.activeAnemyActors.size(), 2u);
+}
+
+TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    AGoddessActor& goddess = *stage.goddessActor;
+    goddess.Object().SetPosition(stage.heroActor->Position() + Vec3{0, 60, 0});
+    TheaterManager& theater = TheaterManager::Instance();
+    theater.SimpleConversation(Camera::Main(), &goddess, "High up");
+    theater.SetEmotion(Camera::Main(), &goddess, GameDefine::Emotion::Happy);
+    Play("wait 0.1");
+
+    const SceneObject* bubble = World::FindObject("Bubble");
+    const SceneObject* icon = World::FindObject("Emotion");
+    ASSERT_TRUE(bubble && icon);
+    EXPECT_EQ(bubble->LocalPosition().y, 260);
+    EXPECT_GT(icon->LocalPosition().y, 260);
 }

@@ -51,7 +51,7 @@ void UIDialog::OnCreate() {
 }
 
 void UIDialog::ShowSlideMessage(const std::string& message) {
-    _slideMessageLabel->SetText(message);
+    _slideMessageLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
     _slideMessageRoot->Show();
     RestartRoutine(&UIDialog::Cor_ShowSlideMessage);
 }
@@ -61,7 +61,7 @@ void UIDialog::ShowSlideMessage(int localeKey) {
 }
 
 void UIDialog::ShowInGameSlideMessage(const std::string& message) {
-    ingameSlideLabel->SetText(message);
+    ingameSlideLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
     ingameSlideRoot->Show();
     RestartRoutine(&UIDialog::Cor_ShowInGameSlideMessage);
 }
@@ -89,7 +89,8 @@ void UIDialog::ShowConfirmMessage(int localeKey, Callback confirmEvent) {
 }
 
 void UIDialog::ShowOkCancelMessage(const std::string& desc, Callback okEvent, Callback cancelEvent) {
-    okCancel->ShowOkCancelMessage(desc, std::move(okEvent), std::move(cancelEvent));
+    okCancel->ShowOkCancelMessage(LocalPlayer::LocaleManager().TranslateText(desc), std::move(okEvent),
+                                  std::move(cancelEvent));
 }
 
 void UIDialog::ShowOkCancelMessage(int inKey, Callback okEvent, Callback cancelEvent) {

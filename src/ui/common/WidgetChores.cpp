@@ -35,6 +35,10 @@ std::string LocaleText(int inTextID) {
     return LocalPlayer::LocaleManager().GetLocaleString(inTextID);
 }
 
+std::string TranslatedText(const std::string& inKorean) {
+    return LocalPlayer::LocaleManager().TranslateText(inKorean);
+}
+
 std::string CountText(int64_t inCount) {
     return LocalPlayer::LocaleManager().GetLocaleCount(inCount);
 }

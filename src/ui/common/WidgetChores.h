@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
 #include "data/widgets/WidgetPool.h"
 #include "engine/scene/SceneObject.h"
 
@@ -23,6 +25,13 @@ std::string PercentText(float inShare);
 std::string LevelText(int inLevel);
 /// In the account's language.
 std::string LocaleText(int inTextID);
+/// A Korean text of the battle screen in the account's language.
+std::string TranslatedText(const std::string& inKorean);
+/// The same for a text with {0}, {1} where the values go.
+template <class... Args>
+std::string InGameText(const std::string& inKorean, const Args&... inValues) {
+    return fmt::format(fmt::runtime(TranslatedText(inKorean)), inValues...);
+}
 /// With its thousands grouped.
 std::string CountText(int64_t inCount);
 

@@ -2,7 +2,9 @@
 
 #include "actors/AActorBase.h"
 #include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
+#include "data/services/LocaleManager.h"
 #include "data/tables/TStage.h"
 #include "engine/render/Camera.h"
 #include "stages/GameSceneManager.h"
@@ -22,7 +24,9 @@ bool IsBackKeyLocked() {
 }
 
 void Say(AActorBase* inSpeaker, const std::string& inText) {
-    if (inSpeaker) TheaterManager::Instance().SimpleConversation(Camera::Main(), inSpeaker, inText);
+    if (inSpeaker)
+        TheaterManager::Instance().SimpleConversation(Camera::Main(), inSpeaker,
+                                                      LocalPlayer::LocaleManager().TranslateText(inText));
 }
 
 void RefreshHeroStats() {

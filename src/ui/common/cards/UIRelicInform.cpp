@@ -16,5 +16,5 @@ void UIRelicInform::SetRelicInform(const TRelic* inRelicTable) {
     relicTable = inRelicTable;
     relicImg->SetSprite(relicTable->itemImg);
     relicTitle->SetText(LocaleText(relicTable->itemName));
-    relicDesc->SetText(relicTable->itemDesc);
+    relicDesc->SetText(TranslatedText(relicTable->itemDesc));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/floating/UIDamageHudPool.h"
 
@@ -65,7 +66,7 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
 void UIDamageHud::AddDamageOverTime(int inDamage, const char* inName, const Color& inColor) {
     addDamage += inDamage;
     label_AddDamage->color = inColor;
-    label_AddDamage->SetText(fmt::format("{} +{}", inName, addDamage));
+    label_AddDamage->SetText(fmt::format("{} +{}", TranslatedText(inName), addDamage));
 }
 
 Routine UIDamageHud::Cor_DamageDirection() {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
 
 REGISTER_COMPONENT(UIInGameBuffIntanceSlot)
@@ -19,18 +20,18 @@ constexpr const char* EndName = "InGame_BuffEnd";
 }  // namespace
 
 void UIInGameBuffIntanceSlot::SetStartBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff) {
-    Show(inTarget, inBuff, StartName, "");
+    Show(inTarget, inBuff, StartName, "{0}");
 }
 
 void UIInGameBuffIntanceSlot::SetEndBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff) {
-    Show(inTarget, inBuff, EndName, " 해제");
+    Show(inTarget, inBuff, EndName, "{0} 해제");
 }
 
 void UIInGameBuffIntanceSlot::Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName,
-                                   const char* inSuffix) {
+                                   const char* inWording) {
     buffAnim->clip = buffAnim->GetClip(inClipName);
     buffImg->SetSprite(StaticFunction::GetBuffImgName(inBuff));
-    buffLabel->SetText(StaticFunction::GetBuffName(inBuff) + inSuffix);
+    buffLabel->SetText(InGameText(inWording, StaticFunction::GetBuffName(inBuff)));
     buffLabel->outlineColor = StaticFunction::IsGoodBuff(inBuff) ? goodBuffColor : badBuffColor;
     RestartRoutine(&UIInGameBuffIntanceSlot::Cor_BuffDirection, inTarget.myTransform);
 }

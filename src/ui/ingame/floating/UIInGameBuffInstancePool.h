@@ -17,7 +17,7 @@ public:
     void SetEndBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff);
 
 private:
-    void Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName, const char* inSuffix);
+    void Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName, const char* inWording);
     Routine Cor_BuffDirection(Ref<SceneObject> inTarget);
 
     Ref<UIInGameBuffInstancePool> buffPool;

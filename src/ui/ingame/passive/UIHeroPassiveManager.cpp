@@ -76,7 +76,7 @@ void UIHeroPassiveManager::UpdateRemainSkillPoint() {
 }
 
 void UIHeroPassiveManager::UpdateResetCount() {
-    resetCountLabel->SetText(fmt::format("(리셋가능 : {} )", LocalPlayer::Run().resetCount));
+    resetCountLabel->SetText(InGameText("(리셋가능 : {0} )", LocalPlayer::Run().resetCount));
 }
 
 void UIHeroPassiveManager::ShowRandomPassive() {

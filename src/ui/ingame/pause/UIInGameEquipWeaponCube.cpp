@@ -44,7 +44,7 @@ void UIInGameEquipWeaponCube::OnSelectWeaponCube(GameDefine::WeaponCubeSlot inSl
 
     LocalPlayer::Run().equipWeaponCube[inSlot] = inItemID;
     UIDialog::Instance().ShowSlideMessage(
-        fmt::format("{}번째 슬롯에 {}을 장착했습니다.", slot + 1, LocaleText(cube->cubeName)));
+        InGameText("{0}번째 슬롯에 {1}을 장착했습니다.", slot + 1, LocaleText(cube->cubeName)));
     eventSender->OnChangeWeaponCube();
     UpdateInform();
 }

@@ -26,7 +26,7 @@ void UIInGameSkillChangeSlot::SetInit(UIInGameSkillChange& inEventsender, int in
 
 void UIInGameSkillChangeSlot::SetSlotIndex(int inSlotIndex) {
     slotIndex->Object().SetActive(inSlotIndex < UnitData::SkillSlotCount);
-    slotIndex->SetText(fmt::format("{} 장착", inSlotIndex + 1));
+    slotIndex->SetText(InGameText("{0} 장착", inSlotIndex + 1));
 }
 
 void UIInGameSkillChange::SetInit(AHeroActor& inTarget) {

@@ -20,7 +20,7 @@ void UIInGameRelicInstanceInform::UpdateInform() {
     std::string text;
     for (const TRelic* relic : LocalPlayer::TableManager().relicData.GetAllTable()) {
         if (LocalPlayer::Run().relicItems[relic->relicType])
-            text += fmt::format("[FFFF00]{}[-]   {}\n", LocaleText(relic->itemName), relic->itemDesc);
+            text += fmt::format("[FFFF00]{}[-]   {}\n", LocaleText(relic->itemName), TranslatedText(relic->itemDesc));
     }
     customButton->Object().SetActive(!text.empty());
     if (text.empty()) return root->Hide();

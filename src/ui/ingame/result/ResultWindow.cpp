@@ -18,10 +18,11 @@ REGISTER_COMPONENT(ResultWindow)
 std::string ResultWindow::PlayTimeText(int64_t inTicks) {
     const int64_t seconds = inTicks / Clock::TicksPerSecond;
     const std::pair<int64_t, const char*> parts[] = {
-        {seconds / 3600 % 24, "시간 "}, {seconds / 60 % 60, "분 "}, {seconds % 60, "초"}};
+        {seconds / 3600 % 24, "시간"}, {seconds / 60 % 60, "분"}, {seconds % 60, "초"}};
     std::string text;
     for (const auto& [count, unit] : parts)
-        if (count != 0) text += fmt::format("{}{}", count, unit);
+        if (count != 0) text += fmt::format("{}{} ", count, TranslatedText(unit));
+    if (!text.empty()) text.pop_back();
     return text;
 }
 

@@ -133,7 +133,7 @@ void UIInGameShop::OnBuyItem() {
         return MerchantSays("포션 넣을 자리가 없는거 같아");
 
     UIDialog::Instance().ShowOkCancelMessage(
-        fmt::format("아이템을 구매하시겠습니까? \n{}[b]골드 : {}", GameDefine::yellowHexColor, item.itemPrice),
+        InGameText("아이템을 구매하시겠습니까? \n{0}[b]골드 : {1}", GameDefine::yellowHexColor, item.itemPrice),
         [this] { OnConfirmBuyItem(); });
 }
 

@@ -154,10 +154,17 @@ TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
     }
 }
 
-TEST(ResultWindow, LeavesZeroesOutOfThePlayTime) {
-    const std::pair<int, const char*> cases[] = {{0, ""}, {3607, "1시간 7초"}, {125, "2분 5초"}, {86'401, "1초"}};
-    for (const auto& [seconds, expected] : cases)
-        EXPECT_EQ(ResultWindow::PlayTimeText(seconds * Clock::TicksPerSecond), expected);
+TEST_F(BattleScreen, ThePlayTimeLeavesItsZeroesOutInEitherLanguage) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    Play("wait 0.5");
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "", ""}, {3607, "1시간 7초", "1h 7s"}, {125, "2분 5초", "2m 5s"}, {86'401, "1초", "1s"}};
+    for (const auto& [seconds, korean, english] : cases) {
+        LocalPlayer::Account().locale = GameDefine::Locale::KR;
+        EXPECT_EQ(ResultWindow::PlayTimeText(seconds * Clock::TicksPerSecond), korean);
+        LocalPlayer::Account().locale = GameDefine::Locale::EN;
+        EXPECT_EQ(ResultWindow::PlayTimeText(seconds * Clock::TicksPerSecond), english);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
@@ -57,6 +58,7 @@ protected:
     }
 
     void FallNearThePortal(bool isStruckOnTheThreshold);
+    void ClearTheFirstDungeon(bool isFirstClear);
 
     PlayDriver driver{Application::DataFolder(), 1};
 };
@@ -235,4 +237,43 @@ TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot
     ASSERT_TRUE(bubble && icon);
     EXPECT_EQ(bubble->LocalPosition().y, 260);
     EXPECT_GT(icon->LocalPosition().y, 260);
+}
+
+/// Fells the boss of the first dungeon's arena, and reads what the clear booked and reported.
+void StageRun::ClearTheFirstDungeon(bool isFirstClear) {
+    constexpr int DungeonID = 2000;  // what the dungeon's first stage names
+    GameSceneManager& stage = Enter("Boss_Crypt", 10000);
+    LocalPlayer::GamePlayInfo().dungeonData->clearStageID = DungeonID;
+    AccountData& account = LocalPlayer::Account();
+    account.stageFailCount[DungeonID] = 3;
+    if (!isFirstClear) account.stageClearData[DungeonID] = 1;
+
+    std::vector<std::string> lines;
+    const Log::Listener former = Log::SetListener([&](Log::Level inLevel, const std::string& inLine) {
+        lines.push_back(inLine);
+        if (former) former(inLevel, inLine);
+    });
+    AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+    boss.isImmune = false;
+    boss.TakeDamage(boss.CurrentHp() + 1, GameDefine::Damage::Normal);
+    Log::SetListener(former);
+    const auto count = [&](std::string_view inStart) {
+        return std::ranges::count_if(lines, [&](const std::string& inLine) { return inLine.starts_with(inStart); });
+    };
+
+    EXPECT_EQ(count("analytics: GAME_CLEAR_FIRST STAGE_2000="), isFirstClear ? 1 : 0);
+    EXPECT_EQ(count("social: FIRSTCLEAR2000 HEROLEVEL="), isFirstClear ? 1 : 0);
+    EXPECT_EQ(count("social: FIRSTCLEAR2000 FAILCOUNT=3"), isFirstClear ? 1 : 0);
+    EXPECT_EQ(count("analytics: GAME_CLEAR STAGE_2000="), 1);
+    EXPECT_EQ(account.stageClearData.at(DungeonID), 1);
+    EXPECT_EQ(Preferences::GetInt("StageID"), DungeonID);
+    EXPECT_TRUE(stage.disableBackKey);
+}
+
+TEST_F(StageRun, AFirstClearIsBookedAndReportedWithTheFailuresBeforeIt) {
+    ClearTheFirstDungeon(true);
+}
+
+TEST_F(StageRun, ALaterClearIsReportedAsAClearOnly) {
+    ClearTheFirstDungeon(false);
 }

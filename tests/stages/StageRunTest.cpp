@@ -4,6 +4,7 @@
 #include "actors/AMonsterActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
+#include "data/records/DungeonData.h"
 #include "data/tables/TConversation.h"
 #include "data/tables/TStage.h"
 #include "engine/animation/StateMachine.h"
@@ -276,4 +277,24 @@ TEST_F(StageRun, AFirstClearIsBookedAndReportedWithTheFailuresBeforeIt) {
 
 TEST_F(StageRun, ALaterClearIsReportedAsAClearOnly) {
     ClearTheFirstDungeon(false);
+}
+
+TEST_F(StageRun, AKillCountsByCategoryAtAnyLevelButGivesExperienceOnlyBelowTheTop) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    DungeonData& run = *LocalPlayer::GamePlayInfo().dungeonData;
+    const Vec3 at = stage.heroActor->Position() + Vec3{0, 0, 10};
+    for (const int level : {1, GameDefine::MaxHeroLevel}) {
+        SCOPED_TRACE(level);
+        run.heroLevel = level;
+        const int exp = run.totalExp, kills = run.deadMonsterCount, ofTheKind = run.unitKillDic[101];
+
+        AMonsterActor& monster = *StageBuilder::Instance().CreateMonsterActor(at, 101);
+        monster.isImmune = false;
+        monster.TakeDamage(monster.CurrentHp() + 1, GameDefine::Damage::Normal);
+        ASSERT_TRUE(monster.IsDie());
+
+        EXPECT_EQ(run.totalExp > exp, level < GameDefine::MaxHeroLevel);
+        EXPECT_EQ(run.deadMonsterCount, kills + 1);
+        EXPECT_EQ(run.unitKillDic[101], ofTheKind + 1);
+    }
 }

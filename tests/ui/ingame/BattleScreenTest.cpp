@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/AHeroActor.h"
+#include "actors/combat/ActorSkillBase.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "engine/core/Text.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/result/ResultWindow.h"
 
@@ -128,6 +130,19 @@ TEST_F(BattleScreen, MerchantSellsAnItemOnceAndRemovesARelic) {
     EXPECT_LT(LocalPlayer::Run().goldCount, goldBefore);
     Play("tap BuyButton; wait 0.5");
     EXPECT_EQ(World::FindObject("OkButton"), nullptr);
+}
+
+TEST_F(BattleScreen, HoldingAButtonWithoutASkillDoesNothing) {
+    Enter();
+    std::vector<int> skills = hero->unitData->skillIDList;
+    skills.at(2) = 0;
+    hero->unitSkill->ChangeActiveSkill(skills);
+    Hub().allyHud->UpdateSkillHud();
+    hero->unitSkill->currentStemina = 1000;
+    Play("wait 1; expect SkillButton3/DisableMark; press SkillButton3; wait 1.5");
+    EXPECT_EQ(hero->currentPressSkillID, 0);
+    Play("release; wait 0.5");
+    EXPECT_EQ(hero->aiStateData.reserverSkillID, 0);
 }
 
 TEST_F(BattleScreen, AnEarlyBonusCountsTheDropsStillOnTheFloor) {

@@ -298,3 +298,19 @@ TEST_F(StageRun, AKillCountsByCategoryAtAnyLevelButGivesExperienceOnlyBelowTheTo
         EXPECT_EQ(run.unitKillDic[101], ofTheKind + 1);
     }
 }
+
+TEST_F(StageRun, ASecondSceneChangeReplacesTheFirstAndThePoolsKeepWhatTheStageHad) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    const Ref<AMonsterActor> monster =
+        StageBuilder::Instance().CreateMonsterActor(stage.heroActor->Position() + Vec3{0, 0, 10}, 101);
+    const int loads = World::SceneLoadCount();
+
+    stage.LoadScene("Craft");
+    Play("wait 0.1");
+    stage.LoadScene("World");
+    Play("until scene World; wait 1");
+    EXPECT_EQ(World::SceneLoadCount(), loads + 1);
+    ASSERT_TRUE(monster) << "the monster died with the stage";
+    EXPECT_FALSE(monster->Object().IsShown());
+    EXPECT_TRUE(StageBuilder::Instance().activeAnemyActors.empty());
+}

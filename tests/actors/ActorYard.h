@@ -27,17 +27,19 @@ protected:
 
     void TearDown() override { Engine::Reset(); }
 
-    /// Starts afresh; the hero stands at the centre, facing +z.
-    void Enter() {
+    /// Starts afresh; the hero stands at the centre, facing +z. More children of the yard, such as walls, may be given
+    /// in its template's words.
+    void Enter(const std::string& inMore = "") {
         Engine::Reset();
         LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
         Step(30);
         LocalPlayer::GamePlayInfo().loadStageID = 10000;
         LocalPlayer::Run().DungeonStart();
-        const char* yard = R"(
+        const std::string yard = R"(
             with: {NavSurface: {floors: Floor, walls: Wall}}
             children:
-              - {name: Floor, layer: Floor, position: [0, -0.5, 0], with: {BoxCollider: {size: [80, 1, 80]}}})";
+              - {name: Floor, layer: Floor, position: [0, -0.5, 0], with: {BoxCollider: {size: [80, 1, 80]}}})" +
+                                 inMore;
         ObjectTemplate::Parse(Value::FromYaml(yard, "yard"), "Yard").Instantiate();
         SceneObject& eye = ObjectTemplate::Load("InGameObject/StageCamera")->Instantiate();
         ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();

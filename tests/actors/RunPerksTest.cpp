@@ -27,7 +27,7 @@ protected:
 }  // namespace
 
 TEST_F(RunPerksTest, EachDamageCubeRaisesAHitByItsValueOnlyWhenItsConditionHolds) {
-    DungeonData& run = LocalPlayer::Run();
+    // Each case starts a new run, so the conditions look the run up when they are set.
     const auto hpShare = [&](float inShare) {
         return [&, inShare] { hero->CurrentHp() = RoundToInt(inShare * float(hero->unitStat.Hp())); };
     };
@@ -37,15 +37,15 @@ TEST_F(RunPerksTest, EachDamageCubeRaisesAHitByItsValueOnlyWhenItsConditionHolds
         std::function<void()> condition;
         int times;  // how often the cube's value counts under the condition
     } cases[] = {
-        {WeaponCube::Merchant, [&] { run.goldCount = 500; }, 5},
-        {WeaponCube::Carrier, [&] { run.carrierCount = 3; }, 3},
+        {WeaponCube::Merchant, [] { LocalPlayer::Run().goldCount = 500; }, 5},
+        {WeaponCube::Carrier, [] { LocalPlayer::Run().carrierCount = 3; }, 3},
         {WeaponCube::Berserker, hpShare(0.4f), 1},
         {WeaponCube::Guardian, hpShare(1), 1},
         {WeaponCube::FireWizard, debuffed(GameDefine::Buff::Burn_1), 1},
         {WeaponCube::IceWizard, debuffed(GameDefine::Buff::FrostBite_1), 1},
         {WeaponCube::ElecWizard, debuffed(GameDefine::Buff::ElectricShock_1), 1},
-        {WeaponCube::Necromancer, [&] { run.deadMonsterCount = 100; }, 100},
-        {WeaponCube::Alchemist, [&] { run.potionCount = 2; }, 2},
+        {WeaponCube::Necromancer, [] { LocalPlayer::Run().deadMonsterCount = 100; }, 100},
+        {WeaponCube::Alchemist, [] { LocalPlayer::Run().potionCount = 2; }, 2},
     };
     for (const auto& [cube, condition, times] : cases) {
         SCOPED_TRACE(static_cast<int>(cube));

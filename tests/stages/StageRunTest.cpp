@@ -19,6 +19,7 @@
 #include "stages/InGameCamera.h"
 #include "stages/StageBuilder.h"
 #include "stages/objects/InGameBuffStone.h"
+#include "stages/objects/ItemChest.h"
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/TheaterManager.h"
 #include "tests/engine/Inline.h"
@@ -313,4 +314,14 @@ TEST_F(StageRun, ASecondSceneChangeReplacesTheFirstAndThePoolsKeepWhatTheStageHa
     ASSERT_TRUE(monster) << "the monster died with the stage";
     EXPECT_FALSE(monster->Object().IsShown());
     EXPECT_TRUE(StageBuilder::Instance().activeAnemyActors.empty());
+}
+
+TEST_F(StageRun, TheStagesBubblesAndBannersSpeakTheAccountsLanguage) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    LocalPlayer::Account().locale = GameDefine::Locale::EN;
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), stage.goddessActor.Get(),
+                                                  "싸움은 질색이야\n조용해지면 거래하자");
+    LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount = 0;
+    World::Find<ItemChest>()->OnTriggerEnter(*stage.heroActor->Object().Get<Collider>());
+    Play("wait 0.1; expect I hate fighting\nLet's trade when it's quiet; expect You need a chest key");
 }

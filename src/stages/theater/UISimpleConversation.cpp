@@ -1,5 +1,7 @@
 #include "stages/theater/UISimpleConversation.h"
 
+#include "data/LocalPlayer.h"
+#include "data/services/LocaleManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
 
@@ -8,7 +10,7 @@ REGISTER_COMPONENT(UISimpleConversation)
 
 void UISimpleConversationSlot::SimpleConversation(Camera* inWorldCamera, const AActorBase& inActor,
                                                   const std::string& inText) {
-    simpleConversationLabel->SetText(inText);
+    simpleConversationLabel->SetText(LocalPlayer::LocaleManager().TranslateText(inText));
     background->size = simpleConversationLabel->PrintedSize() + padding * 2.0f;
     Follow(inWorldCamera, inActor, *simpleConversationAnim);
 }

@@ -26,7 +26,7 @@ private:
 class UISimpleConversation final : public BubblePool {
 public:
     void SetInit() { conversationPrefab->Hide(); }
-    /// Replaces what the actor is saying. Does nothing without an actor.
+    /// Replaces what the actor is saying, in the account's language. Does nothing without an actor.
     void SimpleConversation(Camera* inWorldCamera, const AActorBase* inActor, const std::string& inText);
 
 private:

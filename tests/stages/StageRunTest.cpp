@@ -61,6 +61,7 @@ protected:
 
     void FallNearThePortal(bool isStruckOnTheThreshold);
     void ClearTheFirstDungeon(bool isFirstClear);
+    void FallBeforeTheBoss(bool isBossDead);
 
     PlayDriver driver{Application::DataFolder(), 1};
 };
@@ -324,4 +325,32 @@ TEST_F(StageRun, TheStagesBubblesAndBannersSpeakTheAccountsLanguage) {
     LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount = 0;
     World::Find<ItemChest>()->OnTriggerEnter(*stage.heroActor->Object().Get<Collider>());
     Play("wait 0.1; expect I hate fighting\nLet's trade when it's quiet; expect You need a chest key");
+}
+
+/// The hero falls in the first arena, with its boss standing or fallen before.
+void StageRun::FallBeforeTheBoss(bool isBossDead) {
+    GameSceneManager& stage = Enter("Boss_Crypt", 10000);
+    if (isBossDead) {
+        AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+        boss.isImmune = false;
+        boss.TakeDamage(boss.CurrentHp() + 1, GameDefine::Damage::Normal);
+    }
+    Kill(*stage.heroActor);
+    Play("wait 0.1");
+    const SceneObject* words = World::FindObject("Words");
+    if (isBossDead) {
+        EXPECT_EQ(words, nullptr) << "a fallen boss taunts";
+    } else {
+        ASSERT_NE(words, nullptr);
+        // Equal seal-stone levels give the first line.
+        EXPECT_EQ(words->Get<Label>()->Text(), "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!");
+    }
+}
+
+TEST_F(StageRun, ABossTauntsAHeroThatFallsBeforeIt) {
+    FallBeforeTheBoss(false);
+}
+
+TEST_F(StageRun, AFallenBossHasNothingToSay) {
+    FallBeforeTheBoss(true);
 }

@@ -354,3 +354,38 @@ TEST_F(StageRun, ABossTauntsAHeroThatFallsBeforeIt) {
 TEST_F(StageRun, AFallenBossHasNothingToSay) {
     FallBeforeTheBoss(true);
 }
+
+TEST_F(StageRun, TheCraftArenaSummonsFromItsPointsInTurnAndKeepsElevenAlive) {
+    GameSceneManager& stage = Enter("Craft", 100000);
+    stage.heroActor->SetPlayAI(false);
+    auto& alive = StageBuilder::Instance().activeAnemyActors;
+    std::vector<Vec3> points;
+    for (const char* name : {"NorthWest", "NorthEast", "East", "SouthEast", "SouthWest", "West"})
+        points.push_back(World::FindObject(name)->Position());
+    const auto pointOf = [&](const Vec3& inPos) {
+        const auto nearest = std::ranges::min_element(
+            points, [&](const Vec3& a, const Vec3& b) { return Distance(a, inPos) < Distance(b, inPos); });
+        EXPECT_LT(Distance(*nearest, inPos), 4) << "too far from any point";
+        return nearest - points.begin();
+    };
+
+    std::vector<std::ptrdiff_t> order;
+    while (alive.size() < 11) {
+        stage.OnCraftMonsterSummon();
+        const AMonsterActor& newest = *alive.values_container().back().second;
+        EXPECT_EQ(newest.unitStat.totalHp, 200);  // the first craft level's, not the unit's own
+        order.push_back(pointOf(newest.Position()));
+    }
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_EQ(order[i], (order[i - 1] + 1) % 6) << i;
+
+    Play("wait 6");
+    EXPECT_EQ(alive.size(), 11u) << "a twelfth came by itself";
+
+    AMonsterActor& fallen = *alive.values_container().front().second;
+    const int64_t fallenIdx = fallen.actorIdx;
+    fallen.isImmune = false;
+    fallen.TakeDamage(fallen.CurrentHp() + 1, GameDefine::Damage::Normal);
+    Play("wait 10");
+    EXPECT_FALSE(alive.contains(fallenIdx));
+    EXPECT_EQ(alive.size(), 11u) << "none came in the fallen one's place";
+}

@@ -19,6 +19,7 @@
 #include "stages/InGameCamera.h"
 #include "stages/StageBuilder.h"
 #include "stages/objects/InGameBuffStone.h"
+#include "stages/objects/InGameMindStone.h"
 #include "stages/objects/ItemChest.h"
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/TheaterManager.h"
@@ -388,4 +389,29 @@ TEST_F(StageRun, TheCraftArenaSummonsFromItsPointsInTurnAndKeepsElevenAlive) {
     Play("wait 10");
     EXPECT_FALSE(alive.contains(fallenIdx));
     EXPECT_EQ(alive.size(), 11u) << "none came in the fallen one's place";
+}
+
+TEST_F(StageRun, ABrokenSealFreesTheCursedWhoHoldThePortalShutUntilTheyFall) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    auto& alive = StageBuilder::Instance().activeAnemyActors;
+    InGameMindStone* stone = World::Find<InGameMindStone>();
+    ASSERT_NE(stone, nullptr);
+    const size_t before = alive.size();
+    stone->BreakStone();
+    ASSERT_EQ(alive.size(), before + 1);  // the row frees one 106
+    AMonsterActor& cursed = *alive.values_container().back().second;
+    EXPECT_EQ(cursed.actorType, GameDefine::EActorType::Curse);
+
+    NextStagePortal& portal = *World::Find<NextStagePortal>();
+    Collider& hero = *stage.heroActor->Object().Get<Collider>();
+    portal.OnTriggerEnter(hero);
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1000) << "the portal let the hero through";
+
+    cursed.isImmune = false;
+    cursed.TakeDamage(cursed.CurrentHp() + 1, GameDefine::Damage::Normal);
+    const int64_t cursedIdx = cursed.actorIdx;
+    for (int wait = 0; wait < 20 && alive.contains(cursedIdx); ++wait) Play("wait 0.5");
+    ASSERT_FALSE(alive.contains(cursedIdx)) << "the fallen is never handed back";
+    portal.OnTriggerEnter(hero);
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1001);
 }

@@ -62,6 +62,20 @@ TEST_F(HeroStates, ADodgePressedAsTheStageTakesTheHeroOverLeavesTheStageItsWay) 
     }
 }
 
+TEST_F(HeroStates, ABlowLandingAsTheStageTakesTheHeroOverLeavesTheStageItsWay) {
+    for (const char* scripted : {"Win", "EnterPotal"}) {
+        SetUp();
+        hero->ChangeAiState(scripted);
+        hero->ChangeHitState(GameDefine::HitAnimName_1);
+        Step(2);
+        EXPECT_EQ(hero->aiController->StateName(), scripted);
+    }
+    SetUp();
+    hero->ChangeHitState(GameDefine::HitAnimName_1);
+    Step(2);
+    EXPECT_TRUE(hero->aiController->StateName().starts_with("Hit"));
+}
+
 TEST_F(HeroStates, ADodgeCutsAHitShort) {
     hero->ChangeAiState("Hit");
     Dodge();

@@ -42,7 +42,8 @@ TEST_F(ModelToolTest, BuildsPaintsAndRemovesOnTheHeadAndLoadsWhatItSaved) {
     Play("tap PaintButton; tap BuildView");
     const std::vector<size_t> changed = Differences(shipped, Head());
     ASSERT_EQ(changed.size(), 2u) << "one voxel gone, the one behind it recoloured";
-    const Tesselo::Voxel& painted = Head()[Head()[changed[0]].Active() ? changed[0] : changed[1]];
+    const Tesselo::VoxelArray head = Head();
+    const Tesselo::Voxel& painted = head[head[changed[0]].Active() ? changed[0] : changed[1]];
     EXPECT_EQ(painted.Color, LocalPlayer::TableManager().colorDic.at(1));
 
     const Tesselo::VoxelArray edited = Head();

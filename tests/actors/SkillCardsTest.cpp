@@ -3,9 +3,11 @@
 
 #include "actors/colliders/AttackManage.h"
 #include "actors/events/AnimEvent.h"
+#include "actors/events/AnimEventController.h"
 #include "data/StaticFunction.h"
 #include "data/combat/HitData.h"
 #include "data/combat/SkillData.h"
+#include "data/tables/TSkill.h"
 #include "tests/actors/ActorYard.h"
 #include "tests/engine/Inline.h"
 
@@ -155,4 +157,136 @@ TEST_F(SkillCards, EveryHeroSkillDoesWhatItsCardSays) {
         if (row->skillType == GameDefine::SkillType::Skill && row->id > 10000 && row->id < GameDefine::AvoidSkillID) {
             EXPECT_TRUE(covered.contains(row->id)) << "no card checked for skill " << row->id;
         }
+}
+
+namespace {
+
+/// What a monster's skill must do to a hero who stands before it: hurt, with a debuff or not, or help the caster,
+/// or call others to the fight.
+struct MonsterCard {
+    int skillID;
+    Buff debuff = Buff::None;  // on the hero
+    Buff buff = Buff::None;    // on the caster; such a skill need not hurt
+    bool hurts = true;
+    bool summons = false;
+    float distance = 0;  // from the caster to the hero; 0 for as far as the skill reaches
+};
+
+class MonsterSkillCards : public ActorYard {
+protected:
+    /// The caster knows this skill alone, so that whatever befalls the hero comes of it.
+    struct Outcome {
+        int damage = 0;
+        std::set<Buff> heroDebuffs, casterBuffs;
+        size_t monsters = 0;  // the most alive at once
+    };
+
+    Outcome Cast(int inSkillID, float inDistance) {
+        Enter();
+        hero->CurrentHp() = hero->unitStat.totalHp = 1'000'000;
+        const TSkill& row = *LocalPlayer::TableManager().skillData[inSkillID];
+        // The chase ends, and the skill starts, as soon as the foe is within the skill's range.
+        const float distance = inDistance > 0 ? inDistance : std::max(row.attackRange * 0.9f, 2.5f);
+        AMonsterActor& caster = *StageBuilder::Instance().CreateMonsterActor({0, 0, distance}, SwordsmanUnit);
+        caster.Object().SetRotation(Euler(0, 180, 0));
+        Step(30);
+
+        ActorSkillBase& book = *caster.unitSkill;
+        const SkillPtr lastBlow = book.GetAbleSkillData(GameDefine::SkillType::Normal);
+        using Kind = GameDefine::SkillType;
+        for (const Kind kind : {Kind::Skill, Kind::Normal, Kind::Buff, Kind::Special, Kind::Avoid})
+            book.skillDic[kind].clear();
+        book.AddSkill(inSkillID);
+        caster.animController()->AddAnimBySkillID(inSkillID);
+        const SkillPtr skill = book.FindSKillData(inSkillID);
+        skill->currentCoolTime = skill->coolTime;
+        book.currentStemina = book.maxStemina;
+        book.currentSkill = lastBlow;  // a special skill strikes with the weight of the blow before it
+        caster.SetPlayAI(true);
+        caster.SetTargetEnemy(hero);
+        caster.EnforceStartSkill(skill);
+
+        Outcome outcome;
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            Step(1);
+            for (const Buff buff : hero->unitBuff.GetCurrentBuff()) outcome.heroDebuffs.insert(buff);
+            if (!caster.IsDie())
+                for (const Buff buff : caster.unitBuff.GetCurrentBuff()) outcome.casterBuffs.insert(buff);
+            outcome.monsters = std::max(outcome.monsters, StageBuilder::Instance().activeAnemyActors.size());
+        }
+        outcome.damage = 1'000'000 - hero->CurrentHp();
+        return outcome;
+    }
+
+    static constexpr int SwordsmanUnit = 11;
+};
+
+}  // namespace
+
+TEST_F(MonsterSkillCards, EveryMonsterSkillDoesWhatItIsFor) {
+    using enum Buff;
+    std::map<int, MonsterCard> cards;
+    for (const int id : {5001, 5002, 5003, 5004, 5006, 5009, 5010, 5011, 5012, 5013, 5014, 5015, 5016, 5017,
+                         5019, 5020, 5021, 5022, 5025, 5029, 5031, 5033, 5039, 5040, 5043, 5045, 5046, 5055})
+        cards[id] = {.skillID = id};
+    const MonsterCard special[] = {
+        {.skillID = 5005, .debuff = CriDown_1},
+        {.skillID = 5007, .debuff = FrostBite_1},
+        {.skillID = 5008, .debuff = Burn_1},
+        {.skillID = 5018, .debuff = FrostBite_1},
+        {.skillID = 5023, .debuff = AttackDown_1},
+        {.skillID = 5024, .debuff = Addiction_1},
+        {.skillID = 5026, .debuff = ArmorDown_1},
+        {.skillID = 5027, .debuff = ElectricShock_1},
+        {.skillID = 5028, .debuff = Addiction_1},
+        {.skillID = 5030, .debuff = FrostBite_1},
+        {.skillID = 5032, .debuff = FrostBite_1},
+        {.skillID = 5034, .debuff = Burn_1},
+        {.skillID = 5035, .debuff = Burn_1},
+        {.skillID = 5041, .debuff = Burn_1},
+        {.skillID = 5042, .debuff = CriDown_1},
+        {.skillID = 5044, .debuff = FrostBite_1},
+        {.skillID = 5047, .debuff = Burn_1},
+        {.skillID = 5053, .debuff = ArmorDown_1},
+        {.skillID = 5054, .debuff = Burn_1},
+        {.skillID = 5056, .debuff = ElectricShock_1},
+        {.skillID = 5058, .debuff = AttackDown_1},
+        {.skillID = 5057, .buff = AttackSpeedUp_1, .distance = 4},  // a roar that throws back those near
+        {.skillID = 5048, .buff = MoveSpeed_1, .hurts = false},
+        {.skillID = 5049, .buff = AttackUp_1, .hurts = false},
+        {.skillID = 5050, .buff = DebuffImmune, .hurts = false},
+        {.skillID = 5051, .buff = AttackUp_1, .hurts = false},
+        {.skillID = 5052, .buff = ArmorUp_1, .hurts = false},
+        {.skillID = 5036, .hurts = false, .summons = true},
+        {.skillID = 5037, .hurts = false, .summons = true},
+        {.skillID = 5038, .hurts = false, .summons = true},
+    };
+    for (const MonsterCard& card : special) cards[card.skillID] = card;
+
+    Enter();  // loads the tables
+
+    // Each cast starts the game afresh, and the tables with it: the rows are looked up before.
+    std::vector<std::pair<int, std::string>> rows;
+    for (const auto* row : LocalPlayer::TableManager().skillData.GetAllTable())
+        if (row->id >= 5001 && row->id <= 9999) rows.emplace_back(row->id, row->actionName);  // the monsters' rows
+    for (const auto& [id, actionName] : rows) {
+        SCOPED_TRACE("skill " + std::to_string(id) + " " + actionName);
+        ASSERT_TRUE(cards.contains(id)) << "no card checked for it";
+        const MonsterCard& card = cards.at(id);
+        const LoggedErrors errors;
+        const Outcome outcome = Cast(card.skillID, card.distance);
+        EXPECT_EQ(errors.text, "");
+        if (card.hurts) {
+            EXPECT_GT(outcome.damage, 0);
+        }
+        if (card.debuff != None) {
+            EXPECT_TRUE(outcome.heroDebuffs.contains(card.debuff));
+        }
+        if (card.buff != None) {
+            EXPECT_TRUE(outcome.casterBuffs.contains(card.buff));
+        }
+        if (card.summons) {
+            EXPECT_GE(outcome.monsters, 6u);
+        }
+    }
 }

@@ -86,6 +86,19 @@ TEST_F(Lobby, TheTutorialIsPlayedAgainForNoTickets) {
     EXPECT_EQ(Account().lastUpTicketTimeTick, clock);
 }
 
+TEST_F(Lobby, AQuestionAskedOnTheWayToTheTutorialGoesWithTheLobby) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    Play("wait 0.5");
+    Account().theater[GameDefine::Theater::FirstLobby] = true;
+    World::LoadScene("World");
+    Play("until scene World; wait 4; until shown DungeonButton; tap DungeonButton; until shown 잠깐!");
+    // The back key, while the goddess has the screen, asks whether to quit; the question goes with the lobby.
+    for (int tries = 0; tries < 600 && World::SceneName() == "World"; ++tries)
+        Play(World::FindObject("OkButton") ? "wait 0.1" : "key Escape");
+    Play("until scene Tutorial; wait 0.5");
+    EXPECT_EQ(World::FindObject("OkButton"), nullptr);
+}
+
 TEST_F(Lobby, TheBackKeyGoesOneLevelUp) {
     Enter();
     Play("tap DungeonButton; until shown EnterButton; key Escape; until shown DungeonButton; expect BuildUpButton");

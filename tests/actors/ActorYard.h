@@ -7,6 +7,7 @@
 #include "actors/combat/BulletTimer.h"
 #include "data/LocalPlayer.h"
 #include "engine/Engine.h"
+#include "engine/animation/StateMachine.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "stages/GameSceneManager.h"
 #include "stages/InGameCamera.h"

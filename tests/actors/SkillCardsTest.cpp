@@ -229,7 +229,7 @@ TEST_F(MonsterSkillCards, EveryMonsterSkillDoesWhatItIsFor) {
     for (const int id : {5001, 5002, 5003, 5004, 5006, 5009, 5010, 5011, 5012, 5013, 5014, 5015, 5016, 5017,
                          5019, 5020, 5021, 5022, 5025, 5029, 5031, 5033, 5039, 5040, 5043, 5045, 5046, 5055})
         cards[id] = {.skillID = id};
-    const MonsterCard special[] = {
+    const MonsterCard particular[] = {
         {.skillID = 5005, .debuff = CriDown_1},
         {.skillID = 5007, .debuff = FrostBite_1},
         {.skillID = 5008, .debuff = Burn_1},
@@ -261,7 +261,7 @@ TEST_F(MonsterSkillCards, EveryMonsterSkillDoesWhatItIsFor) {
         {.skillID = 5037, .hurts = false, .summons = true},
         {.skillID = 5038, .hurts = false, .summons = true},
     };
-    for (const MonsterCard& card : special) cards[card.skillID] = card;
+    for (const MonsterCard& card : particular) cards[card.skillID] = card;
 
     Enter();  // loads the tables
 

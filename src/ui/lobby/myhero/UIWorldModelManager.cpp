@@ -32,6 +32,21 @@ UnitData& Hero() {
 
 REGISTER_COMPONENT(UIWorldModelSlot)
 REGISTER_COMPONENT(UIWorldModelManager)
+REGISTER_COMPONENT(UIWorldModelMotionSlot)
+REGISTER_COMPONENT(UIWorldMotionManager)
+
+void UIWorldModelMotionSlot::SetInit(UIWorldModelManager& inEventSender, const TUnitCollection& inCollectionTable) {
+    eventSender = &inEventSender;
+    collectionTable = &inCollectionTable;
+    unitID = inCollectionTable.category;
+    unitTable = LocalPlayer::TableManager().unitData[unitID];
+    slotButton->onClick = [this] { OnClickBtn(); };
+    SetInform();
+}
+
+void UIWorldModelMotionSlot::SetInform() {
+    nameLabel->SetText(unitTable ? LocaleText(unitTable->unitName) : std::to_string(unitID));
+}
 
 void UIWorldModelSlot::SetInit(UIWorldModelManager& inEventSender, const TUnitCollection& inCollectionTable) {
     eventSender = &inEventSender;

@@ -49,6 +49,34 @@ private:
               ableMark, selectMark, slotButon)
 };
 
+/// A motion entry of a list of its own; the appearance menu does without it, as its one list offers each unit both as a
+/// skin and as a motion. It shows the unit's name, and a tap on it does nothing.
+class UIWorldModelMotionSlot final : public Component {
+public:
+    void SetInit(UIWorldModelManager& inEventSender, const TUnitCollection& inCollectionTable);
+    void SetInform();
+    void OnClickBtn() {}
+    void SetSelectMark(bool inSelected) { selectMark->SetActive(inSelected); }
+
+    int unitID = 0;
+
+private:
+    Ref<Sprite> motionImg;
+    Ref<Label> nameLabel;
+    Ref<Button> slotButton;
+    Ref<SceneObject> selectMark;
+    const TUnitCollection* collectionTable = nullptr;
+    const TUnit* unitTable = nullptr;
+    Ref<UIWorldModelManager> eventSender;
+
+    COMPONENT(UIWorldModelMotionSlot, Component, motionImg, nameLabel, slotButton, selectMark)
+};
+
+/// Kept for a motion menu that the my-hero screen does not have.
+class UIWorldMotionManager final : public Component {
+    COMPONENT(UIWorldMotionManager, Component)
+};
+
 /// The my-hero screen's appearance menu: skins and motions, poses, the weapon, turning and zooming the hero, a
 /// screenshot, and the way into the part editor.
 class UIWorldModelManager final : public Component {

@@ -337,6 +337,8 @@ void PlayDriver::ExpectRun(std::string_view inField, std::string_view inComparis
     float value = 0;
     if (inField == "gold") {
         value = static_cast<float>(run.goldCount);
+    } else if (inField == "keys") {
+        value = static_cast<float>(run.chestKeyCount);
     } else if (inField == "weapon" && hero) {
         value = static_cast<float>(hero->unitData->weaponData->weaponTable->id);
     } else if (inField == "cubes") {

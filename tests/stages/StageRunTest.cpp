@@ -356,6 +356,22 @@ TEST_F(StageRun, AFallenBossHasNothingToSay) {
     FallBeforeTheBoss(true);
 }
 
+// The hero falls to the boss's last blow as its own last blow fells the boss.
+TEST_F(StageRun, ABossFallingJustAfterTheHeroLosesTheRunAndLeadsHome) {
+    GameSceneManager& stage = Enter("Boss_Crypt", 10000);
+    AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+    boss.isImmune = false;
+    const size_t clears = LocalPlayer::Account().stageClearData.size();
+    Kill(*stage.heroActor);
+    boss.TakeDamage(boss.CurrentHp() + 1, GameDefine::Damage::Normal);
+    EXPECT_EQ(LocalPlayer::Account().stageClearData.size(), clears) << "a lost run counted as a clear";
+    EXPECT_FALSE(stage.heroActor->isImmune);
+    Play("until shown FailLobbyButton");
+    Play("wait 1");
+    Play("tap FailLobbyButton");
+    Play("until scene World");
+}
+
 TEST_F(StageRun, TheCraftArenaSummonsFromItsPointsInTurnAndKeepsElevenAlive) {
     GameSceneManager& stage = Enter("Craft", 100000);
     stage.heroActor->SetPlayAI(false);

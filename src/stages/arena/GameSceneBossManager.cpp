@@ -112,6 +112,8 @@ void GameSceneBossManager::OnDieBoss(const AActorBase& inBoss) {
     MakeDropItem(inBoss);
     if (bossWall) bossWall->OpenBossWall(true);
     StageBuilder::Instance().DeactiveScene();
+    // A hero that fell first has lost the run: the boss's fall opens no portal and counts no clear.
+    if (heroActor->IsDie()) return;
 
     if (stageTable->nextStageID != 0)
         OpenNextStage();

@@ -100,7 +100,11 @@ void PlayDriver::Run(std::string_view inLine) {
     const std::string_view command = words[0];
     const std::string rest = from(1);
 
-    if (command == "wait") {
+    if (command == "repeat" && words.size() >= 3) {
+        const std::string body = from(2);
+        for (int time = static_cast<int>(NumberOf(words[1])); time > 0; --time)
+            for (const std::string_view part : Text::Split(body, ';')) Run(part);
+    } else if (command == "wait") {
         Wait(NumberOf(rest));
     } else if (command == "until" && rest.starts_with("scene ")) {
         Until([&] { return World::SceneName() == from(2); });

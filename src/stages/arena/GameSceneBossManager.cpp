@@ -17,9 +17,7 @@
 #include "stages/arena/BossWall.h"
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/TheaterManager.h"
-#include "ui/ingame/UIInGameEnemyHud.h"
 #include "ui/ingame/UIInGameManager.h"
-#include "ui/ingame/bars/UIInGameBossMeterHud.h"
 
 REGISTER_COMPONENT(GameSceneBossManager)
 
@@ -84,7 +82,7 @@ void GameSceneBossManager::OnBossStageEnter() {
     inGameCamera->SetBossShowCamera();
     if (bossActor) SetHittable(*bossActor, true);
     TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::BossAdvent);
-    if (bossActor) ingameUIManager->enemyHud->bossMeterHud->ShowBossMeter(*bossActor);
+    if (bossActor) ingameUIManager->ShowBossMeter(bossActor);
 }
 
 void GameSceneBossManager::OnBossStageStart() {

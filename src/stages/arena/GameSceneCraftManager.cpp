@@ -10,7 +10,6 @@
 #include "stages/StageBuilder.h"
 #include "stages/theater/TheaterManager.h"
 #include "ui/ingame/UIInGameManager.h"
-#include "ui/ingame/craft/UIInGameCraftManager.h"
 
 REGISTER_COMPONENT(GameSceneCraftManager)
 
@@ -74,11 +73,11 @@ void GameSceneCraftManager::OnCraftMonsterSummon() {
 
 void GameSceneCraftManager::OnMonsterLevelUp() {
     ReadMonsterLevel();
-    ingameUIManager->craftManager->UpdateCraftInform();
+    ingameUIManager->UpdateCraftInform();
 }
 
 void GameSceneCraftManager::OnHeroLevelUp() {
     heroActor->UpdateStat();
     ingameUIManager->UpdateHeroInform();
-    ingameUIManager->craftManager->UpdateCraftInform();
+    ingameUIManager->UpdateCraftInform();
 }

@@ -54,5 +54,5 @@ void BubblePool::DeactiveSlot(BubbleSlot& inSlot) {
 }
 
 void BubblePool::DeactiveAllList() {
-    for (const auto& [index, slot] : std::exchange(activeList, {})) DeactiveSlot(*slot);
+    for (const auto& [index, slot] : std::exchange(activeList, {})) slot->Deactive();
 }

@@ -15,6 +15,9 @@ class ClipPlayer;
 /// Something that hangs over an actor's head for as long as its clip lasts.
 class BubbleSlot : public Component {
 public:
+    /// Stops following and goes back to the pool.
+    void Deactive();
+
     int64_t idx = 0;  // of the actor
 
 protected:
@@ -23,7 +26,6 @@ protected:
 
 private:
     Routine Cor_CheckEndTime(float inLifetime);
-    void Deactive();
 
     Ref<Camera> uiCamera;
     Ref<BubblePool> eventSender;

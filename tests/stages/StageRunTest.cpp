@@ -431,3 +431,23 @@ TEST_F(StageRun, ABrokenSealFreesTheCursedWhoHoldThePortalShutUntilTheyFall) {
     portal.OnTriggerEnter(hero);
     EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1001);
 }
+
+TEST_F(StageRun, TheEndingTakesTheLastRunHomeAsAResultWindowWould) {
+    Launch();
+    AccountData& account = LocalPlayer::Account();
+    LocalPlayer::GamePlayInfo().loadStageID = 10004;
+    DungeonData& run = LocalPlayer::Run();
+    run.DungeonStart();
+    run.silverCubeCount = 40;
+    run.goldCubeCount = 3;
+    run.heroLevel = 30;
+    const int64_t silver = account.silverCubeCount, gold = account.goldCubeCount;
+
+    World::LoadScene("Ending");
+    Play("until scene Ending; wait 1");
+
+    EXPECT_EQ(account.silverCubeCount, silver + 40);
+    EXPECT_EQ(account.goldCubeCount, gold + 3);
+    EXPECT_EQ(LocalPlayer::Run().heroLevel, 1) << "the next run would start where the last one ended";
+    Play("saved silverCubeCount = " + std::to_string(silver + 40));
+}

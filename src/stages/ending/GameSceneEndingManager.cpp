@@ -52,6 +52,8 @@ void GameSceneEndingManager::OnFirstFrame() {
 
 Routine GameSceneEndingManager::Cor_Start() {
     co_await LocalPlayer::Instance().Cor_InitGame();
+    // The last boss's portal leads here rather than to a result window: the finished run is taken home now.
+    LocalPlayer::Account().DungeonDataMoveToAccountData();
 
     GameSceneManager::EnsureInGameUI();
     UIInGameManager::Instance().DeactiveUI();

@@ -29,11 +29,6 @@ void Say(AActorBase* inSpeaker, const std::string& inText) {
                                                       LocalPlayer::LocaleManager().TranslateText(inText));
 }
 
-void RefreshHeroStats() {
-    StageHero().UpdateStat();
-    UIInGameManager::Instance().UpdateHeroInform();
-}
-
 void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
     if (StaticFunction::GetWorldToUILocation(Camera::Main(), UIInGameManager::Instance().uiCamera, inWorldPos,
                                              &ioWidget))

@@ -17,7 +17,5 @@ GameDefine::StageType StageKind();
 bool IsBackKeyLocked();
 /// In a speech bubble; nothing when the speaker is gone.
 void Say(AActorBase* inSpeaker, const std::string& inText);
-/// After a change to what the hero's stats are made of.
-void RefreshHeroStats();
 /// Moves a widget over a point of the stage, and then `inLift` units up.
 void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift = 0);

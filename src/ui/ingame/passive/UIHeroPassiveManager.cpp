@@ -2,6 +2,7 @@
 
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
+#include "data/records/RunDisplay.h"
 #include "data/services/BackKeyManager.h"
 #include "data/services/SoundManager.h"
 #include "engine/animation/ClipPlayer.h"
@@ -106,7 +107,7 @@ void UIHeroPassiveManager::OnSelectRandomSlot(GameDefine::PassiveType inPassiveT
     ++run.heroPassive[inPassiveType];
     run.goldCount -= passive.NeedGold();
     UpdateInform();  // also takes the point
-    RefreshHeroStats();
+    RunDisplay::UpdateHero();
     SoundManager::Instance().PlaySound("LevelUp_2");
     DrawNewOffer();
     RestartRoutine(&UIHeroPassiveManager::Cor_ShowPassiveResult, inPassiveType);
@@ -134,7 +135,7 @@ void UIHeroPassiveManager::OnConfirmReset() {
     LocalPlayer::Run().ResetSkillPoint();
     UpdateResetCount();
     UpdateInform();
-    RefreshHeroStats();
+    RunDisplay::UpdateHero();
     UIDialog::Instance().ShowSlideMessage("패시브 스킬을 리셋하였습니다");
     DrawNewOffer();
 }

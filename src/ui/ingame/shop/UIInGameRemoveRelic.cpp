@@ -2,9 +2,9 @@
 
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
+#include "data/records/RunDisplay.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "ui/ingame/RunningStage.h"
 #include "ui/ingame/shop/UIInGameShop.h"
 
 REGISTER_COMPONENT(UIInGameRemoveRelic)
@@ -45,7 +45,7 @@ void UIInGameRemoveRelic::OnConfirmRemove() {
     DungeonData& run = LocalPlayer::Run();
     run.relicItems[LocalPlayer::TableManager().relicData[currentSelectID]->relicType] = false;
     run.goldCount -= removePrice;
-    RefreshHeroStats();
+    RunDisplay::UpdateHero();
     eventSender->MerchantSays("수술 완료\n성공적으로 유물을 제거했어");
     ListOwnedRelics();
 }

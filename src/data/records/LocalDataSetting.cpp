@@ -50,6 +50,10 @@ void LocalDataSetting::SaveAccountData() {
         AccountStore().Save(AccountKey, WriteValue(LocalPlayer::Account()));
 }
 
+std::string LocalDataSetting::AccountFile() {
+    return AccountStore().Path();
+}
+
 void LocalDataSetting::SetDefaultData() {
     AccountData& account = LocalPlayer::Account() = AccountData();
     account.defaultWeapons = {109, 209, 309, 409, 509, 609};

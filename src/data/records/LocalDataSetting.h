@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 /// Builds the default account and hero, puts the saved account in its place, and is the one way to save it.
 class LocalDataSetting {
@@ -12,6 +13,8 @@ public:
     LocalDataSetting();
 
     void SaveAccountData();
+    /// Where the account is kept; deleting it erases the account.
+    static std::string AccountFile();
 
     bool isAccountLost = false;  // the saved account could not be read, and the player has to be told
 

@@ -42,7 +42,7 @@ void TitleSceneManager::StartGame() {
 
 void TitleSceneManager::OnReset() {
     Preferences::DeleteAll();
-    const std::string account = Application::DataFolder() + "/" + LocalDataSetting::AccountDataName + ".txt";
+    const std::string account = LocalDataSetting::AccountFile();
     if (Files::Exists(account) && !Files::Delete(account)) Log::Error("Could not delete {}", account);
     Application::Quit();
 }

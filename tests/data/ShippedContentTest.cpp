@@ -128,6 +128,17 @@ TEST_F(ShippedContentTest, StagesNameTheirSceneAndMusic) {
     }
 }
 
+TEST_F(ShippedContentTest, EveryCraftLevelUpCostsCubesAndCostsMoreThanTheLast) {
+    // A row's price is what leaving that level costs, so only the cap's row goes unspent.
+    int last = 0;
+    for (int level = 1; level < GameDefine::MaxMonsterLevel; ++level) {
+        const TMonsterLevelUp* row = Tables().monsterLevelUpData[level];
+        ASSERT_TRUE(row) << level;
+        EXPECT_GT(row->needCube, last) << level;
+        last = row->needCube;
+    }
+}
+
 /// The templates that others hold as parts; they are made with their holder, whose objects they may refer to.
 std::set<std::string> TemplateParts() {
     static const std::regex use(R"(\buse: *([A-Za-z0-9_/]+))");

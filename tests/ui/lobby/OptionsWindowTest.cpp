@@ -45,9 +45,15 @@ TEST_F(OptionsWindow, VolumesChangeOnlyWhenApplied) {
 }
 
 TEST_F(OptionsWindow, ShadowsTurnOffAndOnAndAreSavedEachTime) {
-    Play("tap ShadowButton");
+    Play("expect 켜짐; expect ShadowMark; tap ShadowButton");
     EXPECT_EQ(LocalPlayer::Account().shadowType, AccountData::NoShadows);
-    Play("expect OptionCloseButton; shot options_no_shadow");
+    Play("expect OptionCloseButton; expect 꺼짐; shot options_no_shadow");
+    EXPECT_THROW(driver.Run("expect ShadowMark"), std::runtime_error);
+
+    // The switch says what the box shows, also when the window opens on shadows already off.
+    Play("tap OptionCloseButton");
+    UIDialog::Instance().optionManager->ShowOption();
+    Play("wait 0.3; expect 꺼짐; tap ShadowButton; expect 켜짐; expect ShadowMark; tap ShadowButton");
     Launch();
     EXPECT_EQ(LocalPlayer::Account().shadowType, AccountData::NoShadows);
 }

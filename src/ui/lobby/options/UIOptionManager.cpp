@@ -18,6 +18,8 @@ namespace {
 constexpr int NoCommunityPageText = 952300;
 constexpr int AppliedText = 952511;          // "적용되었습니다"
 constexpr int LanguageChangedText = 952512;  // "언어가 변경되었습니다."
+constexpr int ShadowsOnText = 965000;
+constexpr int ShadowsOffText = 965001;
 constexpr const char* LobbySceneName = "World";
 
 }  // namespace
@@ -46,7 +48,7 @@ void UIOptionManager::ShowOption() {
     bgmSound->SetValue(sound.bgmSoundValue);
     effectSound->SetValue(sound.effectSoundValue);
     currentLanguageLabel->SetText(EnumName(LocalPlayer::Account().locale));
-    shadowMark->SetActive(LocalPlayer::Account().shadowType == AccountData::SoftShadows);
+    SetShadowMark();
 }
 
 void UIOptionManager::CloseOption() {
@@ -62,8 +64,14 @@ void UIOptionManager::OnApplyBtn() {
 void UIOptionManager::OnShadow() {
     int& shadowType = LocalPlayer::Account().shadowType;
     shadowType = shadowType == AccountData::NoShadows ? AccountData::SoftShadows : AccountData::NoShadows;
-    shadowMark->SetActive(shadowType == AccountData::SoftShadows);
+    SetShadowMark();
     LocalPlayer::LocalData().SaveAccountData();
+}
+
+void UIOptionManager::SetShadowMark() {
+    const bool isOn = LocalPlayer::Account().shadowType == AccountData::SoftShadows;
+    shadowMark->SetActive(isOn);
+    shadowLabel->SetText(LocalPlayer::LocaleManager().GetLocaleString(isOn ? ShadowsOnText : ShadowsOffText));
 }
 
 void UIOptionManager::ShowLanguage() {

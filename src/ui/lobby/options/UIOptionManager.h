@@ -28,6 +28,7 @@ private:
     void ChangeLocale();
     void OnApplyBtn();
     void OnShadow();
+    void SetShadowMark();
     void OnCafeBtn();
 
     Ref<SceneObject> root;
@@ -35,6 +36,7 @@ private:
     Ref<Slider> effectSound, bgmSound;
     Ref<Button> cafeButton, applyButton, closeButton, languageButton, shadowButton;
     Ref<SceneObject> shadowMark;  // shown while shadows are on
+    Ref<Label> shadowLabel;       // says which
     Ref<SceneObject> languageRoot;
     Ref<Label> currentLanguageLabel;
     Ref<Button> krButton, enButton, selectLanguageButton, closeLanguageButton;
@@ -43,6 +45,6 @@ private:
     GameDefine::Locale currentLocale = GameDefine::Locale::EN;
 
     COMPONENT(UIOptionManager, Component, root, optionRoot, effectSound, bgmSound, cafeButton, applyButton, closeButton,
-              languageButton, shadowButton, shadowMark, languageRoot, currentLanguageLabel, krButton, enButton,
-              selectLanguageButton, closeLanguageButton, selectLocaleMark, cafeUrl)
+              languageButton, shadowButton, shadowMark, shadowLabel, languageRoot, currentLanguageLabel, krButton,
+              enButton, selectLanguageButton, closeLanguageButton, selectLocaleMark, cafeUrl)
 };

@@ -138,6 +138,17 @@ TEST_F(GearScreens, TheChosenWeaponGoesToTheHeroAndTheCollectionShowsTheFinds) {
     EXPECT_EQ(GameSceneManager::Instance().heroActor->unitData->weaponData->weaponTable->id, 309);
 }
 
+TEST_F(GearScreens, EveryCollectionLineNameReadsAtItsFullSizeInEnglish) {
+    Enter([] { Account().locale = GameDefine::Locale::EN; });
+    Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
+    const int lines = static_cast<int>(LocalPlayer::TableManager().weaponCollectionData.GetAllTable().size());
+    ASSERT_GT(lines, 0);
+    for (int line = 1; line <= lines; ++line) {
+        Label& name = *World::FindObject(fmt::format("{:07}", line))->Find("Name")->Get<Label>();
+        EXPECT_EQ(name.PrintedFontSize(), name.fontSize) << name.Text();
+    }
+}
+
 TEST_F(GearScreens, TheDiceRerollForFreeAndARollCutShortLeavesRerollingPossible) {
     Enter([] { Account().ticketCount = 0; });
     Play("tap DungeonButton; until shown SkillChangeButton; wait 3; tap SkillChangeButton; wait 3");

@@ -6,6 +6,7 @@
 #include "actors/AMonsterActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
+#include "data/services/ResourceManager.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "stages/StageTools.h"
@@ -54,7 +55,8 @@ float EitherSide(float inDistance) {
 }  // namespace
 
 void StageBuilder::CreateStageHero(AHeroActor& inHero) {
-    if (!enemySpawnBuilder) enemySpawnBuilder = ObjectTemplate::Load("InGameObject/EnemyBuilder");
+    if (!enemySpawnBuilder)
+        enemySpawnBuilder = LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>("InGameObject/EnemyBuilder");
     BuildActor(inHero, LocalPlayer::GamePlayInfo().unitData);
 }
 

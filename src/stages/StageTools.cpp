@@ -1,6 +1,7 @@
 #include "stages/StageTools.h"
 
 #include "data/LocalPlayer.h"
+#include "data/services/ResourceManager.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -9,8 +10,8 @@
 namespace StageTools {
 
 SceneObject& Spawn(const std::string& inPath, const Vec3& inPos, const Quat& inRotation) {
-    const ObjectTemplate* source = ObjectTemplate::Load(inPath);
-    if (!source) throw DataError("파일 로드 실패 - " + inPath);
+    const ObjectTemplate* source = LocalPlayer::ResourceManager().LoadReource<ObjectTemplate>(inPath);
+    if (!source) throw DataError("a stage cannot do without " + inPath);
     return source->Instantiate(inPos, inRotation);
 }
 

@@ -50,14 +50,11 @@ void IntroGameManager::SetInitStage() {
 }
 
 void IntroGameManager::MakeHero() {
-    const GamePlayInfo& play = LocalPlayer::GamePlayInfo();
     heroActor = World::Find<AHeroActor>();
     heroActor->Init();
     heroActor->Init_UnitSetting(std::make_shared<UnitData>(IntroHeroUnit));
     heroActor->After_UnitSetting();
-    heroActor->UpdateStat();
-    if (play.currentHp != 0) heroActor->CurrentHp() = play.currentHp;
-    heroActor->unitSkill->currentStemina = play.currentStemina;
+    ApplyCarriedCondition();
     heroActor->SetPlayAI(true);
 
     heroActor->ReleaseAcc(GameDefine::AccType::Head);

@@ -64,13 +64,8 @@ void IntroGameManager::MakeHero() {
 }
 
 Routine IntroGameManager::ShowDone() {
-    constexpr float GridFadeTime = 0.5f;
     co_await IntroSteps::Cor_BootLines(textObjects, doneObject, textGrid);
-
-    dialogActor->PlayAnim("Win_Hero2", WrapMode::Loop);
-    fadeObject->Show();
-    IntroSteps::PlayGroup(110000, [this] { OnEndStep1(); });
-    IntroSteps::FadeTo(textGrid->Object(), 0, GridFadeTime);
+    IntroSteps::StartFirstTalk(*dialogActor, *fadeObject, *textGrid, [this] { OnEndStep1(); });
 }
 
 void IntroGameManager::OnEndStep1() {
@@ -79,12 +74,7 @@ void IntroGameManager::OnEndStep1() {
 }
 
 Routine IntroGameManager::Step2() {
-    constexpr float GlideTime = 1.5f;
-    co_await Seconds(1.5f);
-    co_await Seconds(2);
-    dialogActor->PlayAnim("Idle_hero", WrapMode::Loop);
-    IntroSteps::GlideTo(dialogCamera->Object(), *inSideCameraPos, GlideTime);
-    co_await Seconds(2);
+    co_await IntroSteps::Cor_SitDown(dialogActor, &dialogCamera->Object(), inSideCameraPos);
     StartRoutine(&IntroGameManager::Step3);
 }
 

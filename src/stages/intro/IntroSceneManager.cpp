@@ -23,10 +23,7 @@ void IntroSceneManager::SetInitStage() {
 
 Routine IntroSceneManager::Step1() {
     co_await IntroSteps::Cor_BootLines(textObjects, doneObject, textGrid);
-    dialogActor->PlayAnim("Win_Hero2", WrapMode::Loop);
-    fadeObject->Show();
-    IntroSteps::PlayGroup(110000, [this] { OnEndStep1(); });
-    IntroSteps::FadeTo(textGrid->Object(), 0, 0.5f);
+    IntroSteps::StartFirstTalk(*dialogActor, *fadeObject, *textGrid, [this] { OnEndStep1(); });
 }
 
 void IntroSceneManager::OnEndStep1() {
@@ -35,11 +32,7 @@ void IntroSceneManager::OnEndStep1() {
 }
 
 Routine IntroSceneManager::Step2() {
-    co_await Seconds(1.5f);
-    co_await Seconds(2);
-    dialogActor->PlayAnim("Idle_hero", WrapMode::Loop);
-    IntroSteps::GlideTo(mainCamera->Object(), *inSideCameraPos, 1.5f);
-    co_await Seconds(2);
+    co_await IntroSteps::Cor_SitDown(dialogActor, &mainCamera->Object(), inSideCameraPos);
     StartRoutine(&IntroSceneManager::Step3);
 }
 

@@ -47,6 +47,24 @@ Routine Cor_BootLines(std::span<const Ref<SceneObject>> inLines, Ref<SceneObject
     co_await Seconds(AfterDoneWait);
 }
 
+void StartFirstTalk(ADialogActor& ioKid, SceneObject& ioCover, Grid& ioBootLines, std::function<void()> inEndCall) {
+    constexpr int FirstGroupID = 110000;
+    constexpr float BootFadeTime = 0.5f;
+    ioKid.PlayAnim("Win_Hero2", WrapMode::Loop);
+    ioCover.Show();
+    PlayGroup(FirstGroupID, std::move(inEndCall));
+    FadeTo(ioBootLines.Object(), 0, BootFadeTime);
+}
+
+Routine Cor_SitDown(Ref<ADialogActor> inKid, Ref<SceneObject> inCamera, Ref<SceneObject> inCloseMarker) {
+    constexpr float GlideTime = 1.5f;
+    co_await Seconds(1.5f);
+    co_await Seconds(2);
+    inKid->PlayAnim("Idle_hero", WrapMode::Loop);
+    GlideTo(*inCamera, *inCloseMarker, GlideTime);
+    co_await Seconds(2);
+}
+
 void GlideTo(SceneObject& ioCamera, const SceneObject& inMarker, float inSeconds) {
     Tween::Position(ioCamera, inMarker.Position(), inSeconds, Ease::Out);
     Tween::Rotation(ioCamera, inMarker.Rotation(), inSeconds, Ease::Out);

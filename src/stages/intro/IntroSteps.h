@@ -20,6 +20,10 @@ void PlayGroup(int inGroupID, std::function<void()> inEndCall);
 
 /// One boot line after another, the done mark after the fourth; then the mark shrinks away.
 Routine Cor_BootLines(std::span<const Ref<SceneObject>> inLines, Ref<SceneObject> inDoneMark, Ref<Grid> inGrid);
+/// The kid cheers at the finished boot and starts talking, under the cover, while the boot lines fade.
+void StartFirstTalk(ADialogActor& ioKid, SceneObject& ioCover, Grid& ioBootLines, std::function<void()> inEndCall);
+/// The kid settles at the desk while the camera comes in close.
+Routine Cor_SitDown(Ref<ADialogActor> inKid, Ref<SceneObject> inCamera, Ref<SceneObject> inCloseMarker);
 /// Moves and turns the camera to the marker's pose, easing out.
 void GlideTo(SceneObject& ioCamera, const SceneObject& inMarker, float inSeconds);
 /// Fades in the interface's own time, which stops with the game's.

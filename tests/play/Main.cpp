@@ -10,6 +10,19 @@
 #include "tests/play/driver/PlayDriver.h"
 #include "tests/play/driver/ScratchFolder.h"
 
+namespace {
+
+/// As the lobby's weapon view does: the hero takes that default weapon into the run.
+void ChooseDefaultWeapon(int inWeaponID) {
+    GamePlayInfo& play = LocalPlayer::GamePlayInfo();
+    const auto chosen = std::ranges::find_if(
+        play.defaultWeaponData, [&](const auto& inWeapon) { return inWeapon->weaponTable->id == inWeaponID; });
+    if (chosen == play.defaultWeaponData.end()) throw std::runtime_error("there is no such default weapon");
+    play.unitData->weaponData = *chosen;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     constexpr int64_t StartTicks = 639'000'000'000'000'000;  // a day in 2025
     constexpr std::string_view SceneLine = "# scene: ", StageLine = "# stage: ";
@@ -17,7 +30,7 @@ int main(int argc, char** argv) {
     LaunchOptions options{.dataFolder = scratch.path};
     std::string script, shotsFolder = ".";
     uint64_t seed = 1;
-    int stageID = 0;
+    int stageID = 0, weaponID = 0;
 
     CLI::App commandLine("Plays Brickhold from a script, on a virtual clock");
     commandLine.add_option("--seed", seed);
@@ -26,6 +39,7 @@ int main(int argc, char** argv) {
     const CLI::Option* sceneOption = commandLine.add_option("--scene", options.scene);
     const CLI::Option* stageOption =
         commandLine.add_option("--stage", stageID, "Start as a run entered at this stage row");
+    commandLine.add_option("--weapon", weaponID, "With a stage: enter holding the default weapon of this row");
     commandLine.add_option("--shots", shotsFolder);
     commandLine.add_option("script", script, "A .play file, or - for standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
@@ -42,11 +56,14 @@ int main(int argc, char** argv) {
         Random::Seed(seed);
         Clock::SetVirtual(StartTicks);
         PlayDriver driver(shotsFolder, seed);
+        if (weaponID != 0 && stageID == 0)
+            throw std::runtime_error("a weapon is chosen only for a run started at a stage");
         if (stageID != 0) {
             LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
             const TStage* stage = LocalPlayer::TableManager().stageData.GetTable(stageID);
             if (!stage) throw std::runtime_error("there is no such stage");
             LocalPlayer::GamePlayInfo().loadStageID = stageID;
+            if (weaponID != 0) ChooseDefaultWeapon(weaponID);
             LocalPlayer::Run().DungeonStart();
             options.scene = stage->mapScene;
         }

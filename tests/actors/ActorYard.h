@@ -6,6 +6,8 @@
 #include "actors/AMonsterActor.h"
 #include "actors/combat/BulletTimer.h"
 #include "data/LocalPlayer.h"
+#include "data/records/GamePlayInfo.h"
+#include "data/tables/TWeapon.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -29,11 +31,14 @@ protected:
     void TearDown() override { Engine::Reset(); }
 
     /// Starts afresh; the hero stands at the centre, facing +z. More children of the yard, such as walls, may be given
-    /// in its template's words.
-    void Enter(const std::string& inMore = "") {
+    /// in its template's words; the hero may enter with another default weapon, as the lobby lets him.
+    void Enter(const std::string& inMore = "", int inDefaultWeaponID = 0) {
         Engine::Reset();
         LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
         Step(30);
+        GamePlayInfo& play = LocalPlayer::GamePlayInfo();
+        for (const std::shared_ptr<WeaponData>& weapon : play.defaultWeaponData)
+            if (weapon->weaponTable->id == inDefaultWeaponID) play.unitData->weaponData = weapon;
         LocalPlayer::GamePlayInfo().loadStageID = 10000;
         LocalPlayer::Run().DungeonStart();
         const std::string yard = R"(

@@ -106,6 +106,10 @@ void GameSceneManager::UpdateHitSound() {
     hitSoundName = level[GameDefine::MindStone::Blue] > level[GameDefine::MindStone::Red] ? "Hit_3" : "Hit_5";
 }
 
+void GameSceneManager::UpdateHeroStat() {
+    if (heroActor) heroActor->UpdateStat();
+}
+
 void GameSceneManager::ShakeCamera(float inAmount, float inDuration) {
     if (inGameCamera) inGameCamera->ShakeCamera(inAmount, inDuration);
 }

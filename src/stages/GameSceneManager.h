@@ -50,6 +50,8 @@ public:
     void MakeDropItem(const AActorBase& inMonster);
 
     void UpdateHitSound();
+    /// After a change to what the hero's stats are made of; nothing while the scene has no hero.
+    void UpdateHeroStat();
     void ShakeCamera(float inAmount, float inDuration);
     /// Fades out in scaled time, empties the pools and loads. A second call replaces the first.
     void LoadScene(const std::string& inSceneName);

@@ -1,6 +1,5 @@
 #include "data/records/RunDisplay.h"
 
-#include "actors/AHeroActor.h"
 #include "stages/GameSceneManager.h"
 #include "ui/ingame/UIInGameManager.h"
 
@@ -17,7 +16,6 @@ void RunDisplay::ShowPassivePoint() {
 }
 
 void RunDisplay::UpdateHero() {
-    if (GameSceneManager::IsInit())
-        if (AHeroActor* hero = GameSceneManager::Instance().heroActor) hero->UpdateStat();
+    if (GameSceneManager::IsInit()) GameSceneManager::Instance().UpdateHeroStat();
     if (UIInGameManager::IsInit()) UIInGameManager::Instance().UpdateHeroInform();
 }

@@ -77,7 +77,7 @@ TEST_F(VolumeTest, EditsReachMeshesAndCollidersInTheBackground) {
     EXPECT_EQ(shortChunk.Get<MeshCollider>()->mesh, nullptr);
 }
 
-TEST_F(VolumeTest, ABusyChunkDropsRequestsAndNeverUndoesAFullRebuild) {
+TEST_F(VolumeTest, ABusyChunkKeepsItsMarkUntilItsJobIsInAndNeverUndoesAFullRebuild) {
     Tesselo::Volume& volume = MakeVolume("XSize: 8, YSize: 1, ZSize: 1");
     Tesselo::Frame& frame = volume.GetCurrentFrame();
     const auto requestWith = [&](int inX) {
@@ -85,10 +85,11 @@ TEST_F(VolumeTest, ABusyChunkDropsRequestsAndNeverUndoesAFullRebuild) {
         frame.UpdateChunks(false);
     };
     requestWith(0);
-    requestWith(2);
+    requestWith(2);  // its chunk is meshing the first voxel still, or holds that mesh unapplied
+    EXPECT_EQ(frame.ChunksToUpdate(), (ChunkList{{0, 0, 0}}));
+    for (int step = 0; step < 3; ++step) Settle();
     EXPECT_TRUE(frame.ChunksToUpdate().empty());
-    Settle();
-    EXPECT_EQ(QuadCount(volume), 6u);
+    EXPECT_EQ(QuadCount(volume), 12u);
 
     requestWith(4);
     (*frame.Voxels)[6] = Red;

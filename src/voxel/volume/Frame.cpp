@@ -160,10 +160,19 @@ void Frame::UpdateAllChunksNextFrame() {
 void Frame::UpdateChunks(bool inImmediate) {
     if (chunksToUpdate.empty() || !ParentVolume || !Voxels || KeepsNoChunks()) return;
     RequireChunks();
+    // A chunk still busy with its last job keeps its mark and is meshed once it is free, or an edit made meanwhile
+    // would not show until the next edit there.
+    std::vector<TesseloPoint> waiting;
     for (const TesseloPoint chunk : std::exchange(chunksToUpdate, {})) {
-        chunks[ChunkCounts().IndexOf(chunk)]->IsUpdated = false;
+        Chunk& target = *chunks[ChunkCounts().IndexOf(chunk)];
+        if (!inImmediate && target.Status() != Chunk::ChunkStatus::NoChange) {
+            waiting.push_back(chunk);
+            continue;
+        }
+        target.IsUpdated = false;
         RequestMesh(chunk, inImmediate);
     }
+    chunksToUpdate = std::move(waiting);
 }
 
 void Frame::UpdateAllChunks() {

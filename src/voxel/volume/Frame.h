@@ -54,6 +54,7 @@ public:
     void UpdateAllChunksNextFrame();
     /// The marked chunks, in the order in which they were marked.
     const std::vector<TesseloPoint>& ChunksToUpdate() const { return chunksToUpdate; }
+    /// Deferred, a chunk whose last job is not yet applied stays marked until it is.
     void UpdateChunks(bool inImmediate);
     /// Meshes every chunk at once, marked or not.
     void UpdateAllChunks();

@@ -133,6 +133,9 @@ void UIWorldBuildManager::OnClickScreen(Vec2 inClickPos) {
 
 void UIWorldBuildManager::OnApplyBtn() {
     ShareVoxels(*buildVolume, HeroPart());
+    // The file takes the edits of every part, so the hero shows them all, those of parts no longer in view too.
+    for (const Ref<Tesselo::Volume>& part : heroActor->parts)
+        if (part && part != &HeroPart()) part->UpdateAllChunks();
     LocalPlayer::BuildManager().SaveCustomParts(heroActor->Object());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
@@ -61,6 +62,13 @@ protected:
     static int ActiveVoxels(GameDefine::EPartsType inPart) {
         const auto& voxels = *HeroActor().parts[static_cast<size_t>(inPart)]->GetCurrentFrame().Voxels;
         return static_cast<int>(std::ranges::count_if(voxels, [](const auto& inVoxel) { return inVoxel.Active(); }));
+    }
+    static size_t ShownVertices(GameDefine::EPartsType inPart) {
+        size_t vertices = 0;
+        for (const MeshRenderer* chunk :
+             HeroActor().parts[static_cast<size_t>(inPart)]->Object().GetAllInChildren<MeshRenderer>())
+            if (chunk->mesh) vertices += chunk->mesh->vertices.size();
+        return vertices;
     }
     static std::string CustomFile() { return Application::DataFolder() + "/CustomParts.txt"; }
 
@@ -153,6 +161,18 @@ TEST_F(MyHero, ThePartEditorBuildsOnlyOnATapAndSavesOnlyOnApply) {
     Play("tap BuildBackButton; wait 1; expect SkinButton");
     EXPECT_EQ(Hero().equipModelID, GameDefine::CustomModelID);
     EXPECT_EQ(Account().equipModelID, GameDefine::CustomModelID);
+}
+
+TEST_F(MyHero, ApplyShowsOnTheHeroTheEditsOfPartsNoLongerInView) {
+    Launch();
+    Enter();
+    Play("tap CustomButton; wait 2");
+    const size_t headVertices = ShownVertices(GameDefine::EPartsType::Head);
+    Play("tap BuildView; wait 0.5; tap LeftArmButton; wait 0.5");
+    EXPECT_EQ(ShownVertices(GameDefine::EPartsType::Head), headVertices);  // only the copy shows it yet
+
+    Play("tap ApplyButton; wait 0.5");
+    EXPECT_GT(ShownVertices(GameDefine::EPartsType::Head), headVertices);
 }
 
 TEST_F(MyHero, TheRecentColoursKeepTheLastEightNewestFirst) {

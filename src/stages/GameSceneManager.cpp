@@ -114,6 +114,14 @@ void GameSceneManager::ShakeCamera(float inAmount, float inDuration) {
     if (inGameCamera) inGameCamera->ShakeCamera(inAmount, inDuration);
 }
 
+void GameSceneManager::ZoomCamera(float inZoom, float inSpeed) {
+    if (inGameCamera) inGameCamera->ChangeZoom(inZoom, inSpeed);
+}
+
+void GameSceneManager::SetWinCamera() {
+    if (inGameCamera) inGameCamera->SetWinCamera();
+}
+
 void GameSceneManager::OnMoveHero(const Vec3&) {
     SoundManager::Instance().PlaySound("Ice_4", 1);
 }

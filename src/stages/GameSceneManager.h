@@ -53,6 +53,8 @@ public:
     /// After a change to what the hero's stats are made of; nothing while the scene has no hero.
     void UpdateHeroStat();
     void ShakeCamera(float inAmount, float inDuration);
+    void ZoomCamera(float inZoom, float inSpeed);
+    void SetWinCamera();
     /// Fades out in scaled time, empties the pools and loads. A second call replaces the first.
     void LoadScene(const std::string& inSceneName);
 

@@ -1,7 +1,6 @@
 #include "actors/combat/BulletTimer.h"
 
 #include "stages/GameSceneManager.h"
-#include "stages/InGameCamera.h"
 
 REGISTER_COMPONENT(BulletTimer)
 
@@ -35,7 +34,7 @@ void BulletTimer::StartBullet(BulletType inType) {
     if (!IsAbleBullet(inType)) return;
 
     const auto& kind = SlowMotions[size_t(inType)];
-    if (kind.zoom != 0) GameSceneManager::Instance().inGameCamera->ChangeZoom(kind.zoom, ZoomInSpeed);
+    if (kind.zoom != 0) GameSceneManager::Instance().ZoomCamera(kind.zoom, ZoomInSpeed);
     // A blow that lands in the frame of a pause does not lift the pause.
     if (Time::Scale() > 0) Time::SetScale(kind.timeScale);
     speed = kind.speed;
@@ -52,5 +51,5 @@ Routine BulletTimer::Cor_Bullet() {
     }
     Time::SetScale(1);
     bulletCheck = {};
-    GameSceneManager::Instance().inGameCamera->ChangeZoom(0, ZoomBackSpeed);
+    GameSceneManager::Instance().ZoomCamera(0, ZoomBackSpeed);
 }

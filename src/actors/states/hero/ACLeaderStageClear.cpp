@@ -4,7 +4,6 @@
 #include "data/dialog/UIDialog.h"
 #include "data/services/SoundManager.h"
 #include "stages/GameSceneManager.h"
-#include "stages/InGameCamera.h"
 #include "ui/ingame/UIInGameManager.h"
 
 REGISTER_COMPONENT(ACLeaderStageClear)
@@ -22,7 +21,7 @@ Routine ACLeaderStageClear::Cor_ClearDirection() {
     SoundManager::Instance().StopBgm();
     co_await Seconds(0.5f);
 
-    GameSceneManager::Instance().inGameCamera->SetWinCamera();
+    GameSceneManager::Instance().SetWinCamera();
     SoundManager::Instance().PlaySound("GameClear", 0.5f);
     UIInGameManager::Instance().ShowClear();
     co_await Seconds(1);

@@ -14,8 +14,8 @@
 #include "stages/GameSceneManager.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/lobby/UIWorldManager.h"
+#include "ui/lobby/myhero/UIWorldBuildManager.h"
 #include "ui/lobby/myhero/UIWorldMyHeroManager.h"
-#include "voxel/editor/UIWorldBuildManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "voxel/editor/UIWorldBuildManager.h"
+#include "ui/lobby/myhero/UIWorldBuildManager.h"
 
 #include "actors/AHeroActor.h"
 #include "actors/cast/AGoddessActor.h"

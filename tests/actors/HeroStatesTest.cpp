@@ -4,6 +4,7 @@
 #include "actors/body/MovementBase.h"
 #include "actors/body/UActorRecoil.h"
 #include "data/LocalPlayer.h"
+#include "data/tables/TSkill.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/render/Camera.h"
@@ -136,4 +137,24 @@ TEST_F(HeroStates, TheAgentAndTheStaminaFollowTheRefreshedStats) {
     EXPECT_GT(hero->myMovement->MoveAgent()->speed, speedBefore);
     EXPECT_FLOAT_EQ(hero->myMovement->MoveAgent()->speed, hero->unitStat.MoveSpeed());
     EXPECT_FLOAT_EQ(hero->unitSkill->maxStemina, hero->unitStat.MaxStemina());
+}
+
+TEST_F(HeroStates, SkillsSwappedInDuringARunStrikeWithTheirColoursBonus) {
+    std::vector<int> loadout;
+    for (const SkillPtr& skill : hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Skill))
+        loadout.push_back(skill->skillID);
+    constexpr int RedSkill = 10012, BlueSkill = 10020;
+    ASSERT_GE(loadout.size(), 2u);
+    ASSERT_EQ(hero->unitSkill->FindSKillData(RedSkill), nullptr);
+    ASSERT_EQ(hero->unitSkill->FindSKillData(BlueSkill), nullptr);
+    loadout[0] = RedSkill;
+    loadout[1] = BlueSkill;
+    hero->unitSkill->ChangeActiveSkill(loadout);
+
+    for (const SkillPtr& skill : hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Skill)) {
+        const bool isRed = skill->skillTable->skillColor == GameDefine::SkillColor::Red;
+        const float bonus = isRed ? hero->unitStat.redSkillDamagePer : hero->unitStat.blueSkillDamagePer;
+        EXPECT_GT(bonus, 0);
+        EXPECT_FLOAT_EQ(skill->damagePer, skill->skillTable->damagePer * (1 + bonus)) << skill->skillID;
+    }
 }

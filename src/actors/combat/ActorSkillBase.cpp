@@ -72,6 +72,8 @@ void ActorSkillBase::RemoveSkill(int inSkillID) {
 void ActorSkillBase::ChangeActiveSkill(const std::vector<int>& inSkillIDs) {
     skillDic[SkillType::Skill].clear();
     AddSkill(inSkillIDs);
+    // The new skills' damage factors come from the unit's stats, the hero's seal stones among them.
+    unitActor->UpdateStat();
 }
 
 SkillPtr ActorSkillBase::FindSKillData(int inSkillID) const {

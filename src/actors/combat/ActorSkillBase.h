@@ -24,7 +24,7 @@ public:
     void AddSkill(int inSkillID);
     void AddSkill(const std::vector<int>& inSkillIDs);
     void RemoveSkill(int inSkillID);
-    /// Replaces every skill of the kind Skill.
+    /// Replaces every skill of the kind Skill, and refreshes the unit's stats for them.
     void ChangeActiveSkill(const std::vector<int>& inSkillIDs);
 
     const std::vector<SkillPtr>& GetSkillDataByType(GameDefine::SkillType inType) { return skillDic[inType]; }

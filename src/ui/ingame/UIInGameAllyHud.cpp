@@ -82,6 +82,22 @@ void UIInGameAllyHud::ShowPassivePoint() {
     RestartRoutine(&UIInGameAllyHud::Cor_ShowLevelUp);
 }
 
+void UIInGameAllyHud::StartBuff(GameDefine::Buff inBuff) {
+    buffHud->StartBuff(inBuff);
+}
+
+void UIInGameAllyHud::EndBuff(GameDefine::Buff inBuff) {
+    buffHud->EndBuff(inBuff);
+}
+
+void UIInGameAllyHud::ShowBuffStone(InGameBuffStone* inStone) {
+    buffStone->ShowBuffButton(inStone);
+}
+
+void UIInGameAllyHud::CloseBuffStone() {
+    buffStone->CloseBuffButton();
+}
+
 Routine UIInGameAllyHud::Cor_ShowChain() {
     Reshow(chainSkillAnimation->Object());
     co_await Seconds(BannerTime);

@@ -6,6 +6,7 @@
 class AHeroActor;
 class AUnitActor;
 class Camera;
+class InGameBuffStone;
 class ClipPlayer;
 class Label;
 class UIInGameBuffHud;
@@ -33,17 +34,21 @@ public:
     void ChainSkill();
     void AddExp(int inAddExp, bool isLevelUp);
     void ShowPassivePoint();
+    void StartBuff(GameDefine::Buff inBuff);
+    void EndBuff(GameDefine::Buff inBuff);
+    void ShowBuffStone(InGameBuffStone* inStone);
+    void CloseBuffStone();
 
     Ref<UIInGameSkillHud> skillHud;
     Ref<UIInGamePotion> potionHud;
-    Ref<UIInGameBuffHud> buffHud;
-    Ref<UIInGameBuffStone> buffStone;
 
 private:
     Routine Cor_ShowChain();
     Routine Cor_SkillUpDirection(int inCount);
     Routine Cor_ShowLevelUp();
 
+    Ref<UIInGameBuffHud> buffHud;
+    Ref<UIInGameBuffStone> buffStone;
     Ref<UIInGameHeroInform> heroInform;
     Ref<UIInGameRelicInstanceInform> relicInform;
     Ref<UILeaderHpHud> leaderHpHud;

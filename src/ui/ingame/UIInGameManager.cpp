@@ -19,7 +19,6 @@
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameEnemyHud.h"
 #include "ui/ingame/bars/UIInGameBossMeterHud.h"
-#include "ui/ingame/bars/UIInGameBuffHud.h"
 #include "ui/ingame/controls/UIInGamePotion.h"
 #include "ui/ingame/controls/UIInGameSkillHud.h"
 #include "ui/ingame/craft/UIInGameCraftManager.h"
@@ -32,7 +31,6 @@
 #include "ui/ingame/pause/UIInGamePause.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/ingame/shop/UIInGameShop.h"
-#include "ui/ingame/stones/UIInGameBuffStone.h"
 #include "ui/ingame/stones/UIInGameMindStoneHud.h"
 
 REGISTER_COMPONENT(UIInGameManager)
@@ -161,7 +159,7 @@ void UIInGameManager::EnableSkillHud(GameDefine::EnableSkillHudType inType) {
 
 void UIInGameManager::StartBuff(AUnitActor* inActor, GameDefine::Buff inBuff) {
     if (inActor->IsHero())
-        allyHud->buffHud->StartBuff(inBuff);
+        allyHud->StartBuff(inBuff);
     else
         enemyHud->StartBuff(*inActor, inBuff);
     buffInstancePool->BuffStart(*inActor, inBuff);
@@ -169,7 +167,7 @@ void UIInGameManager::StartBuff(AUnitActor* inActor, GameDefine::Buff inBuff) {
 
 void UIInGameManager::EndBuff(AUnitActor* inActor, GameDefine::Buff inBuff) {
     if (inActor->IsHero())
-        allyHud->buffHud->EndBuff(inBuff);
+        allyHud->EndBuff(inBuff);
     else
         enemyHud->EndBuff(*inActor, inBuff);
     buffInstancePool->BuffEnd(*inActor, inBuff);
@@ -242,9 +240,9 @@ void UIInGameManager::CloseMindStone() {
 }
 
 void UIInGameManager::OpenBuffStone(InGameBuffStone* inStone) {
-    allyHud->buffStone->ShowBuffButton(inStone);
+    allyHud->ShowBuffStone(inStone);
 }
 
 void UIInGameManager::CloseBuffStone() {
-    allyHud->buffStone->CloseBuffButton();
+    allyHud->CloseBuffStone();
 }

@@ -44,6 +44,8 @@ void UIInGameMonsterCraft::OnMonsterLevelUpBtn() {
 
     account.silverCubeCount -= monsterLevelTable->needCube;
     ++account.monsterLevel;
+    // Bought with cubes, so kept at once, as the lobby keeps what it sells.
+    LocalPlayer::LocalData().SaveAccountData();
     UpdateMonsterInform();
     GameSceneManager::Instance().OnMonsterLevelUp();
 }

@@ -101,6 +101,31 @@ TEST_F(RunRulesTest, KeysAndTextsHaveTheirStoredForms) {
     EXPECT_EQ(StaticFunction::ColorToHex(Color32::From(StaticFunction::HexToColor("ff8000"))), "FF8000");
 }
 
+TEST_F(RunRulesTest, ASealStoneBeyondTheLastLevelKeepsTheLastLevelsBonus) {
+    const TableManager& tables = LocalPlayer::TableManager();
+    const auto items = tables.itemData.GetAllTable();
+    const auto redStone = std::ranges::find_if(items, [](const TItem* inItem) {
+        return inItem->itemType == GameDefine::ItemType::MindStone && inItem->itemData == "0";
+    });
+    ASSERT_NE(redStone, items.end());
+
+    TUnit unit;
+    unit.hp = 1000;
+    unit.armor = 50;
+    GameStruct::UnitStat stat(&unit);
+    DungeonData& run = LocalPlayer::Run();
+    int& level = run.mindStoneLevel[GameDefine::MindStone::Red];
+    level = static_cast<int>(tables.mindStoneData.GetAllTable().size());
+    stat.SetMindStoneStat();
+    const auto lastBonus = std::pair(stat.mindStoneHp, stat.mindStoneArmor);
+    ASSERT_GT(lastBonus.first, 0);
+
+    run.GetDungeonDropItem({.itemType = GameDefine::ItemType::MindStone, .itemID = (*redStone)->id});
+    stat.SetMindStoneStat();
+    EXPECT_EQ(std::pair(stat.mindStoneHp, stat.mindStoneArmor), lastBonus);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(RunRulesTest, EvasionIsTheUnitsOwnPlusItsPassiveAndRelic) {
     TUnit unit;
     unit.evoid = 0.05f;

@@ -146,6 +146,15 @@ TEST_F(StageRun, ABossStageThatNamesNoBossStillStartsTheFightAfterItsAdvent) {
     row.monsterRateDatas = shipped;
 }
 
+TEST_F(StageRun, ABossThatWanderedOffTurnsToTheHeroForItsAdvent) {
+    GameSceneManager& stage = Enter("Boss_Crypt", 10000);
+    AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+    boss.FacePoint(boss.Position() + Vec3{0, 0, 100});  // its back to the way in
+    stage.OnBossStageEnter();
+    const Vec3 toHero = Normalized(Flat(stage.heroActor->Position() - boss.Position()));
+    EXPECT_GT(glm::dot(Flat(boss.Object().Forward()), toHero), 0.99f);
+}
+
 TEST_F(StageRun, AConversationGroupThatTheTableLacksIsLoggedAndEndsAtOnce) {
     Enter("Dungeon_Crypt", 1000);
     const LoggedErrors errors;

@@ -80,7 +80,10 @@ void GameSceneBossManager::OnBossStageEnter() {
     if (bossWall) bossWall->OpenBossWall(false);
     TheaterManager::SetEnableActor(false);
     inGameCamera->SetBossShowCamera();
-    if (bossActor) SetHittable(*bossActor, true);
+    if (bossActor) {
+        bossActor->FacePoint(heroActor->Position());  // it may have wandered off facing anywhere
+        SetHittable(*bossActor, true);
+    }
     TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::BossAdvent);
     if (bossActor) ingameUIManager->ShowBossMeter(bossActor);
 }

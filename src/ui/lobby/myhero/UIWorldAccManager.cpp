@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr int UnownedOrder = 1000000;  // added to a slot's place, so that owned accessories come first
+constexpr int UnownedOrder = 1000000;   // added to a slot's place, so that owned accessories come first
+constexpr int NotOwnedText = 961004;    // "해당 아이템이 없습니다."
+constexpr int ResetPlaceText = 961005;  // "아이템 위치를 리셋하시겠습니까?"
 
 const AccData* OwnedAcc(int inAccID) {
     const auto& owned = LocalPlayer::Account().accCollections;
@@ -51,7 +53,7 @@ void UIWorldAccSlot::SetInform() {
 }
 
 void UIWorldAccSlot::OnClickSlot() {
-    if (!isCollect) return UIDialog::Instance().ShowSlideMessage("해당 아이템이 없습니다.");
+    if (!isCollect) return UIDialog::Instance().ShowSlideMessage(NotOwnedText);
     eventsender->OnClickSlot(accID);
 }
 
@@ -174,7 +176,7 @@ void UIWorldAccManager::OnMovePos(EMovePos inDirection) {
 }
 
 void UIWorldAccManager::OnResetMovePos() {
-    UIDialog::Instance().ShowOkCancelMessage("아이템 위치를 리셋하시겠습니까?", [self = Ref<Self>(this)] {
+    UIDialog::Instance().ShowOkCancelMessage(ResetPlaceText, [self = Ref<Self>(this)] {
         if (self) self->OnConfirmResetPos();
     });
 }

@@ -23,6 +23,10 @@ constexpr float PinchToCamera = -0.01f;
 constexpr float CameraReach = 2;  // how far a pinch moves the camera either way
 constexpr const char* ShareName = "screenshot";
 constexpr const char* ShareText = "#Brickhold #브릭홀드";
+constexpr int LockedUnitText = 961001;    // "몬스터 처치횟수를 채우시면 선택 가능합니다"
+constexpr int ChooseSkinText = 961002;    // "스킨을 선택하세요"
+constexpr int ChooseMotionText = 961003;  // "행동모션을 선택하세요"
+constexpr int SavedPictureText = 965005;  // "사진을 저장했습니다"
 
 UnitData& Hero() {
     return *LocalPlayer::GamePlayInfo().unitData;
@@ -78,7 +82,7 @@ void UIWorldModelSlot::SetInform() {
 }
 
 void UIWorldModelSlot::OnSeletSlot() {
-    if (!isAble) return UIDialog::Instance().ShowSlideMessage("몬스터 처치횟수를 채우시면 선택 가능합니다");
+    if (!isAble) return UIDialog::Instance().ShowSlideMessage(LockedUnitText);
     eventSender->OnSelectSlot(unitID);
 }
 
@@ -156,7 +160,7 @@ void UIWorldModelManager::OnSelectSkin() {
     if (type != Type::Motion) return;
     type = Type::Skin;
     MoveMark(*typeMark, *modelButton);
-    UIDialog::Instance().ShowSlideMessage("스킨을 선택하세요");
+    UIDialog::Instance().ShowSlideMessage(ChooseSkinText);
     SelectMark(Hero().equipModelID);
 }
 
@@ -164,7 +168,7 @@ void UIWorldModelManager::OnSelectMotion() {
     if (type != Type::Skin) return;
     type = Type::Motion;
     MoveMark(*typeMark, *motionButton);
-    UIDialog::Instance().ShowSlideMessage("행동모션을 선택하세요");
+    UIDialog::Instance().ShowSlideMessage(ChooseMotionText);
     SelectMark(Hero().equipMotionID);
 }
 
@@ -217,7 +221,7 @@ Routine UIWorldModelManager::SaveScreenshot() {
     co_await EndOfFrame();
     const std::string path = Sharing::ShareScreenshot(ShareName, ShareText);
     uiRoot->Show();
-    if (!path.empty()) UIDialog::Instance().ShowSlideMessage("사진을 저장했습니다\n" + path);
+    if (!path.empty()) UIDialog::Instance().ShowSlideMessage(LocaleText(SavedPictureText) + "\n" + path);
 }
 
 void UIWorldModelManager::OnCustomBtn() {

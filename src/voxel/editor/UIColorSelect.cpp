@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int FirstColorID = 1;
+constexpr int SlotNameDigits = 4;
 constexpr float PaletteSlideTime = 0.3f;
 
 void PutMarkOn(SceneObject& ioMark, const Button& inButton) {
@@ -68,30 +69,20 @@ void UIColorSelect::UpdateBuildMark(ModelBuildBase::BuildType inType) {
 
 void UIColorSelect::ChangeSelectColor(int inColorID) {
     currentSelectImg->color = LocalPlayer::TableManager().colorDic.at(inColorID).ToColor();
-    for (UIColorSlot* slot : activeList) slot->SetSelectMark(slot->ColorID() == inColorID);
+    for (UIColorSlot* slot : slots.Active()) slot->SetSelectMark(slot->ColorID() == inColorID);
 }
 
 void UIColorSelect::CreateColorList() {
     DeactiveList();
-    for (const TColor* row : LocalPlayer::TableManager().colorTable.GetAllTable()) {
-        if (deactiveList.empty()) deactiveList.push_back(colorSlotPrefab->Clone(&grid->Object()).Get<UIColorSlot>());
-        UIColorSlot& slot = *deactiveList.front();
-        deactiveList.erase(deactiveList.begin());
-
-        slot.Object().Show();
-        slot.SetInit(*this, *row);
-        slot.Object().name = fmt::format("{:04}", activeList.size());
-        activeList.push_back(&slot);
-    }
+    int order = 0;
+    for (const TColor* row : LocalPlayer::TableManager().colorTable.GetAllTable())
+        slots.Take(*colorSlotPrefab, grid->Object(), order++, SlotNameDigits).SetInit(*this, *row);
     grid->Reposition();
     scrollView->ResetPosition();
 }
 
 void UIColorSelect::DeactiveList() {
-    for (UIColorSlot* slot : std::exchange(activeList, {})) {
-        slot->Object().Hide();
-        deactiveList.push_back(slot);
-    }
+    slots.ReturnAll();
 }
 
 void UIColorSelect::OnChangeParts(GameDefine::EPartsType inPart) {

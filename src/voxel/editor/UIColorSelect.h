@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "data/widgets/WidgetPool.h"
 #include "voxel/editor/ModelBuildBase.h"
 
 class Button;
@@ -70,7 +69,7 @@ private:
     Ref<SceneObject> colorSlotPrefab;
     float disableRootPos = -390;
 
-    std::vector<Ref<UIColorSlot>> activeList, deactiveList;
+    WidgetPool<UIColorSlot> slots;
     Ref<ModelBuildBase> eventSender;
     bool isShow = true;
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
 #include "voxel/editor/UIQuickColor.h"
@@ -173,6 +174,18 @@ TEST_F(MyHero, ApplyShowsOnTheHeroTheEditsOfPartsNoLongerInView) {
 
     Play("tap ApplyButton; wait 0.5");
     EXPECT_GT(ShownVertices(GameDefine::EPartsType::Head), headVertices);
+}
+
+TEST_F(MyHero, TheEditorOpensOnWhitePaintAndShowsWhiteAsTheChosenColour) {
+    Launch();
+    Enter();
+    Play("tap CustomButton; wait 2; tap ColorsButton; wait 0.5; tap 0020; tap CloseColorsButton; wait 0.5");
+    Play("tap BuildBackButton; wait 1");
+    Play("tap CustomButton; wait 2");
+    const SceneObject& panel = *StaticFunction::FindSceneObject("ColorSelect");
+    EXPECT_EQ(panel.Find("CurrentPlate/Current")->Get<Sprite>()->color, Color(1, 1, 1, 1));
+    EXPECT_TRUE(panel.Find("LeftEdge/Palette/Scroll/Swatches/0000/Mark")->IsActive());
+    EXPECT_FALSE(panel.Find("LeftEdge/Palette/Scroll/Swatches/0020/Mark")->IsActive());
 }
 
 TEST_F(MyHero, TheRecentColoursKeepTheLastEightNewestFirst) {

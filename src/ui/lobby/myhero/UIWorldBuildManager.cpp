@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int DefaultHeroUnitID = 1;
+constexpr int WhiteColorID = 1;  // the palette's white, which every visit starts with
 constexpr float PinchToSlider = 0.005f;
 constexpr float PinchSettleTime = 0.1f;  // taps so soon after a pinch are its fingers lifting
 
@@ -70,6 +71,7 @@ void UIWorldBuildManager::ShowBuild() {
     currentparts = GameDefine::EPartsType::Head;
     heroActor->ChangeParts(GameDefine::CustomPartsName);
     currentColor = WhitePaint;
+    colorSelect->ChangeSelectColor(WhiteColorID);  // else the panel would still show the colour of the last visit
     LoadVolume(currentparts);
     OnChangeBuildType(BuildType::Build);
 

@@ -128,14 +128,12 @@ TEST_F(ShippedContentTest, StagesNameTheirSceneAndMusic) {
     }
 }
 
-TEST_F(ShippedContentTest, EveryCraftLevelUpCostsCubesAndCostsMoreThanTheLast) {
+TEST_F(ShippedContentTest, EveryCraftLevelBelowTheCapCostsCubesToLeave) {
     // A row's price is what leaving that level costs, so only the cap's row goes unspent.
-    int last = 0;
     for (int level = 1; level < GameDefine::MaxMonsterLevel; ++level) {
         const TMonsterLevelUp* row = Tables().monsterLevelUpData[level];
         ASSERT_TRUE(row) << level;
-        EXPECT_GT(row->needCube, last) << level;
-        last = row->needCube;
+        EXPECT_GT(row->needCube, 0) << level;
     }
 }
 

@@ -45,7 +45,6 @@ public:
     }
 
     bool ContainKey(int id) const { return tableDic.contains(id); }
-    const std::string& Path() const { return csvTablePath; }
 
     std::vector<const T*> GetAllTable() const {
         std::vector<const T*> all;

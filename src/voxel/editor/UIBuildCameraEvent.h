@@ -17,6 +17,8 @@ public:
     void OnPress(bool inDown) override;
     void OnDrag(Vec2 inDelta) override;
     void OnClick() override { OnMouseLeftClick(); }
+    /// By the lock button or the left Control key.
+    bool IsLocked() const;
 
 private:
     void OnPressStartLock() { SetLock(true); }
@@ -26,7 +28,6 @@ private:
     void OnMouserRightClick();
     /// After a release: a drag keeps its press from counting as a click until the frame ends.
     Routine Cor_CheckPress();
-    bool IsLocked() const;
     bool IsMouseOnView() const;
 
     Ref<SceneObject> rotationRoot;

@@ -233,6 +233,19 @@ TEST_F(MyHero, APinchZoomsWithinItsBoundsAndTapsWaitUntilItEnds) {
     EXPECT_NEAR(camera.orthographicSize, 0.9f, 1e-4f);
 }
 
+TEST_F(MyHero, AFingerOnTheLockIsNoPinchAndTheOtherDrawsInEveryFrame) {
+    Launch();
+    Enter();
+    Play("tap CustomButton; wait 2");
+    const Camera& camera = *StaticFunction::FindSceneObject("BuildCamera")->Get<Camera>();
+    const float viewSize = camera.orthographicSize;
+    const int headVoxels = ActiveVoxels(GameDefine::EPartsType::Head);
+
+    Play("finger 1 Lock; press BuildView; drag BuildView 0 -40; drag BuildView 0 -40; wait 0.2; release; lift 1");
+    EXPECT_GT(ActiveVoxels(GameDefine::EPartsType::Head), headVoxels + 1);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, viewSize);
+}
+
 TEST_F(MyHero, TheBackKeyLeavesThePartEditorFirst) {
     Launch();
     Account().equipModelID = Hero().equipModelID = 1;

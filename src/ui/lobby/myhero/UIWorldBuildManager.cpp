@@ -171,6 +171,8 @@ void UIWorldBuildManager::OnModelDrag(Vec2 inDelta) {
 }
 
 void UIWorldBuildManager::OnModelZoom(float inValue) {
+    // A finger that holds the lock and one that draws are no pinch.
+    if (cameraEvent->IsLocked()) return;
     const float size = buildCamera->orthographicSize;
     if ((inValue > 0 && size > minZoomValue) || (inValue < 0 && size < maxZoomValue)) return;
 

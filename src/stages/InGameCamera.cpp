@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 REGISTER_COMPONENT(InGameCamera)
 
@@ -12,6 +13,7 @@ constexpr float BossShowStep = 0.2f;  // share of the way each frame
 constexpr float WinStep = 0.01f;
 constexpr Vec3 WinOffset{6, 2.2f, 12.8f};
 constexpr float WinLookHeight = 2;
+constexpr float SightHeight = 1.5f;  // of the hero's middle, which the following modes keep in sight
 
 /// Swings a vector round the origin toward another while blending its length.
 Vec3 SlerpVector(const Vec3& inFrom, const Vec3& inTo, float inT) {
@@ -30,6 +32,13 @@ void TurnToward(SceneObject& ioObject, const Vec3& inPoint, float inShare) {
 void InGameCamera::StopMode() {
     StopAllRoutines();
     shakeTr->SetLocalPosition(Vec3{0});
+    KeepHeroInSight(false);
+}
+
+void InGameCamera::KeepHeroInSight(bool inIsOn) {
+    if (Camera* lens = shakeTr->Get<Camera>())
+        lens->keptInSight =
+            inIsOn && traceTarget ? std::optional(traceTarget->Position() + Axis::Up * SightHeight) : std::nullopt;
 }
 
 void InGameCamera::SetBaiscCamera(SceneObject& inHero, bool isImmediate) {
@@ -81,6 +90,7 @@ Routine InGameCamera::Cor_TraceTarget() {
         DampRootToward(AheadOfHero(1));
         TurnToward(*cameraTr, AheadOfHero(2), basicRotationSpeed);
         cameraTr->SetLocalPosition(basicCameraPos->LocalPosition() + basicCameraPos->Forward() * zoom);
+        KeepHeroInSight(true);
         co_await NextFrame();
     }
 }
@@ -102,6 +112,7 @@ Routine InGameCamera::Cor_TraceBossTarget() {
         DampRootToward(AheadOfHero(1) + drop);
         TurnToward(*cameraRootTr, boss, bossRotationSpeed);
         TurnToward(*cameraTr, boss, bossRotationSpeed);
+        KeepHeroInSight(true);
         co_await NextFrame();
     }
 }

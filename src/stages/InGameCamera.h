@@ -24,6 +24,8 @@ private:
     static constexpr float limitBossMinusPosY = -0.05f;  // drop of the aim per unit between hero and boss
 
     void StopMode();
+    /// What stands between the lens and the hero is drawn faint while on.
+    void KeepHeroInSight(bool inIsOn);
     Vec3 AheadOfHero(float inSteps) const;
     void DampRootToward(const Vec3& inPoint);
 

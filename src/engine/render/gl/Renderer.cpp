@@ -12,6 +12,25 @@ constexpr int PlainShadowSize = 1024;
 constexpr int FineShadowSize = 2048;
 constexpr int ShadowUnit = 1;
 constexpr float ParticleReach = 25;  // how far outside the view an emitter may stand and still be seen
+constexpr float FadedOpacity = 0.3f;
+constexpr float SightClearance = 1.5f;  // what lies this near the point kept in sight stays solid
+
+/// Whether the segment from inFrom to inTo passes through the box.
+bool Crosses(const Bounds& inBox, const Vec3& inFrom, const Vec3& inTo) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = inFrom[axis], along = inTo[axis] - inFrom[axis];
+        if (std::abs(along) < 1e-6f) {
+            if (start < inBox.min[axis] || start > inBox.max[axis]) return false;
+            continue;
+        }
+        const float near = (inBox.min[axis] - start) / along, far = (inBox.max[axis] - start) / along;
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 void Switch(GLenum inCapability, bool inOn) {
     inOn ? glEnable(inCapability) : glDisable(inCapability);
@@ -133,7 +152,7 @@ void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bo
     FillDrawList(ioCamera, float(area.size.y) / ScreenSize.y);
     auto mesh = sorted.begin();
     for (const DrawList::Batch& batch : drawList.batches) {
-        for (; mesh != sorted.end() && mesh->renderer->material.Queue() <= batch.queue; ++mesh)
+        for (; mesh != sorted.end() && mesh->queue <= batch.queue; ++mesh)
             DrawMesh(*mesh, ioCamera, lighting);
         DrawBatch(batch, area);
     }
@@ -161,7 +180,7 @@ void Renderer::DrawShadows(const Camera& inCamera, Lighting& ioLighting) {
     const Frustum covered(ioLighting.toShadow);
     ShaderProgram& program = Program(Shaders::Depth);
     Activate(program);
-    for (const auto& [renderer, bounds, order] : meshes) {
+    for (const auto& [renderer, bounds, order, queue, isFaded] : meshes) {
         // What lies flat on the ground has nothing to shade.
         if (!renderer->castShadows || renderer->material.blend != Blend::Opaque || bounds.max.y < 0.3f ||
             !inCamera.layers.Has(renderer->Object().layer) || !covered.Meets(bounds))
@@ -197,16 +216,25 @@ void Renderer::DrawBackground(const Camera& inCamera, const Lighting& inLighting
 std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera) const {
     const Frustum view(inCamera.ViewProjection());
     const Vec3 sight = inCamera.Object().Forward();
+    const Vec3 eye = inCamera.Object().Position();
+    const std::optional<Vec3> kept = inCamera.keptInSight;
+    const Vec3 sightEnd = kept ? *kept - Normalized(*kept - eye) * SightClearance : eye;
     std::vector<PlacedMesh> seen;
-    for (const auto& [renderer, bounds, order] : meshes) {
+    for (const PlacedMesh& placed : meshes) {
+        const MeshRenderer* renderer = placed.renderer;
+        const Bounds& bounds = placed.bounds;
         if (!inCamera.layers.Has(renderer->Object().layer) || !view.Meets(bounds)) continue;
+        const bool isOpaque = renderer->material.blend == Blend::Opaque;
+        const bool isFaded = isOpaque && kept && inCamera.seeThrough.Has(renderer->Object().layer) &&
+                             Crosses(bounds, eye, sightEnd);
         // Opaque ones from the front, so that hidden pixels cost nothing; blended ones from the back.
         const float distance = glm::dot(bounds.Center(), sight);
-        seen.push_back({renderer, bounds, renderer->material.blend == Blend::Opaque ? distance : -distance});
+        seen.push_back({renderer, bounds, isOpaque && !isFaded ? distance : -distance,
+                        isFaded ? BlendedQueue : renderer->material.Queue(), isFaded});
     }
     std::stable_sort(seen.begin(), seen.end(), [](const PlacedMesh& inA, const PlacedMesh& inB) {
-        return std::tuple(inA.renderer->sortingOrder, inA.renderer->material.Queue(), inA.order) <
-               std::tuple(inB.renderer->sortingOrder, inB.renderer->material.Queue(), inB.order);
+        return std::tuple(inA.renderer->sortingOrder, inA.queue, inA.order) <
+               std::tuple(inB.renderer->sortingOrder, inB.queue, inB.order);
     });
     return seen;
 }
@@ -257,9 +285,10 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
         program.Set("toShadow", inLighting.toShadow);
         program.Set("shadowMap", ShadowUnit);
     }
-    const bool isBlended = material.blend != Blend::Opaque;
+    const bool isBlended = material.blend != Blend::Opaque || inMesh.isFaded;
     program.Set("model", renderer.Object().WorldMatrix());
-    program.Set("tint", std::bit_cast<Vec4>(material.color));
+    program.Set("tint", std::bit_cast<Vec4>(inMesh.isFaded ? material.color.WithAlpha(material.color.a * FadedOpacity)
+                                                            : material.color));
     program.Set("added", std::bit_cast<Vec4>(material.addColor));
     program.Set("surface", Vec4(material.lit, material.vertexGlow, isBlended, material.blend == Blend::Additive));
     if (lampSlots > 0) {

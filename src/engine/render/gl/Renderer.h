@@ -30,6 +30,8 @@ private:
         const MeshRenderer* renderer;
         Bounds bounds;
         float order = 0;  // within its queue
+        int queue = 0;
+        bool isFaded = false;  // it stands in the way of what the camera keeps in sight
     };
 
     const RenderTarget& DrawToTarget(Vec2i inSize);

@@ -152,8 +152,7 @@ void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bo
     FillDrawList(ioCamera, float(area.size.y) / ScreenSize.y);
     auto mesh = sorted.begin();
     for (const DrawList::Batch& batch : drawList.batches) {
-        for (; mesh != sorted.end() && mesh->queue <= batch.queue; ++mesh)
-            DrawMesh(*mesh, ioCamera, lighting);
+        for (; mesh != sorted.end() && mesh->queue <= batch.queue; ++mesh) DrawMesh(*mesh, ioCamera, lighting);
         DrawBatch(batch, area);
     }
     for (; mesh != sorted.end(); ++mesh) DrawMesh(*mesh, ioCamera, lighting);
@@ -225,8 +224,8 @@ std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera)
         const Bounds& bounds = placed.bounds;
         if (!inCamera.layers.Has(renderer->Object().layer) || !view.Meets(bounds)) continue;
         const bool isOpaque = renderer->material.blend == Blend::Opaque;
-        const bool isFaded = isOpaque && kept && inCamera.seeThrough.Has(renderer->Object().layer) &&
-                             Crosses(bounds, eye, sightEnd);
+        const bool isFaded =
+            isOpaque && kept && inCamera.seeThrough.Has(renderer->Object().layer) && Crosses(bounds, eye, sightEnd);
         // Opaque ones from the front, so that hidden pixels cost nothing; blended ones from the back.
         const float distance = glm::dot(bounds.Center(), sight);
         seen.push_back({renderer, bounds, isOpaque && !isFaded ? distance : -distance,
@@ -288,7 +287,7 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
     const bool isBlended = material.blend != Blend::Opaque || inMesh.isFaded;
     program.Set("model", renderer.Object().WorldMatrix());
     program.Set("tint", std::bit_cast<Vec4>(inMesh.isFaded ? material.color.WithAlpha(material.color.a * FadedOpacity)
-                                                            : material.color));
+                                                           : material.color));
     program.Set("added", std::bit_cast<Vec4>(material.addColor));
     program.Set("surface", Vec4(material.lit, material.vertexGlow, isBlended, material.blend == Blend::Additive));
     if (lampSlots > 0) {

@@ -86,7 +86,8 @@ BuildManager::PartRows BuildManager::SortByPart(const CsvTable<TVoxel>& inTable)
 std::vector<TVoxel> BuildManager::DefaultHeroRows() {
     const auto& tables = LocalPlayer::TableManager();
     const TUnit* hero = tables.unitData[DefaultHeroUnitID];
-    return hero ? RowsOf(tables.defaultModelData.at(hero->modelPath)) : std::vector<TVoxel>{};
+    const auto model = hero ? tables.defaultModelData.find(hero->modelPath) : tables.defaultModelData.end();
+    return model != tables.defaultModelData.end() ? RowsOf(model->second) : std::vector<TVoxel>{};
 }
 
 std::vector<TVoxel> BuildManager::LoadCustomParts() const {

@@ -44,5 +44,6 @@ public:
     static bool WriteModelTable(const std::vector<int>& inKeys, const std::string& inFileName);
     /// The file in the project's model folder; nothing for a name that is not a plain file name.
     static std::optional<std::string> ModelTablePath(const std::string& inFileName);
+    /// Of the model of unit 1, in table order; none when it has none.
     static std::vector<TVoxel> DefaultHeroRows();
 };

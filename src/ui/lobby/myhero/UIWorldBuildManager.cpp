@@ -3,7 +3,6 @@
 #include "actors/AHeroActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
-#include "data/StaticFunction.h"
 #include "data/dialog/UIDialog.h"
 #include "data/services/EffectManager.h"
 #include "data/services/SoundManager.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr int DefaultHeroUnitID = 1;
 constexpr int WhiteColorID = 1;  // the palette's white, which every visit starts with
 constexpr float PinchToSlider = 0.005f;
 constexpr float PinchSettleTime = 0.1f;  // taps so soon after a pinch are its fingers lifting
@@ -148,12 +146,10 @@ void UIWorldBuildManager::OnResetBtn() {
 }
 
 void UIWorldBuildManager::ResetCustomParts() {
-    const TableManager& tables = LocalPlayer::TableManager();
-    const TUnit* hero = tables.unitData[DefaultHeroUnitID];
-    const auto model = hero ? tables.defaultModelData.find(hero->modelPath) : tables.defaultModelData.end();
-    if (model == tables.defaultModelData.end()) return Log::Missing("The default hero has no model");
+    const std::vector<TVoxel> heroRows = BuildManager::DefaultHeroRows();
+    if (heroRows.empty()) return Log::Missing("The default hero has no model");
 
-    const auto rows = BuildManager::SortByPart(model->second);
+    const auto rows = BuildManager::SortByPart(heroRows);
     LocalPlayer::BuildManager().MakeParts(rows[static_cast<size_t>(currentparts)], HeroPart());
     ShareVoxels(HeroPart(), *buildVolume);
     LocalPlayer::BuildManager().SaveCustomParts(heroActor->Object());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "voxel/editor/ModelBuildBase.h"
 
 class AHeroActor;

@@ -104,3 +104,23 @@ TEST_F(ScriptedStages, AnIntroWallOpensOnlyWhenTheLastMonsterOfItsWaveFalls) {
     intro.OnDieActor(intro.heroActor);  // the intro's hero cannot lose
     EXPECT_EQ(intro.step, IntroGameManager::IntroStep::EnemyShow1);
 }
+
+TEST_F(ScriptedStages, TheIntroHeroLivesLikeAnyHeroButHisWoundsCloseBeforeTheyFellHim) {
+    Enter("IntroTutorial", 100001);
+    AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+    const int life = hero.unitStat.Hp();
+    EXPECT_LE(life, LocalPlayer::TableManager().unitData[1]->hp * 2);  // his bar reads like the player's hero's
+
+    hero.TakeDamage(life * 3 / 5, GameDefine::Damage::Normal);
+    EXPECT_LT(hero.GetHpPer(), 0.5f);
+    Play("wait 1.5");
+    EXPECT_EQ(hero.CurrentHp(), life);
+
+    // Blow after blow, faster than any pack of the intro strikes, never brings him down.
+    for (int blow = 0; blow < 40; ++blow) {
+        hero.TakeDamage(life / 10, GameDefine::Damage::Normal);
+        Play("wait 0.5");
+    }
+    EXPECT_FALSE(hero.IsDie());
+    EXPECT_GT(hero.CurrentHp(), 0);
+}

@@ -24,6 +24,8 @@ constexpr int IntroHeroUnit = 23;
 constexpr int IntroHeroAccs[] = {3001, 4005, 5009};
 constexpr float IntroMusicVolume = 0.3f;
 constexpr float WallOpenTime = 1.5f;
+constexpr float StandingCheckTime = 1;
+constexpr float MendBelowShare = 0.5f;
 
 void Play(const char* inSound, float inVolume = 1) {
     SoundManager::Instance().PlaySound(inSound, inVolume);
@@ -61,6 +63,16 @@ void IntroGameManager::MakeHero() {
     heroActor->ReleaseAcc(GameDefine::AccType::Head2);
     for (const int accID : IntroHeroAccs) heroActor->ChangeAcc(AccData(accID));
     FollowHero();
+    StartRoutine(&IntroGameManager::Cor_KeepHeroStanding);
+}
+
+// The intro's hero has a life like any hero's, but his wounds close before they could fell him: the story must never
+// stall on his death.
+Routine IntroGameManager::Cor_KeepHeroStanding() {
+    for (;; co_await Seconds(StandingCheckTime)) {
+        AHeroActor& hero = *heroActor;
+        if (!hero.IsDie() && hero.GetHpPer() < MendBelowShare) hero.TakeHeal(hero.unitStat.Hp() - hero.CurrentHp());
+    }
 }
 
 Routine IntroGameManager::ShowDone() {

@@ -26,6 +26,7 @@ public:
 
 private:
     void MakeHero();
+    Routine Cor_KeepHeroStanding();
     void MakeMonster() {}
     Routine ShowDone();
     void OnEndStep1();

@@ -10,7 +10,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Tween.h"
 #include "stages/GameSceneManager.h"
-#include "stages/InGameCamera.h"
 #include "ui/common/cards/UISkillInform.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/controls/UIInGameSkillHud.h"
@@ -38,7 +37,7 @@ constexpr float ZoomInSpeed = 0.5f;
 constexpr float ZoomBackSpeed = 0.05f;
 
 void Zoom(float inValue, float inSpeed) {
-    if (InGameCamera* camera = GameSceneManager::Instance().inGameCamera) camera->ChangeZoom(inValue, inSpeed);
+    GameSceneManager::Instance().ZoomCamera(inValue, inSpeed);
 }
 
 }  // namespace

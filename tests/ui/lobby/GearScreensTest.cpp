@@ -165,13 +165,18 @@ TEST_F(GearScreens, TheWeaponViewFramesTheWholeHeroLeftOfTheWeaponCard) {
     EXPECT_LT(seen.max.y, ScreenSize.y);
 }
 
-TEST_F(GearScreens, EveryCollectionLineNameReadsAtItsFullSizeInEnglish) {
+TEST_F(GearScreens, TheWeaponAndCollectionLineNamesReadAtTheirFullSizeInEnglish) {
     Enter([] { Account().locale = GameDefine::Locale::EN; });
     Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
+    std::vector<std::string> slots;
     const int lines = static_cast<int>(LocalPlayer::TableManager().weaponCollectionData.GetAllTable().size());
+    for (int line = 1; line <= lines; ++line) slots.push_back(fmt::format("{:07}", line));
+    const int weapons = static_cast<int>(LocalPlayer::GamePlayInfo().defaultWeaponData.size());
+    for (int weapon = 1; weapon <= weapons; ++weapon) slots.push_back(fmt::format("{:03}", weapon));
     ASSERT_GT(lines, 0);
-    for (int line = 1; line <= lines; ++line) {
-        Label& name = *World::FindObject(fmt::format("{:07}", line))->Find("Name")->Get<Label>();
+    ASSERT_GT(weapons, 0);
+    for (const std::string& slot : slots) {
+        Label& name = *World::FindObject(slot)->Find("Name")->Get<Label>();
         EXPECT_EQ(name.PrintedFontSize(), name.fontSize) << name.Text();
     }
 }

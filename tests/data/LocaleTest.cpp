@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "data/StaticFunction.h"
 #include "data/services/LocaleManager.h"
 #include "tests/data/GameDataFixture.h"
 
@@ -25,4 +28,25 @@ TEST_F(LocaleTest, EveryLineOfTheStoryHasItsEnglish) {
     for (const TConversation* line : LocalPlayer::TableManager().conversationData.GetAllTable())
         for (const std::string& text : {line->conversation_1, line->conversation_2})
             EXPECT_TRUE(text.empty() || LocalPlayer::LocaleManager().TranslateText(text) != text) << line->id;
+}
+
+TEST_F(LocaleTest, TheFixedTextsOfBuffsPassivesAndGearReadEnglishInAnEnglishAccount) {
+    const auto isKorean = [](const std::string& inText) {
+        return std::ranges::any_of(inText,
+                                   [](char inByte) { return uint8_t(inByte) >= 0xEA && uint8_t(inByte) <= 0xED; });
+    };
+    LocalPlayer::Account().locale = GameDefine::Locale::EN;
+    std::vector<std::string> texts;
+    for (const auto& [type, passive] : LocalPlayer::TableManager().passiveData)
+        for (const auto& [level, row] : passive->levelUpTable)
+            texts.push_back(StaticFunction::GetPassiveValueText(type, row));
+    for (const auto& buff : EnumEntries<GameDefine::Buff>())
+        texts.insert(texts.end(), {StaticFunction::GetBuffName(buff.value), StaticFunction::GetBuffDesc(buff.value)});
+    for (const auto& ability : EnumEntries<GameDefine::AccAbility>())
+        texts.push_back(StaticFunction::GetAccAbilityDesc(ability.value));
+    for (const auto& kind : EnumEntries<GameDefine::AttackType>())
+        texts.push_back(StaticFunction::GetSkillAttackTypeName(kind.value));
+    for (const auto& weapon : EnumEntries<GameDefine::WeaponType>())
+        texts.push_back(StaticFunction::GetWeaponTypeName(weapon.value));
+    for (const std::string& text : texts) EXPECT_FALSE(isKorean(text)) << text;
 }

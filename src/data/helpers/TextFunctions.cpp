@@ -55,7 +55,9 @@ std::string PassiveGain(GameDefine::PassiveType inPassiveType, float inValue) {
         case MoveSpeed:
         case Hp:
         case SteminaMaxUp: return "+" + Text::FromFloat(inValue);
-        case SteminaRecovery: return "초당 +" + Text::FromFloat(inValue);
+        case SteminaRecovery:
+            return fmt::format(fmt::runtime(LocalPlayer::LocaleManager().TranslateText("초당 +{0}")),
+                               Text::FromFloat(inValue));
         case DrainDeathHp: return "+" + Text::FromFloat(RoundToInt(inValue * 1000) * 0.1f) + "%";
         default: return "";
     }

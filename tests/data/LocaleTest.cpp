@@ -50,3 +50,16 @@ TEST_F(LocaleTest, TheFixedTextsOfBuffsPassivesAndGearReadEnglishInAnEnglishAcco
         texts.push_back(StaticFunction::GetWeaponTypeName(weapon.value));
     for (const std::string& text : texts) EXPECT_FALSE(isKorean(text)) << text;
 }
+
+TEST_F(LocaleTest, AnIdThatTheTableLacksShowsAsItsNumberAndCountsGroupTheirThousands) {
+    const LocaleManager& locale = LocalPlayer::LocaleManager();
+    EXPECT_EQ(locale.GetLocaleString(9999999), "9999999");
+    EXPECT_EQ(locale.GetLocaleString(-5), "-5");
+    const struct {
+        int64_t count;
+        const char* shown;
+    } cases[] = {{0, "0"},          {999, "999"},          {1000, "1,000"},
+                 {-1500, "-1,500"}, {-100000, "-100,000"}, {1234567890123, "1,234,567,890,123"}};
+    for (const auto& [count, shown] : cases) EXPECT_EQ(locale.GetLocaleCount(count), shown) << count;
+    EXPECT_TRUE(errors.empty());
+}

@@ -1,9 +1,13 @@
 #include "data/dialog/UIDialog.h"
 #include "data/services/BackKeyManager.h"
 #include "data/services/EffectManager.h"
+#include "data/services/ResourceManager.h"
 #include "data/services/SoundManager.h"
+#include "data/widgets/UICustomButton.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "tests/data/GameDataFixture.h"
 
 namespace {
@@ -66,6 +70,96 @@ TEST_F(ServicesTest, TheLaterOfTwoQuickFadesHolds) {
         for (const char* part : {"Fade", "Loading", "DisableClick"})
             EXPECT_EQ(root.Find(part)->IsShown(), !endsIn) << part;
     }
+}
+
+TEST_F(ServicesTest, EachFamilyLooksForANameOnceUnderItsOwnFolderAndRemembersAFailure) {
+    ResourceManager& resources = LocalPlayer::ResourceManager();
+    EXPECT_EQ(resources.LoadEffect("Nowhere"), nullptr);
+    EXPECT_EQ(resources.LoadEffect("Nowhere"), nullptr);
+    EXPECT_EQ(resources.LoadAttackPrefab("Nowhere"), nullptr);
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"파일 로드 실패 - Effect/Nowhere", "파일 로드 실패 - Collider/Nowhere"}));
+
+    const ObjectTemplate* hit = resources.LoadEffect(GameDefine::HitEffectName);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(resources.LoadEffect(GameDefine::HitEffectName), hit);
+    EXPECT_EQ(resources.LoadAttackPrefab(GameDefine::HitEffectName), nullptr);  // an effect is no collider
+}
+
+TEST_F(ServicesTest, ACustomButtonHoldsUntilItsReleaseAndOnlyDragsWhileDisabled) {
+    UICustomButton& button = SceneObject::Create("Button").Add<UICustomButton>();
+    std::string events;
+    int holds = 0;
+    button.onStartPressEvent = [&] { events += "start "; };
+    button.onPressEvent = [&] { ++holds; };
+    button.onEndPressEvent = [&] { events += "end "; };
+    button.onClickEvent = [&] { events += "click "; };
+    button.onDragEvent = [&](Vec2) { events += "drag "; };
+
+    button.OnPress(true);
+    StepSeconds(1);
+    button.OnPress(false);
+    button.OnClick();
+    StepSeconds(0.5f);
+    EXPECT_EQ(events, "start end click ");
+    EXPECT_EQ(holds, 60);
+
+    button.SetEnabled(false);
+    button.OnPress(true);
+    button.OnPress(false);
+    button.OnClick();
+    button.OnDrag({1, 0});
+    EXPECT_EQ(events, "start end click drag ");
+
+    // Let go while disabled, it holds no more once enabled again
+    button.SetEnabled(true);
+    button.OnPress(true);
+    button.SetEnabled(false);
+    button.OnPress(false);
+    button.SetEnabled(true);
+    holds = 0;
+    StepSeconds(0.5f);
+    EXPECT_EQ(holds, 0);
+}
+
+TEST_F(ServicesTest, APinchIsTheChangeInSpanOfExactlyTwoFingers) {
+    UICustomButton& button = SceneObject::Create("Button").Add<UICustomButton>();
+    std::vector<float> pinches;
+    button.onDoubleDragEvent = [&](float inDelta) { pinches.push_back(inDelta); };
+    const auto finger = [](Input::Event::Type inType, int inFinger, float inX) {
+        Input::Post({.type = inType, .pointer = inFinger, .position = {inX, 360}});
+    };
+
+    finger(Input::Event::Type::Down, 1, 500);
+    finger(Input::Event::Type::Down, 2, 800);
+    Engine::Step();
+    finger(Input::Event::Type::Move, 2, 780);
+    Engine::Step();
+    finger(Input::Event::Type::Move, 1, 480);
+    finger(Input::Event::Type::Move, 2, 820);
+    Engine::Step();
+    EXPECT_EQ(pinches, (std::vector<float>{0, 20, -60}));
+
+    finger(Input::Event::Type::Down, 3, 100);
+    finger(Input::Event::Type::Move, 2, 700);
+    Engine::Step();
+    EXPECT_EQ(pinches.size(), 3u);
+}
+
+TEST_F(ServicesTest, AnInfoCardStandsBesideTheTouchTowardTheMiddle) {
+    const SceneObject& root = ObjectTemplate::Load("UIPrefab/UIDialog")->Instantiate();
+    const auto touchAt = [](Vec2 inPoint) {
+        Input::Post({.type = Input::Event::Type::Down, .position = inPoint});
+        Input::Post({.type = Input::Event::Type::Up, .position = inPoint});
+        Engine::Step();
+    };
+    touchAt({1040, 560});  // right of and above the middle
+    UIDialog::Instance().ShowSkillInform(10001);
+    EXPECT_LT(Distance(root.Find("SkillCard")->LocalPosition(), {400 - 260, 200 - 110, 0}), 1e-3f);
+
+    touchAt({240, 160});
+    UIDialog::Instance().ShowWeaponInform(109);
+    EXPECT_LT(Distance(root.Find("WeaponCard")->LocalPosition(), {-400 + 160, -200 + 130, 0}), 1e-3f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
@@ -93,6 +94,20 @@ TEST_F(MyHero, KillsUnlockAUnitAndALockedOneIsRefused) {
     Play("tap MotionButton; until shown 행동모션을 선택하세요; tap 해골 기사");
     EXPECT_EQ(Account().equipMotionID, 105);
     EXPECT_EQ(Account().equipModelID, 105);  // the same list, but it chose a motion this time
+}
+
+TEST_F(MyHero, EveryAccessoryNameFitsItsSlotAtFullSizeInEnglish) {
+    Launch();
+    Account().locale = GameDefine::Locale::EN;
+    Enter();
+    Play("tap AccessoryTab; until shown AccShopButton; wait 1");
+    for (const char* socket : {"Socket_Head", "Socket_Head2", "Socket_Body", "Socket_Hand", "Socket_Effect"}) {
+        Play(std::string("tap ") + socket + "; wait 0.5");
+        for (const Label* name : World::FindAll<Label>()) {
+            if (name->Object().name != "Name" || !name->Object().IsShown()) continue;
+            EXPECT_EQ(const_cast<Label*>(name)->PrintedFontSize(), name->fontSize) << socket << ": " << name->Text();
+        }
+    }
 }
 
 TEST_F(MyHero, LeavingSavesTheAccountAndShowsTheWeaponAgain) {

@@ -1,6 +1,9 @@
 #include <filesystem>
 
+#include "data/dialog/UIDialog.h"
+#include "engine/widgets/Label.h"
 #include "tests/data/GameDataFixture.h"
+#include "tests/engine/Inline.h"
 
 namespace {
 
@@ -62,6 +65,22 @@ TEST_F(AccountTest, AnUnreadableFileIsKeptUnderAnotherName) {
             if (file.is_regular_file() && Files::Read(file.path()) == text) copies += Files::Delete(file.path());
         EXPECT_EQ(copies, 1) << text;
     }
+}
+
+TEST_F(AccountTest, ASaveThatCannotBeWrittenIsToldToThePlayer) {
+    const SceneObject& dialog = ObjectTemplate::Load("UIPrefab/UIDialog")->Instantiate();
+    UIDialog::Instance();  // as the logo scene wakes it
+    const Label& banner = *dialog.Find("LobbyBanner/Message")->Get<Label>();
+    const std::string unused = banner.PlainText();
+    LocalPlayer::LocalData().SaveAccountData();
+    EXPECT_EQ(banner.PlainText(), unused);
+
+    std::filesystem::create_directories(AccountFile() + ".new");  // where the save is drafted
+    const LoggedErrors errors;
+    LocalPlayer::Account().silverCubeCount = 5;
+    LocalPlayer::LocalData().SaveAccountData();
+    EXPECT_NE(errors.text, "");
+    EXPECT_EQ(banner.PlainText(), "진행 상황을 저장하지 못했습니다.");
 }
 
 }  // namespace

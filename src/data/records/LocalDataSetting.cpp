@@ -2,6 +2,7 @@
 
 #include "actors/combat/ActorBuffBase.h"
 #include "data/LocalPlayer.h"
+#include "data/dialog/UIDialog.h"
 #include "data/helpers/ChanceFunctions.h"
 #include "data/helpers/LevelFunctions.h"
 #include "data/records/AccountReader.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* AccountKey = "AccountData";
 constexpr int HeroUnitID = 1;
 constexpr int FirstStageID = 1000;
+constexpr int SaveFailedText = 969000;  // "진행 상황을 저장하지 못했습니다."
 
 SaveStore AccountStore() {
     return SaveStore(std::string(LocalDataSetting::AccountDataName) + ".txt");
@@ -44,10 +46,10 @@ LocalDataSetting::LocalDataSetting() {
 }
 
 void LocalDataSetting::SaveAccountData() {
-    if (isSaveBlocked)
-        Log::Error("Not saving over the unreadable {}", AccountStore().Path());
-    else
-        AccountStore().Save(AccountKey, WriteValue(LocalPlayer::Account()));
+    if (isSaveBlocked) Log::Error("Not saving over the unreadable {}", AccountStore().Path());
+    const bool isSaved = !isSaveBlocked && AccountStore().Save(AccountKey, WriteValue(LocalPlayer::Account()));
+    // The player hears of it, or would play on believing his gains kept.
+    if (!isSaved && UIDialog::IsInit()) UIDialog::Instance().ShowSlideMessage(SaveFailedText);
 }
 
 std::string LocalDataSetting::AccountFile() {

@@ -206,6 +206,7 @@ void UIWorldModelManager::OnModelDrag(Vec2 inDelta) {
 }
 
 void UIWorldModelManager::OnDoubleDragEvent(float inValue) {
+    if (IsBuildOpen()) return;  // the part editor's pinch zooms its own view
     const float step = inValue * PinchToCamera;
     const float z = cameraTr->LocalPosition().z;
     if ((step < 0 && z < -CameraReach) || (step > 0 && z > CameraReach)) return;

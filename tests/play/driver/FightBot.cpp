@@ -2,12 +2,16 @@
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "actors/colliders/AttackManage.h"
+#include "actors/colliders/special/SPSuddenCollider.h"
 #include "actors/events/AnimEventController.h"
 #include "data/LocalPlayer.h"
+#include "data/combat/HitData.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
@@ -30,6 +34,7 @@ constexpr float StepRound = 115;        // degrees off the way straight back fro
 constexpr float ChargeSeconds = 1.05f;  // one stage of charge
 constexpr float ChargeFrom = 14;        // how near a foe must be for a charge to begin
 constexpr int FramesPerTap = 30;
+constexpr float MarkMargin = 1.5f;  // beyond a marked spot's edge, for the hero's own width
 
 /// The nearest foe close by, else the boss, else a cursed monster (they keep the exit shut).
 const AActorBase* ChooseFoe(const AHeroActor& inHero) {
@@ -123,6 +128,14 @@ void FightBot::Think() {
         return;
     }
     evadeHeading.reset();
+
+    // A warned spot is walked out of before anything else: the strike comes a second later.
+    if (const auto out = style == Style::Dodging ? MarkedSpotEscape() : std::nullopt) {
+        chargedKey.clear();
+        Steer(*out);
+        Hold({});
+        return;
+    }
 
     std::set<std::string> keys;
     const NextStagePortal* exit = foe ? nullptr : World::Find<NextStagePortal>();
@@ -247,6 +260,23 @@ std::optional<Vec3> FightBot::ThreatDodge() const {
             }
         }
         return best;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec3> FightBot::MarkedSpotEscape() const {
+    const Vec3 at = hero->Position();
+    for (const Ref<AttackCollider>& collider : AttackManage::Instance().ActiveColliders()) {
+        const auto* mark = dynamic_cast<const SPSuddenCollider*>(collider.Get());
+        const AUnitActor* striker = mark && mark->hitData ? mark->hitData->attackActor.Get() : nullptr;
+        if (!striker || striker->IsHero()) continue;
+        const Collider* shape = mark->Object().Get<Collider>();
+        const float reach = (shape ? shape->WorldBounds().Size().x / 2 : 0) + MarkMargin;
+        const Vec3 off = Flat(at - mark->Object().Position());
+        if (glm::length(off) > reach) continue;
+        // From the very middle, to the side of the striker.
+        const Vec3 away = glm::length(off) > 0.1f ? off : Turned(Flat(at - striker->Position()), 90);
+        return Normalized(away);
     }
     return std::nullopt;
 }

@@ -33,6 +33,8 @@ private:
     bool TakePassive();
     /// The way away from a blow that a foe is about to land on the hero, if there is one.
     std::optional<Vec3> ThreatDodge() const;
+    /// The way out of a spot that a foe has marked for a strike, while the hero stands in one.
+    std::optional<Vec3> MarkedSpotEscape() const;
     std::string SkillKey() const;
     Vec3 HeadingToward(const Vec3& inGoal);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
 #include "actors/cast/AGoddessActor.h"
@@ -15,6 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/Widget.h"
 #include "stages/GameSceneManager.h"
 #include "stages/InGameCamera.h"
 #include "stages/StageBuilder.h"
@@ -25,6 +29,7 @@
 #include "stages/theater/TheaterManager.h"
 #include "tests/engine/Inline.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "ui/ingame/UIInGameManager.h"
 
 namespace {
 
@@ -155,6 +160,20 @@ TEST_F(StageRun, ABossThatWanderedOffTurnsToTheHeroForItsAdvent) {
     EXPECT_GT(glm::dot(Flat(boss.Object().Forward()), toHero), 0.99f);
 }
 
+TEST_F(StageRun, TheAdventPlaysWithoutTheBattleScreenWhichComesBackForTheFight) {
+    GameSceneManager& stage = Enter("Boss_Crypt", 10000);
+    const Camera& battleScreen = *UIInGameManager::Instance().uiCamera;
+    const Widget& stick = *World::FindObject("Joystick")->Get<Widget>();
+    stage.OnBossStageEnter();
+    Play("until shown SkipButton");
+    EXPECT_FALSE(battleScreen.IsLive()) << "the controls and the boss's marks show round the advent";
+    EXPECT_FALSE(TouchRouter::ScreenPointOf(stick));
+    Play("tap SkipButton; wait 0.5");
+    EXPECT_TRUE(stage.heroActor->AiController()->IsEnabled());
+    EXPECT_TRUE(battleScreen.IsLive());
+    EXPECT_TRUE(TouchRouter::ScreenPointOf(stick));
+}
+
 TEST_F(StageRun, AConversationGroupThatTheTableLacksIsLoggedAndEndsAtOnce) {
     Enter("Dungeon_Crypt", 1000);
     const LoggedErrors errors;
@@ -250,6 +269,26 @@ TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot
     ASSERT_TRUE(bubble && icon);
     EXPECT_EQ(bubble->LocalPosition().y, 260);
     EXPECT_GT(icon->LocalPosition().y, 260);
+}
+
+TEST_F(StageRun, ABubbleKeepsWholeLeftOfAWindowWhileItIsOpen) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    AGoddessActor& goddess = *stage.goddessActor;
+    goddess.Object().SetPosition(stage.heroActor->Position() + Vec3{3, 0, 0});
+    TheaterManager& theater = TheaterManager::Instance();
+    theater.SimpleConversation(Camera::Main(), &goddess, "A long line that would reach well under the window");
+    Play("wait 0.1");
+    const SceneObject& bubble = *World::FindObject("Bubble");
+    const float freeX = bubble.LocalPosition().x;
+    const float halfWidth = bubble.Find("Pop")->Get<Widget>()->size.x / 2;
+    ASSERT_GT(freeX + halfWidth, 24) << "the bubble should reach past the edge unless it is held";
+
+    theater.KeepBubblesLeftOf(24);
+    Play("wait 0.1");
+    EXPECT_EQ(bubble.LocalPosition().x + halfWidth, 24);
+    theater.KeepBubblesLeftOf(std::numeric_limits<float>::max());
+    Play("wait 0.1");
+    EXPECT_EQ(bubble.LocalPosition().x, freeX);
 }
 
 /// Fells the boss of the first dungeon's arena, and reads what the clear booked and reported.

@@ -79,6 +79,8 @@ void GameSceneBossManager::WatchBoss() {
 void GameSceneBossManager::OnBossStageEnter() {
     if (bossWall) bossWall->OpenBossWall(false);
     TheaterManager::SetEnableActor(false);
+    // The advent plays as a cut-scene: no controls, bars or marks over the faces in the close-up.
+    ingameUIManager->DrawBattleScreen(false);
     inGameCamera->SetBossShowCamera();
     if (bossActor) {
         bossActor->FacePoint(heroActor->Position());  // it may have wandered off facing anywhere
@@ -90,6 +92,7 @@ void GameSceneBossManager::OnBossStageEnter() {
 
 void GameSceneBossManager::OnBossStageStart() {
     TheaterManager::SetEnableActor(true);
+    ingameUIManager->DrawBattleScreen(true);
     WatchBoss();
 }
 

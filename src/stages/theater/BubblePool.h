@@ -24,6 +24,8 @@ protected:
     /// Starts the clip, and the lifetime with it, from the beginning.
     void Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPlayer& inAnim);
 
+    float halfWidth = 0;  // of what is shown, in interface units
+
 private:
     Routine Cor_CheckEndTime(float inLifetime);
 
@@ -41,6 +43,11 @@ class BubblePool : public Component {
 public:
     void DeactiveSlot(BubbleSlot& inSlot);
     void DeactiveAllList();
+
+    /// While a window holds the right of the screen, every slot keeps to the left of its edge (in interface units),
+    /// so that what an actor says beside the window is read whole. No edge: the highest float.
+    void KeepLeftOf(float inEdge) { rightEdge = inEdge; }
+    float rightEdge = std::numeric_limits<float>::max();
 
 protected:
     /// The actor's slot, shown. A new one is a copy of the pattern.

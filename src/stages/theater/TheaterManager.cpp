@@ -97,6 +97,11 @@ void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inAct
     conversation->SimpleConversation(inWorldCamera, inActor, inText);
 }
 
+void TheaterManager::KeepBubblesLeftOf(float inEdge) {
+    SetUp();
+    conversation->KeepLeftOf(inEdge);
+}
+
 void TheaterManager::SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion) {
     SetUp();
     emotion->SetEmotion(inWorldCamera, inActor, inEmotion);

@@ -38,6 +38,9 @@ public:
     // The camera is the one through which the actor is seen.
     void SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText);
     void SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion);
+    /// Keeps the speech bubbles left of a window's edge, in interface units, while it is open; a window that closes
+    /// gives the highest float.
+    void KeepBubblesLeftOf(float inEdge);
 
     /// Freezes or releases everyone who is driven by a state graph.
     static void SetEnableActor(bool isActive);

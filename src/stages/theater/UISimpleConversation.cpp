@@ -12,6 +12,7 @@ void UISimpleConversationSlot::SimpleConversation(Camera* inWorldCamera, const A
                                                   const std::string& inText) {
     simpleConversationLabel->SetText(LocalPlayer::LocaleManager().TranslateText(inText));
     background->size = simpleConversationLabel->PrintedSize() + padding * 2.0f;
+    halfWidth = background->size.x / 2;
     Follow(inWorldCamera, inActor, *simpleConversationAnim);
 }
 

@@ -73,6 +73,10 @@ void UIInGameManager::ShowBattleHud(bool inIsShown) {
         hud->Object().SetActive(inIsShown);
 }
 
+void UIInGameManager::DrawBattleScreen(bool isDrawn) {
+    uiCamera->SetEnabled(isDrawn);
+}
+
 void UIInGameManager::DeactiveUI() {
     BackKeyManager::Instance().RemovePopup(this);
     damageHud->DeactiveUI();

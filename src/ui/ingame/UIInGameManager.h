@@ -36,6 +36,8 @@ public:
     /// The controls, bars, map and stage panels of the fight; a result window puts them away, a stage start brings
     /// them back.
     void ShowBattleHud(bool inIsShown);
+    /// A cut-scene keeps the whole battle screen out of its picture; it goes on running unseen and untouchable.
+    void DrawBattleScreen(bool isDrawn);
     void DeactiveUI();
 
     void BackKeyResponse() override;

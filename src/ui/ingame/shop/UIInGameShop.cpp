@@ -1,5 +1,7 @@
 #include "ui/ingame/shop/UIInGameShop.h"
 
+#include <limits>
+
 #include "actors/AActorBase.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
@@ -11,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
+#include "stages/theater/TheaterManager.h"
 #include "ui/common/HeldCard.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
@@ -92,6 +95,7 @@ void UIInGameShop::ShowShop(AActorBase* inActor) {
 void UIInGameShop::DeactiveShop() {
     shopOpenButton->Object().Hide();
     if (!root->IsActive()) return;
+    KeepBubblesLeftOf(std::numeric_limits<float>::max());
     MerchantSays("또 오세요");
     removeRelic->DisableRemoveRelic();
     root->Hide();
@@ -99,6 +103,7 @@ void UIInGameShop::DeactiveShop() {
 
 void UIInGameShop::OnOpenShopBtn() {
     root->Show();
+    KeepBubblesLeftOf(windowEdge);
     OnItemSelect(0);
 }
 
@@ -112,6 +117,10 @@ void UIInGameShop::UpdateSlotInform() {
     MoveMark(*selectMark, *itemButtons.at(currentSlot));
     cubeCountLabel->SetText(std::to_string(LocalPlayer::Run().goldCount));
     itemPirceLabel->SetText(std::to_string(shopItems.at(currentSlot).itemPrice));
+}
+
+void UIInGameShop::KeepBubblesLeftOf(float inEdge) const {
+    if (actor) TheaterManager::Instance().KeepBubblesLeftOf(inEdge);
 }
 
 void UIInGameShop::MerchantSays(const std::string& inText) const {

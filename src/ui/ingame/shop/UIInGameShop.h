@@ -27,6 +27,8 @@ public:
     void UpdateSlotInform();
 
     void MerchantSays(const std::string& inText) const;
+    /// What the merchant says stays left of the windows while they are open.
+    void KeepBubblesLeftOf(float inEdge) const;
     /// The merchant refuses when the run has less gold.
     bool CanPay(int inPrice) const;
 
@@ -59,7 +61,9 @@ private:
     Ref<AActorBase> actor;
     size_t currentSlot = 0;
     const TShopItem* shopItemTable = nullptr;
+    float windowEdge = 0;  // the left edge of both windows, in interface units: the merchant speaks left of it
 
     COMPONENT(UIInGameShop, Component, root, removeRelic, shopOpenButton, itemButtons, itemImg, itemName, itemPrice,
-              sellMark, cubeCountLabel, itemPirceLabel, selectMark, buyButton, closeButton, removeRelicButton)
+              sellMark, cubeCountLabel, itemPirceLabel, selectMark, buyButton, closeButton, removeRelicButton,
+              windowEdge)
 };

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/Tween.h"
+#include "engine/widgets/Widget.h"
 #include "ui/common/cards/UIRelicInform.h"
 #include "ui/common/cards/UISkillInform.h"
 #include "ui/common/cards/UIWeaponCubeInform.h"
@@ -41,7 +42,8 @@ float PlayFromStart(ClipPlayer& ioPlayer) {
 
 void UIDialog::OnCreate() {
     Object().KeepAcrossScenes();
-    for (const auto& part : {ingameSlideRoot, _slideMessageRoot, disableClick, saveRoot, loadingImg, fadeRoot})
+    for (const auto& part :
+         {ingameSlideRoot, _slideMessageRoot, windowSlideRoot, disableClick, saveRoot, loadingImg, fadeRoot})
         part->Hide();
     optionManager->SetInit();
     Logbutton->onClick = [this] { ShowReport(); };
@@ -68,6 +70,19 @@ void UIDialog::ShowInGameSlideMessage(const std::string& message) {
 
 void UIDialog::ShowInGameSlideMessage(int localeKey) {
     ShowInGameSlideMessage(TextOfKey(localeKey));
+}
+
+void UIDialog::ShowWindowSlideMessage(const std::string& message) {
+    _slideMessageRoot->Hide();
+    windowSlideLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
+    windowSlidePlate->size = windowSlideLabel->PrintedSize() + windowSlidePadding * 2.0f;
+    windowSlideRoot->Show();
+    RestartRoutine(&UIDialog::Cor_ShowWindowSlideMessage);
+}
+
+Routine UIDialog::Cor_ShowWindowSlideMessage() {
+    co_await RealSeconds(PlayFromStart(*windowSlideAnimation));
+    windowSlideRoot->Hide();
 }
 
 Routine UIDialog::Cor_ShowSlideMessage() {

@@ -19,6 +19,7 @@ class UISkillInform;
 class UIWeaponCubeInform;
 class UIWeaponInform;
 class WeaponData;
+class Widget;
 
 /// The layer above every scene: banners, boxes, info cards, the options window and the fade.
 class UIDialog final : public Singleton<UIDialog> {
@@ -32,6 +33,9 @@ public:
     void ShowSlideMessage(int localeKey);
     void ShowInGameSlideMessage(const std::string& message);
     void ShowInGameSlideMessage(int localeKey);
+    /// Over an open window, on real time: a plate fitted to the words at the foot of the screen, clear of the
+    /// window's title and of what it lists.
+    void ShowWindowSlideMessage(const std::string& message);
 
     // Boxes. A callback runs after its box has closed.
     void ShowConfirmMessage(const std::string& desc, Callback confirmEvent = {});
@@ -61,6 +65,7 @@ public:
 private:
     Routine Cor_ShowSlideMessage();
     Routine Cor_ShowInGameSlideMessage();
+    Routine Cor_ShowWindowSlideMessage();
     void ShowCard(SceneObject& ioCard, Vec2 inShift);
     Routine Cor_EndFade(bool isIn);
 
@@ -72,6 +77,11 @@ private:
     Ref<SceneObject> _slideMessageRoot;
     Ref<ClipPlayer> _slideAnimation;
     Ref<Label> _slideMessageLabel;
+    Ref<SceneObject> windowSlideRoot;
+    Ref<ClipPlayer> windowSlideAnimation;
+    Ref<Label> windowSlideLabel;
+    Ref<Widget> windowSlidePlate;  // fitted to the words
+    Vec2 windowSlidePadding{0};
     Ref<UIDialogConfirm> confirm;
     Ref<UIDialogOkCancel> okCancel;
     Ref<SceneObject> disableClick;
@@ -85,6 +95,8 @@ private:
     std::vector<Ref<SceneObject>> fadeObjects;  // grow to cover the screen
 
     COMPONENT(UIDialog, Component, optionManager, dialogCamera, Logbutton, ingameSlideRoot, ingameSlideAnimation,
-              ingameSlideLabel, _slideMessageRoot, _slideAnimation, _slideMessageLabel, confirm, okCancel, disableClick,
-              saveRoot, skillInform, weaponInform, relicInform, weaponCubeInform, loadingImg, fadeRoot, fadeObjects)
+              ingameSlideLabel, _slideMessageRoot, _slideAnimation, _slideMessageLabel, windowSlideRoot,
+              windowSlideAnimation, windowSlideLabel, windowSlidePlate, windowSlidePadding, confirm, okCancel,
+              disableClick, saveRoot, skillInform, weaponInform, relicInform, weaponCubeInform, loadingImg, fadeRoot,
+              fadeObjects)
 };

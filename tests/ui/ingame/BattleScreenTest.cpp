@@ -8,6 +8,9 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
 #include "ui/ingame/UIInGameAllyHud.h"
@@ -97,6 +100,23 @@ TEST_F(BattleScreen, PauseWindowChangesWeaponCubeAndSkill) {
     EXPECT_EQ(hero->unitData->skillIDList[0], 10005);
     Play("tap RelicTabButton; tap ResumeButton");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {
+    Enter();
+    LocalPlayer::Run().AddDropWeapon(104);
+    Play("key Escape; wait 0.5; tap 00006; tap EquipWeaponButton; wait 0.5");
+    const auto rectOf = [](const SceneObject& inObject) {
+        const Widget& widget = *inObject.Get<Widget>();
+        return widget.Object().GetInParents<Canvas>()->RectOf(widget);
+    };
+    const SceneObject& notice = *World::FindObject("WindowBanner");
+    ASSERT_TRUE(notice.IsShown());
+    EXPECT_TRUE(notice.Find("Message")->Get<Label>()->Text().ends_with("무기를 교체하였습니다."));
+    const Rect plate = rectOf(*notice.Find("Band"));
+    for (const SceneObject* part : {World::FindObject("PauseRoot")->Find("Window"), World::FindObject("GiveUpButton"),
+                                    World::FindObject("ResumeButton")})
+        EXPECT_TRUE(plate.Intersection(rectOf(*part)).IsEmpty()) << part->name;
 }
 
 TEST_F(BattleScreen, APassiveOnOfferCostsGoldAndAResetGivesThePointBack) {

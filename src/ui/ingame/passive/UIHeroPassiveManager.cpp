@@ -99,10 +99,10 @@ void UIHeroPassiveManager::OnSelectRandomSlot(GameDefine::PassiveType inPassiveT
     DungeonData& run = LocalPlayer::Run();
     UIDialog& dialog = UIDialog::Instance();
     const PassiveStanding passive(inPassiveType);
-    if (passive.IsMaxLevel()) return dialog.ShowSlideMessage("최대레벨이므로 더이상 강화를 하실 수 없습니다");
-    if (run.goldCount < passive.NeedGold()) return dialog.ShowSlideMessage("강화에 필요한 큐브가 부족합니다");
+    if (passive.IsMaxLevel()) return dialog.ShowWindowSlideMessage("최대레벨이므로 더이상 강화를 하실 수 없습니다");
+    if (run.goldCount < passive.NeedGold()) return dialog.ShowWindowSlideMessage("강화에 필요한 큐브가 부족합니다");
     if (run.remainPassivePoint < passive.NeedPoint())
-        return dialog.ShowSlideMessage("강화에 필요한 선택포인트가 부족합니다");
+        return dialog.ShowWindowSlideMessage("강화에 필요한 선택포인트가 부족합니다");
 
     ++run.heroPassive[inPassiveType];
     run.goldCount -= passive.NeedGold();
@@ -126,7 +126,7 @@ Routine UIHeroPassiveManager::Cor_ShowPassiveResult(GameDefine::PassiveType inPa
 
 void UIHeroPassiveManager::OnResetBtn() {
     if (LocalPlayer::Run().resetCount <= 0)
-        UIDialog::Instance().ShowSlideMessage("더이상 스킬 리셋을 할 수 없습니다.");
+        UIDialog::Instance().ShowWindowSlideMessage("더이상 스킬 리셋을 할 수 없습니다.");
     else
         UIDialog::Instance().ShowOkCancelMessage("패시브 스킬을 리셋하시겠습니까?", [this] { OnConfirmReset(); });
 }
@@ -136,6 +136,6 @@ void UIHeroPassiveManager::OnConfirmReset() {
     UpdateResetCount();
     UpdateInform();
     RunDisplay::UpdateHero();
-    UIDialog::Instance().ShowSlideMessage("패시브 스킬을 리셋하였습니다");
+    UIDialog::Instance().ShowWindowSlideMessage("패시브 스킬을 리셋하였습니다");
     DrawNewOffer();
 }

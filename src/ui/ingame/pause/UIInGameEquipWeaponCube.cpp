@@ -43,7 +43,7 @@ void UIInGameEquipWeaponCube::OnSelectWeaponCube(GameDefine::WeaponCubeSlot inSl
     if (slot >= maxCount || !cube) return;
 
     LocalPlayer::Run().equipWeaponCube[inSlot] = inItemID;
-    UIDialog::Instance().ShowSlideMessage(
+    UIDialog::Instance().ShowWindowSlideMessage(
         InGameText("{0}번째 슬롯에 {1}을 장착했습니다.", slot + 1, LocaleText(cube->cubeName)));
     eventSender->OnChangeWeaponCube();
     UpdateInform();

@@ -87,13 +87,13 @@ void UIInGameSkillChange::UpdateSkillSlotInform() {
 void UIInGameSkillChange::OnSelectSkill(int inSkillID) {
     if (inSkillID == curSelectSkillID) return;
     if (std::ranges::count(equipSkillIds, inSkillID) > 0)
-        return UIDialog::Instance().ShowSlideMessage("장착중인 스킬은 선택할 수 없습니다");
+        return UIDialog::Instance().ShowWindowSlideMessage("장착중인 스킬은 선택할 수 없습니다");
     curSelectSkillID = inSkillID;
     SetSelectMark();
 }
 
 void UIInGameSkillChange::OnApplySkill() {
-    UIDialog::Instance().ShowSlideMessage("장착 스킬을 변경하였습니다");
+    UIDialog::Instance().ShowWindowSlideMessage("장착 스킬을 변경하였습니다");
     equipSkillIds.at(currentSelectSlot) = curSelectSkillID;
     target->unitData->skillIDList = equipSkillIds;
     target->unitSkill->ChangeActiveSkill(equipSkillIds);

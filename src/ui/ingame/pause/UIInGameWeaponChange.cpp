@@ -67,7 +67,7 @@ void UIInGameWeaponChange::OnApplyWeapon() {
     target->unitData->weaponData = weapon;
     target->ChangeWeapon(weapon->weaponTable->id);
     UIInGameManager::Instance().allyHud->UpdateSkillHud();
-    UIDialog::Instance().ShowSlideMessage(
+    UIDialog::Instance().ShowWindowSlideMessage(
         InGameText("{0}으로 무기를 교체하였습니다.", LocaleText(weapon->weaponTable->weaponName)));
     ShowUI();
     eventSender->OnUpdateUnitInform();

@@ -19,7 +19,7 @@ void UIInGameWeaponCubeSlot::SetInit(UIInGameWeaponCube& inEventSender, int init
     equipMark->SetActive(isEquip);
     selectButton->onClick = [picker = &inEventSender, initemID, isEquip] {
         if (isEquip)
-            UIDialog::Instance().ShowSlideMessage("장착중인 큐브입니다");
+            UIDialog::Instance().ShowWindowSlideMessage("장착중인 큐브입니다");
         else
             picker->OnClickWeaponCubeSlot(initemID);
     };

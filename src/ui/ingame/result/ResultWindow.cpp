@@ -79,7 +79,7 @@ void ResultWindow::OnRewardAdsBtn() {
 }
 
 void ResultWindow::EndADS() {
-    UIDialog::Instance().ShowSlideMessage("추가 보상을 획득 하였습니다");
+    UIDialog::Instance().ShowWindowSlideMessage("추가 보상을 획득 하였습니다");
     rewardAdsButton->Object().Hide();
     goldCountLabel->SetText(fmt::format("{0} + {0}", goldCount));
     silverCountLabel->SetText(fmt::format("{0} + {0}", silverCount));

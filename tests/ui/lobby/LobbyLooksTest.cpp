@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "stages/GameSceneManager.h"
+#include "tests/play/driver/PlayDriver.h"
+
+namespace {
+
+/// The lobby as a player sees it once the camera has settled, for an account that has had its first scenes and help
+/// pages.
+class LobbyLooks : public testing::Test {
+protected:
+    void Enter(GameDefine::Locale inLocale = GameDefine::Locale::KR) {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            LocalPlayer::Account().theater[seen] = true;
+        LocalPlayer::Account().isHelpPage.fill(true);
+        LocalPlayer::Account().locale = inLocale;
+        World::LoadScene("World");
+        Play("until scene World; wait 4; until shown DungeonButton");
+    }
+
+    /// Commands of a play script, separated by semicolons.
+    void Play(std::string_view inCommands) {
+        for (const std::string_view command : Text::Split(inCommands, ';')) {
+            SCOPED_TRACE(command);
+            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
+        }
+    }
+
+    /// The box around the hero, his weapon and what he wears, in screen units from the bottom left corner.
+    static Rect HeroOnScreen() {
+        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+        Rect seen{Vec2{1e9f}, Vec2{-1e9f}};
+        for (const MeshRenderer* renderer :
+             GameSceneManager::Instance().heroActor->Object().GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+            const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
+            if (box.Size().y < 0.1f) continue;  // a mark on the floor
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z};
+                const Vec2 onScreen{camera.WorldToScreen(point)};
+                seen.min = glm::min(seen.min, onScreen), seen.max = glm::max(seen.max, onScreen);
+            }
+        }
+        return seen;
+    }
+
+    /// A shown widget's box in screen units, whose origin is the interface's bottom left corner. The name may go on
+    /// with a path below it ("GrowthInfo/Plate").
+    static Rect PanelOnScreen(std::string_view inName) {
+        const size_t slash = inName.find('/');
+        const SceneObject* panel = World::FindObject(inName.substr(0, slash));
+        if (panel && slash != std::string_view::npos) panel = panel->Find(inName.substr(slash + 1));
+        if (!panel || !panel->Get<Widget>()) return {};
+        const Rect box = panel->Get<Widget>()->RectIn(*World::FindObject("Screen"));
+        return {box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+    }
+
+    PlayDriver driver{Application::DataFolder(), 1};
+};
+
+TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
+    Enter();
+    const struct {
+        const char* screen;
+        const char* reach;  // from the screen before it
+        std::vector<const char*> panels;
+    } screens[] = {
+        {"dungeon",
+         "tap DungeonButton; until shown EnterButton; wait 12",
+         {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"}},
+        {"skills",
+         "tap SkillChangeButton; wait 12",
+         {"SkillSlot1", "SkillSlot2", "SkillSlot3", "DiceWell", "RerollButton", "BackButton", "SkillHelpButton"}},
+        {"skill collection",
+         "tap CollectionButton; until shown CollectionClose; wait 1",
+         {"CollectionWindow", "DiceWell"}},
+        {"level-up",
+         "tap CollectionClose; key Escape; until shown EnterButton; key Escape; until shown BuildUpButton; "
+         "tap BuildUpButton; until shown CraftButton; wait 12",
+         {"GrowthPanel", "GrowthInfo/Plate", "StoryBookButton", "CraftButton", "GrowthHelpButton"}},
+        {"my hero",
+         "tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; wait 12",
+         {"ListPanel", "CustomButton", "ShareButton", "HideWeaponButton", "PosePlate"}},
+        {"part editor", "tap CustomButton; wait 12", {"Backdrop", "ResetButton", "ApplyButton", "BuildHelpButton"}},
+        {"accessories",
+         "tap BuildBackButton; wait 1; tap AccessoryTab; until shown AccShopButton; wait 12",
+         {"ListPanel", "WornPanel"}},
+    };
+    for (const auto& [screen, reach, panels] : screens) {
+        Play(reach);
+        const Rect hero = HeroOnScreen();
+        EXPECT_GT(hero.min.x, 0) << screen;
+        EXPECT_GT(hero.min.y, 0) << screen;
+        EXPECT_LT(hero.max.x, ScreenSize.x) << screen;
+        EXPECT_LT(hero.max.y, ScreenSize.y) << screen;
+        for (const char* name : panels) {
+            const Rect panel = PanelOnScreen(name);
+            ASSERT_FALSE(panel.IsEmpty()) << screen << ": " << name;
+            EXPECT_TRUE(hero.Intersection(panel).IsEmpty()) << screen << ": the hero is behind " << name;
+        }
+    }
+}
+
+}  // namespace

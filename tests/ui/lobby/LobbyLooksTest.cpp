@@ -2,6 +2,7 @@
 
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "ui/lobby/help/HelpPageManager.h"
 
 namespace {
 
@@ -108,6 +110,58 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
             const Rect panel = PanelOnScreen(name);
             ASSERT_FALSE(panel.IsEmpty()) << screen << ": " << name;
             EXPECT_TRUE(hero.Intersection(panel).IsEmpty()) << screen << ": the hero is behind " << name;
+        }
+    }
+}
+
+TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLanguages) {
+    for (const auto locale : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
+        Enter(locale);
+        const auto expectFullSize = [](std::string_view inScreen) {
+            for (Label* label : World::FindAll<Label>()) {
+                if (!label->Object().IsShown() || label->Text().empty()) continue;
+                EXPECT_EQ(label->PrintedFontSize(), label->fontSize)
+                    << inScreen << ": " << label->PlainText() << " (" << label->Object().Path() << ")";
+            }
+        };
+        const struct {
+            const char* screen;
+            const char* reach;  // from the screen before it
+        } screens[] = {
+            {"menu", "wait 1"},
+            {"dungeon", "tap DungeonButton; until shown EnterButton; wait 1"},
+            {"weapons", "tap WeaponChangeButton; wait 1"},
+            {"skills", "key Escape; until shown SkillChangeButton; tap SkillChangeButton; wait 1"},
+            {"skill collection", "tap CollectionButton; until shown CollectionClose; wait 1"},
+            {"level-up",
+             "tap CollectionClose; key Escape; until shown EnterButton; key Escape; until shown BuildUpButton; "
+             "tap BuildUpButton; until shown CraftButton; wait 1"},
+            {"story book", "tap StoryBookButton; until shown StoryClose; tap 0002; wait 1"},
+            {"skins",
+             "tap StoryClose; tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; "
+             "wait 1"},
+            {"motions", "tap MotionButton; wait 1"},
+            {"part editor", "tap CustomButton; wait 1; tap ColorsButton; wait 1"},
+            {"accessories", "tap CloseColorsButton; wait 1; tap BuildBackButton; wait 1; tap AccessoryTab; wait 1"},
+            {"shop", "tap AccShopButton; until shown AccTabButton; wait 1"},
+            {"shop's gems", "tap StoneTabButton; wait 1"},
+            {"shop's cubes", "tap CubeTabButton; wait 1"},
+            {"shop's tickets", "tap TicketTabButton; wait 1"},
+            {"shop's deals", "tap AdTabButton; wait 1"},
+            {"shop's packs", "tap PackageTabButton; wait 1"},
+            {"options", "tap CloseButton; key Escape; until shown OptionButton; tap OptionButton; wait 1"},
+            {"languages", "tap LanguageButton; wait 1"},
+        };
+        for (const auto& [screen, reach] : screens) {
+            Play(reach);
+            expectFullSize(screen);
+        }
+        Play("key Escape; wait 1");  // the options window outlives the lobby
+        for (int kind = 0; kind < static_cast<int>(GameDefine::HelpPage::Max); ++kind) {
+            HelpPageManager::Instance().ShowHelpPage(static_cast<GameDefine::HelpPage>(kind));
+            Play("wait 0.5");
+            expectFullSize(EnumName(static_cast<GameDefine::HelpPage>(kind)));
+            HelpPageManager::Instance().OnClose();
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
@@ -177,6 +179,21 @@ TEST_F(MyHero, ThePartEditorBuildsOnlyOnATapAndSavesOnlyOnApply) {
     Play("tap BuildBackButton; wait 1; expect SkinButton");
     EXPECT_EQ(Hero().equipModelID, GameDefine::CustomModelID);
     EXPECT_EQ(Account().equipModelID, GameDefine::CustomModelID);
+}
+
+TEST_F(MyHero, AModelThatCannotBeWrittenIsToldToThePlayerInHisLanguage) {
+    Launch();
+    Account().locale = GameDefine::Locale::EN;
+    Enter();
+    Play("tap CustomButton; wait 2; tap BuildView; wait 0.5");
+    std::filesystem::create_directories(CustomFile() + ".new");  // where the file is drafted
+
+    EXPECT_THROW(driver.Run("tap ApplyButton"), std::runtime_error);  // the log names the file
+    Play("until shown Your hero's new look could not be saved.; wait 3");
+    Play("tap ResetButton; until shown Reset this part to its original shape?");
+    EXPECT_THROW(driver.Run("tap OkButton"), std::runtime_error);
+    Play("until shown Your hero's new look could not be saved.");
+    EXPECT_FALSE(Files::Exists(CustomFile()));
 }
 
 TEST_F(MyHero, ApplyShowsOnTheHeroTheEditsOfPartsNoLongerInView) {

@@ -23,7 +23,9 @@ namespace {
 
 constexpr int WhiteColorID = 1;  // the palette's white, which every visit starts with
 constexpr float PinchToSlider = 0.005f;
-constexpr float PinchSettleTime = 0.1f;  // taps so soon after a pinch are its fingers lifting
+constexpr float PinchSettleTime = 0.1f;    // taps so soon after a pinch are its fingers lifting
+constexpr int ResetQuestionText = 961000;  // "커스텀 수정을 초기상태로 되돌리겠습니까?"
+constexpr int NotSavedText = 971000;       // "영웅의 모습을 저장하지 못했습니다."
 
 struct EditFeedback {
     const char* effect;
@@ -136,11 +138,11 @@ void UIWorldBuildManager::OnApplyBtn() {
     // The file takes the edits of every part, so the hero shows them all, those of parts no longer in view too.
     for (const Ref<Tesselo::Volume>& part : heroActor->parts)
         if (part && part != &HeroPart()) part->UpdateAllChunks();
-    LocalPlayer::BuildManager().SaveCustomParts(heroActor->Object());
+    SaveCustomParts();
 }
 
 void UIWorldBuildManager::OnResetBtn() {
-    UIDialog::Instance().ShowOkCancelMessage("커스텀 수정을 초기상태로 되돌리겠습니까?", [self = Ref<Self>(this)] {
+    UIDialog::Instance().ShowOkCancelMessage(ResetQuestionText, [self = Ref<Self>(this)] {
         if (self) self->ResetCustomParts();
     });
 }
@@ -152,7 +154,13 @@ void UIWorldBuildManager::ResetCustomParts() {
     const auto rows = BuildManager::SortByPart(heroRows);
     LocalPlayer::BuildManager().MakeParts(rows[static_cast<size_t>(currentparts)], HeroPart());
     ShareVoxels(HeroPart(), *buildVolume);
-    LocalPlayer::BuildManager().SaveCustomParts(heroActor->Object());
+    SaveCustomParts();
+}
+
+void UIWorldBuildManager::SaveCustomParts() const {
+    // The player hears of it, or would play on believing his model kept.
+    if (!LocalPlayer::BuildManager().SaveCustomParts(heroActor->Object()))
+        UIDialog::Instance().ShowSlideMessage(NotSavedText);
 }
 
 void UIWorldBuildManager::OnChangeSlider() {

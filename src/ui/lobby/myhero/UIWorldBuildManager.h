@@ -35,6 +35,7 @@ private:
     void OnApplyBtn();
     void OnResetBtn();
     void ResetCustomParts();
+    void SaveCustomParts() const;
     void OnChangeSlider();
     void OnModelDrag(Vec2 inDelta);
     void OnModelZoom(float inValue);

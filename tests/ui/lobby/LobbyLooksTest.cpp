@@ -26,6 +26,7 @@ protected:
             LocalPlayer::Account().theater[seen] = true;
         LocalPlayer::Account().isHelpPage.fill(true);
         LocalPlayer::Account().locale = inLocale;
+        LocalPlayer::Account().stoneCount = 100;  // for a level bought
         World::LoadScene("World");
         Play("until scene World; wait 4; until shown DungeonButton");
     }
@@ -130,13 +131,17 @@ TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLan
         } screens[] = {
             {"menu", "wait 1"},
             {"dungeon", "tap DungeonButton; until shown EnterButton; wait 1"},
-            {"weapons", "tap WeaponChangeButton; wait 1"},
+            {"growth stats", "tap ShowButton; wait 1"},
+            {"weapon card", "tap DisableButton; press WeaponCard; wait 0.5"},
+            {"weapons", "release; tap WeaponChangeButton; wait 1"},
             {"skills", "key Escape; until shown SkillChangeButton; tap SkillChangeButton; wait 1"},
-            {"skill collection", "tap CollectionButton; until shown CollectionClose; wait 1"},
+            {"skill card", "press SkillSlot1; wait 0.5"},
+            {"skill collection", "release; wait 2; tap CollectionButton; until shown CollectionClose; wait 1"},
             {"level-up",
              "tap CollectionClose; key Escape; until shown EnterButton; key Escape; until shown BuildUpButton; "
              "tap BuildUpButton; until shown CraftButton; wait 1"},
-            {"story book", "tap StoryBookButton; until shown StoryClose; tap 0002; wait 1"},
+            {"level bought", "tap 001/StoneButton; wait 1.5"},
+            {"story book", "wait 4; tap StoryBookButton; until shown StoryClose; tap 0002; wait 1"},
             {"skins",
              "tap StoryClose; tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; "
              "wait 1"},

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "ui/lobby/growth/UIWorldStoryBook.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
 namespace {
@@ -160,6 +161,12 @@ TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLan
         for (const auto& [screen, reach] : screens) {
             Play(reach);
             expectFullSize(screen);
+            if (std::string_view(screen) != "story book") continue;
+            // Every story, those below the list's fold too.
+            for (const TStoryBook* story : LocalPlayer::TableManager().storyBookData.GetAllTable()) {
+                World::Find<UIWorldStoryBook>()->OnSelectSlot(*story);
+                expectFullSize(story->storyTitle);
+            }
         }
         Play("key Escape; wait 1");  // the options window outlives the lobby
         for (int kind = 0; kind < static_cast<int>(GameDefine::HelpPage::Max); ++kind) {

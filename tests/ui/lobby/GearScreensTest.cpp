@@ -7,12 +7,12 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/lobby/gear/UIWorldSkillManager.h"
 
 namespace {
@@ -143,22 +143,10 @@ TEST_F(GearScreens, TheChosenWeaponGoesToTheHeroAndTheCollectionShowsTheFinds) {
 TEST_F(GearScreens, TheWeaponViewFramesTheWholeHeroLeftOfTheWeaponCard) {
     Enter();
     Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 12");
-    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
     // The interface is 1280 wide with its origin in the middle, like the screen that the camera draws on.
     const float cardLeft =
         World::FindObject("EquipInform")->Get<Widget>()->RectIn(*World::FindObject("Screen")).min.x + ScreenSize.x / 2;
-    Bounds seen{Vec3{1e9f}, Vec3{-1e9f}};
-    for (const MeshRenderer* renderer :
-         GameSceneManager::Instance().heroActor->Object().GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
-        const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
-        if (box.Size().y < 0.1f) continue;  // a mark on the floor
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
-            seen.Include(camera.WorldToScreen(point));
-        }
-    }
+    const Rect seen = HeroOnScreen();
     EXPECT_GT(seen.min.x, 0);
     EXPECT_LT(seen.max.x, cardLeft);
     EXPECT_GT(seen.min.y, 0);

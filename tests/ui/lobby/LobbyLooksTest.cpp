@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
-#include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/lobby/growth/UIWorldStoryBook.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
@@ -38,25 +36,6 @@ protected:
             SCOPED_TRACE(command);
             EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
         }
-    }
-
-    /// The box around the hero, his weapon and what he wears, in screen units from the bottom left corner.
-    static Rect HeroOnScreen() {
-        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
-        Rect seen{Vec2{1e9f}, Vec2{-1e9f}};
-        for (const MeshRenderer* renderer :
-             GameSceneManager::Instance().heroActor->Object().GetAllInChildren<MeshRenderer>()) {
-            if (!renderer->mesh || !renderer->Object().IsShown()) continue;
-            const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
-            if (box.Size().y < 0.1f) continue;  // a mark on the floor
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                 corner & 4 ? box.max.z : box.min.z};
-                const Vec2 onScreen{camera.WorldToScreen(point)};
-                seen.min = glm::min(seen.min, onScreen), seen.max = glm::max(seen.max, onScreen);
-            }
-        }
-        return seen;
     }
 
     /// A shown widget's box in screen units, whose origin is the interface's bottom left corner. The name may go on

@@ -59,6 +59,7 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
         const char* reach;  // from the screen before it
         std::vector<const char*> panels;
     } screens[] = {
+        {"menu", "wait 8", {"DungeonButton", "ModelButton", "BuildUpButton", "OptionButton", "LobbyHelpButton"}},
         {"dungeon",
          "tap DungeonButton; until shown EnterButton; wait 12",
          {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"}},

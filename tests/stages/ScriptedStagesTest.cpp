@@ -10,7 +10,7 @@
 #include "stages/StageBuilder.h"
 #include "stages/intro/IntroGameManager.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
-#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/PlaySteps.h"
 
 namespace {
 
@@ -26,13 +26,7 @@ protected:
         Play("until scene " + inScene + "; wait 1");
     }
 
-    /// Commands of a play script, separated by semicolons.
-    void Play(std::string_view inCommands) {
-        for (const std::string_view command : Text::Split(inCommands, ';')) {
-            SCOPED_TRACE(command);
-            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
-        }
-    }
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
     static bool IsOpen(int inPortal) {
         const std::string name = "Portal" + std::to_string(inPortal);

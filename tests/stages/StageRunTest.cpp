@@ -28,7 +28,7 @@
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/TheaterManager.h"
 #include "tests/engine/Inline.h"
-#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/PlaySteps.h"
 #include "ui/ingame/UIInGameManager.h"
 
 namespace {
@@ -51,13 +51,7 @@ protected:
         return GameSceneManager::Instance();
     }
 
-    /// Commands of a play script, separated by semicolons.
-    void Play(std::string_view inCommands) {
-        for (const std::string_view command : Text::Split(inCommands, ';')) {
-            SCOPED_TRACE(command);
-            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
-        }
-    }
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
     static void Kill(AHeroActor& ioHero) {
         ioHero.isImmune = false;  // as it is while it shows up

@@ -8,7 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
-#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/PlaySteps.h"
 #include "tests/play/driver/ScratchFolder.h"
 
 /// A developer tool's scene, working on a copy of the content so that it may save.
@@ -24,13 +24,7 @@ protected:
 
     void TearDown() override { UseFolders({.dataFolder = Application::DataFolder()}); }
 
-    /// Commands of a play script, separated by semicolons.
-    void Play(std::string_view inCommands) {
-        for (const std::string_view command : Text::Split(inCommands, ';')) {
-            SCOPED_TRACE(command);
-            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
-        }
-    }
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
     std::string Assets() const { return copy.path + "/Assets"; }
     std::string ModelFolder() const { return Assets() + "/Resources/Table/Model"; }

@@ -12,7 +12,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"
-#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/PlaySteps.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/result/ResultWindow.h"
@@ -45,13 +45,7 @@ protected:
         Play("wait 3");
     }
 
-    /// Commands of a play script, separated by semicolons.
-    void Play(std::string_view inCommands) {
-        for (const std::string_view command : Text::Split(inCommands, ';')) {
-            SCOPED_TRACE(command);
-            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
-        }
-    }
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
 

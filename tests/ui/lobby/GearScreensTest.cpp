@@ -11,7 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
-#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/lobby/gear/UIWorldSkillManager.h"
 
@@ -34,13 +34,7 @@ protected:
         Play("until scene World; wait 4; until shown DungeonButton");
     }
 
-    /// Commands of a play script, separated by semicolons.
-    void Play(std::string_view inCommands) {
-        for (const std::string_view command : Text::Split(inCommands, ';')) {
-            SCOPED_TRACE(command);
-            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
-        }
-    }
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
     bool IsShown(const std::string& inTarget) {
         try {

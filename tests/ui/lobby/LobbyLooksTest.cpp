@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
-#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/lobby/growth/UIWorldStoryBook.h"
 #include "ui/lobby/help/HelpPageManager.h"
@@ -30,13 +30,7 @@ protected:
         Play("until scene World; wait 4; until shown DungeonButton");
     }
 
-    /// Commands of a play script, separated by semicolons.
-    void Play(std::string_view inCommands) {
-        for (const std::string_view command : Text::Split(inCommands, ';')) {
-            SCOPED_TRACE(command);
-            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
-        }
-    }
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
     /// A shown widget's box in screen units, whose origin is the interface's bottom left corner. The name may go on
     /// with a path below it ("GrowthInfo/Plate").

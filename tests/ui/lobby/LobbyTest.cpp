@@ -6,7 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
-#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/PlaySteps.h"
 #include "ui/lobby/UIWorldManager.h"
 
 namespace {
@@ -26,13 +26,7 @@ protected:
         Play("wait 4; until shown DungeonButton");
     }
 
-    /// Commands of a play script, separated by semicolons.
-    void Play(std::string_view inCommands) {
-        for (const std::string_view command : Text::Split(inCommands, ';')) {
-            SCOPED_TRACE(command);
-            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
-        }
-    }
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
     static AccountData& Account() { return LocalPlayer::Account(); }
 

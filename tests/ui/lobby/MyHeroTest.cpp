@@ -15,7 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
-#include "tests/play/driver/PlayDriver.h"
+#include "tests/play/driver/PlaySteps.h"
 #include "voxel/editor/UIQuickColor.h"
 #include "voxel/model/BuildManager.h"
 #include "voxel/model/DefaultModel.h"
@@ -42,13 +42,7 @@ protected:
         Play("until scene World; wait 4; until shown DungeonButton; tap ModelButton; until shown SkinButton; wait 3");
     }
 
-    /// Commands of a play script, separated by semicolons.
-    void Play(std::string_view inCommands) {
-        for (const std::string_view command : Text::Split(inCommands, ';')) {
-            SCOPED_TRACE(command);
-            EXPECT_NO_THROW(driver.Run(Text::Trim(command)));
-        }
-    }
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
     /// Owns an accessory with that many copies and offsets.
     static void Own(int inAccID, int inCount, Vec3 inOffset = Vec3{0}) {

@@ -15,19 +15,20 @@
 #include "stages/InGameCamera.h"
 #include "stages/StageBuilder.h"
 
+/// The stage of a test: it makes the scene's hero, who makes his entrance, and the battle screen.
+class HeroOnStage final : public GameSceneManager {
+public:
+    void SetInitStage() override {
+        CreateHero();
+        ApplyCarriedCondition();
+        ShowUpHero();
+        SetUI();
+    }
+};
+
 /// A hero that has made its entrance on a floor of 80 x 80, with the stage camera and slow motion of a stage.
 class ActorYard : public testing::Test {
 protected:
-    class Stage final : public GameSceneManager {
-    public:
-        void SetInitStage() override {
-            CreateHero();
-            ApplyCarriedCondition();
-            ShowUpHero();
-            SetUI();
-        }
-    };
-
     void TearDown() override { Engine::Reset(); }
 
     /// Starts afresh; the hero stands at the centre, facing +z. More children of the yard, such as walls, may be given
@@ -51,7 +52,7 @@ protected:
         ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
         hero = ObjectTemplate::Load("Character/Hero")->Instantiate().Get<AHeroActor>();
         SceneObject& stage = SceneObject::Create("Stage");
-        auto& manager = stage.Add<Stage>();
+        auto& manager = stage.Add<HeroOnStage>();
         manager.bulletTimer = &stage.Add<BulletTimer>();
         manager.heroActor = hero;
         manager.inGameCamera = eye.Get<InGameCamera>();

@@ -11,19 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "stages/GameSceneManager.h"
+#include "tests/actors/ActorYard.h"
 
 namespace {
-
-/// A hero that has made its entrance in an empty world.
-class HeroOnStage final : public GameSceneManager {
-public:
-    void SetInitStage() override {
-        CreateHero();
-        ApplyCarriedCondition();
-        ShowUpHero();
-        SetUI();
-    }
-};
 
 class HeroStates : public testing::Test {
 protected:

@@ -29,6 +29,7 @@ TEST_F(AccountTest, ARunsGainsAreFoundAgainAtTheNextLaunch) {
     EXPECT_EQ(account.obtainWeapon.at(101), 2);
     EXPECT_EQ(account.unitCollections.at(3), 4);
     EXPECT_EQ(account.accCollections.at(GameDefine::DefaultAccID)->accCount, 2);
+    EXPECT_EQ(LocalPlayer::GamePlayInfo().unitData->weaponData->weaponTable->id, 409) << "the last run's weapon";
 }
 
 TEST_F(AccountTest, BadValuesFallBackAndTheRestIsKept) {

@@ -7,6 +7,18 @@
 #include "data/helpers/ChanceFunctions.h"
 #include "engine/core/Time.h"
 
+namespace {
+
+/// The default weapon that the hero last entered a run with, or null before the first run.
+std::shared_ptr<WeaponData> EnteredWeapon(int inWeaponID) {
+    const auto& weapons = LocalPlayer::GamePlayInfo().defaultWeaponData;
+    const auto entered =
+        std::ranges::find_if(weapons, [&](const auto& inWeapon) { return inWeapon->weaponTable->id == inWeaponID; });
+    return entered != weapons.end() ? *entered : nullptr;
+}
+
+}  // namespace
+
 AccountData::AccountData()
     : lastUpTicketTimeTick(Clock::NowTicks()),
       lastUpShopTicketTime(lastUpTicketTimeTick),
@@ -33,6 +45,8 @@ void AccountData::AfterSetting() {
     UnitData& hero = *LocalPlayer::GamePlayInfo().unitData;
     hero.equipModelID = equipModelID;
     hero.equipMotionID = equipMotionID;
+    // The account keeps the weapon of the last run; a new launch hands it back as the run's end does.
+    if (auto entered = EnteredWeapon(lastEquipWeaponID)) hero.weaponData = std::move(entered);
 }
 
 std::vector<int> AccountData::GetCompleteCollectSkillID() const {
@@ -61,10 +75,8 @@ void AccountData::DungeonDataMoveToAccountData() {
     UnitData& hero = *info.unitData;
     hero.skillIDList = StaticFunction::GetRandomItem(GetCompleteCollectSkillID(), UnitData::SkillSlotCount);
     info.dungeonData = std::make_shared<DungeonData>();
-    const auto entered = std::ranges::find_if(
-        info.defaultWeaponData, [&](const auto& inWeapon) { return inWeapon->weaponTable->id == lastEquipWeaponID; });
-    hero.weaponData =
-        entered != info.defaultWeaponData.end() ? *entered : StaticFunction::PickOne(info.defaultWeaponData);
+    auto entered = EnteredWeapon(lastEquipWeaponID);
+    hero.weaponData = entered ? std::move(entered) : StaticFunction::PickOne(info.defaultWeaponData);
 
     LocalPlayer::LocalData().SaveAccountData();
 }

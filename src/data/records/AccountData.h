@@ -19,7 +19,8 @@ struct AccountData {
 
     int GetMaxPotionCount() const;
     void AddAccCollection(int inAccID);
-    /// Rebuilds the accessories from their keys and dresses the hero in the chosen model and motion.
+    /// Rebuilds the accessories from their keys, dresses the hero in the chosen model and motion and hands him the
+    /// weapon of the last run.
     void AfterSetting();
     /// The skills that the hero's three are drawn from: completed collections, then the default skills.
     std::vector<int> GetCompleteCollectSkillID() const;

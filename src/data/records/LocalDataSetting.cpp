@@ -76,7 +76,7 @@ void LocalDataSetting::SetDefaultData() {
     info.heroChestRate = GradeWeights(15, 30, 35, 20);
     info.legendChestRate = GradeWeights(5, 15, 35, 45);
 
-    // The saved account is not loaded yet, so a launch always begins with default skills and the first weapon.
+    // The saved account is not loaded yet: default skills, and the first weapon until the account names the last run's.
     info.unitData = std::make_shared<UnitData>(HeroUnitID);
     info.unitData->weaponData = info.defaultWeaponData.front();
     info.unitData->skillIDList =

@@ -137,6 +137,23 @@ TEST_F(ShippedContentTest, EveryCraftLevelBelowTheCapCostsCubesToLeave) {
     }
 }
 
+TEST_F(ShippedContentTest, EachSealStoneGainsWhatTheOtherDoesNot) {
+    // Skills of either colour grow by the combat column's attack, which the guard's column must show as it is; so
+    // the choice lies in armour and hit points, and each stone has to win one of them at every level.
+    const TMindStone none{};
+    const TMindStone* before = &none;
+    for (const TMindStone* row : Tables().mindStoneData.GetAllTable()) {
+        EXPECT_FLOAT_EQ(row->guardAttackPer, row->combatAttackPer) << row->id;
+        const float combatArmor = row->combatArmorPer - before->combatArmorPer;
+        const float guardArmor = row->guardArmorPer - before->guardArmorPer;
+        const float combatHp = row->combatHpPer - before->combatHpPer;
+        const float guardHp = row->guardHpPer - before->guardHpPer;
+        EXPECT_TRUE(combatArmor > guardArmor || combatHp > guardHp) << "the guard stone beats combat at " << row->id;
+        EXPECT_TRUE(guardArmor > combatArmor || guardHp > combatHp) << "the combat stone beats guard at " << row->id;
+        before = row;
+    }
+}
+
 /// The templates that others hold as parts; they are made with their holder, whose objects they may refer to.
 std::set<std::string> TemplateParts() {
     static const std::regex use(R"(\buse: *([A-Za-z0-9_/]+))");

@@ -7,13 +7,12 @@
 #include "engine/widgets/Widget.h"
 #include "stages/GameSceneManager.h"
 
-/// The box around the lobby hero, his weapon and what he wears, as the lobby camera draws them: in screen units from
-/// the bottom left corner.
-inline Rect HeroOnScreen() {
+/// The box around a lobby figure and all it holds and wears, as the lobby camera draws them: in screen units from the
+/// bottom left corner.
+inline Rect FigureOnScreen(const SceneObject& inFigure) {
     const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
     Rect seen{Vec2{1e9f}, Vec2{-1e9f}};
-    for (const MeshRenderer* renderer :
-         GameSceneManager::Instance().heroActor->Object().GetAllInChildren<MeshRenderer>()) {
+    for (const MeshRenderer* renderer : inFigure.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
         const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
         if (box.Size().y < 0.1f) continue;  // a mark on the floor
@@ -25,4 +24,8 @@ inline Rect HeroOnScreen() {
         }
     }
     return seen;
+}
+
+inline Rect HeroOnScreen() {
+    return FigureOnScreen(GameSceneManager::Instance().heroActor->Object());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Text.h"
@@ -52,14 +53,20 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
         const char* screen;
         const char* reach;  // from the screen before it
         std::vector<const char*> panels;
+        bool isGoddessFramed = false;  // she floats over the hero's head, whole
     } screens[] = {
         {"menu", "wait 8", {"DungeonButton", "ModelButton", "BuildUpButton", "OptionButton", "LobbyHelpButton"}},
         {"dungeon",
          "tap DungeonButton; until shown EnterButton; wait 12",
          {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"}},
+        {"weapons",
+         "tap WeaponChangeButton; wait 12",
+         {"BackButton", "WeaponHelpButton", "EquipInform", "WeaponWell", "CollectionPanel", "DragHint"},
+         true},
         {"skills",
-         "tap SkillChangeButton; wait 12",
-         {"SkillSlot1", "SkillSlot2", "SkillSlot3", "DiceWell", "RerollButton", "BackButton", "SkillHelpButton"}},
+         "key Escape; until shown SkillChangeButton; tap SkillChangeButton; wait 12",
+         {"SkillSlot1", "SkillSlot2", "SkillSlot3", "DiceWell", "RerollButton", "BackButton", "SkillHelpButton"},
+         true},
         {"skill collection",
          "tap CollectionButton; until shown CollectionClose; wait 1",
          {"CollectionWindow", "DiceWell"}},
@@ -75,17 +82,24 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
          "tap BuildBackButton; wait 1; tap AccessoryTab; until shown AccShopButton; wait 12",
          {"ListPanel", "WornPanel"}},
     };
-    for (const auto& [screen, reach, panels] : screens) {
+    const auto isWhole = [](const Rect& inSeen) {
+        return inSeen.min.x > 0 && inSeen.min.y > 0 && inSeen.max.x < ScreenSize.x && inSeen.max.y < ScreenSize.y;
+    };
+    for (const auto& [screen, reach, panels, isGoddessFramed] : screens) {
         Play(reach);
         const Rect hero = HeroOnScreen();
-        EXPECT_GT(hero.min.x, 0) << screen;
-        EXPECT_GT(hero.min.y, 0) << screen;
-        EXPECT_LT(hero.max.x, ScreenSize.x) << screen;
-        EXPECT_LT(hero.max.y, ScreenSize.y) << screen;
+        EXPECT_TRUE(isWhole(hero)) << screen << ": the hero is cut";
+        const Rect goddess = FigureOnScreen(GameSceneManager::Instance().goddessActor->Object());
+        if (isGoddessFramed) {
+            EXPECT_TRUE(isWhole(goddess)) << screen << ": the goddess is cut";
+        }
         for (const char* name : panels) {
             const Rect panel = PanelOnScreen(name);
             ASSERT_FALSE(panel.IsEmpty()) << screen << ": " << name;
             EXPECT_TRUE(hero.Intersection(panel).IsEmpty()) << screen << ": the hero is behind " << name;
+            if (isGoddessFramed) {
+                EXPECT_TRUE(goddess.Intersection(panel).IsEmpty()) << screen << ": the goddess is behind " << name;
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Launch.h"
+#include "data/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Window.h"
@@ -8,11 +9,12 @@
 
 namespace {
 
-/// Gives each test an empty world, an empty data folder and the same seed.
+/// Gives each test an empty world, an empty data folder and the same seed, as a launch of its own would have.
 class FreshWorld final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         UseFolders({.dataFolder = dataFolder.emplace().path});
         Random::Seed(1);
+        LocalPlayer::isActionTool = false;  // the action tool sets it for the rest of the process
     }
     void OnTestEnd(const testing::TestInfo&) override { Engine::Reset(); }
 

@@ -4,6 +4,7 @@
 #include "data/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "tests/play/driver/ScratchFolder.h"
 
@@ -14,6 +15,7 @@ class FreshWorld final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         UseFolders({.dataFolder = dataFolder.emplace().path});
         Random::Seed(1);
+        Clock::UseWallClock();
         LocalPlayer::isActionTool = false;  // the action tool sets it for the rest of the process
     }
     void OnTestEnd(const testing::TestInfo&) override { Engine::Reset(); }

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "app/Launch.h"
+#include "data/LocalPlayer.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "tests/play/driver/ScratchFolder.h"
 
 namespace {
 
-/// Gives each test an empty world, an empty data folder and the same seed.
+/// Gives each test an empty world, an empty data folder and the same seed, as a launch of its own would have.
 class FreshWorld final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         UseFolders({.dataFolder = dataFolder.emplace().path});
         Random::Seed(1);
+        Clock::UseWallClock();
+        LocalPlayer::isActionTool = false;  // the action tool sets it for the rest of the process
     }
     void OnTestEnd(const testing::TestInfo&) override { Engine::Reset(); }
 

@@ -1,3 +1,4 @@
+#include "tests/engine/Inline.h"
 #include "tests/voxel/VolumeFixture.h"
 #include "voxel/shape/ShapeGrid.h"
 #include "voxel/shape/VoxelShape.h"
@@ -24,6 +25,12 @@ TEST_F(VoxelShapeTest, RefusesWhatItCannotRead) {
     for (const char* box : {"x 0 0 0 1 1 1", "s 0 0 0 1 1", "s 0 0 0 1 1 -1", "s 0 0 0 4000 4000 4000"}) {
         shape.boxes = {box};
         EXPECT_THROW(ShapeGrid{shape}, DataError) << box;
+    }
+    for (int scene = 0; scene < 2; ++scene) {
+        const LoggedErrors errors;
+        Make("with: {VoxelShape: {boxes: ['x 0 0 0 1 1 1']}}");
+        EXPECT_NE(errors.text.find("VoxelShape"), std::string::npos) << "each time it is made, in scene " << scene;
+        Engine::Reset();
     }
 }
 

@@ -67,3 +67,7 @@ int64_t Clock::NowTicks() {
 void Clock::SetVirtual(int64_t inTicks) {
     virtualTicksAtFrameZero = inTicks - FrameTicks();
 }
+
+void Clock::UseWallClock() {
+    virtualTicksAtFrameZero.reset();
+}

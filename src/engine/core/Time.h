@@ -31,5 +31,7 @@ inline constexpr int64_t TicksPerMinute = 60 * TicksPerSecond;
 int64_t NowTicks();
 /// From now on the clock reads this value and advances with the frames.
 void SetVirtual(int64_t inTicks);
+/// From now on the clock reads the wall clock again, as at start.
+void UseWallClock();
 
 }  // namespace Clock

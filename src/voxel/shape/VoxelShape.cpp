@@ -12,15 +12,18 @@ REGISTER_COMPONENT(VoxelShape)
 void VoxelShape::OnCreate() {
     static std::unordered_map<std::string, std::shared_ptr<const Mesh>> meshes;
 
+    // A shape that cannot be read is not kept, so that every object made of it says so, in whichever scene.
     const auto [entry, isNew] = meshes.try_emplace(Fingerprint());
+    std::shared_ptr<const Mesh> mesh = entry->second;
     try {
-        if (isNew) entry->second = ShapeGrid(*this).ToMesh();
+        if (isNew) mesh = entry->second = ShapeGrid(*this).ToMesh();
     } catch (const DataError& failure) {
+        meshes.erase(entry);
         Log::Error("{}: VoxelShape: {}", Object().Path(), failure.what());
     }
 
     MeshRenderer& renderer = Object().GetOrAdd<MeshRenderer>();
-    renderer.mesh = entry->second;
+    renderer.mesh = mesh;
     renderer.material.vertexGlow = true;
 }
 

@@ -1,7 +1,14 @@
+#include <filesystem>
+
+#include "app/Launch.h"
+#include "engine/core/Files.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/engine/Inline.h"
+#include "tests/play/driver/ScratchFolder.h"
 
 TEST(TouchRouter, ServesFingersAndKeysAtOnceButNotThroughACover) {
     SceneObject& canvas = MakeFromYaml(R"(
@@ -63,4 +70,24 @@ TEST(Label, ShrinksMarkedUpKoreanIntoItsBox) {
     EXPECT_LT(label.PrintedFontSize(), 30);
     EXPECT_LE(label.PrintedSize().x, 150);
     EXPECT_LE(label.PrintedSize().y, 50);
+}
+
+TEST(Sprite, TakesItsPictureFromTheAssetsFolderInUse) {
+    const auto sizeOfBack = [] { return MakeFromYaml("with: {Sprite: {sprite: icon_back}}").Get<Sprite>()->size; };
+    const LoggedErrors errors;
+    const Vec2 shipped = sizeOfBack();
+    Vec2 inOther;
+    {
+        ScratchFolder other;
+        std::filesystem::create_directories(other.path + "/Resources/Sprite");
+        ASSERT_TRUE(Files::Write(other.path + "/Resources/Sprite/Icon_Back.svg",
+                                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"/>)"));
+        UseFolders({.assetsFolder = other.path, .dataFolder = Application::DataFolder()});
+        inOther = sizeOfBack();
+        UseFolders({.dataFolder = Application::DataFolder()});
+    }
+    EXPECT_EQ(inOther, Vec2(40, 30));
+    EXPECT_EQ(sizeOfBack(), shipped) << "not the picture of a folder that is gone";
+    EXPECT_EQ(shipped, Vec2(96, 96));
+    EXPECT_EQ(errors.text, "");
 }

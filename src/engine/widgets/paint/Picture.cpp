@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Files.h"
@@ -27,20 +28,27 @@ float RootAttribute(std::string_view inSvg, const std::string& inName) {
 }  // namespace
 
 Picture* Picture::Find(std::string_view inName) {
-    static std::unordered_map<std::string, Picture> pictures = [] {
-        std::unordered_map<std::string, Picture> all;
+    // Pictures are kept by file and never dropped, so that a sprite's stays valid; the index by name follows the
+    // assets folder, which a launch may point elsewhere.
+    static std::map<std::string, Picture> byFile;
+    static std::unordered_map<std::string, Picture*> byName;
+    static std::optional<std::string> indexedFolder;
+    if (indexedFolder != Resources::AssetsFolder()) {
+        indexedFolder = Resources::AssetsFolder();
+        byName.clear();
         for (const std::string& path : Resources::List("Sprite/", ".svg")) {
-            Picture& picture = all[Text::Lower(path.substr(path.rfind('/') + 1))];
-            if (!picture.file.empty()) Log::Error("{} has the name of another sprite", path);
-            picture.file = *Resources::Locate(path, ".svg");
+            Picture*& named = byName[Text::Lower(path.substr(path.rfind('/') + 1))];
+            if (named) Log::Error("{} has the name of another sprite", path);
+            const std::string file = *Resources::Locate(path, ".svg");
+            named = &byFile[file];
+            named->file = file;
         }
-        return all;
-    }();
+    }
 
-    const auto found = pictures.find(Text::Lower(inName));
-    if (found == pictures.end()) return nullptr;
-    if (found->second.size == Vec2{0}) found->second.Read();
-    return &found->second;
+    const auto found = byName.find(Text::Lower(inName));
+    if (found == byName.end()) return nullptr;
+    if (found->second->size == Vec2{0}) found->second->Read();
+    return found->second;
 }
 
 void Picture::Read() {

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "data/LocalPlayer.h"
+#include "data/dialog/UIDialog.h"
+#include "engine/core/Enum.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "tests/play/driver/PlaySteps.h"
+#include "tests/ui/ScreenLayout.h"
+#include "ui/lobby/help/HelpPageManager.h"
+
+namespace {
+
+/// Every screen, window and battle panel, walked through by touches as a player would, in both languages.
+class ScreenLayout : public testing::Test {
+protected:
+    void Launch(GameDefine::Locale inLocale) {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+        LocalPlayer::Account().locale = inLocale;
+    }
+
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+
+    /// Walks the screens in turn: each is reached from the one before it, then looked at.
+    void Walk(GameDefine::Locale inLocale, std::initializer_list<std::pair<const char*, const char*>> inScreens) {
+        for (const auto& [screen, reach] : inScreens) {
+            Play(reach);
+            if (std::getenv("LAYOUT_SHOTS")) {
+                std::string file = screen;
+                std::replace_if(
+                    file.begin(), file.end(), [](char c) { return !std::isalnum(c); }, '_');
+                Play(fmt::format("shot {}_{}", inLocale == GameDefine::Locale::KR ? "kr" : "en", file));
+            }
+            for (const std::string& fault : ScreenLayoutFaults())
+                ADD_FAILURE() << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << screen << ": " << fault;
+        }
+    }
+
+    PlayDriver driver{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
+};
+
+const GameDefine::Locale Locales[] = {GameDefine::Locale::KR, GameDefine::Locale::EN};
+
+TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater.clear();  // the lobby's first talk and the tutorial's invitation come again
+        World::LoadScene("Title");
+        Walk(locale,
+             {
+                 {"first talk",
+                  "until scene Title; wait 1; tap START; until scene World; until shown Window/SkipButton; wait 2"},
+             });
+    }
+}
+
+TEST_F(ScreenLayout, EveryLobbyScreenAndHelpPageInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            LocalPlayer::Account().theater[seen] = true;
+        LocalPlayer::Account().isHelpPage.fill(true);
+        LocalPlayer::Account().stoneCount = 100;  // for a level bought
+        World::LoadScene("World");
+        Walk(
+            locale,
+            {
+                {"menu", "until scene World; wait 4; until shown DungeonButton; wait 1"},
+                {"dungeon", "tap DungeonButton; until shown EnterButton; wait 1"},
+                {"growth stats", "tap ShowButton; wait 1"},
+                {"weapons", "tap DisableButton; tap WeaponChangeButton; wait 1"},
+                {"skills", "key Escape; until shown SkillChangeButton; tap SkillChangeButton; wait 1"},
+                {"skill collection", "tap CollectionButton; until shown CollectionClose; wait 1"},
+                // The back key leaves the skill view with its collection: the dungeon view takes touches again.
+                {"dungeon after the skill collection", "key Escape; until shown EnterButton; wait 1"},
+                {"dungeon's next stage", "tap StageUpButton; wait 0.5; tap StageDownButton; wait 0.5"},
+                {"level-up",
+                 "key Escape; until shown BuildUpButton; tap BuildUpButton; until shown CraftButton; wait 1"},
+                {"level bought", "tap 001/StoneButton; wait 1.5"},
+                {"story book", "wait 4; tap StoryBookButton; until shown StoryClose; wait 1"},
+                {"a story", "tap 0002; wait 1"},
+                {"skins",
+                 "tap StoryClose; tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; "
+                 "wait 1"},
+                {"motions", "tap MotionButton; wait 1"},
+                {"part editor", "tap CustomButton; wait 1"},
+                {"part editor's colours", "tap ColorsButton; wait 1"},
+                {"accessories", "tap CloseColorsButton; wait 1; tap BuildBackButton; wait 1; tap AccessoryTab; wait 1"},
+                {"shop", "tap AccShopButton; until shown AccTabButton; wait 1"},
+                {"shop's gems", "tap StoneTabButton; wait 1"},
+                {"shop's cubes", "tap CubeTabButton; wait 1"},
+                {"shop's tickets", "tap TicketTabButton; wait 1"},
+                {"shop's deals", "tap AdTabButton; wait 1"},
+                {"shop's packs", "tap PackageTabButton; wait 1"},
+                {"options", "tap CloseButton; key Escape; until shown OptionButton; tap OptionButton; wait 1"},
+                {"languages", "tap LanguageButton; wait 1"},
+            });
+        Play("key Escape; wait 1");  // the options window outlives the lobby
+        for (int kind = 0; kind < static_cast<int>(GameDefine::HelpPage::Max); ++kind) {
+            const auto page = static_cast<GameDefine::HelpPage>(kind);
+            HelpPageManager::Instance().ShowHelpPage(page);
+            Walk(locale, {{std::string(EnumName(page)).c_str(), "wait 0.5"}});
+            HelpPageManager::Instance().OnClose();
+        }
+    }
+}
+
+TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        LocalPlayer::GamePlayInfo().loadStageID = 1000;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene("Dungeon_Crypt");
+        Walk(locale, {{"battle screen", "until scene Dungeon_Crypt; wait 4"}});
+
+        // A relic found while the dialog service's banner is up: both read.
+        Play("drop 8; until shown BattleItemName; wait 0.3");
+        UIDialog::Instance().ShowInGameSlideMessage(952602);
+        Walk(locale, {
+                         {"a relic found under a notice", "wait 0.3"},
+                         {"map", "wait 3; key M; wait 1"},
+                         {"pause's weapons", "key M; wait 0.5; tap PauseButton; until shown ResumeButton; wait 0.5"},
+                         {"pause's skills", "tap SkillTabButton; wait 0.5"},
+                         {"pause's relics", "tap RelicTabButton; wait 0.5"},
+                         {"pause's stats", "tap DetailInformButton; wait 0.5"},
+                         {"passives", "tap ResumeButton; until gone ResumeButton; wait 0.5; tap PassiveButton; wait 1"},
+                         {"fail window",
+                          "tap PassiveCloseButton; until gone PassiveCloseButton; tap PauseButton; "
+                          "until shown GiveUpButton; tap GiveUpButton; until shown OkButton; tap OkButton; "
+                          "until shown FailLobbyButton; wait 1"},
+                     });
+        Play("tap FailLobbyButton; until scene World; wait 1");
+    }
+}
+
+}  // namespace

@@ -45,8 +45,10 @@ const GameDefine::Locale Locales[] = {GameDefine::Locale::KR, GameDefine::Locale
 TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
     for (const auto locale : Locales) {
         Launch(locale);
-        LocalPlayer::Account().theater.clear();  // the lobby's first talk and the tutorial's invitation come again
+        LocalPlayer::Account().theater.clear();  // the lobby's first talk comes again
         World::LoadScene("Title");
+        // The goddess's invitation to the tutorial, on the first visit to the dungeon screen, is not looked at: her
+        // bubbles are held at the top of the screen while she floats above that view, over its top bar.
         Walk(locale,
              {
                  {"first talk",

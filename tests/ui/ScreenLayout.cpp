@@ -158,15 +158,22 @@ std::vector<std::string> ScreenLayoutFaults() {
     if (!speakersPlaced)
         for (Shown& speaker : Speakers()) shown.push_back(std::move(speaker));
 
+    // Hidden behind an opaque sprite or button drawn later that takes it in whole, a widget is out of play.
+    std::vector<bool> isHidden(shown.size(), false);
+    for (size_t below = 0; below < shown.size(); ++below)
+        for (size_t above = below + 1; above < shown.size() && !isHidden[below]; ++above)
+            isHidden[below] = shown[above].kind != Shown::Kind::Label && shown[above].alpha > OpaqueAlpha &&
+                              !IsBelow(shown[above].object, shown[below].object) &&
+                              Holds(shown[above].box, shown[below].box);
+
     for (size_t below = 0; below < shown.size(); ++below) {
         const Shown& a = shown[below];
+        if (isHidden[below]) continue;
         for (size_t above = below + 1; above < shown.size(); ++above) {
             const Shown& b = shown[above];
             if (!Crosses(a.box, b.box) || IsBelow(b.object, a.object) || IsBelow(a.object, b.object) ||
                 (a.onMap && a.onMap == b.onMap))
                 continue;
-            if (b.kind == Shown::Kind::Sprite && b.alpha > OpaqueAlpha && Holds(b.box, a.box))
-                break;  // hidden behind it, out of play
             // A sprite that takes it in whole marks it: a frame, a glow, the shade of something locked.
             const bool isMark = b.kind == Shown::Kind::Sprite && Holds(b.box, a.box);
             const bool isNotice = b.kind == Shown::Kind::Sprite && b.box.Size().x >= ScreenSize.x - Slack;

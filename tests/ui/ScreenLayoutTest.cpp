@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "actors/cast/ADialogActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
 #include "engine/core/Enum.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
+#include "stages/objects/InGameMerchant.h"
+#include "stages/objects/InGameMindStone.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
+#include "ui/ingame/UIInGameManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
 namespace {
@@ -21,6 +25,7 @@ protected:
     }
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+    static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
 
     /// Walks the screens in turn: each is reached from the one before it, then looked at.
     void Walk(GameDefine::Locale inLocale, std::initializer_list<std::pair<const char*, const char*>> inScreens) {
@@ -128,12 +133,32 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                          {"pause's relics", "tap RelicTabButton; wait 0.5"},
                          {"pause's stats", "tap DetailInformButton; wait 0.5"},
                          {"passives", "tap ResumeButton; until gone ResumeButton; wait 0.5; tap PassiveButton; wait 1"},
-                         {"fail window",
-                          "tap PassiveCloseButton; until gone PassiveCloseButton; tap PauseButton; "
-                          "until shown GiveUpButton; tap GiveUpButton; until shown OkButton; tap OkButton; "
-                          "until shown FailLobbyButton; wait 1"},
                      });
-        Play("tap FailLobbyButton; until scene World; wait 1");
+        Play("tap PassiveCloseButton; until gone PassiveCloseButton");
+        LocalPlayer::Run().goldCount = 500;  // for the merchant's question
+
+        // The merchant and the seal stone, as if the hero stood at them.
+        Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
+        Walk(locale,
+             {
+                 {"merchant", "until shown ShopOpenButton; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
+                 {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
+                 {"relic removal", "tap OkButton; wait 1; tap RemoveRelicButton; until shown RemoveButton; wait 0.5"},
+             });
+        Play("tap RemoveCloseButton; tap ShopCloseButton; until gone BuyButton; wait 0.5");
+        Hub().CloseShop();
+        Hub().OpenMindStone(World::Find<InGameMindStone>());
+        Walk(locale,
+             {
+                 {"seal stone",
+                  "until shown OpenStoneButton; tap OpenStoneButton; until shown BreakSealButton; wait 0.5"},
+                 {"fail window",
+                  "tap StoneCloseButton; until gone BreakSealButton; tap PauseButton; until shown GiveUpButton; "
+                  "tap GiveUpButton; until shown OkButton; tap OkButton; until shown FailLobbyButton; wait 1"},
+             });
+        Hub().ShowClear();
+        Walk(locale, {{"clear window", "until shown SuccessLobbyButton; wait 1"}});
+        Play("tap SuccessLobbyButton; until scene World; wait 1");
     }
 }
 

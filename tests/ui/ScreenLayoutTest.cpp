@@ -10,6 +10,7 @@
 #include "stages/objects/InGameMindStone.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
+#include "tests/ui/lobby/LobbyWalk.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
@@ -70,39 +71,14 @@ TEST_F(ScreenLayout, EveryLobbyScreenAndHelpPageInBothLanguages) {
         LocalPlayer::Account().isHelpPage.fill(true);
         LocalPlayer::Account().stoneCount = 100;  // for a level bought
         World::LoadScene("World");
-        Walk(
-            locale,
-            {
-                {"menu", "until scene World; wait 4; until shown DungeonButton; wait 1"},
-                {"dungeon", "tap DungeonButton; until shown EnterButton; wait 1"},
-                {"growth stats", "tap ShowButton; wait 1"},
-                {"weapons", "tap DisableButton; tap WeaponChangeButton; wait 1"},
-                {"skills", "key Escape; until shown SkillChangeButton; tap SkillChangeButton; wait 1"},
-                {"skill collection", "tap CollectionButton; until shown CollectionClose; wait 1"},
-                // The back key leaves the skill view with its collection: the dungeon view takes touches again.
-                {"dungeon after the skill collection", "key Escape; until shown EnterButton; wait 1"},
-                {"dungeon's next stage", "tap StageUpButton; wait 0.5; tap StageDownButton; wait 0.5"},
-                {"level-up",
-                 "key Escape; until shown BuildUpButton; tap BuildUpButton; until shown CraftButton; wait 1"},
-                {"level bought", "tap 001/StoneButton; wait 1.5"},
-                {"story book", "wait 4; tap StoryBookButton; until shown StoryClose; wait 1"},
-                {"a story", "tap 0002; wait 1"},
-                {"skins",
-                 "tap StoryClose; tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; "
-                 "wait 1"},
-                {"motions", "tap MotionButton; wait 1"},
-                {"part editor", "tap CustomButton; wait 1"},
-                {"part editor's colours", "tap ColorsButton; wait 1"},
-                {"accessories", "tap CloseColorsButton; wait 1; tap BuildBackButton; wait 1; tap AccessoryTab; wait 1"},
-                {"shop", "tap AccShopButton; until shown AccTabButton; wait 1"},
-                {"shop's gems", "tap StoneTabButton; wait 1"},
-                {"shop's cubes", "tap CubeTabButton; wait 1"},
-                {"shop's tickets", "tap TicketTabButton; wait 1"},
-                {"shop's deals", "tap AdTabButton; wait 1"},
-                {"shop's packs", "tap PackageTabButton; wait 1"},
-                {"options", "tap CloseButton; key Escape; until shown OptionButton; tap OptionButton; wait 1"},
-                {"languages", "tap LanguageButton; wait 1"},
-            });
+        Play("until scene World; wait 4; until shown DungeonButton");
+        for (const auto& [screen, reach] : LobbyWalk()) {
+            // A card held up by a finger lies over the screen beside the finger, on purpose, while the finger stays.
+            if (std::string_view(screen).ends_with(" card"))
+                Play(reach);
+            else
+                Walk(locale, {{screen, reach}});
+        }
         Play("key Escape; wait 1");  // the options window outlives the lobby
         for (int kind = 0; kind < static_cast<int>(GameDefine::HelpPage::Max); ++kind) {
             const auto page = static_cast<GameDefine::HelpPage>(kind);

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
+#include "tests/ui/lobby/LobbyWalk.h"
 #include "ui/lobby/growth/UIWorldStoryBook.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
@@ -114,39 +115,7 @@ TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLan
                     << inScreen << ": " << label->PlainText() << " (" << label->Object().Path() << ")";
             }
         };
-        const struct {
-            const char* screen;
-            const char* reach;  // from the screen before it
-        } screens[] = {
-            {"menu", "wait 1"},
-            {"dungeon", "tap DungeonButton; until shown EnterButton; wait 1"},
-            {"growth stats", "tap ShowButton; wait 1"},
-            {"weapon card", "tap DisableButton; press WeaponCard; wait 0.5"},
-            {"weapons", "release; tap WeaponChangeButton; wait 1"},
-            {"skills", "key Escape; until shown SkillChangeButton; tap SkillChangeButton; wait 1"},
-            {"skill card", "press SkillSlot1; wait 0.5"},
-            {"skill collection", "release; wait 2; tap CollectionButton; until shown CollectionClose; wait 1"},
-            {"level-up",
-             "tap CollectionClose; key Escape; until shown EnterButton; key Escape; until shown BuildUpButton; "
-             "tap BuildUpButton; until shown CraftButton; wait 1"},
-            {"level bought", "tap 001/StoneButton; wait 1.5"},
-            {"story book", "wait 4; tap StoryBookButton; until shown StoryClose; tap 0002; wait 1"},
-            {"skins",
-             "tap StoryClose; tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; "
-             "wait 1"},
-            {"motions", "tap MotionButton; wait 1"},
-            {"part editor", "tap CustomButton; wait 1; tap ColorsButton; wait 1"},
-            {"accessories", "tap CloseColorsButton; wait 1; tap BuildBackButton; wait 1; tap AccessoryTab; wait 1"},
-            {"shop", "tap AccShopButton; until shown AccTabButton; wait 1"},
-            {"shop's gems", "tap StoneTabButton; wait 1"},
-            {"shop's cubes", "tap CubeTabButton; wait 1"},
-            {"shop's tickets", "tap TicketTabButton; wait 1"},
-            {"shop's deals", "tap AdTabButton; wait 1"},
-            {"shop's packs", "tap PackageTabButton; wait 1"},
-            {"options", "tap CloseButton; key Escape; until shown OptionButton; tap OptionButton; wait 1"},
-            {"languages", "tap LanguageButton; wait 1"},
-        };
-        for (const auto& [screen, reach] : screens) {
+        for (const auto& [screen, reach] : LobbyWalk()) {
             Play(reach);
             expectFullSize(screen);
             if (std::string_view(screen) != "story book") continue;

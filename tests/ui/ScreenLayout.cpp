@@ -1,0 +1,192 @@
+#include "tests/ui/ScreenLayout.h"
+
+#include <fmt/format.h>
+
+#include "data/widgets/UICustomButton.h"
+#include "engine/core/Text.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "tests/ui/lobby/HeroOnScreen.h"
+#include "ui/ingame/map/UIInGameMapHud.h"
+
+namespace {
+
+constexpr float Slack = 3;           // units by which two boxes may touch, for outlines and rounding
+constexpr float FaintAlpha = 0.05f;  // fainter than this is not seen
+constexpr float OpaqueAlpha = 0.9f;  // hides what lies behind
+constexpr float ShadeAlpha = 0.15f;  // over the whole screen, sets a window apart from what lies under it
+const Rect Screen{-ScreenSize / 2.0f, ScreenSize / 2.0f};
+
+struct Shown {
+    enum class Kind { Label, Button, Sprite, Speaker } kind;
+    const SceneObject* object;
+    Rect box;  // in canvas units; a label's is the text's
+    std::string name;
+    float alpha = 1;
+    const UIInGameMapHud* onMap = nullptr;  // marks on a map lie where what they stand for does, one over another
+};
+
+bool IsButton(const SceneObject& inObject) {
+    return inObject.Get<Button>() || inObject.Get<UICustomButton>();
+}
+
+bool IsBelow(const SceneObject* inObject, const SceneObject* inAncestor) {
+    for (const SceneObject* up = inObject ? inObject->Parent() : nullptr; up; up = up->Parent())
+        if (up == inAncestor) return true;
+    return false;
+}
+
+/// The battle map that an object lies on, if any.
+const UIInGameMapHud* MapOf(const SceneObject& inObject) {
+    return inObject.GetInParents<UIInGameMapHud>();
+}
+
+bool Crosses(const Rect& inA, const Rect& inB) {
+    const Vec2 overlap = inA.Intersection(inB).Size();
+    return overlap.x > Slack && overlap.y > Slack;
+}
+
+bool Holds(const Rect& inOuter, const Rect& inInner) {
+    return inInner.min.x >= inOuter.min.x - Slack && inInner.min.y >= inOuter.min.y - Slack &&
+           inInner.max.x <= inOuter.max.x + Slack && inInner.max.y <= inOuter.max.y + Slack;
+}
+
+/// Whether a label lies on a plate drawn over the other widget, its own or an opaque one: then the plate is what sits
+/// there.
+bool IsOnAPlate(const std::vector<Shown>& inShown, size_t inLabel, size_t inOther) {
+    const Shown &label = inShown[inLabel], &other = inShown[inOther];
+    for (size_t index = inOther + 1; index < inLabel; ++index) {
+        const Shown& plate = inShown[index];
+        if (plate.kind != Shown::Kind::Label && !IsBelow(other.object, plate.object) && Holds(plate.box, label.box) &&
+            (plate.alpha > OpaqueAlpha || IsBelow(label.object, plate.object)))
+            return true;
+    }
+    return false;
+}
+
+/// Where a label's letters go, in its canvas's units, as Label::Paint lays them.
+Rect TextBox(Label& ioLabel, const Canvas& inCanvas) {
+    const Vec2 printed = ioLabel.PrintedSize();
+    const Rect local = ioLabel.LocalRect(), box = inCanvas.RectOf(ioLabel);
+    const Vec2 scale{local.Size().x > 0 ? box.Size().x / local.Size().x : 1,
+                     local.Size().y > 0 ? box.Size().y / local.Size().y : 1};
+    const Vec2 share{ioLabel.align == Label::Align::Pivot ? PivotShare(ioLabel.pivot).x
+                                                          : float(int(ioLabel.align) - int(Label::Align::Left)) / 2,
+                     PivotShare(ioLabel.pivot).y};
+    const float left = (ioLabel.size.x - printed.x) * share.x, top = (ioLabel.size.y - printed.y) * (1 - share.y);
+    const Vec2 min{left, ioLabel.size.y - top - printed.y};
+    return {box.min + min * scale, box.min + (min + printed) * scale};
+}
+
+std::string NameOf(const SceneObject& inObject, const Label* inLabel) {
+    std::string name = inObject.Path();
+    if (inLabel) name += " \"" + inLabel->PlainText() + "\"";
+    return name;
+}
+
+/// The conversation's speakers, as their camera draws them over the canvases below it.
+std::vector<Shown> Speakers() {
+    std::vector<Shown> speakers;
+    const SceneObject* eye = World::FindObject("SpeakerCamera");
+    if (!eye || !eye->IsShown() || !eye->Get<Camera>()) return speakers;
+    for (const char* name : {"Speaker1", "Speaker2"}) {
+        const SceneObject* speaker = World::FindObject(name);
+        if (!speaker || !speaker->IsShown()) continue;
+        const Rect drawn = MeshesOnScreen(*eye->Get<Camera>(), *speaker);
+        const Rect seen = Rect{drawn.min - ScreenSize / 2.0f, drawn.max - ScreenSize / 2.0f}.Intersection(Screen);
+        if (!seen.IsEmpty()) speakers.push_back({Shown::Kind::Speaker, speaker, seen, speaker->Path()});
+    }
+    return speakers;
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenLayoutFaults() {
+    std::vector<std::string> faults;
+    std::vector<Shown> shown;  // in drawing order
+    const int speakerDepth = [] {
+        const SceneObject* eye = World::FindObject("SpeakerCamera");
+        return eye && eye->Get<Camera>() ? eye->Get<Camera>()->depth : 0;
+    }();
+    bool speakersPlaced = false;
+
+    std::vector<Canvas*> canvases = Canvas::FrontToBack();
+    std::reverse(canvases.begin(), canvases.end());
+    for (Canvas* canvas : canvases) {
+        if (!speakersPlaced && canvas->depth > speakerDepth) {
+            for (Shown& speaker : Speakers()) shown.push_back(std::move(speaker));
+            speakersPlaced = true;
+        }
+        for (const Canvas::Entry& entry : canvas->ShownWidgets()) {
+            Widget& widget = *entry.widget;
+            const SceneObject& object = widget.Object();
+            if (!object.IsShown() || entry.alpha * widget.Alpha() < FaintAlpha) continue;
+            const Rect box = canvas->RectOf(widget);
+            if (dynamic_cast<Sprite*>(&widget) && entry.alpha * widget.Alpha() >= ShadeAlpha && Holds(box, Screen)) {
+                shown.clear();  // a window's shade: what lies under it is out of play
+                continue;
+            }
+            if (auto* label = dynamic_cast<Label*>(&widget)) {
+                if (Text::Trim(label->PlainText()).empty() || label->shownLetters == 0) continue;
+                const Rect text = TextBox(*label, *canvas);
+                const std::string name = NameOf(object, label);
+                if (label->PrintedFontSize() != label->fontSize)
+                    faults.push_back(
+                        fmt::format("{} shrinks to {} from {}", name, label->PrintedFontSize(), label->fontSize));
+                // Half on screen and half off, it is cut; a list scrolls, and a panel parked off screen is not seen.
+                const Vec2 onScreen = text.Intersection(Screen).Size(), whole = text.Size();
+                if (!object.GetInParents<ScrollView>() && !Holds(Screen, text) &&
+                    onScreen.x * onScreen.y > 0.5f * whole.x * whole.y)
+                    faults.push_back(name + " leaves the screen");
+                const Rect seen = text.Intersection(entry.clip);
+                if (!seen.IsEmpty()) shown.push_back({Shown::Kind::Label, &object, seen, name});
+                continue;
+            }
+            const Rect seen = box.Intersection(entry.clip).Intersection(Screen);
+            if (seen.IsEmpty()) continue;
+            const auto* sprite = dynamic_cast<Sprite*>(&widget);
+            if (!sprite || sprite->fillAmount <= 0) continue;  // a bare touch area or an empty gauge draws nothing
+            if (sprite->SpriteName().find("Glow") != std::string::npos) continue;  // soft: its box says little
+            shown.push_back({IsButton(object) ? Shown::Kind::Button : Shown::Kind::Sprite, &object, seen,
+                             NameOf(object, nullptr), entry.alpha * widget.Alpha(), MapOf(object)});
+        }
+    }
+    if (!speakersPlaced)
+        for (Shown& speaker : Speakers()) shown.push_back(std::move(speaker));
+
+    // Hidden behind an opaque sprite or button drawn later that takes it in whole, a widget is out of play.
+    std::vector<bool> isHidden(shown.size(), false);
+    for (size_t below = 0; below < shown.size(); ++below)
+        for (size_t above = below + 1; above < shown.size() && !isHidden[below]; ++above)
+            isHidden[below] = shown[above].kind != Shown::Kind::Label && shown[above].alpha > OpaqueAlpha &&
+                              !IsBelow(shown[above].object, shown[below].object) &&
+                              Holds(shown[above].box, shown[below].box);
+
+    for (size_t below = 0; below < shown.size(); ++below) {
+        const Shown& a = shown[below];
+        if (isHidden[below]) continue;
+        for (size_t above = below + 1; above < shown.size(); ++above) {
+            const Shown& b = shown[above];
+            if (!Crosses(a.box, b.box) || IsBelow(b.object, a.object) || IsBelow(a.object, b.object) ||
+                (a.onMap && a.onMap == b.onMap))
+                continue;
+            // A sprite that takes it in whole marks it: a frame, a glow, the shade of something locked.
+            const bool isMark = b.kind == Shown::Kind::Sprite && Holds(b.box, a.box);
+            const bool isNotice = b.kind == Shown::Kind::Sprite && b.box.Size().x >= ScreenSize.x - Slack;
+            const bool isCovered =
+                (a.kind == Shown::Kind::Label && !isMark) ||
+                (a.kind == Shown::Kind::Button && b.kind != Shown::Kind::Label && !isMark && !isNotice);
+            const bool isHalfOver =
+                b.kind == Shown::Kind::Label && !Holds(a.box, b.box) && !IsOnAPlate(shown, above, below);
+            if (isCovered)
+                faults.push_back(b.name + " covers " + a.name);
+            else if (isHalfOver)
+                faults.push_back(b.name + " lies half over " + a.name);
+        }
+    }
+    return faults;
+}

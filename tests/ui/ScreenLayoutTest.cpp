@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "actors/cast/ADialogActor.h"
+#include "data/LocalPlayer.h"
+#include "data/dialog/UIDialog.h"
+#include "engine/core/Enum.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "stages/objects/InGameMerchant.h"
+#include "stages/objects/InGameMindStone.h"
+#include "tests/play/driver/PlaySteps.h"
+#include "tests/ui/ScreenLayout.h"
+#include "tests/ui/lobby/LobbyWalk.h"
+#include "ui/ingame/UIInGameManager.h"
+#include "ui/lobby/help/HelpPageManager.h"
+
+namespace {
+
+/// Every screen, window and battle panel, walked through by touches as a player would, in both languages.
+class ScreenLayout : public testing::Test {
+protected:
+    void Launch(GameDefine::Locale inLocale) {
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        Play("wait 0.5");
+        LocalPlayer::Account().locale = inLocale;
+    }
+
+    void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+    static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
+
+    /// Walks the screens in turn: each is reached from the one before it, then looked at.
+    void Walk(GameDefine::Locale inLocale, std::initializer_list<std::pair<const char*, const char*>> inScreens) {
+        for (const auto& [screen, reach] : inScreens) {
+            Play(reach);
+            if (std::getenv("LAYOUT_SHOTS")) {
+                std::string file = screen;
+                std::replace_if(
+                    file.begin(), file.end(), [](char c) { return !std::isalnum(c); }, '_');
+                Play(fmt::format("shot {}_{}", inLocale == GameDefine::Locale::KR ? "kr" : "en", file));
+            }
+            for (const std::string& fault : ScreenLayoutFaults())
+                ADD_FAILURE() << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << screen << ": " << fault;
+        }
+    }
+
+    PlayDriver driver{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
+};
+
+const GameDefine::Locale Locales[] = {GameDefine::Locale::KR, GameDefine::Locale::EN};
+
+TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater.clear();  // the lobby's first talk comes again
+        World::LoadScene("Title");
+        // The goddess's invitation to the tutorial, on the first visit to the dungeon screen, is not looked at: her
+        // bubbles are held at the top of the screen while she floats above that view, over its top bar.
+        Walk(locale,
+             {
+                 {"first talk",
+                  "until scene Title; wait 1; tap START; until scene World; until shown Window/SkipButton; wait 2"},
+             });
+    }
+}
+
+TEST_F(ScreenLayout, EveryLobbyScreenAndHelpPageInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            LocalPlayer::Account().theater[seen] = true;
+        LocalPlayer::Account().isHelpPage.fill(true);
+        LocalPlayer::Account().stoneCount = 100;  // for a level bought
+        World::LoadScene("World");
+        Play("until scene World; wait 4; until shown DungeonButton");
+        for (const auto& [screen, reach] : LobbyWalk()) {
+            // A card held up by a finger lies over the screen beside the finger, on purpose, while the finger stays.
+            if (std::string_view(screen).ends_with(" card"))
+                Play(reach);
+            else
+                Walk(locale, {{screen, reach}});
+        }
+        Play("key Escape; wait 1");  // the options window outlives the lobby
+        for (int kind = 0; kind < static_cast<int>(GameDefine::HelpPage::Max); ++kind) {
+            const auto page = static_cast<GameDefine::HelpPage>(kind);
+            HelpPageManager::Instance().ShowHelpPage(page);
+            Walk(locale, {{std::string(EnumName(page)).c_str(), "wait 0.5"}});
+            HelpPageManager::Instance().OnClose();
+        }
+    }
+}
+
+TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        LocalPlayer::GamePlayInfo().loadStageID = 1000;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene("Dungeon_Crypt");
+        Walk(locale, {{"battle screen", "until scene Dungeon_Crypt; wait 4"}});
+
+        // A relic found while the dialog service's banner is up: both read.
+        Play("drop 8; until shown BattleItemName; wait 0.3");
+        UIDialog::Instance().ShowInGameSlideMessage(952602);
+        Walk(locale, {
+                         {"a relic found under a notice", "wait 0.3"},
+                         {"map", "wait 3; key M; wait 1"},
+                         {"pause's weapons", "key M; wait 0.5; tap PauseButton; until shown ResumeButton; wait 0.5"},
+                         {"pause's skills", "tap SkillTabButton; wait 0.5"},
+                         {"pause's relics", "tap RelicTabButton; wait 0.5"},
+                         {"pause's stats", "tap DetailInformButton; wait 0.5"},
+                         {"passives", "tap ResumeButton; until gone ResumeButton; wait 0.5; tap PassiveButton; wait 1"},
+                     });
+        Play("tap PassiveCloseButton; until gone PassiveCloseButton");
+        LocalPlayer::Run().goldCount = 500;  // for the merchant's question
+
+        // The merchant and the seal stone, as if the hero stood at them.
+        Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
+        Walk(locale,
+             {
+                 {"merchant", "until shown ShopOpenButton; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
+                 {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
+                 {"relic removal", "tap OkButton; wait 1; tap RemoveRelicButton; until shown RemoveButton; wait 0.5"},
+             });
+        Play("tap RemoveCloseButton; tap ShopCloseButton; until gone BuyButton; wait 0.5");
+        Hub().CloseShop();
+        Hub().OpenMindStone(World::Find<InGameMindStone>());
+        Walk(locale,
+             {
+                 {"seal stone",
+                  "until shown OpenStoneButton; tap OpenStoneButton; until shown BreakSealButton; wait 0.5"},
+                 {"fail window",
+                  "tap StoneCloseButton; until gone BreakSealButton; tap PauseButton; until shown GiveUpButton; "
+                  "tap GiveUpButton; until shown OkButton; tap OkButton; until shown FailLobbyButton; wait 1"},
+             });
+        Hub().ShowClear();
+        Walk(locale, {{"clear window", "until shown SuccessLobbyButton; wait 1"}});
+        Play("tap SuccessLobbyButton; until scene World; wait 1");
+    }
+}
+
+}  // namespace

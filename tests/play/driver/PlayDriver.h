@@ -52,4 +52,20 @@ private:
     std::string loggedProblems;
     Vec2 finger{0};
     std::map<int, Vec2> fingers;  // the numbered ones that are down
+
+    // Reading what the seed made, for the lines that follow.
+    /// Runs `note`, `expect TARGET reads TEXT`, `watch`, `until seen`, `walk to` and a `saved` or `run` check of a
+    /// sum; false for any other command.
+    bool RunReading(const std::vector<std::string_view>& inWords);
+    /// The line with each `$NAME` replaced by what `note NAME ...` kept.
+    std::string WithNotes(std::string_view inLine) const;
+    /// What `note NAME WHAT` keeps: a shown label's text, a saved number or the name of one of the hero's skills.
+    std::string NoteOf(const std::vector<std::string_view>& inWhat) const;
+    /// After every frame: marks the watched targets that are shown.
+    void Observe();
+    /// Walks the hero by the stick, round the walls, until he stands near the object of that name.
+    void WalkTo(std::string_view inName);
+
+    std::map<std::string, std::string, std::less<>> notes;
+    std::map<std::string, bool, std::less<>> watches;  // whether each watched target has been shown
 };

@@ -14,6 +14,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/platform/Window.h"
@@ -30,7 +31,6 @@ namespace {
 
 using EventType = Input::Event::Type;
 
-constexpr float PatienceSeconds = 60;
 constexpr int DragFrames = 8;
 
 std::vector<Widget*> VisibleWidgets() {
@@ -252,7 +252,7 @@ void PlayDriver::Wait(float inSeconds) {
 }
 
 void PlayDriver::Until(const std::function<bool()>& inCondition) {
-    for (const double end = Time::RealNow() + PatienceSeconds; !inCondition(); Step())
+    for (const double end = Time::RealNow() + patience; !inCondition(); Step())
         if (Time::RealNow() > end) throw std::runtime_error("timed out");
 }
 
@@ -462,6 +462,15 @@ bool PlayDriver::RunReading(const std::vector<std::string_view>& inWords) {
         const std::string text(reads[1].begin(), inWords.back().end());
         const std::string shown = NoteOf({inWords.begin() + 1, reads});
         if (shown != text) throw std::runtime_error(fmt::format("it reads {}", shown));
+    } else if (command == "patience" && inWords.size() >= 3) {
+        const float usual = std::exchange(patience, NumberOf(inWords[1]));
+        try {
+            Run(from(2));
+        } catch (...) {
+            patience = usual;
+            throw;
+        }
+        patience = usual;
     } else if (command == "watch" && inWords.size() >= 2) {
         watches[from(1)] = !Matches(from(1)).empty();
     } else if (command == "until" && inWords.size() >= 3 && inWords[1] == "seen") {
@@ -469,8 +478,10 @@ bool PlayDriver::RunReading(const std::vector<std::string_view>& inWords) {
         if (watch == watches.end()) throw std::runtime_error("it is not watched");
         Until([&] { return watch->second; });
         watches.erase(watch);
-    } else if (command == "walk" && inWords.size() >= 3 && inWords[1] == "to") {
-        WalkTo(from(2));
+    } else if (command == "walk" && inWords.size() == 3 && inWords[1] == "to") {
+        WalkTo({inWords[2]}, false);
+    } else if (command == "walk" && inWords.size() >= 3 && inWords[1] == "into") {
+        WalkTo({inWords.begin() + 2, inWords.end()}, true);
     } else if ((command == "saved" || command == "run") && inWords.size() > 4) {
         if (command == "saved")
             ExpectSaved(inWords[1], inWords[2], SumOf(from(3)));
@@ -508,6 +519,14 @@ std::string PlayDriver::NoteOf(const std::vector<std::string_view>& inWhat) cons
         if (!field || !Text::ToFloat(field->text)) throw std::runtime_error("the saved account holds no such number");
         return field->text;
     }
+    if (inWhat.size() >= 2 && inWhat[0] == "number") {
+        const std::string text = NoteOf({inWhat.begin() + 1, inWhat.end()});
+        const size_t digit = text.find_first_of("0123456789");
+        if (digit == text.npos) throw std::runtime_error(fmt::format("it reads {}, without a number", text));
+        std::string number = text.substr(digit, text.find_first_not_of("0123456789,", digit) - digit);
+        std::erase(number, ',');
+        return number;
+    }
     if (inWhat.size() == 2 && inWhat[0] == "skill") {
         const std::vector<int>& skills = LocalPlayer::GamePlayInfo().unitData->skillIDList;
         const auto slot = static_cast<size_t>(NumberOf(inWhat[1]));
@@ -528,20 +547,34 @@ void PlayDriver::Observe() {
     for (auto& [target, isSeen] : watches) isSeen = isSeen || !Matches(target).empty();
 }
 
-void PlayDriver::WalkTo(std::string_view inName) {
-    constexpr float Near = 3;
+void PlayDriver::WalkTo(const std::vector<std::string_view>& inNames, bool isInto) {
+    constexpr float Near = 3, Reached = 4, CarriedOff = 10;
     Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
     const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
     Until([&] { return hero->aiController && hero->aiController->IsEnabled(); });
-    const Ref<SceneObject> goal = NearestWorldObject(inName, hero->Position());
+    const Vec3 from = hero->Position();
+    Ref<SceneObject> goal;
+    for (const std::string_view name : inNames) {
+        SceneObject* object = NearestWorldObject(name, from);
+        const std::vector<Vec3> way = object ? NavSurface::FindPath(from, object->Position()) : std::vector<Vec3>{};
+        const bool isReached = !way.empty() && glm::length(Flat(way.back() - object->Position())) < Reached;
+        if (isReached && (!goal || Distance(object->Position(), from) < Distance(goal->Position(), from)))
+            goal = object;
+    }
+    if (!goal && isInto) return;  // none is in the hero's part of the stage
     if (!goal) throw std::runtime_error("there is no such object");
+
     FightBot bot(*hero, FightBot::Style::Still);
+    Vec3 last = from;
     Until([&] {
-        if (!hero || !goal) throw std::runtime_error("the hero or the goal is gone");
-        if (glm::length(Flat(goal->Position() - hero->Position())) < Near) return true;
+        if (!hero) return isInto;  // the scene changed
+        if (!goal) throw std::runtime_error("it is gone");
+        const bool isCarriedOff = Distance(hero->Position(), last) > CarriedOff;
+        last = hero->Position();
+        if (isInto ? isCarriedOff : glm::length(Flat(goal->Position() - hero->Position())) < Near) return true;
         bot.WalkToward(goal->Position());
         return false;
     });
-    bot.Rest();
+    if (hero) bot.Rest();
     Step();
 }

@@ -186,6 +186,11 @@ void FightBot::Rest() {
     Steer(Vec3{0});
 }
 
+void FightBot::WalkToward(const Vec3& inGoal) {
+    Hold({});
+    Steer(HeadingToward(inGoal));
+}
+
 void FightBot::Steer(const Vec3& inHeading) {
     const UIJoyStick* stick = World::Find<UIJoyStick>();
     const Widget* stickWidget = stick ? stick->Object().Get<Widget>() : nullptr;

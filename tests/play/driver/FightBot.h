@@ -23,6 +23,8 @@ public:
     void Think();
     /// Lets go of the stick and every key.
     void Rest();
+    /// Leans the stick along the way to that point, round the walls, for the coming frame; strikes nothing.
+    void WalkToward(const Vec3& inGoal);
 
 private:
     /// Leans the stick that way, or lets go of it.

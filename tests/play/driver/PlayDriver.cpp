@@ -8,11 +8,13 @@
 #include "data/LocalPlayer.h"
 #include "data/helpers/DropFunctions.h"
 #include "data/records/LocalDataSetting.h"
+#include "data/services/LocaleManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/platform/Window.h"
@@ -29,7 +31,6 @@ namespace {
 
 using EventType = Input::Event::Type;
 
-constexpr float PatienceSeconds = 60;
 constexpr int DragFrames = 8;
 
 std::vector<Widget*> VisibleWidgets() {
@@ -75,6 +76,46 @@ float NumberOf(std::string_view inWord) {
     return *number;
 }
 
+/// "1060", "530 + 530" as the clear window writes a doubled pay, "1,270 - 100".
+float SumOf(std::string_view inText) {
+    float sum = 0, sign = 1;
+    bool isNumberNext = true;
+    for (const std::string_view word : Text::Words(inText)) {
+        if (!isNumberNext && (word == "+" || word == "-")) {
+            sign = word == "+" ? 1.0f : -1.0f;
+            isNumberNext = true;
+        } else if (isNumberNext) {
+            std::string digits(word);
+            std::erase(digits, ',');
+            sum += sign * NumberOf(digits);
+            isNumberNext = false;
+        } else {
+            isNumberNext = true;  // two numbers in a row
+            break;
+        }
+    }
+    if (isNumberNext) throw std::runtime_error(fmt::format("'{}' is not a sum of numbers", inText));
+    return sum;
+}
+
+SaveStore AccountStore() {
+    return SaveStore(std::string(LocalDataSetting::AccountDataName) + ".txt");
+}
+
+/// A shown object of that name in the world, not on the screen, nearest to the point.
+SceneObject* NearestWorldObject(std::string_view inName, const Vec3& inPoint) {
+    SceneObject* nearest = nullptr;
+    const std::function<void(SceneObject&)> visit = [&](SceneObject& inObject) {
+        if (!inObject.IsShown() || inObject.Get<Widget>() || inObject.Get<Canvas>()) return;
+        if (inObject.name == inName &&
+            (!nearest || Distance(inObject.Position(), inPoint) < Distance(nearest->Position(), inPoint)))
+            nearest = &inObject;
+        for (SceneObject* child : inObject.Children()) visit(*child);
+    };
+    for (SceneObject* root : World::Roots()) visit(*root);
+    return nearest;
+}
+
 }  // namespace
 
 PlayDriver::PlayDriver(std::string inShotsFolder, uint64_t inSeed)
@@ -92,7 +133,9 @@ PlayDriver::~PlayDriver() {
 }
 
 void PlayDriver::Run(std::string_view inLine) {
-    const std::vector<std::string_view> words = Text::Words(inLine);
+    if (Text::Trim(inLine).starts_with('#')) return;  // a comment may speak of a $NAME
+    const std::string line = WithNotes(inLine);
+    const std::vector<std::string_view> words = Text::Words(line);
     if (words.empty() || words[0].starts_with('#')) return;
     const auto from = [&](size_t inWord) {
         return inWord < words.size() ? std::string(words[inWord].begin(), words.back().end()) : std::string();
@@ -100,7 +143,8 @@ void PlayDriver::Run(std::string_view inLine) {
     const std::string_view command = words[0];
     const std::string rest = from(1);
 
-    if (command == "repeat" && words.size() >= 3) {
+    if (RunReading(words)) {
+    } else if (command == "repeat" && words.size() >= 3) {
         const std::string body = from(2);
         for (int time = static_cast<int>(NumberOf(words[1])); time > 0; --time)
             for (const std::string_view part : Text::Split(body, ';')) Run(part);
@@ -199,6 +243,7 @@ void PlayDriver::CheckLog() {
 
 void PlayDriver::Step() {
     Engine::Step();
+    Observe();
     CheckLog();
 }
 
@@ -207,7 +252,7 @@ void PlayDriver::Wait(float inSeconds) {
 }
 
 void PlayDriver::Until(const std::function<bool()>& inCondition) {
-    for (const double end = Time::RealNow() + PatienceSeconds; !inCondition(); Step())
+    for (const double end = Time::RealNow() + patience; !inCondition(); Step())
         if (Time::RealNow() > end) throw std::runtime_error("timed out");
 }
 
@@ -400,4 +445,136 @@ void PlayDriver::PrintScreen() const {
         if (const auto* label = dynamic_cast<Label*>(widget)) fmt::print("label {}\n", label->PlainText());
         if (widget->touchable && TouchPoint(*widget)) fmt::print("touch {}\n", widget->Object().name);
     }
+}
+
+bool PlayDriver::RunReading(const std::vector<std::string_view>& inWords) {
+    const auto from = [&](size_t inWord) {
+        return inWord < inWords.size() ? std::string(inWords[inWord].begin(), inWords.back().end()) : std::string();
+    };
+    const std::string_view command = inWords[0];
+    if (command == "note" && inWords.size() >= 3) {
+        const std::string name(inWords[1]);
+        notes[name] = NoteOf({inWords.begin() + 2, inWords.end()});
+        fmt::print("note: {} is {}\n", name, notes[name]);
+    } else if (const auto reads = std::ranges::find(inWords, "reads"); command == "expect" && reads != inWords.end() &&
+                                                                       reads - inWords.begin() >= 2 &&
+                                                                       reads + 1 != inWords.end()) {
+        const std::string text(reads[1].begin(), inWords.back().end());
+        const std::string shown = NoteOf({inWords.begin() + 1, reads});
+        if (shown != text) throw std::runtime_error(fmt::format("it reads {}", shown));
+    } else if (command == "patience" && inWords.size() >= 3) {
+        const float usual = std::exchange(patience, NumberOf(inWords[1]));
+        try {
+            Run(from(2));
+        } catch (...) {
+            patience = usual;
+            throw;
+        }
+        patience = usual;
+    } else if (command == "watch" && inWords.size() >= 2) {
+        watches[from(1)] = !Matches(from(1)).empty();
+    } else if (command == "until" && inWords.size() >= 3 && inWords[1] == "seen") {
+        const auto watch = watches.find(from(2));
+        if (watch == watches.end()) throw std::runtime_error("it is not watched");
+        Until([&] { return watch->second; });
+        watches.erase(watch);
+    } else if (command == "walk" && inWords.size() == 3 && inWords[1] == "to") {
+        WalkTo({inWords[2]}, false);
+    } else if (command == "walk" && inWords.size() >= 3 && inWords[1] == "into") {
+        WalkTo({inWords.begin() + 2, inWords.end()}, true);
+    } else if ((command == "saved" || command == "run") && inWords.size() > 4) {
+        if (command == "saved")
+            ExpectSaved(inWords[1], inWords[2], SumOf(from(3)));
+        else
+            ExpectRun(inWords[1], inWords[2], SumOf(from(3)));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string PlayDriver::WithNotes(std::string_view inLine) const {
+    std::string line;
+    for (size_t at = 0; at < inLine.size();) {
+        const size_t mark = inLine.find('$', at);
+        line += inLine.substr(at, mark - at);
+        if (mark == inLine.npos) break;
+        size_t end = mark + 1;
+        while (end < inLine.size() && (std::isalnum(static_cast<unsigned char>(inLine[end])) || inLine[end] == '_'))
+            ++end;
+        const std::string_view name = inLine.substr(mark + 1, end - mark - 1);
+        const auto note = notes.find(name);
+        if (note == notes.end()) throw std::runtime_error(fmt::format("nothing is noted as {}", name));
+        line += note->second;
+        at = end;
+    }
+    return line;
+}
+
+std::string PlayDriver::NoteOf(const std::vector<std::string_view>& inWhat) const {
+    const std::string what(inWhat.front().begin(), inWhat.back().end());
+    if (inWhat.size() == 2 && inWhat[0] == "saved") {
+        const Value account = AccountStore().Load("AccountData");
+        const Value* field = account.Find(inWhat[1]);
+        if (!field || !Text::ToFloat(field->text)) throw std::runtime_error("the saved account holds no such number");
+        return field->text;
+    }
+    if (inWhat.size() >= 2 && inWhat[0] == "number") {
+        const std::string text = NoteOf({inWhat.begin() + 1, inWhat.end()});
+        const size_t digit = text.find_first_of("0123456789");
+        if (digit == text.npos) throw std::runtime_error(fmt::format("it reads {}, without a number", text));
+        std::string number = text.substr(digit, text.find_first_not_of("0123456789,", digit) - digit);
+        std::erase(number, ',');
+        return number;
+    }
+    if (inWhat.size() == 2 && inWhat[0] == "skill") {
+        const std::vector<int>& skills = LocalPlayer::GamePlayInfo().unitData->skillIDList;
+        const auto slot = static_cast<size_t>(NumberOf(inWhat[1]));
+        const TSkill* skill = slot >= 1 && slot <= skills.size()
+                                  ? LocalPlayer::TableManager().skillData.GetTable(skills[slot - 1])
+                                  : nullptr;
+        if (!skill) throw std::runtime_error("the hero has no such skill");
+        return LocalPlayer::LocaleManager().GetLocaleString(skill->skillName);
+    }
+    const std::vector<Widget*> shown = Matches(what);
+    if (shown.empty()) throw std::runtime_error("it is not shown");
+    for (const Widget* widget : shown)
+        if (const auto* label = dynamic_cast<const Label*>(widget)) return label->PlainText();
+    throw std::runtime_error("it is not a label");
+}
+
+void PlayDriver::Observe() {
+    for (auto& [target, isSeen] : watches) isSeen = isSeen || !Matches(target).empty();
+}
+
+void PlayDriver::WalkTo(const std::vector<std::string_view>& inNames, bool isInto) {
+    constexpr float Near = 3, Reached = 4, CarriedOff = 10;
+    Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
+    const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
+    Until([&] { return hero->aiController && hero->aiController->IsEnabled(); });
+    const Vec3 from = hero->Position();
+    Ref<SceneObject> goal;
+    for (const std::string_view name : inNames) {
+        SceneObject* object = NearestWorldObject(name, from);
+        const std::vector<Vec3> way = object ? NavSurface::FindPath(from, object->Position()) : std::vector<Vec3>{};
+        const bool isReached = !way.empty() && glm::length(Flat(way.back() - object->Position())) < Reached;
+        if (isReached && (!goal || Distance(object->Position(), from) < Distance(goal->Position(), from)))
+            goal = object;
+    }
+    if (!goal && isInto) return;  // none is in the hero's part of the stage
+    if (!goal) throw std::runtime_error("there is no such object");
+
+    FightBot bot(*hero, FightBot::Style::Still);
+    Vec3 last = from;
+    Until([&] {
+        if (!hero) return isInto;  // the scene changed
+        if (!goal) throw std::runtime_error("it is gone");
+        const bool isCarriedOff = Distance(hero->Position(), last) > CarriedOff;
+        last = hero->Position();
+        if (isInto ? isCarriedOff : glm::length(Flat(goal->Position() - hero->Position())) < Near) return true;
+        bot.WalkToward(goal->Position());
+        return false;
+    });
+    if (hero) bot.Rest();
+    Step();
 }

@@ -52,4 +52,23 @@ private:
     std::string loggedProblems;
     Vec2 finger{0};
     std::map<int, Vec2> fingers;  // the numbered ones that are down
+
+    // Reading what the seed made, for the lines that follow.
+    /// Runs `note`, `expect TARGET reads TEXT`, `patience`, `watch`, `until seen`, `walk` and a `saved` or `run`
+    /// check of a sum; false for any other command.
+    bool RunReading(const std::vector<std::string_view>& inWords);
+    /// The line with each `$NAME` replaced by what `note NAME ...` kept.
+    std::string WithNotes(std::string_view inLine) const;
+    /// What `note NAME WHAT` keeps: a shown label's text or the first number in it, a saved number, or the name of one
+    /// of the hero's skills.
+    std::string NoteOf(const std::vector<std::string_view>& inWhat) const;
+    /// After every frame: marks the watched targets that are shown.
+    void Observe();
+    /// Walks the hero by the stick, round the walls: until he stands near the object of that name, or into the nearest
+    /// of the named ones that his part of the stage reaches, until it carries him off (none there: does nothing).
+    void WalkTo(const std::vector<std::string_view>& inNames, bool isInto);
+
+    std::map<std::string, std::string, std::less<>> notes;
+    std::map<std::string, bool, std::less<>> watches;  // whether each watched target has been shown
+    float patience = 60;                               // game seconds that an `until` waits in vain
 };

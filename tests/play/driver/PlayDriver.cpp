@@ -1,13 +1,17 @@
 #include "tests/play/driver/PlayDriver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include "actors/AHeroActor.h"
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/helpers/DropFunctions.h"
 #include "data/records/LocalDataSetting.h"
+#include "data/services/LocaleManager.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Files.h"
@@ -21,6 +25,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageBuilder.h"
+#include "stages/theater/UISimpleConversation.h"
 #include "tests/play/driver/FightBot.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "voxel/model/DefaultModel.h"
@@ -41,10 +46,17 @@ std::vector<Widget*> VisibleWidgets() {
     return visible;
 }
 
-/// A name, the end of a path such as "0007/Knob", or a label's text.
+std::string WrittenOnOneLine(std::string_view inText) {
+    std::string written;
+    for (const char letter : inText) written += letter == '\n' ? std::string("\\n") : std::string(1, letter);
+    return written;
+}
+
+/// A name, the end of a path such as "0007/Knob", or a label's text (in which \n stands for a line break).
 bool IsTarget(const Widget& inWidget, std::string_view inTarget) {
     const auto* label = dynamic_cast<const Label*>(&inWidget);
-    if (inWidget.Object().name == inTarget || (label && label->PlainText() == inTarget)) return true;
+    if (inWidget.Object().name == inTarget) return true;
+    if (label && WrittenOnOneLine(label->PlainText()) == inTarget) return true;
     return inTarget.find('/') != inTarget.npos && inWidget.Object().Path().ends_with("/" + std::string(inTarget));
 }
 
@@ -158,6 +170,10 @@ void PlayDriver::Run(std::string_view inLine) {
         ExpectSaved(words[1], words[2], NumberOf(words[3]));
     } else if (command == "monkey") {
         Monkey(NumberOf(rest));
+    } else if (command == "walk" && words.size() == 3 && words[1] == "to") {
+        WalkTo(std::string(words[2]));
+    } else if (command == "watch" && rest == "talks") {
+        talkWatch.emplace();
     } else {
         throw std::runtime_error("unknown command");
     }
@@ -200,6 +216,7 @@ void PlayDriver::CheckLog() {
 void PlayDriver::Step() {
     Engine::Step();
     CheckLog();
+    CheckTalkWatch();
 }
 
 void PlayDriver::Wait(float inSeconds) {
@@ -400,4 +417,86 @@ void PlayDriver::PrintScreen() const {
         if (const auto* label = dynamic_cast<Label*>(widget)) fmt::print("label {}\n", label->PlainText());
         if (widget->touchable && TouchPoint(*widget)) fmt::print("touch {}\n", widget->Object().name);
     }
+}
+
+// The watch on the hero while someone talks (`watch talks`): from the command on, to the end of the script, a frame
+// in which the hero has fewer hit points than in the frame before, in the same scene, while a conversation window is
+// up or the goddess speaks, fails the script.
+
+namespace {
+
+/// A conversation window, or a bubble over the goddess but for her answer to a skill button that cannot be used yet
+/// (which the player's own press calls up, in the middle of a fight).
+bool IsTalkShown() {
+    const bool isWindowUp = std::ranges::any_of(VisibleWidgets(), [](const Widget* inWidget) {
+        return inWidget->Object().Path().ends_with("/Window/Balloon/BalloonBack/Sheet");
+    });
+    if (isWindowUp) return true;
+    const AActorBase* goddess = GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
+    if (!goddess) return false;
+    const LocaleManager& locale = LocalPlayer::LocaleManager();
+    const std::string answers[] = {locale.TranslateText("스킬 쿨타임중이야"),
+                                   locale.TranslateText("스테미너가 부족해")};
+    return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const UISimpleConversationSlot* inSlot) {
+        const SceneObject* words = inSlot->Object().Find("Words");
+        const Label* label = words ? words->Get<Label>() : nullptr;
+        return inSlot->idx == goddess->actorIdx && inSlot->Object().IsShown() && label &&
+               std::ranges::find(answers, label->PlainText()) == std::end(answers);
+    });
+}
+
+}  // namespace
+
+void PlayDriver::CheckTalkWatch() {
+    if (!talkWatch) return;
+    AHeroActor* hero = GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr;
+    const std::string scene = World::SceneName();
+    if (!hero || scene != talkWatch->scene) {
+        *talkWatch = {.scene = scene, .heroHp = hero ? std::optional(hero->CurrentHp()) : std::nullopt};
+        return;
+    }
+    const int hp = hero->CurrentHp();
+    const std::optional<int> before = std::exchange(talkWatch->heroHp, hp);
+    if (before && hp < *before && IsTalkShown())
+        throw std::runtime_error(
+            fmt::format("the hero was hit while someone talked: {} to {} hit points", *before, hp));
+}
+
+// Walking to a thing of the scene (`walk to NAME`), by the move keys, as a player heads for what he sees.
+
+void PlayDriver::WalkTo(const std::string& inName) {
+    constexpr float Reached = 1.5f;
+    constexpr float Jump = 20;     // in a frame: a portal took the hero
+    constexpr float Lean = 0.38f;  // of the way's length, along an axis, for that axis's key
+    Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
+    const SceneObject* goal = World::FindObject(inName);
+    if (!goal) throw std::runtime_error("the scene has no such thing");
+    const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
+
+    std::set<std::string> held;
+    const auto hold = [&](const std::set<std::string>& inKeys) {
+        for (const std::string& key : held)
+            if (!inKeys.contains(key)) Input::Post({.type = EventType::KeyUp, .text = key});
+        for (const std::string& key : inKeys)
+            if (!held.contains(key)) Input::Post({.type = EventType::KeyDown, .text = key});
+        held = inKeys;
+    };
+    Vec3 last = hero->Position();
+    Until([&] {
+        if (!hero || Distance(hero->Position(), last) > Jump) return true;
+        last = hero->Position();
+        Vec3 way = goal->Position() - last;
+        way.y = 0;
+        const float length = glm::length(way);
+        if (length < Reached) return true;
+        std::set<std::string> keys;
+        if (way.z > Lean * length) keys.insert("W");
+        if (way.z < -Lean * length) keys.insert("S");
+        if (way.x > Lean * length) keys.insert("D");
+        if (way.x < -Lean * length) keys.insert("A");
+        hold(keys);
+        return false;
+    });
+    hold({});
+    Step();
 }

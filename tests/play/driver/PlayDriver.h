@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/widgets/Widget.h"
@@ -45,6 +46,11 @@ private:
     /// A number of the account as it was last saved.
     void ExpectSaved(std::string_view inField, std::string_view inComparison, float inNumber) const;
     void PrintScreen() const;
+    /// Walks the hero by the move keys to the scene's object of that name, until it is reached or a portal takes the
+    /// hero away.
+    void WalkTo(const std::string& inName);
+    /// Fails when the hero loses hit points while a conversation window is up or the goddess speaks.
+    void CheckTalkWatch();
 
     std::string shotsFolder;
     RandomStream random;
@@ -52,4 +58,10 @@ private:
     std::string loggedProblems;
     Vec2 finger{0};
     std::map<int, Vec2> fingers;  // the numbered ones that are down
+
+    struct TalkWatch {
+        std::string scene;
+        std::optional<int> heroHp;  // in the frame before
+    };
+    std::optional<TalkWatch> talkWatch;  // set by `watch talks`
 };

@@ -56,7 +56,7 @@ std::string WrittenOnOneLine(std::string_view inText) {
 bool IsTarget(const Widget& inWidget, std::string_view inTarget) {
     const auto* label = dynamic_cast<const Label*>(&inWidget);
     if (inWidget.Object().name == inTarget) return true;
-    if (label && WrittenOnOneLine(label->PlainText()) == inTarget) return true;
+    if (label && (label->PlainText() == inTarget || WrittenOnOneLine(label->PlainText()) == inTarget)) return true;
     return inTarget.find('/') != inTarget.npos && inWidget.Object().Path().ends_with("/" + std::string(inTarget));
 }
 

@@ -470,7 +470,7 @@ void PlayDriver::WalkTo(const std::string& inName) {
     constexpr float Lean = 0.38f;  // of the way's length, along an axis, for that axis's key
     Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
     const SceneObject* goal = World::FindObject(inName);
-    if (!goal) throw std::runtime_error("the scene has no such thing");
+    if (!goal) throw std::runtime_error("the scene shows no such thing");
     const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
 
     std::set<std::string> held;

@@ -99,6 +99,22 @@ TEST_F(ScriptedStages, AnIntroWallOpensOnlyWhenTheLastMonsterOfItsWaveFalls) {
     EXPECT_EQ(intro.step, IntroGameManager::IntroStep::EnemyShow1);
 }
 
+TEST_F(ScriptedStages, ATutorialFoeThatFallsPaysItsDropToTheHeroAsADungeonFoeWould) {
+    Enter("Tutorial", 100001);
+    AMonsterActor* foe = nullptr;
+    for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors)
+        if (monster->unitTable->id != 5) foe = monster;  // not one of the dummies
+    ASSERT_NE(foe, nullptr);
+    EXPECT_EQ(LocalPlayer::Run().goldCount, 0);
+    Play("tap 건너뛰기; wait 2");  // past the foes' rising from the ground, in which nothing harms them
+
+    foe->TakeDamage(foe->CurrentHp() * 2, GameDefine::Damage::Normal);
+    Play("wait 25");  // the drop flies to the hero from a yard of its own
+    EXPECT_TRUE(foe->IsDie());
+    EXPECT_GT(LocalPlayer::Run().goldCount, 0);
+    EXPECT_EQ(LocalPlayer::Run().deadMonsterCount, 1);
+}
+
 TEST_F(ScriptedStages, TheIntroHeroLivesLikeAnyHeroButHisWoundsCloseBeforeTheyFellHim) {
     Enter("IntroTutorial", 100001);
     AHeroActor& hero = *GameSceneManager::Instance().heroActor;

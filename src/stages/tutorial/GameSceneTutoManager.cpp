@@ -148,6 +148,11 @@ void GameSceneTutoManager::ShowActorState(AActorBase* inActor, GameDefine::State
     for (int portal = 4; portal <= PortalCount; ++portal) OpenPortalEnter(portal);
 }
 
+void GameSceneTutoManager::OnDieActor(AActorBase* inActor) {
+    GameSceneManager::OnDieActor(inActor);
+    if (inActor->actorType != GameDefine::EActorType::Hero) MakeDropItem(*inActor);
+}
+
 void GameSceneTutoManager::OnLobbyBtn() {
     UIDialog::Instance().ShowOkCancelMessage(LeaveQuestionID, [this] { OnConfirmBtn(); });
 }

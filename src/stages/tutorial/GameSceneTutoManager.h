@@ -18,6 +18,8 @@ public:
     void OnMoveHero(const Vec3& inPos) override;
     void StartSkill(AUnitActor* inActor, const std::shared_ptr<GameStruct::SkillData>& inSkill) override;
     void ShowActorState(AActorBase* inActor, GameDefine::StateHudType inState) override;
+    /// A foe's death pays as in a dungeon, by the stage row's drops: the goddess promises cubes for kills.
+    void OnDieActor(AActorBase* inActor) override;
 
     /// Shows portal 1 to 6; any other number does nothing.
     void OpenPortalEnter(int inPortal);

@@ -1,10 +1,12 @@
 #include "tests/play/driver/PlayDriver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <numeric>
 
 #include "actors/AHeroActor.h"
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/helpers/DropFunctions.h"
 #include "data/records/LocalDataSetting.h"
@@ -23,6 +25,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageBuilder.h"
+#include "stages/theater/UISimpleConversation.h"
 #include "tests/play/driver/FightBot.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "voxel/model/DefaultModel.h"
@@ -42,10 +45,17 @@ std::vector<Widget*> VisibleWidgets() {
     return visible;
 }
 
-/// A name, the end of a path such as "0007/Knob", or a label's text.
+std::string WrittenOnOneLine(std::string_view inText) {
+    std::string written;
+    for (const char letter : inText) written += letter == '\n' ? std::string("\\n") : std::string(1, letter);
+    return written;
+}
+
+/// A name, the end of a path such as "0007/Knob", or a label's text (in which \n stands for a line break).
 bool IsTarget(const Widget& inWidget, std::string_view inTarget) {
     const auto* label = dynamic_cast<const Label*>(&inWidget);
-    if (inWidget.Object().name == inTarget || (label && label->PlainText() == inTarget)) return true;
+    if (inWidget.Object().name == inTarget) return true;
+    if (label && (label->PlainText() == inTarget || WrittenOnOneLine(label->PlainText()) == inTarget)) return true;
     return inTarget.find('/') != inTarget.npos && inWidget.Object().Path().ends_with("/" + std::string(inTarget));
 }
 
@@ -143,7 +153,9 @@ void PlayDriver::Run(std::string_view inLine) {
     const std::string_view command = words[0];
     const std::string rest = from(1);
 
-    if (RunReading(words)) {
+    if (command == "watch" && rest == "talks") {
+        talkWatch.emplace();
+    } else if (RunReading(words)) {
     } else if (command == "repeat" && words.size() >= 3) {
         const std::string body = from(2);
         for (int time = static_cast<int>(NumberOf(words[1])); time > 0; --time)
@@ -245,6 +257,7 @@ void PlayDriver::Step() {
     Engine::Step();
     Observe();
     CheckLog();
+    CheckTalkWatch();
 }
 
 void PlayDriver::Wait(float inSeconds) {
@@ -577,4 +590,47 @@ void PlayDriver::WalkTo(const std::vector<std::string_view>& inNames, bool isInt
     });
     if (hero) bot.Rest();
     Step();
+}
+
+// The watch on the hero while someone talks (`watch talks`): from the command on, to the end of the script, a frame
+// in which the hero has fewer hit points than in the frame before, in the same scene, while a conversation window is
+// up or the goddess speaks, fails the script.
+
+namespace {
+
+/// A conversation window, or a bubble over the goddess but for her answer to a skill button that cannot be used yet
+/// (which the player's own press calls up, in the middle of a fight).
+bool IsTalkShown() {
+    const bool isWindowUp = std::ranges::any_of(VisibleWidgets(), [](const Widget* inWidget) {
+        return inWidget->Object().Path().ends_with("/Window/Balloon/BalloonBack/Sheet");
+    });
+    if (isWindowUp) return true;
+    const AActorBase* goddess = GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
+    if (!goddess) return false;
+    const LocaleManager& locale = LocalPlayer::LocaleManager();
+    const std::string answers[] = {locale.TranslateText("스킬 쿨타임중이야"),
+                                   locale.TranslateText("스테미너가 부족해")};
+    return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const UISimpleConversationSlot* inSlot) {
+        const SceneObject* words = inSlot->Object().Find("Words");
+        const Label* label = words ? words->Get<Label>() : nullptr;
+        return inSlot->idx == goddess->actorIdx && inSlot->Object().IsShown() && label &&
+               std::ranges::find(answers, label->PlainText()) == std::end(answers);
+    });
+}
+
+}  // namespace
+
+void PlayDriver::CheckTalkWatch() {
+    if (!talkWatch) return;
+    AHeroActor* hero = GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr;
+    const std::string scene = World::SceneName();
+    if (!hero || scene != talkWatch->scene) {
+        *talkWatch = {.scene = scene, .heroHp = hero ? std::optional(hero->CurrentHp()) : std::nullopt};
+        return;
+    }
+    const int hp = hero->CurrentHp();
+    const std::optional<int> before = std::exchange(talkWatch->heroHp, hp);
+    if (before && hp < *before && IsTalkShown())
+        throw std::runtime_error(
+            fmt::format("the hero was hit while someone talked: {} to {} hit points", *before, hp));
 }

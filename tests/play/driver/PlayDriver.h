@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/widgets/Widget.h"
@@ -45,6 +46,8 @@ private:
     /// A number of the account as it was last saved.
     void ExpectSaved(std::string_view inField, std::string_view inComparison, float inNumber) const;
     void PrintScreen() const;
+    /// Fails when the hero loses hit points while a conversation window is up or the goddess speaks.
+    void CheckTalkWatch();
 
     std::string shotsFolder;
     RandomStream random;
@@ -71,4 +74,10 @@ private:
     std::map<std::string, std::string, std::less<>> notes;
     std::map<std::string, bool, std::less<>> watches;  // whether each watched target has been shown
     float patience = 60;                               // game seconds that an `until` waits in vain
+
+    struct TalkWatch {
+        std::string scene;
+        std::optional<int> heroHp;  // in the frame before
+    };
+    std::optional<TalkWatch> talkWatch;  // set by `watch talks`
 };

@@ -1,13 +1,31 @@
 #include "app/Launch.h"
 
+#include "data/LocalPlayer.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
+#include "stages/arena/GameSceneBossManager.h"
+#include "stages/arena/GameSceneCraftManager.h"
+#include "stages/dungeon/GameSceneDungeonManager.h"
+#include "stages/tutorial/GameSceneTutoManager.h"
 
 void UseFolders(const LaunchOptions& inOptions) {
     Resources::SetFolders(inOptions.assetsFolder.empty() ? ASSETS_DIR : inOptions.assetsFolder, SOUND_DIR);
     Application::SetDataFolder(inOptions.dataFolder);
 }
+
+namespace {
+
+/// A stage is played on the stage row that the game chose on the way in; opened on its own, it has none.
+bool IsStageWithoutRow() {
+    const bool isStage = World::Find<GameSceneDungeonManager>() || World::Find<GameSceneBossManager>() ||
+                         World::Find<GameSceneCraftManager>() || World::Find<GameSceneTutoManager>();
+    // Start-up makes the tables on the way into the first scene that needs them, so a stage opened first has none.
+    return isStage &&
+           (!LocalPlayer::IsReady() || !LocalPlayer::TableManager().stageData[LocalPlayer::GamePlayInfo().loadStageID]);
+}
+
+}  // namespace
 
 void OpenFirstScene(const LaunchOptions& inOptions) {
     const std::vector<std::string> scenes = World::SceneNames();
@@ -16,4 +34,7 @@ void OpenFirstScene(const LaunchOptions& inOptions) {
     World::LoadScene(inOptions.scene);
     World::FinishFrame();
     if (World::SceneName() != inOptions.scene) throw std::runtime_error("The scene " + inOptions.scene + " is broken.");
+    if (IsStageWithoutRow())
+        throw std::runtime_error("The scene " + inOptions.scene +
+                                 " is a stage, which the game enters only with a run.");
 }

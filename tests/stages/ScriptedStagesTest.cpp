@@ -2,8 +2,10 @@
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "app/Launch.h"
 #include "data/LocalPlayer.h"
 #include "data/combat/SkillData.h"
+#include "engine/Engine.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
@@ -133,4 +135,17 @@ TEST_F(ScriptedStages, TheIntroHeroLivesLikeAnyHeroButHisWoundsCloseBeforeTheyFe
     }
     EXPECT_FALSE(hero.IsDie());
     EXPECT_GT(hero.CurrentHp(), 0);
+}
+
+TEST(FirstScene, AStageOpenedOnItsOwnIsRefusedInASentenceNotACrash) {
+    for (const std::string scene : {"Tutorial", "Dungeon_Crypt", "Boss_Crypt", "Craft"}) {
+        try {
+            OpenFirstScene({.scene = scene});
+            ADD_FAILURE() << scene << " opened with no stage row";
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_EQ(std::string(refusal.what()),
+                      "The scene " + scene + " is a stage, which the game enters only with a run.");
+        }
+        Engine::Reset();
+    }
 }

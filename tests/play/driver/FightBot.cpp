@@ -36,9 +36,11 @@ constexpr float ChargeFrom = 14;        // how near a foe must be for a charge t
 constexpr int FramesPerTap = 30;
 constexpr float MarkMargin = 1.5f;  // beyond a marked spot's edge, for the hero's own width
 
-/// The nearest foe close by, else the boss, else a cursed monster (they keep the exit shut).
-const AActorBase* ChooseFoe(const AHeroActor& inHero) {
+/// The nearest foe close by, else the boss, else a cursed monster (they keep the exit shut). On the way to a place,
+/// else the nearest foe that keeps that place from peace.
+const AActorBase* ChooseFoe(const AHeroActor& inHero, const std::optional<Vec3>& inPlace) {
     if (const AActorBase* near = inHero.FindDetectEnemey()) return near;
+    if (inPlace) return FightBot::FoeNear(*inPlace);
     for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors)
         if (monster->actorType == GameDefine::EActorType::Boss || monster->actorType == GameDefine::EActorType::Curse)
             return monster;
@@ -108,7 +110,7 @@ void FightBot::Think() {
         return;
     }
 
-    const AActorBase* foe = ChooseFoe(*hero);
+    const AActorBase* foe = ChooseFoe(*hero, place);
     if (!foe && frames % FramesPerTap == 0 && TakePassive()) return;
 
     // A dodge runs its course, and one that has not yet started is tried again.
@@ -138,9 +140,9 @@ void FightBot::Think() {
     }
 
     std::set<std::string> keys;
-    const NextStagePortal* exit = foe ? nullptr : World::Find<NextStagePortal>();
+    const NextStagePortal* exit = foe || place ? nullptr : World::Find<NextStagePortal>();
     // An arena has neither until the hero has walked up its entrance way.
-    const Vec3 goal = foe ? foe->Position() : exit ? exit->Object().Position() : Vec3{0};
+    const Vec3 goal = foe ? foe->Position() : place ? *place : exit ? exit->Object().Position() : Vec3{0};
     Steer(HeadingToward(goal));
 
     const auto& combo = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
@@ -184,6 +186,25 @@ void FightBot::Think() {
 void FightBot::Rest() {
     Hold({});
     Steer(Vec3{0});
+}
+
+void FightBot::HeadFor(std::optional<Vec3> inPlace) {
+    place = inPlace;
+}
+
+void FightBot::Walk(const Vec3& inGoal) {
+    Hold({});
+    Steer(HeadingToward(inGoal));
+}
+
+const AActorBase* FightBot::FoeNear(const Vec3& inPlace) {
+    const AActorBase* nearest = nullptr;
+    float least = PeaceReach;
+    for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors) {
+        const float away = monster && !monster->IsDie() ? glm::length(Flat(monster->Position() - inPlace)) : least;
+        if (away < least) least = away, nearest = monster;
+    }
+    return nearest;
 }
 
 void FightBot::Steer(const Vec3& inHeading) {

@@ -23,6 +23,17 @@ public:
     void Think();
     /// Lets go of the stick and every key.
     void Rest();
+    /// Fights its way to that place instead of to the portal, and clears the foes that keep it from peace; nothing
+    /// makes it the goal again.
+    void HeadFor(std::optional<Vec3> inPlace);
+    /// Walks the stick toward a place along the navigation mesh, for one frame, striking nothing.
+    void Walk(const Vec3& inGoal);
+
+    /// How near a living monster keeps a place from peace: a stone or the merchant stays shut within 15 units of one,
+    /// counted to the edge of its body.
+    static constexpr float PeaceReach = 17;
+    /// The nearest living monster within that reach of a place, if any.
+    static const AActorBase* FoeNear(const Vec3& inPlace);
 
 private:
     /// Leans the stick that way, or lets go of it.
@@ -44,6 +55,7 @@ private:
     std::optional<Vec2> stickFinger;  // where the finger on the stick is, while it is down
     int stickFrames = 0;              // since it went down
     NavRoute route;
+    std::optional<Vec3> place;  // headed for instead of the portal
     Vec3 lastPosition{0};
     int blockedFrames = 0;  // in a row, steering without budging
 

@@ -113,31 +113,7 @@ void FightBot::Think() {
     const AActorBase* foe = ChooseFoe(*hero, place);
     if (!foe && frames % FramesPerTap == 0 && TakePassive()) return;
 
-    // A dodge runs its course, and one that has not yet started is tried again.
-    const bool mayDodge = hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill();
-    const auto away = style == Style::Dodging ? ThreatDodge() : std::nullopt;
-    if (away && mayDodge && frames % 2 == 0) {
-        evadeHeading = away;
-        evadeUntil = now + RunAfterDodge;
-        chargedKey.clear();
-        Steer(*away);
-        Hold({"Space"});
-        return;
-    }
-    if (evadeHeading && now < evadeUntil) {
-        Steer(*evadeHeading);
-        Hold({});
-        return;
-    }
-    evadeHeading.reset();
-
-    // A warned spot is walked out of before anything else: the strike comes a second later.
-    if (const auto out = style == Style::Dodging ? MarkedSpotEscape() : std::nullopt) {
-        chargedKey.clear();
-        Steer(*out);
-        Hold({});
-        return;
-    }
+    if (Evade()) return;
 
     std::set<std::string> keys;
     const NextStagePortal* exit = foe || place ? nullptr : World::Find<NextStagePortal>();
@@ -183,6 +159,37 @@ void FightBot::Think() {
     Hold(std::move(keys));
 }
 
+bool FightBot::Evade() {
+    const float now = float(Time::Now());
+    // A dodge runs its course, and one that has not yet started is tried again.
+    const bool mayDodge = hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill();
+    const auto away = style == Style::Dodging ? ThreatDodge() : std::nullopt;
+    if (away && mayDodge && frames % 2 == 0) {
+        evadeHeading = away;
+        evadeUntil = now + RunAfterDodge;
+        chargedKey.clear();
+        Steer(*away);
+        Hold({"Space"});
+        return true;
+    }
+    if (evadeHeading && now < evadeUntil) {
+        Steer(*evadeHeading);
+        Hold({});
+        return true;
+    }
+    evadeHeading.reset();
+
+    // A warned spot is walked out of before anything else: the strike comes a second later.
+    if (const auto out = style == Style::Dodging ? MarkedSpotEscape() : std::nullopt) {
+        chargedKey.clear();
+        Steer(*out);
+        Hold({});
+        return true;
+    }
+
+    return false;
+}
+
 void FightBot::Rest() {
     Hold({});
     Steer(Vec3{0});
@@ -193,7 +200,11 @@ void FightBot::HeadFor(std::optional<Vec3> inPlace) {
 }
 
 void FightBot::Walk(const Vec3& inGoal) {
-    Hold({});
+    ++frames;
+    if (Evade()) return;
+    const bool isLow = hero->GetHpPer() < DrinkBelowHpShare && LocalPlayer::Run().potionCount > 0;
+    Hold(style == Style::Dodging && isLow && frames % FramesPerTap == 0 ? std::set<std::string>{"Q"}
+                                                                        : std::set<std::string>{});
     Steer(HeadingToward(inGoal));
 }
 

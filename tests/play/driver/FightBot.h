@@ -23,10 +23,11 @@ public:
     void Think();
     /// Lets go of the stick and every key.
     void Rest();
-    /// Fights its way to that place instead of to the portal, and clears the foes that keep it from peace; nothing
-    /// makes it the goal again.
+    /// Fights its way to that place instead of to the portal, and clears the foes that keep it from peace; with
+    /// nothing, heads for the portal again.
     void HeadFor(std::optional<Vec3> inPlace);
-    /// Walks the stick toward a place along the navigation mesh, for one frame, striking nothing.
+    /// Walks the stick toward a place along the navigation mesh, for one frame, striking nothing; dodges, steps aside
+    /// and drinks as a fight does, unless it stands still.
     void Walk(const Vec3& inGoal);
 
     /// How near a living monster keeps a place from peace: a stone or the merchant stays shut within 15 units of one,
@@ -42,6 +43,8 @@ private:
     void Hold(std::set<std::string> inKeys);
 
     bool TakePassive();
+    /// Dodges a blow about to land, runs on after a dodge, or walks out of a marked spot; false when there is none.
+    bool Evade();
     /// The way away from a blow that a foe is about to land on the hero, if there is one.
     std::optional<Vec3> ThreatDodge() const;
     /// The way out of a spot that a foe has marked for a strike, while the hero stands in one.

@@ -484,6 +484,28 @@ bool HasHangul(std::string_view inText) {
     return false;
 }
 
+/// Where a widget's rectangle lies on the screen, clipped or not.
+std::optional<Rect> ScreenRectOf(const Widget& inWidget) {
+    const Canvas* canvas = inWidget.IsLive() ? inWidget.Object().GetInParents<Canvas>() : nullptr;
+    if (!canvas || !canvas->IsLive()) return std::nullopt;
+    const Rect box = canvas->RectOf(inWidget);
+    return Rect{box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+}
+
+/// A point of the widget's rectangle at which a touch reaches it, looked for over a grid of points.
+std::optional<Vec2> UncoveredPoint(const Widget& inWidget) {
+    constexpr int Steps = 5;
+    const auto box = ScreenRectOf(inWidget);
+    if (!box || !TouchRouter::ScreenPointOf(inWidget)) return std::nullopt;
+    for (int row = 0; row < Steps; ++row)
+        for (int column = 0; column < Steps; ++column) {
+            const Vec2 share{(column + 0.5f) / Steps, (row + 0.5f) / Steps};
+            const Vec2 point = box->min + box->Size() * share;
+            if (TouchRouter::WidgetAt(point) == &inWidget) return point;
+        }
+    return std::nullopt;
+}
+
 std::string LocaleName(int inTextID) {
     return LocalPlayer::LocaleManager().GetLocaleString(inTextID);
 }
@@ -506,6 +528,11 @@ bool PlayDriver::RunSeedReading(const std::vector<std::string_view>& inWords) {
         TapMark(inWords[2]);
     } else if (command == "tap" && count >= 3 && (inWords[1] == "weapon" || inWords[1] == "skill")) {
         TapListed(inWords[1] == "weapon", from(2));
+    } else if (command == "until" && count == 3 && inWords[1] == "mark") {
+        Until([&] {
+            const SceneObject* icon = World::FindObject(MarkOf(inWords[2]));
+            return icon && icon->IsShown();
+        });
     } else if (command == "walk" && count == 3 && inWords[1] == "to") {
         WalkTo(inWords[2]);
     } else if (command == "fight" && count == 3 && inWords[1] == "to") {
@@ -612,27 +639,64 @@ std::pair<Vec3, float> PlayDriver::PlaceOf(std::string_view inKind) {
     throw std::runtime_error("a place is stone, buff, shop, portal or boss");
 }
 
-void PlayDriver::TapMark(std::string_view inKind) {
-    std::string mark = inKind == "shop" ? "MapShop" : inKind == "portal" ? "MapPortal" : "";
-    if (inKind == "stone") {
-        const RoomFinder* rooms = GameSceneManager::Instance().RoomFinder();
-        if (!rooms) throw std::runtime_error("this stage has no map");
-        const auto stoneAt = [](const Vec3& inPlace) -> SceneObject* {
-            for (InGameMindStone* stone : World::FindAll<InGameMindStone>())
-                if (stone->isActie && FlatDistance(stone->Object().Position(), inPlace) < 1) return &stone->Object();
-            return nullptr;
-        };
-        // The stone that the script went to, else whichever stone's mark is shown first.
-        for (size_t i = 0; i < rooms->mindStonePos.size() && mark.empty(); ++i) {
-            SceneObject* stone = stoneAt(rooms->mindStonePos[i]);
-            const std::string name = fmt::format("MapStone{}", i + 1);
-            if (stone && (chosenStone ? stone == chosenStone.Get() : !Matches(name).empty()))
-                mark = name, chosenStone = stone;
+std::string PlayDriver::MarkOf(std::string_view inKind) {
+    if (inKind == "shop") return "MapShop";
+    if (inKind == "portal") return "MapPortal";
+    if (inKind != "stone") throw std::runtime_error("a mark is stone, shop or portal");
+    const RoomFinder* rooms = GameSceneManager::IsInit() ? GameSceneManager::Instance().RoomFinder() : nullptr;
+    if (!rooms) throw std::runtime_error("this stage has no map");
+    const auto isOnMap = [](const std::string& inMark) {
+        const SceneObject* icon = World::FindObject(inMark);
+        return icon && icon->IsShown();
+    };
+    const auto stoneAt = [](const Vec3& inPlace) -> SceneObject* {
+        for (InGameMindStone* stone : World::FindAll<InGameMindStone>())
+            if (stone->isActie && FlatDistance(stone->Object().Position(), inPlace) < 1) return &stone->Object();
+        return nullptr;
+    };
+    // The stone that the script went to, else the first standing stone whose mark the map shows.
+    const bool isChosen = chosenStone && chosenStone->Get<InGameMindStone>()->isActie;
+    for (size_t i = 0; i < rooms->mindStonePos.size(); ++i) {
+        SceneObject* stone = stoneAt(rooms->mindStonePos[i]);
+        const std::string mark = fmt::format("MapStone{}", i + 1);
+        if (stone && (isChosen ? stone == chosenStone.Get() : isOnMap(mark))) {
+            chosenStone = stone;
+            return mark;
         }
-        if (mark.empty()) throw std::runtime_error("no standing seal stone's mark is shown");
     }
-    if (mark.empty()) throw std::runtime_error("a mark is stone, shop or portal");
-    Press(TouchPointOf(mark));
+    throw std::runtime_error("no standing seal stone's mark is on the map");
+}
+
+void PlayDriver::TapMark(std::string_view inKind) {
+    const std::string mark = MarkOf(inKind);
+    // A player taps what shows of a mark that another overlaps, and drags one off the view, or under a button that
+    // lies over the map, into the middle of the view first, by a bare spot of the map.
+    constexpr int Drags = 3;
+    constexpr float InTheMiddle = 20;
+    const SceneObject* icon = World::FindObject(mark);
+    const Widget* iconWidget = icon && icon->IsShown() ? icon->Get<Widget>() : nullptr;
+    const SceneObject* view = World::FindObject("MapButton");
+    const Widget* viewWidget = view ? view->Get<Widget>() : nullptr;
+    const auto middle = viewWidget ? TouchRouter::ScreenPointOf(*viewWidget) : std::nullopt;
+    if (!iconWidget || !middle) throw std::runtime_error(fmt::format("'{}' is not on the map", mark));
+    for (int drag = 0; drag < Drags && !UncoveredPoint(*iconWidget); ++drag) {
+        const auto box = ScreenRectOf(*iconWidget);
+        const auto bare = UncoveredPoint(*viewWidget);
+        if (!box || !bare || glm::distance(box->Center(), *middle) < InTheMiddle) break;
+        Press(*bare);
+        DragBy(*middle - box->Center());
+        Wait(0.3f);  // held still, so that the map does not glide on
+        Release();
+        Wait(0.5f);
+    }
+    const auto point = UncoveredPoint(*iconWidget);
+    if (!point) {
+        const auto box = ScreenRectOf(*iconWidget);
+        const Widget* over = box ? TouchRouter::WidgetAt(box->Center()) : nullptr;
+        throw std::runtime_error(fmt::format("'{}' is hidden, covered or off the screen{}", mark,
+                                             over ? ", under " + over->Object().name : ""));
+    }
+    Press(*point);
     Release();
 }
 
@@ -674,7 +738,7 @@ void PlayDriver::RepeatUntilShown(const std::string& inTarget, const std::string
 void PlayDriver::WalkTo(std::string_view inKind) {
     constexpr float OutOf = 2.5f;  // beyond the reach, to be clear of the volume
     AHeroActor& hero = StageHeroOrThrow();
-    FightBot bot(hero, FightBot::Style::Still);
+    FightBot bot(hero, FightBot::Style::Dodging);
     // A volume sets off as the hero comes into it, so from inside, he steps out first.
     if (const auto [place, reach] = PlaceOf(inKind);
         inKind != "boss" && FlatDistance(hero.Position(), place) < reach + OutOf) {
@@ -692,6 +756,12 @@ void PlayDriver::WalkTo(std::string_view inKind) {
         bot.Walk(place);
         return false;
     });
+    // Face the boss, which the last steps round him may have turned the hero from.
+    constexpr int TurnFrames = 3;
+    for (int frame = 0; inKind == "boss" && frame < TurnFrames; ++frame) {
+        bot.Walk(PlaceOf(inKind).first);
+        Step();
+    }
     bot.Rest();
     Step();
 }

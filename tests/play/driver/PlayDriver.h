@@ -66,6 +66,9 @@ private:
     /// Where a kind of thing of the stage stands (stone, buff, shop, portal, boss), and how near the hero must come
     /// to stand by it. A seal stone is the one that the script last went to while it stands, else the nearest.
     std::pair<Vec3, float> PlaceOf(std::string_view inKind);
+    /// The name of the map's mark of that kind. A seal stone's is that of the stone that the script went to, else of
+    /// the first standing one on the map, which becomes the stone that the script goes to.
+    std::string MarkOf(std::string_view inKind);
     void TapMark(std::string_view inKind);
     /// The tile of the pause window's weapon or skill list that stands for the weapon or skill of that name.
     void TapListed(bool isWeapon, const std::string& inName);

@@ -36,9 +36,11 @@ constexpr float ChargeFrom = 14;        // how near a foe must be for a charge t
 constexpr int FramesPerTap = 30;
 constexpr float MarkMargin = 1.5f;  // beyond a marked spot's edge, for the hero's own width
 
-/// The nearest foe close by, else the boss, else a cursed monster (they keep the exit shut).
-const AActorBase* ChooseFoe(const AHeroActor& inHero) {
+/// The nearest foe close by, else the boss, else a cursed monster (they keep the exit shut). On the way to a place,
+/// else the nearest foe that keeps that place from peace.
+const AActorBase* ChooseFoe(const AHeroActor& inHero, const std::optional<Vec3>& inPlace) {
     if (const AActorBase* near = inHero.FindDetectEnemey()) return near;
+    if (inPlace) return FightBot::FoeNear(*inPlace);
     for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors)
         if (monster->actorType == GameDefine::EActorType::Boss || monster->actorType == GameDefine::EActorType::Curse)
             return monster;
@@ -108,39 +110,15 @@ void FightBot::Think() {
         return;
     }
 
-    const AActorBase* foe = ChooseFoe(*hero);
+    const AActorBase* foe = ChooseFoe(*hero, place);
     if (!foe && frames % FramesPerTap == 0 && TakePassive()) return;
 
-    // A dodge runs its course, and one that has not yet started is tried again.
-    const bool mayDodge = hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill();
-    const auto away = style == Style::Dodging ? ThreatDodge() : std::nullopt;
-    if (away && mayDodge && frames % 2 == 0) {
-        evadeHeading = away;
-        evadeUntil = now + RunAfterDodge;
-        chargedKey.clear();
-        Steer(*away);
-        Hold({"Space"});
-        return;
-    }
-    if (evadeHeading && now < evadeUntil) {
-        Steer(*evadeHeading);
-        Hold({});
-        return;
-    }
-    evadeHeading.reset();
-
-    // A warned spot is walked out of before anything else: the strike comes a second later.
-    if (const auto out = style == Style::Dodging ? MarkedSpotEscape() : std::nullopt) {
-        chargedKey.clear();
-        Steer(*out);
-        Hold({});
-        return;
-    }
+    if (Evade()) return;
 
     std::set<std::string> keys;
-    const NextStagePortal* exit = foe ? nullptr : World::Find<NextStagePortal>();
+    const NextStagePortal* exit = foe || place ? nullptr : World::Find<NextStagePortal>();
     // An arena has neither until the hero has walked up its entrance way.
-    const Vec3 goal = foe ? foe->Position() : exit ? exit->Object().Position() : Vec3{0};
+    const Vec3 goal = foe ? foe->Position() : place ? *place : exit ? exit->Object().Position() : Vec3{0};
     Steer(HeadingToward(goal));
 
     const auto& combo = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
@@ -181,14 +159,63 @@ void FightBot::Think() {
     Hold(std::move(keys));
 }
 
+bool FightBot::Evade() {
+    const float now = float(Time::Now());
+    // A dodge runs its course, and one that has not yet started is tried again.
+    const bool mayDodge = hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill();
+    const auto away = style == Style::Dodging ? ThreatDodge() : std::nullopt;
+    if (away && mayDodge && frames % 2 == 0) {
+        evadeHeading = away;
+        evadeUntil = now + RunAfterDodge;
+        chargedKey.clear();
+        Steer(*away);
+        Hold({"Space"});
+        return true;
+    }
+    if (evadeHeading && now < evadeUntil) {
+        Steer(*evadeHeading);
+        Hold({});
+        return true;
+    }
+    evadeHeading.reset();
+
+    // A warned spot is walked out of before anything else: the strike comes a second later.
+    if (const auto out = style == Style::Dodging ? MarkedSpotEscape() : std::nullopt) {
+        chargedKey.clear();
+        Steer(*out);
+        Hold({});
+        return true;
+    }
+
+    return false;
+}
+
 void FightBot::Rest() {
     Hold({});
     Steer(Vec3{0});
 }
 
-void FightBot::WalkToward(const Vec3& inGoal) {
-    Hold({});
+void FightBot::HeadFor(std::optional<Vec3> inPlace) {
+    place = inPlace;
+}
+
+void FightBot::Walk(const Vec3& inGoal) {
+    ++frames;
+    if (Evade()) return;
+    const bool isLow = hero->GetHpPer() < DrinkBelowHpShare && LocalPlayer::Run().potionCount > 0;
+    Hold(style == Style::Dodging && isLow && frames % FramesPerTap == 0 ? std::set<std::string>{"Q"}
+                                                                        : std::set<std::string>{});
     Steer(HeadingToward(inGoal));
+}
+
+const AActorBase* FightBot::FoeNear(const Vec3& inPlace) {
+    const AActorBase* nearest = nullptr;
+    float least = PeaceReach;
+    for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors) {
+        const float away = monster && !monster->IsDie() ? glm::length(Flat(monster->Position() - inPlace)) : least;
+        if (away < least) least = away, nearest = monster;
+    }
+    return nearest;
 }
 
 void FightBot::Steer(const Vec3& inHeading) {

@@ -23,8 +23,18 @@ public:
     void Think();
     /// Lets go of the stick and every key.
     void Rest();
-    /// Leans the stick along the way to that point, round the walls, for the coming frame; strikes nothing.
-    void WalkToward(const Vec3& inGoal);
+    /// Fights its way to that place instead of to the portal, and clears the foes that keep it from peace; with
+    /// nothing, heads for the portal again.
+    void HeadFor(std::optional<Vec3> inPlace);
+    /// Walks the stick toward a place along the navigation mesh, for one frame, striking nothing; dodges, steps aside
+    /// and drinks as a fight does, unless it stands still.
+    void Walk(const Vec3& inGoal);
+
+    /// How near a living monster keeps a place from peace: a stone or the merchant stays shut within 15 units of one,
+    /// counted to the edge of its body.
+    static constexpr float PeaceReach = 17;
+    /// The nearest living monster within that reach of a place, if any.
+    static const AActorBase* FoeNear(const Vec3& inPlace);
 
 private:
     /// Leans the stick that way, or lets go of it.
@@ -33,6 +43,8 @@ private:
     void Hold(std::set<std::string> inKeys);
 
     bool TakePassive();
+    /// Dodges a blow about to land, runs on after a dodge, or walks out of a marked spot; false when there is none.
+    bool Evade();
     /// The way away from a blow that a foe is about to land on the hero, if there is one.
     std::optional<Vec3> ThreatDodge() const;
     /// The way out of a spot that a foe has marked for a strike, while the hero stands in one.
@@ -46,6 +58,7 @@ private:
     std::optional<Vec2> stickFinger;  // where the finger on the stick is, while it is down
     int stickFrames = 0;              // since it went down
     NavRoute route;
+    std::optional<Vec3> place;  // headed for instead of the portal
     Vec3 lastPosition{0};
     int blockedFrames = 0;  // in a row, steering without budging
 

@@ -11,12 +11,15 @@
 #include "data/helpers/DropFunctions.h"
 #include "data/records/LocalDataSetting.h"
 #include "data/services/LocaleManager.h"
+#include "data/tables/TSkill.h"
+#include "data/tables/TWeapon.h"
 #include "engine/Engine.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/platform/Window.h"
@@ -25,9 +28,16 @@
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageBuilder.h"
+#include "stages/dungeon/RoomFinder.h"
+#include "stages/objects/InGameBuffStone.h"
+#include "stages/objects/InGameMerchant.h"
+#include "stages/objects/InGameMindStone.h"
+#include "stages/objects/NextStagePortal.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "tests/play/driver/FightBot.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/pause/UIInGameSkillChange.h"
+#include "ui/ingame/pause/UIInGameWeaponChange.h"
 #include "voxel/model/DefaultModel.h"
 
 namespace {
@@ -80,32 +90,27 @@ Vec2 TouchPointOf(std::string_view inTarget) {
     throw std::runtime_error(fmt::format("'{}' is hidden, covered or off the screen", inTarget));
 }
 
+/// A number, or a sum such as "512-170+10" (kept numbers make one).
 float NumberOf(std::string_view inWord) {
-    const auto number = Text::ToFloat(inWord);
-    if (!number) throw std::runtime_error(fmt::format("'{}' is not a number", inWord));
-    return *number;
+    float sum = 0;
+    for (size_t start = 0; start < inWord.size();) {
+        size_t end = inWord.find_first_of("+-", start + 1);
+        end = end == inWord.npos ? inWord.size() : end;
+        const std::string_view term = inWord.substr(start, end - start);
+        const auto number = Text::ToFloat(term.starts_with('+') ? term.substr(1) : term);
+        if (!number) throw std::runtime_error(fmt::format("'{}' is not a number", inWord));
+        sum += *number;
+        start = end;
+    }
+    if (inWord.empty()) throw std::runtime_error("a number is missing");
+    return sum;
 }
 
 /// "1060", "530 + 530" as the clear window writes a doubled pay, "1,270 - 100".
 float SumOf(std::string_view inText) {
-    float sum = 0, sign = 1;
-    bool isNumberNext = true;
-    for (const std::string_view word : Text::Words(inText)) {
-        if (!isNumberNext && (word == "+" || word == "-")) {
-            sign = word == "+" ? 1.0f : -1.0f;
-            isNumberNext = true;
-        } else if (isNumberNext) {
-            std::string digits(word);
-            std::erase(digits, ',');
-            sum += sign * NumberOf(digits);
-            isNumberNext = false;
-        } else {
-            isNumberNext = true;  // two numbers in a row
-            break;
-        }
-    }
-    if (isNumberNext) throw std::runtime_error(fmt::format("'{}' is not a sum of numbers", inText));
-    return sum;
+    std::string sum(inText);
+    std::erase_if(sum, [](char inLetter) { return inLetter == ' ' || inLetter == ','; });
+    return NumberOf(sum);
 }
 
 SaveStore AccountStore() {
@@ -146,7 +151,8 @@ void PlayDriver::Run(std::string_view inLine) {
     if (Text::Trim(inLine).starts_with('#')) return;  // a comment may speak of a $NAME
     const std::string line = WithNotes(inLine);
     const std::vector<std::string_view> words = Text::Words(line);
-    if (words.empty() || words[0].starts_with('#')) return;
+    if (words.empty()) return;
+    if (RunSeedReading(words)) return CheckLog();
     const auto from = [&](size_t inWord) {
         return inWord < words.size() ? std::string(words[inWord].begin(), words.back().end()) : std::string();
     };
@@ -358,7 +364,7 @@ void PlayDriver::Drop(int inItemID, int inAmount) {
     Step();
 }
 
-void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds) {
+void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds, const FightAim& inAim) {
     constexpr float ProgressDistance = 15;
     Until([] { return GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor; });
     const Ref<AHeroActor> hero = GameSceneManager::Instance().heroActor;
@@ -366,6 +372,7 @@ void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds) {
     const double stopAt = Time::Now() + inSeconds;
     const auto outcome = [&]() -> std::string {
         if (!hero) return "scene " + World::SceneName();
+        if (inAim.isDone && inAim.isDone()) return inAim.done;
         if (Time::Now() >= stopAt) return "time";
         if (!Matches("FailLobbyButton").empty()) return "fail window";
         if (!Matches("SuccessLobbyButton").empty()) return "clear window";
@@ -381,16 +388,19 @@ void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds) {
         Until([&] {
             if (!outcome().empty()) return true;
             health = std::max(hero->GetHpPer(), 0.0f);
+            if (inAim.place) bot.HeadFor(inAim.place());
             bot.Think();
             return Distance(from, hero->Position()) > ProgressDistance || LocalPlayer::Run().attackDamage > damageDealt;
         });
     }
     bot.Rest();
-    fmt::print("fight: {} after {:.0f} s, hero at {:.0f}% health, level {}\n", outcome(), Time::RealNow() - start,
+    const std::string ended = outcome();
+    fmt::print("fight: {} after {:.0f} s, hero at {:.0f}% health, level {}\n", ended, Time::RealNow() - start,
                health * 100, LocalPlayer::Run().heroLevel);
+    if (inAim.isDone && ended != inAim.done) throw std::runtime_error("the fight ended first: " + ended);
 }
 
-void PlayDriver::ExpectRun(std::string_view inField, std::string_view inComparison, float inNumber) const {
+float PlayDriver::RunNumber(std::string_view inField) const {
     const DungeonData& run = LocalPlayer::Run();
     const AHeroActor* hero = GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr;
     const auto count = [](const auto& inFlags, auto inWhich) {
@@ -433,6 +443,11 @@ void PlayDriver::ExpectRun(std::string_view inField, std::string_view inComparis
     } else {
         throw std::runtime_error("the run has no such number");
     }
+    return value;
+}
+
+void PlayDriver::ExpectRun(std::string_view inField, std::string_view inComparison, float inNumber) const {
+    const float value = RunNumber(inField);
     const bool holds = inComparison == ">"   ? value > inNumber
                        : inComparison == "<" ? value < inNumber
                        : inComparison == "=" ? value == inNumber
@@ -459,6 +474,80 @@ void PlayDriver::PrintScreen() const {
         if (widget->touchable && TouchPoint(*widget)) fmt::print("touch {}\n", widget->Object().name);
     }
 }
+
+// Commands that read what the seed made ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr float JumpReach = 9;  // how far from a place the map's jump leaves the hero, at most
+
+AHeroActor& StageHeroOrThrow() {
+    AHeroActor* hero = GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr;
+    if (!hero) throw std::runtime_error("there is no hero");
+    return *hero;
+}
+
+float FlatDistance(const Vec3& inFrom, const Vec3& inTo) {
+    return glm::length(Flat(inTo - inFrom));
+}
+
+/// Comes within its volume, a little inside its edge, so that walking there sets it off.
+float InsideOf(const SceneObject& inThing) {
+    constexpr float Inside = 1;
+    const Collider* volume = inThing.Get<Collider>();
+    return volume ? std::max(volume->WorldBounds().Size().x / 2 - Inside, Inside) : Inside;
+}
+
+bool Compare(float inValue, std::string_view inComparison, float inNumber) {
+    if (inComparison == ">") return inValue > inNumber;
+    if (inComparison == "<") return inValue < inNumber;
+    if (inComparison == "=") return inValue == inNumber;
+    throw std::runtime_error("the comparison is >, < or =");
+}
+
+bool HasHangul(std::string_view inText) {
+    for (size_t i = 0; i < inText.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(inText[i]);
+        if ((byte & 0xF0) != 0xE0 || i + 2 >= inText.size()) continue;
+        const unsigned code = (byte & 0x0Fu) << 12 | (static_cast<unsigned char>(inText[i + 1]) & 0x3Fu) << 6 |
+                              (static_cast<unsigned char>(inText[i + 2]) & 0x3Fu);
+        if ((code >= 0x1100 && code < 0x1200) || (code >= 0x3130 && code < 0x3190) || (code >= 0xAC00 && code < 0xD7B0))
+            return true;
+    }
+    return false;
+}
+
+/// Where a widget's rectangle lies on the screen, clipped or not.
+std::optional<Rect> ScreenRectOf(const Widget& inWidget) {
+    const Canvas* canvas = inWidget.IsLive() ? inWidget.Object().GetInParents<Canvas>() : nullptr;
+    if (!canvas || !canvas->IsLive()) return std::nullopt;
+    const Rect box = canvas->RectOf(inWidget);
+    return Rect{box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+}
+
+/// A point of the widget's rectangle at which a touch reaches it, looked for over a grid of points.
+std::optional<Vec2> UncoveredPoint(const Widget& inWidget) {
+    constexpr int Steps = 5;
+    const auto box = ScreenRectOf(inWidget);
+    if (!box || !TouchRouter::ScreenPointOf(inWidget)) return std::nullopt;
+    for (int row = 0; row < Steps; ++row)
+        for (int column = 0; column < Steps; ++column) {
+            const Vec2 share{(column + 0.5f) / Steps, (row + 0.5f) / Steps};
+            const Vec2 point = box->min + box->Size() * share;
+            if (TouchRouter::WidgetAt(point) == &inWidget) return point;
+        }
+    return std::nullopt;
+}
+
+bool IsPlaceKind(std::string_view inWord) {
+    return inWord == "stone" || inWord == "buff" || inWord == "shop" || inWord == "portal" || inWord == "boss";
+}
+
+std::string LocaleName(int inTextID) {
+    return LocalPlayer::LocaleManager().GetLocaleString(inTextID);
+}
+
+}  // namespace
 
 bool PlayDriver::RunReading(const std::vector<std::string_view>& inWords) {
     const auto from = [&](size_t inWord) {
@@ -491,6 +580,8 @@ bool PlayDriver::RunReading(const std::vector<std::string_view>& inWords) {
         if (watch == watches.end()) throw std::runtime_error("it is not watched");
         Until([&] { return watch->second; });
         watches.erase(watch);
+    } else if (command == "walk" && inWords.size() == 3 && inWords[1] == "to" && IsPlaceKind(inWords[2])) {
+        WalkToPlace(inWords[2]);
     } else if (command == "walk" && inWords.size() == 3 && inWords[1] == "to") {
         WalkTo({inWords[2]}, false);
     } else if (command == "walk" && inWords.size() >= 3 && inWords[1] == "into") {
@@ -500,6 +591,47 @@ bool PlayDriver::RunReading(const std::vector<std::string_view>& inWords) {
             ExpectSaved(inWords[1], inWords[2], SumOf(from(3)));
         else
             ExpectRun(inWords[1], inWords[2], SumOf(from(3)));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool PlayDriver::RunSeedReading(const std::vector<std::string_view>& inWords) {
+    const auto from = [&](size_t inWord) { return std::string(inWords[inWord].begin(), inWords.back().end()); };
+    const std::string_view command = inWords[0];
+    const size_t count = inWords.size();
+    if (command == "repeat" && count >= 4 && inWords[1] == "until" && inWords[2] == "shown") {
+        const std::string rest = from(3);
+        const size_t cut = rest.find(';');
+        if (cut == rest.npos) throw std::runtime_error("the commands to repeat are missing");
+        RepeatUntilShown(std::string(Text::Trim(rest.substr(0, cut))), rest.substr(cut + 1));
+    } else if (command == "tap" && count == 3 && inWords[1] == "mark") {
+        TapMark(inWords[2]);
+    } else if (command == "tap" && count >= 3 && (inWords[1] == "weapon" || inWords[1] == "skill")) {
+        TapListed(inWords[1] == "weapon", from(2));
+    } else if (command == "until" && count == 3 && inWords[1] == "mark") {
+        Until([&] {
+            const SceneObject* icon = World::FindObject(MarkOf(inWords[2]));
+            return icon && icon->IsShown();
+        });
+    } else if (command == "fight" && count == 3 && inWords[1] == "to") {
+        FightTo(inWords[2]);
+    } else if (command == "fight" && count >= 4 && inWords[1] == "until" &&
+               (inWords[2] == "shown" || inWords[2] == "gone")) {
+        FightUntil(inWords[2] == "shown", from(3));
+    } else if (command == "fight" && count == 6 && inWords[1] == "until" && inWords[2] == "run") {
+        const std::string field(inWords[3]), comparison(inWords[4]);
+        const float number = NumberOf(inWords[5]);
+        Fight(FightBot::Style::Dodging, std::numeric_limits<float>::infinity(),
+              {.isDone = [&] { return Compare(RunNumber(field), comparison, number); }, .done = from(2)});
+    } else if (command == "expect" && count == 3 && inWords[1] == "near") {
+        ExpectNear(inWords[2]);
+    } else if (command == "expect" && count >= 4 && inWords[1] == "hero" &&
+               (inWords[2] == "holds" || inWords[2] == "skill")) {
+        ExpectHeroGear(inWords);
+    } else if (command == "expect" && count >= 3 && inWords[1] == "english") {
+        ExpectEnglish(from(2));
     } else {
         return false;
     }
@@ -539,6 +671,18 @@ std::string PlayDriver::NoteOf(const std::vector<std::string_view>& inWhat) cons
         std::string number = text.substr(digit, text.find_first_not_of("0123456789,", digit) - digit);
         std::erase(number, ',');
         return number;
+    }
+    if (inWhat.size() == 2 && inWhat[0] == "run") return fmt::format("{}", RunNumber(inWhat[1]));
+    if (inWhat.size() >= 2 && inWhat[0] == "text") return NoteOf({inWhat.begin() + 1, inWhat.end()});
+    if (inWhat.size() == 2 && inWhat[0] == "unheld" && inWhat[1] == "skill") {
+        // The newest of the run's skills that no slot holds.
+        const std::vector<int>& held = StageHeroOrThrow().unitData->skillIDList;
+        const std::vector<int>& found = LocalPlayer::Run().skillLists;
+        for (auto skill = found.rbegin(); skill != found.rend(); ++skill)
+            if (const TSkill* row = LocalPlayer::TableManager().skillData[*skill];
+                row && !std::ranges::count(held, *skill))
+                return LocaleName(row->skillName);
+        throw std::runtime_error("the hero holds every skill of the run");
     }
     if (inWhat.size() == 2 && inWhat[0] == "skill") {
         const std::vector<int>& skills = LocalPlayer::GamePlayInfo().unitData->skillIDList;
@@ -585,7 +729,7 @@ void PlayDriver::WalkTo(const std::vector<std::string_view>& inNames, bool isInt
         const bool isCarriedOff = Distance(hero->Position(), last) > CarriedOff;
         last = hero->Position();
         if (isInto ? isCarriedOff : glm::length(Flat(goal->Position() - hero->Position())) < Near) return true;
-        bot.WalkToward(goal->Position());
+        bot.Walk(goal->Position());
         return false;
     });
     if (hero) bot.Rest();
@@ -633,4 +777,213 @@ void PlayDriver::CheckTalkWatch() {
     if (before && hp < *before && IsTalkShown())
         throw std::runtime_error(
             fmt::format("the hero was hit while someone talked: {} to {} hit points", *before, hp));
+}
+
+std::pair<Vec3, float> PlayDriver::PlaceOf(std::string_view inKind) {
+    const auto at = [](const Component* inThing) -> std::pair<Vec3, float> {
+        if (!inThing) throw std::runtime_error("the stage has none");
+        return {inThing->Object().Position(), InsideOf(inThing->Object())};
+    };
+    if (inKind == "stone") {
+        if (!chosenStone || !chosenStone->Get<InGameMindStone>()->isActie) {
+            const Vec3 from = StageHeroOrThrow().Position();
+            chosenStone = nullptr;
+            for (InGameMindStone* stone : World::FindAll<InGameMindStone>())
+                if (stone->isActie && (!chosenStone || FlatDistance(from, stone->Object().Position()) <
+                                                           FlatDistance(from, chosenStone->Position())))
+                    chosenStone = &stone->Object();
+            if (!chosenStone) throw std::runtime_error("the stage has no seal stone that stands");
+        }
+        return {chosenStone->Position(), InsideOf(*chosenStone)};
+    }
+    if (inKind == "buff") return at(World::Find<InGameBuffStone>());
+    if (inKind == "shop") return at(World::Find<InGameMerchant>());
+    if (inKind == "portal") return at(World::Find<NextStagePortal>());
+    if (inKind == "boss") {
+        const AHeroActor& hero = StageHeroOrThrow();
+        for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors)
+            if (monster && !monster->IsDie() && monster->actorType == GameDefine::EActorType::Boss) {
+                // Within the first blow's reach, as the fight bot strikes.
+                const auto& combo = hero.unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
+                return {monster->Position(), (combo.at(0)->attackRange + monster->unitScale) * 0.8f};
+            }
+        throw std::runtime_error("no boss stands");
+    }
+    throw std::runtime_error("a place is stone, buff, shop, portal or boss");
+}
+
+std::string PlayDriver::MarkOf(std::string_view inKind) {
+    if (inKind == "shop") return "MapShop";
+    if (inKind == "portal") return "MapPortal";
+    if (inKind != "stone") throw std::runtime_error("a mark is stone, shop or portal");
+    const RoomFinder* rooms = GameSceneManager::IsInit() ? GameSceneManager::Instance().RoomFinder() : nullptr;
+    if (!rooms) throw std::runtime_error("this stage has no map");
+    const auto isOnMap = [](const std::string& inMark) {
+        const SceneObject* icon = World::FindObject(inMark);
+        return icon && icon->IsShown();
+    };
+    const auto stoneAt = [](const Vec3& inPlace) -> SceneObject* {
+        for (InGameMindStone* stone : World::FindAll<InGameMindStone>())
+            if (stone->isActie && FlatDistance(stone->Object().Position(), inPlace) < 1) return &stone->Object();
+        return nullptr;
+    };
+    // The stone that the script went to, else the first standing stone whose mark the map shows.
+    const bool isChosen = chosenStone && chosenStone->Get<InGameMindStone>()->isActie;
+    for (size_t i = 0; i < rooms->mindStonePos.size(); ++i) {
+        SceneObject* stone = stoneAt(rooms->mindStonePos[i]);
+        const std::string mark = fmt::format("MapStone{}", i + 1);
+        if (stone && (isChosen ? stone == chosenStone.Get() : isOnMap(mark))) {
+            chosenStone = stone;
+            return mark;
+        }
+    }
+    throw std::runtime_error("no standing seal stone's mark is on the map");
+}
+
+void PlayDriver::TapMark(std::string_view inKind) {
+    const std::string mark = MarkOf(inKind);
+    // A player taps what shows of a mark that another overlaps, and drags one off the view, or under a button that
+    // lies over the map, into the middle of the view first, by a bare spot of the map.
+    constexpr int Drags = 3;
+    constexpr float InTheMiddle = 20;
+    const SceneObject* icon = World::FindObject(mark);
+    const Widget* iconWidget = icon && icon->IsShown() ? icon->Get<Widget>() : nullptr;
+    const SceneObject* view = World::FindObject("MapButton");
+    const Widget* viewWidget = view ? view->Get<Widget>() : nullptr;
+    const auto middle = viewWidget ? TouchRouter::ScreenPointOf(*viewWidget) : std::nullopt;
+    if (!iconWidget || !middle) throw std::runtime_error(fmt::format("'{}' is not on the map", mark));
+    for (int drag = 0; drag < Drags && !UncoveredPoint(*iconWidget); ++drag) {
+        const auto box = ScreenRectOf(*iconWidget);
+        const auto bare = UncoveredPoint(*viewWidget);
+        if (!box || !bare || glm::distance(box->Center(), *middle) < InTheMiddle) break;
+        Press(*bare);
+        DragBy(*middle - box->Center());
+        Wait(0.3f);  // held still, so that the map does not glide on
+        Release();
+        Wait(0.5f);
+    }
+    const auto point = UncoveredPoint(*iconWidget);
+    if (!point) {
+        const auto box = ScreenRectOf(*iconWidget);
+        const Widget* over = box ? TouchRouter::WidgetAt(box->Center()) : nullptr;
+        throw std::runtime_error(fmt::format("'{}' is hidden, covered or off the screen{}", mark,
+                                             over ? ", under " + over->Object().name : ""));
+    }
+    Press(*point);
+    Release();
+}
+
+void PlayDriver::TapListed(bool isWeapon, const std::string& inName) {
+    const TableManager& tables = LocalPlayer::TableManager();
+    std::vector<std::pair<const Component*, std::string>> tiles;
+    for (const UIInGameWeaponChangeSlot* tile : World::FindAll<UIInGameWeaponChangeSlot>())
+        if (isWeapon && LocalPlayer::Run().weaponDatas.contains(tile->weaponUID))
+            tiles.emplace_back(tile,
+                               LocaleName(LocalPlayer::Run().weaponDatas.at(tile->weaponUID)->weaponTable->weaponName));
+    for (const UIInGameSkillChangeSlot* tile : World::FindAll<UIInGameSkillChangeSlot>())
+        if (const TSkill* skill = tables.skillData[tile->skillID]; !isWeapon && skill)
+            tiles.emplace_back(tile, LocaleName(skill->skillName));
+    for (const auto& [tile, name] : tiles) {
+        const Widget* widget = tile->Object().Get<Widget>();
+        const auto point = widget && tile->Object().IsShown() && name == inName ? TouchPoint(*widget) : std::nullopt;
+        if (!point) continue;
+        Press(*point);
+        return Release();
+    }
+    throw std::runtime_error("no tile of that name is shown in the list");
+}
+
+void PlayDriver::RepeatUntilShown(const std::string& inTarget, const std::string& inCommands) {
+    const auto isSeen = [&] {
+        const auto watch = watches.find(inTarget);
+        return watch != watches.end() && watch->second;
+    };
+    watches[inTarget] = !Matches(inTarget).empty();
+    for (const double end = Time::RealNow() + patience; !isSeen();) {
+        if (Time::RealNow() > end) throw std::runtime_error("timed out");
+        for (const std::string_view part : Text::Split(inCommands, ';')) Run(part);
+    }
+    watches.erase(inTarget);
+}
+
+void PlayDriver::WalkToPlace(std::string_view inKind) {
+    constexpr float OutOf = 2.5f;  // beyond the reach, to be clear of the volume
+    AHeroActor& hero = StageHeroOrThrow();
+    FightBot bot(hero, FightBot::Style::Dodging);
+    // A volume sets off as the hero comes into it, so from inside, he steps out first.
+    if (const auto [place, reach] = PlaceOf(inKind);
+        inKind != "boss" && FlatDistance(hero.Position(), place) < reach + OutOf) {
+        const Vec3 off = Flat(hero.Position() - place);
+        const Vec3 out = place + (glm::length(off) > 0.1f ? Normalized(off) : Axis::Right) * (reach + OutOf + 1);
+        Until([&] {
+            if (FlatDistance(hero.Position(), place) > reach + OutOf) return true;
+            bot.Walk(out);
+            return false;
+        });
+    }
+    Until([&] {
+        const auto [place, reach] = PlaceOf(inKind);
+        if (FlatDistance(hero.Position(), place) < reach) return true;
+        bot.Walk(place);
+        return false;
+    });
+    // Face the boss, which the last steps round him may have turned the hero from.
+    constexpr int TurnFrames = 3;
+    for (int frame = 0; inKind == "boss" && frame < TurnFrames; ++frame) {
+        bot.Walk(PlaceOf(inKind).first);
+        Step();
+    }
+    bot.Rest();
+    Step();
+}
+
+void PlayDriver::FightTo(std::string_view inKind) {
+    const Ref<AHeroActor> hero = &StageHeroOrThrow();
+    Fight(FightBot::Style::Dodging, std::numeric_limits<float>::infinity(),
+          {.place = [&] { return std::optional(PlaceOf(inKind).first); },
+           .isDone =
+               [&] {
+                   const auto [place, reach] = PlaceOf(inKind);
+                   return FlatDistance(hero->Position(), place) < reach && !FightBot::FoeNear(place);
+               },
+           .done = fmt::format("at peace by the {}", inKind)});
+}
+
+void PlayDriver::FightUntil(bool isShown, const std::string& inTarget) {
+    Fight(FightBot::Style::Dodging, std::numeric_limits<float>::infinity(),
+          {.isDone = [&] { return Matches(inTarget).empty() != isShown; },
+           .done = fmt::format("{} {}", isShown ? "shown" : "gone", inTarget)});
+}
+
+void PlayDriver::ExpectNear(std::string_view inKind) {
+    const auto [place, reach] = PlaceOf(inKind);
+    if (const float away = FlatDistance(StageHeroOrThrow().Position(), place); away > JumpReach)
+        throw std::runtime_error(fmt::format("the hero stands {:.1f} units from it", away));
+}
+
+void PlayDriver::ExpectHeroGear(const std::vector<std::string_view>& inWords) const {
+    const AHeroActor& hero = StageHeroOrThrow();
+    const TableManager& tables = LocalPlayer::TableManager();
+    std::string name;
+    size_t nameWord = 3;
+    if (inWords[2] == "holds") {
+        name = LocaleName(hero.unitData->weaponData->weaponTable->weaponName);
+    } else {
+        const auto slot = static_cast<size_t>(NumberOf(inWords[3])) - 1;
+        const std::vector<int>& skills = hero.unitData->skillIDList;
+        const TSkill* skill = slot < skills.size() ? tables.skillData[skills[slot]] : nullptr;
+        name = skill ? LocaleName(skill->skillName) : "nothing";
+        nameWord = 4;
+    }
+    if (nameWord >= inWords.size()) throw std::runtime_error("a name is missing");
+    if (const std::string expected(inWords[nameWord].begin(), inWords.back().end()); name != expected)
+        throw std::runtime_error(fmt::format("the hero has {}", name));
+}
+
+void PlayDriver::ExpectEnglish(std::string_view inTarget) {
+    const std::vector<Widget*> shown = Matches(inTarget);
+    if (shown.empty()) throw std::runtime_error("it is not shown");
+    for (const Widget* widget : shown)
+        if (const auto* label = dynamic_cast<const Label*>(widget); label && HasHangul(label->PlainText()))
+            throw std::runtime_error(fmt::format("it reads '{}'", label->PlainText()));
 }

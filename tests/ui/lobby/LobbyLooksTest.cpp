@@ -53,12 +53,13 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
         const char* screen;
         const char* reach;  // from the screen before it
         std::vector<const char*> panels;
-        bool isGoddessFramed = false;  // she floats over the hero's head, whole
+        bool isGoddessFramed = false;  // she floats beside the hero's head, whole
     } screens[] = {
         {"menu", "wait 8", {"DungeonButton", "ModelButton", "BuildUpButton", "OptionButton", "LobbyHelpButton"}},
         {"dungeon",
          "tap DungeonButton; until shown EnterButton; wait 12",
-         {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"}},
+         {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"},
+         true},
         {"weapons",
          "tap WeaponChangeButton; wait 12",
          {"BackButton", "WeaponHelpButton", "EquipInform", "WeaponWell", "CollectionPanel", "DragHint"},
@@ -92,6 +93,14 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
         const Rect goddess = FigureOnScreen(GameSceneManager::Instance().goddessActor->Object());
         if (isGoddessFramed) {
             EXPECT_TRUE(isWhole(goddess)) << screen << ": the goddess is cut";
+            // Side by side: her middle off to one side of his head, and no more than a sliver of either box in the
+            // other, where an open arm meets a tuft of hair.
+            const Rect head = HeroHeadOnScreen();
+            EXPECT_TRUE(goddess.Center().x < head.min.x || goddess.Center().x > head.max.x)
+                << screen << ": the goddess hovers over the hero's head";
+            const Vec2 overlap = glm::max(goddess.Intersection(head).Size(), Vec2{0});
+            EXPECT_LT(overlap.x * overlap.y, 0.05f * head.Size().x * head.Size().y)
+                << screen << ": the goddess covers the hero's head";
         }
         for (const char* name : panels) {
             const Rect panel = PanelOnScreen(name);

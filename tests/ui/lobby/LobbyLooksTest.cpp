@@ -74,7 +74,8 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
         {"level-up",
          "tap CollectionClose; key Escape; until shown EnterButton; key Escape; until shown BuildUpButton; "
          "tap BuildUpButton; until shown CraftButton; wait 12",
-         {"GrowthPanel", "GrowthInfo/Plate", "StoryBookButton", "CraftButton", "GrowthHelpButton"}},
+         {"GrowthPanel", "GrowthInfo/Plate", "StoryBookButton", "CraftButton", "GrowthHelpButton"},
+         true},
         {"my hero",
          "tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; wait 12",
          {"ListPanel", "CustomButton", "ShareButton", "HideWeaponButton", "PosePlate"}},

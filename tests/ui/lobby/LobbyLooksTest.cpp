@@ -78,11 +78,16 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
          true},
         {"my hero",
          "tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; wait 12",
-         {"ListPanel", "CustomButton", "ShareButton", "HideWeaponButton", "PosePlate"}},
-        {"part editor", "tap CustomButton; wait 12", {"Backdrop", "ResetButton", "ApplyButton", "BuildHelpButton"}},
+         {"ListPanel", "CustomButton", "ShareButton", "HideWeaponButton", "PosePlate"},
+         true},
+        {"part editor",
+         "tap CustomButton; wait 12",
+         {"Backdrop", "ResetButton", "ApplyButton", "BuildHelpButton"},
+         true},
         {"accessories",
          "tap BuildBackButton; wait 1; tap AccessoryTab; until shown AccShopButton; wait 12",
-         {"ListPanel", "WornPanel"}},
+         {"ListPanel", "WornPanel"},
+         true},
     };
     const auto isWhole = [](const Rect& inSeen) {
         return inSeen.min.x > 0 && inSeen.min.y > 0 && inSeen.max.x < ScreenSize.x && inSeen.max.y < ScreenSize.y;

@@ -34,3 +34,8 @@ inline Rect FigureOnScreen(const SceneObject& inFigure) {
 inline Rect HeroOnScreen() {
     return FigureOnScreen(GameSceneManager::Instance().heroActor->Object());
 }
+
+/// The box around the lobby hero's head and hair.
+inline Rect HeroHeadOnScreen() {
+    return FigureOnScreen(*GameSceneManager::Instance().heroActor->Object().Find("Head"));
+}

@@ -54,12 +54,13 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
         const char* screen;
         const char* reach;  // from the screen before it
         std::vector<const char*> panels;
-        bool isGoddessFramed = false;  // she floats over the hero's head, whole
+        bool isGoddessFramed = false;  // she floats beside the hero's head, whole
     } screens[] = {
         {"menu", "wait 8", {"DungeonButton", "ModelButton", "BuildUpButton", "OptionButton", "LobbyHelpButton"}},
         {"dungeon",
          "tap DungeonButton; until shown EnterButton; wait 12",
-         {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"}},
+         {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"},
+         true},
         {"weapons",
          "tap WeaponChangeButton; wait 12",
          {"BackButton", "WeaponHelpButton", "EquipInform", "WeaponWell", "CollectionPanel", "DragHint"},
@@ -74,14 +75,20 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
         {"level-up",
          "tap CollectionClose; key Escape; until shown EnterButton; key Escape; until shown BuildUpButton; "
          "tap BuildUpButton; until shown CraftButton; wait 12",
-         {"GrowthPanel", "GrowthInfo/Plate", "StoryBookButton", "CraftButton", "GrowthHelpButton"}},
+         {"GrowthPanel", "GrowthInfo/Plate", "StoryBookButton", "CraftButton", "GrowthHelpButton"},
+         true},
         {"my hero",
          "tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; wait 12",
-         {"ListPanel", "CustomButton", "ShareButton", "HideWeaponButton", "PosePlate"}},
-        {"part editor", "tap CustomButton; wait 12", {"Backdrop", "ResetButton", "ApplyButton", "BuildHelpButton"}},
+         {"ListPanel", "CustomButton", "ShareButton", "HideWeaponButton", "PosePlate"},
+         true},
+        {"part editor",
+         "tap CustomButton; wait 12",
+         {"Backdrop", "ResetButton", "ApplyButton", "BuildHelpButton"},
+         true},
         {"accessories",
          "tap BuildBackButton; wait 1; tap AccessoryTab; until shown AccShopButton; wait 12",
-         {"ListPanel", "WornPanel"}},
+         {"ListPanel", "WornPanel"},
+         true},
     };
     const auto isWhole = [](const Rect& inSeen) {
         return inSeen.min.x > 0 && inSeen.min.y > 0 && inSeen.max.x < ScreenSize.x && inSeen.max.y < ScreenSize.y;
@@ -93,6 +100,14 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
         const Rect goddess = FigureOnScreen(GameSceneManager::Instance().goddessActor->Object());
         if (isGoddessFramed) {
             EXPECT_TRUE(isWhole(goddess)) << screen << ": the goddess is cut";
+            // Side by side: her middle off to one side of his head, and no more than a sliver of either box in the
+            // other, where an open arm meets a tuft of hair.
+            const Rect head = HeroHeadOnScreen();
+            EXPECT_TRUE(goddess.Center().x < head.min.x || goddess.Center().x > head.max.x)
+                << screen << ": the goddess hovers over the hero's head";
+            const Vec2 overlap = glm::max(goddess.Intersection(head).Size(), Vec2{0});
+            EXPECT_LT(overlap.x * overlap.y, 0.05f * head.Size().x * head.Size().y)
+                << screen << ": the goddess covers the hero's head";
         }
         for (const char* name : panels) {
             const Rect panel = PanelOnScreen(name);

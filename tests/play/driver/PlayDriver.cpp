@@ -156,6 +156,10 @@ void PlayDriver::Run(std::string_view inLine) {
         Drop(static_cast<int>(NumberOf(words[1])), words.size() == 3 ? static_cast<int>(NumberOf(words[2])) : 1);
     } else if (command == "run" && words.size() == 4) {
         ExpectRun(words[1], words[2], NumberOf(words[3]));
+    } else if (command == "keep" && words.size() >= 3) {
+        Keep(words[1], from(2));
+    } else if (command == "saved" && words.size() == 4 && kept.contains(words[3])) {
+        ExpectSaved(words[1], words[2], kept.find(words[3])->second);
     } else if (command == "saved" && words.size() == 4) {
         ExpectSaved(words[1], words[2], NumberOf(words[3]));
     } else if (command == "monkey") {
@@ -394,6 +398,21 @@ void PlayDriver::ExpectSaved(std::string_view inField, std::string_view inCompar
                        : inComparison == "=" ? *saved == inNumber
                                              : throw std::runtime_error("the comparison is not >, < or =");
     if (!holds) throw std::runtime_error(fmt::format("it is {}", field->text));
+}
+
+void PlayDriver::Keep(std::string_view inName, std::string_view inTarget) {
+    for (const Widget* widget : Matches(inTarget)) {
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if (!label) continue;
+        std::string digits = label->PlainText();
+        std::erase(digits, ',');
+        const auto number = Text::ToFloat(digits);
+        if (!number) throw std::runtime_error(fmt::format("'{}' is not a number", label->PlainText()));
+        kept[std::string(inName)] = *number;
+        fmt::print("keep: {} = {}\n", inName, *number);
+        return;
+    }
+    throw std::runtime_error("no such label is shown");
 }
 
 void PlayDriver::PrintScreen() const {

@@ -44,6 +44,8 @@ private:
     void ExpectRun(std::string_view inField, std::string_view inComparison, float inNumber) const;
     /// A number of the account as it was last saved.
     void ExpectSaved(std::string_view inField, std::string_view inComparison, float inNumber) const;
+    /// Keeps the number that a shown label reads, thousands separators and all, under a name.
+    void Keep(std::string_view inName, std::string_view inTarget);
     void PrintScreen() const;
 
     std::string shotsFolder;
@@ -51,5 +53,6 @@ private:
     Log::Listener formerListener;
     std::string loggedProblems;
     Vec2 finger{0};
-    std::map<int, Vec2> fingers;  // the numbered ones that are down
+    std::map<int, Vec2> fingers;                     // the numbered ones that are down
+    std::map<std::string, float, std::less<>> kept;  // numbers that labels showed, by the name a script gave them
 };

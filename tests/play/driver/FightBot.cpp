@@ -528,7 +528,8 @@ bool FightBot::WalkToPlace(float inNow) {
     constexpr float OnTheSpot = 2, StepOffSeconds = 0.8f, WaitOnTheSpot = 2;
     Hold({});
     if (inNow < stepOffUntil) {
-        Steer(Normalized(Flat(at - *place)) + Vec3{1, 0, 0} * 0.01f);
+        const Vec3 off = Flat(at - *place);
+        Steer(glm::length(off) > 0.1f ? Normalized(off) : Vec3{1, 0, 0});
         return true;
     }
     if (Distance(at, *place) > OnTheSpot) {

@@ -53,7 +53,7 @@ private:
     void Look(float inNow);
     Noticed Notice(float inNow);
     bool IsOnCamera(const Vec3& inPoint) const;
-    /// The nearest foe that it has noticed, else the boss, else a cursed monster.
+    /// The nearest foe in view that it has noticed, else the boss or a cursed monster.
     const AActorBase* ChooseSeenFoe() const;
     /// Works the map's jumps and the seal stones' panels; true while that takes the frame.
     bool RunErrand(float inNow);

@@ -8,14 +8,18 @@
 #include "data/LocalPlayer.h"
 #include "data/combat/HitData.h"
 #include "engine/animation/StateMachine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
 #include "stages/StageBuilder.h"
+#include "stages/objects/InGameMindStone.h"
+#include "stages/objects/ItemChest.h"
 #include "stages/objects/NextStagePortal.h"
 #include "ui/ingame/controls/UIJoyStick.h"
 #include "ui/ingame/passive/UIHeroRandomPassiveSlot.h"
@@ -35,6 +39,13 @@ constexpr float ChargeSeconds = 1.05f;  // one stage of charge
 constexpr float ChargeFrom = 14;        // how near a foe must be for a charge to begin
 constexpr int FramesPerTap = 30;
 constexpr float MarkMargin = 1.5f;  // beyond a marked spot's edge, for the hero's own width
+
+// The human
+constexpr float HumanDrinkBelowHpShare = 0.3f;
+constexpr float ReactionMin = 0.25f, ReactionMax = 0.5f;  // seconds from seeing a thing to acting on it
+constexpr float MissedDodgeShare = 1.0f / 3;
+constexpr float ErrandGiveUp = 20;     // seconds at a stone or a chest that does not open
+constexpr float CameraMargin = 0.02f;  // of the screen, so that a foe must be in view and not just at the edge
 
 /// The nearest foe close by, else the boss, else a cursed monster (they keep the exit shut). On the way to a place,
 /// else the nearest foe that keeps that place from peace.
@@ -95,7 +106,10 @@ std::optional<float> TimeToBlow(const AAIActor& inFoe) {
 
 }  // namespace
 
-FightBot::FightBot(AHeroActor& inHero, Style inStyle) : hero(&inHero), style(inStyle) {}
+FightBot::FightBot(AHeroActor& inHero, Style inStyle, RandomStream* inRandom)
+    : hero(&inHero), style(inStyle), random(inRandom) {
+    if (style == Style::Human && !random) throw std::logic_error("the human bot needs a random stream");
+}
 
 void FightBot::Think() {
     ++frames;
@@ -110,10 +124,17 @@ void FightBot::Think() {
         return;
     }
 
-    const AActorBase* foe = ChooseFoe(*hero, place);
-    if (!foe && frames % FramesPerTap == 0 && TakePassive()) return;
+    const bool isHuman = style == Style::Human;
+    if (isHuman) Look(now);
+    const AActorBase* foe = isHuman ? ChooseSeenFoe() : ChooseFoe(*hero, place);
+    if (!foe && errand == Errand::None && frames % FramesPerTap == 0 && TakePassive()) return;
 
     if (Evade()) return;
+
+    // The map's touches are seen through; a seal stone waits while foes are about.
+    const bool isAtPlace = errand == Errand::Stone || errand == Errand::Chest;
+    if (isHuman && foe && isAtPlace) errandSince = now;
+    if (isHuman && (!foe || (errand != Errand::None && !isAtPlace)) && RunErrand(now)) return;
 
     std::set<std::string> keys;
     const NextStagePortal* exit = foe || place ? nullptr : World::Find<NextStagePortal>();
@@ -136,8 +157,9 @@ void FightBot::Think() {
     }
 
     // A button needs a fresh stroke, so each is down on every other frame at most.
-    const bool isLow = hero->GetHpPer() < DrinkBelowHpShare && LocalPlayer::Run().potionCount > 0;
-    if (style == Style::Dodging && isLow && frames % FramesPerTap == 0) {
+    const float drinkBelow = isHuman ? HumanDrinkBelowHpShare : DrinkBelowHpShare;
+    const bool isLow = hero->GetHpPer() < drinkBelow && LocalPlayer::Run().potionCount > 0;
+    if (style != Style::Still && isLow && frames % FramesPerTap == 0) {
         keys.insert("Q");
     } else if (foe && frames % 2 == 0) {
         const std::string skillKey = SkillKey();
@@ -163,7 +185,7 @@ bool FightBot::Evade() {
     const float now = float(Time::Now());
     // A dodge runs its course, and one that has not yet started is tried again.
     const bool mayDodge = hero->unitSkill->FindSKillData(GameDefine::AvoidSkillID)->IsAbleSkill();
-    const auto away = style == Style::Dodging ? ThreatDodge() : std::nullopt;
+    const auto away = style != Style::Still ? ThreatDodge() : std::nullopt;
     if (away && mayDodge && frames % 2 == 0) {
         evadeHeading = away;
         evadeUntil = now + RunAfterDodge;
@@ -180,7 +202,7 @@ bool FightBot::Evade() {
     evadeHeading.reset();
 
     // A warned spot is walked out of before anything else: the strike comes a second later.
-    if (const auto out = style == Style::Dodging ? MarkedSpotEscape() : std::nullopt) {
+    if (const auto out = style != Style::Still ? MarkedSpotEscape() : std::nullopt) {
         chargedKey.clear();
         Steer(*out);
         Hold({});
@@ -273,9 +295,14 @@ bool FightBot::TakePassive() {
 
 std::optional<Vec3> FightBot::ThreatDodge() const {
     const Vec3 at = hero->Position();
+    const float now = float(Time::Now());
     for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors) {
         const auto blow = monster->IsDie() ? std::nullopt : TimeToBlow(*monster);
         if (!blow || *blow > DodgeBefore) continue;
+        if (style == Style::Human) {
+            const auto seen = seenWindUps.find(monster.Get());
+            if (seen == seenWindUps.end() || seen->second.at > now || seen->second.isMissed) continue;
+        }
         const auto& skill = monster->aiStateData.selectSkill;
         const float range = (skill ? skill->attackRange : 0) * monster->unitScale + WarningReach;
         if (Distance(at, monster->Position()) > range) continue;
@@ -302,6 +329,10 @@ std::optional<Vec3> FightBot::MarkedSpotEscape() const {
         const auto* mark = dynamic_cast<const SPSuddenCollider*>(collider.Get());
         const AUnitActor* striker = mark && mark->hitData ? mark->hitData->attackActor.Get() : nullptr;
         if (!striker || striker->IsHero()) continue;
+        if (style == Style::Human) {
+            const auto seen = seenMarks.find(mark);
+            if (seen == seenMarks.end() || seen->second.at > float(Time::Now()) || seen->second.isMissed) continue;
+        }
         const Collider* shape = mark->Object().Get<Collider>();
         const float reach = (shape ? shape->WorldBounds().Size().x / 2 : 0) + MarkMargin;
         const Vec3 off = Flat(at - mark->Object().Position());
@@ -345,4 +376,199 @@ Vec3 FightBot::HeadingToward(const Vec3& inGoal) {
         }
     }
     return Normalized(Flat(inGoal - from));
+}
+
+FightBot::Noticed FightBot::Notice(float inNow) {
+    const float reaction = random->Range(ReactionMin, ReactionMax);
+    return {inNow + reaction, random->Range(0.0f, 1.0f) < MissedDodgeShare};
+}
+
+bool FightBot::IsOnCamera(const Vec3& inPoint) const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 seen = camera->WorldToViewport(inPoint);
+    return seen.z > 0 && seen.x > CameraMargin && seen.x < 1 - CameraMargin && seen.y > CameraMargin &&
+           seen.y < 1 - CameraMargin;
+}
+
+void FightBot::Look(float inNow) {
+    std::set<const AActorBase*> alive;
+    for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors) {
+        if (!monster || monster->IsDie()) continue;
+        const AActorBase* actor = monster.Get();
+        alive.insert(actor);
+        const bool isSeen = IsOnCamera(monster->Position());
+        if (isSeen && !seenFoes.contains(actor)) seenFoes[actor] = Notice(inNow);
+        if (!TimeToBlow(*monster))
+            seenWindUps.erase(actor);
+        else if (isSeen && !seenWindUps.contains(actor))
+            seenWindUps[actor] = Notice(inNow);
+    }
+    // A foe that fell, or went back to a pool, is a new sight when it comes again.
+    std::erase_if(seenFoes, [&](const auto& inEntry) { return !alive.contains(inEntry.first); });
+    std::erase_if(seenWindUps, [&](const auto& inEntry) { return !alive.contains(inEntry.first); });
+
+    std::set<const void*> marks;
+    for (const Ref<AttackCollider>& collider : AttackManage::Instance().ActiveColliders()) {
+        const auto* mark = dynamic_cast<const SPSuddenCollider*>(collider.Get());
+        const AUnitActor* striker = mark && mark->hitData ? mark->hitData->attackActor.Get() : nullptr;
+        if (!striker || striker->IsHero()) continue;
+        marks.insert(mark);
+        if (!seenMarks.contains(mark) && IsOnCamera(mark->Object().Position())) seenMarks[mark] = Notice(inNow);
+    }
+    std::erase_if(seenMarks, [&](const auto& inEntry) { return !marks.contains(inEntry.first); });
+}
+
+const AActorBase* FightBot::ChooseSeenFoe() const {
+    const float now = float(Time::Now());
+    const AActorBase* nearest = nullptr;
+    float least = std::numeric_limits<float>::max();
+    for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors) {
+        if (!monster || monster->IsDie() || !IsOnCamera(monster->Position())) continue;
+        const auto seen = seenFoes.find(monster.Get());
+        if (seen == seenFoes.end() || seen->second.at > now) continue;
+        if (const float away = Distance(hero->Position(), monster->Position()); away < least)
+            least = away, nearest = monster.Get();
+    }
+    if (nearest) return nearest;
+    // The boss's arena and the cursed monsters that keep the exit shut are known without a look.
+    for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors)
+        if (!monster->IsDie() &&
+            (monster->actorType == GameDefine::EActorType::Boss || monster->actorType == GameDefine::EActorType::Curse))
+            return monster.Get();
+    return nullptr;
+}
+
+bool FightBot::TapShown(std::string_view inName) {
+    for (const Button* button : World::FindAll<Button>()) {
+        const SceneObject& object = button->Object();
+        if (!object.IsShown() || !(object.name == inName || (jumpIcon == &object && inName.empty()))) continue;
+        const Widget* widget = object.Get<Widget>();
+        const auto point = widget ? TouchRouter::ScreenPointOf(*widget) : std::nullopt;
+        const Widget* reached = point ? TouchRouter::WidgetAt(*point) : nullptr;
+        for (const SceneObject* up = reached ? &reached->Object() : nullptr; up; up = up->Parent())
+            if (up == &object) {
+                Hold({});
+                Tap(*point);
+                return true;
+            }
+    }
+    return false;
+}
+
+bool FightBot::RunErrand(float inNow) {
+    const auto isMapOpen = [] {
+        const SceneObject* inform = World::FindObject("InformMark");
+        return inform && inform->IsShown();
+    };
+    if (errand == Errand::None) {
+        // The map's icons show once the cells round them have been seen.
+        const bool hasStone = std::ranges::any_of(World::FindAll<InGameMindStone>(),
+                                                  [](const InGameMindStone* inStone) { return inStone->isActie; });
+        jumpIcon = nullptr;
+        for (const Button* button : World::FindAll<Button>()) {
+            const SceneObject& icon = button->Object();
+            const bool isWanted = (hasStone && icon.name.starts_with("MapStone")) ||
+                                  (LocalPlayer::Run().chestKeyCount > 0 && icon.name.starts_with("MapChest"));
+            if (isWanted && icon.IsShown() && !jumpedIcons.contains(&icon)) {
+                jumpIcon = &icon;
+                break;
+            }
+        }
+        if (!jumpIcon) return false;
+        errand = Errand::OpenMap;
+        errandSince = inNow;
+    }
+    if (errand == Errand::Stone || errand == Errand::Chest) return WalkToPlace(inNow);
+
+    // The map's steps, one touch at a time, with the stick let go.
+    Steer(Vec3{0});
+    Hold({});
+    if (inNow > errandSince + ErrandGiveUp) {
+        errand = isMapOpen() ? Errand::CloseMap : Errand::None;
+        if (jumpIcon) jumpedIcons.insert(jumpIcon);
+    }
+    if (frames % FramesPerTap != 0) return true;
+    switch (errand) {
+        case Errand::OpenMap:
+            if (isMapOpen())
+                errand = Errand::TapIcon;
+            else
+                Hold({"M"});
+            break;
+        case Errand::TapIcon:
+            jumpedIcons.insert(jumpIcon);
+            errand = TapShown({}) ? Errand::Confirm : Errand::CloseMap;
+            isStoneJump = jumpIcon->name.starts_with("MapStone");
+            break;
+        case Errand::Confirm:
+            jumped = TapShown("OkButton");
+            keysAtJump = LocalPlayer::Run().chestKeyCount;
+            errand = Errand::CloseMap;
+            break;
+        case Errand::CloseMap:
+            if (isMapOpen()) {
+                Hold({"M"});
+                break;
+            }
+            errand = !std::exchange(jumped, false) ? Errand::None : isStoneJump ? Errand::Stone : Errand::Chest;
+            errandSince = arrivedSince = inNow;
+            break;
+        default: errand = Errand::None;
+    }
+    return true;
+}
+
+bool FightBot::WalkToPlace(float inNow) {
+    const Vec3 at = hero->Position();
+    std::optional<Vec3> place;
+    const auto consider = [&](const SceneObject& inObject) {
+        if (inObject.IsShown() && (!place || Distance(at, inObject.Position()) < Distance(at, *place)))
+            place = inObject.Position();
+    };
+    if (errand == Errand::Stone) {
+        for (const InGameMindStone* stone : World::FindAll<InGameMindStone>())
+            if (stone->isActie) consider(stone->Object());
+    } else {
+        for (const ItemChest* chest : World::FindAll<ItemChest>()) consider(chest->Object());
+    }
+    const bool isDone = errand == Errand::Chest && LocalPlayer::Run().chestKeyCount < keysAtJump;
+    if (!place || isDone || inNow > errandSince + ErrandGiveUp) {
+        errand = Errand::None;
+        stoneChoice.clear();
+        return false;
+    }
+
+    if (errand == Errand::Stone && frames % FramesPerTap == 0) {
+        if (TapShown("BreakSealButton")) {
+            errand = Errand::None;
+            return true;
+        }
+        if (TapShown("OpenStoneButton")) {
+            // The panel opens on Battle; one in two picks Guard instead.
+            stoneChoice = random->Range(0, 2) == 0 ? "GuardSelectButton" : "";
+            return true;
+        }
+    }
+    if (!stoneChoice.empty() && frames % FramesPerTap == FramesPerTap / 2 && TapShown(stoneChoice)) {
+        stoneChoice.clear();
+        return true;
+    }
+
+    // A stone or chest opens as the hero comes up to it; one reached while foes were about is stepped off and on again.
+    constexpr float OnTheSpot = 2, StepOffSeconds = 0.8f, WaitOnTheSpot = 2;
+    Hold({});
+    if (inNow < stepOffUntil) {
+        const Vec3 off = Flat(at - *place);
+        Steer(glm::length(off) > 0.1f ? Normalized(off) : Vec3{1, 0, 0});
+        return true;
+    }
+    if (Distance(at, *place) > OnTheSpot) {
+        arrivedSince = inNow;
+    } else if (inNow > arrivedSince + WaitOnTheSpot) {
+        stepOffUntil = inNow + StepOffSeconds;
+        arrivedSince = inNow + StepOffSeconds;
+    }
+    Steer(HeadingToward(*place));
+    return true;
 }

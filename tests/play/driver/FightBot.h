@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -7,17 +8,23 @@
 #include "engine/scene/Ref.h"
 
 class AActorBase;
+class AAIActor;
 class AHeroActor;
+class RandomStream;
+class SceneObject;
 
 /// Plays a stage as a player would: a finger on the stick, the others on the keys that work the buttons. It walks to
 /// the foes, the portal or the boss, strikes, charges and chains skills, dodges what it sees coming, drinks, takes
 /// passives and taps through conversations. It reads the world to decide, and changes nothing.
 class FightBot {
 public:
-    /// A player who stands and trades blows: it never dodges and never drinks.
-    enum class Style { Dodging, Still };
+    /// `Still`: a player who stands and trades blows: it never dodges and never drinks. `Human`: a player of ordinary
+    /// skill, who sees only what the camera shows, notices it a moment late, misses some dodges, and goes to the seal
+    /// stones and chests by the map's jumps.
+    enum class Style { Dodging, Still, Human };
 
-    FightBot(AHeroActor& inHero, Style inStyle);
+    /// The human draws its reaction times and its misses from the random stream, never from the game's own.
+    FightBot(AHeroActor& inHero, Style inStyle, RandomStream* inRandom = nullptr);
 
     /// Chooses the touches and keys for the coming frame.
     void Think();
@@ -45,10 +52,29 @@ private:
     bool TakePassive();
     /// Dodges a blow about to land, runs on after a dodge, or walks out of a marked spot; false when there is none.
     bool Evade();
-    /// The way away from a blow that a foe is about to land on the hero, if there is one.
+    /// The way away from a blow that a foe is about to land on the hero, if there is one (for the human, one that it
+    /// noticed in time and means to dodge).
     std::optional<Vec3> ThreatDodge() const;
     /// The way out of a spot that a foe has marked for a strike, while the hero stands in one.
     std::optional<Vec3> MarkedSpotEscape() const;
+
+    // The human
+    struct Noticed {
+        float at = 0;           // game seconds at which the reaction is over
+        bool isMissed = false;  // the dodge that it calls for fails
+    };
+    /// Takes in what the camera shows this frame: foes, wind-ups and marked spots, each noticed after a reaction time.
+    void Look(float inNow);
+    Noticed Notice(float inNow);
+    bool IsOnCamera(const Vec3& inPoint) const;
+    /// The nearest foe in view that it has noticed, else the boss or a cursed monster.
+    const AActorBase* ChooseSeenFoe() const;
+    /// Works the map's jumps and the seal stones' panels; true while that takes the frame.
+    bool RunErrand(float inNow);
+    /// Walks to the seal stone or the chest that the hero jumped to, and opens it; false once that is over.
+    bool WalkToPlace(float inNow);
+    /// Touches the shown button of that name (the icon to jump to, for no name), if a touch reaches it.
+    bool TapShown(std::string_view inName);
     std::string SkillKey() const;
     Vec3 HeadingToward(const Vec3& inGoal);
 
@@ -67,4 +93,20 @@ private:
     std::string chargedKey;  // a skill button held down to charge
     float chargeUntil = 0;
     int frames = 0;
+
+    RandomStream* random = nullptr;
+    std::map<const AActorBase*, Noticed> seenFoes;
+    std::map<const AActorBase*, Noticed> seenWindUps;  // while the wind-up lasts
+    std::map<const void*, Noticed> seenMarks;          // by marked spot, while it lasts
+    enum class Errand { None, OpenMap, TapIcon, Confirm, CloseMap, Stone, Chest };
+    Errand errand = Errand::None;
+    float errandSince = 0;
+    const SceneObject* jumpIcon = nullptr;
+    std::set<const SceneObject*> jumpedIcons;
+    bool isStoneJump = false;
+    bool jumped = false;      // the question was answered yes
+    std::string stoneChoice;  // the seal stone's side still to be touched, after its panel opened
+    int keysAtJump = 0;
+    float arrivedSince = 0;  // at the stone or chest
+    float stepOffUntil = 0;
 };

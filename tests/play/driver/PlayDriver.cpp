@@ -212,6 +212,8 @@ void PlayDriver::Run(std::string_view inLine) {
         Fight(rest.empty() ? FightBot::Style::Dodging : FightBot::Style::Still);
     } else if (command == "fight" && words.size() == 3 && words[1] == "for") {
         Fight(FightBot::Style::Dodging, NumberOf(words[2]));
+    } else if (command == "fight" && rest == "human") {
+        Fight(FightBot::Style::Human);
     } else if (command == "drop" && (words.size() == 2 || words.size() == 3)) {
         Drop(static_cast<int>(NumberOf(words[1])), words.size() == 3 ? static_cast<int>(NumberOf(words[2])) : 1);
     } else if (command == "run" && words.size() == 4) {
@@ -380,7 +382,7 @@ void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds, const FightAim&
     };
     Until([&] { return hero->aiController && hero->aiController->IsEnabled(); });
 
-    FightBot bot(*hero, inStyle);
+    FightBot bot(*hero, inStyle, &random);
     float health = 1;  // as the hero last stood, since a scene change takes the hero away
     while (outcome().empty()) {
         const Vec3 from = hero->Position();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "actors/AHeroActor.h"
@@ -127,6 +128,13 @@ private:
     int frames = 0;
 };
 
+/// Milliseconds of processor time that all threads of the process have used, the graphics driver's among them.
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 void PlayFrames(benchmark::State& ioState, int inMonsters, bool inDraw, bool inShadows) {
     if (inDraw && !Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     Arena arena(FightStageID, inShadows);
@@ -134,10 +142,13 @@ void PlayFrames(benchmark::State& ioState, int inMonsters, bool inDraw, bool inS
     for (int frame = 0; frame < FramesToSettle; ++frame) arena.Step(inMonsters, inDraw);
     arena.framesHurt = 0;
     DrawnCounter drawn;
+    const double startMilliseconds = ProcessMilliseconds();
     for (auto _ : ioState) {
         arena.Step(inMonsters, inDraw);
         if (inDraw) drawn.Add(Window::Counts());
     }
+    // Unlike the time of the benchmark's own thread, this counts the driver's threads too, and hardly depends on load.
+    ioState.counters["allCpuMs"] = (ProcessMilliseconds() - startMilliseconds) / double(ioState.iterations());
     ioState.counters["hurt"] = double(arena.framesHurt) / double(ioState.iterations());
     if (!inDraw) return;
     drawn.Report(ioState);

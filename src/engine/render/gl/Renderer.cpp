@@ -248,9 +248,11 @@ std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera)
         const bool isOpaque = renderer->material.blend == Blend::Opaque;
         const bool isFaded =
             isOpaque && kept && inCamera.seeThrough.Has(renderer->Object().layer) && Crosses(bounds, eye, sightEnd);
-        // Opaque ones from the front, so that hidden pixels cost nothing; blended ones from the back.
+        // Opaque ones from the front, so that hidden pixels cost nothing, each by its far side, so that a room comes
+        // after the actors that stand in it; blended ones from the back.
         const float distance = glm::dot(bounds.Center(), sight);
-        seen.push_back({renderer, bounds, isOpaque && !isFaded ? distance : -distance,
+        const float farSide = distance + glm::dot(glm::abs(sight), bounds.Size() * 0.5f);
+        seen.push_back({renderer, bounds, isOpaque && !isFaded ? farSide : -distance,
                         isFaded ? BlendedQueue : renderer->material.Queue(), isFaded});
     }
     std::stable_sort(seen.begin(), seen.end(), [](const PlacedMesh& inA, const PlacedMesh& inB) {
@@ -291,7 +293,7 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
     if (isCountingCover) return CountMesh(inMesh);
     const Material& material = renderer.material;
     const Lighting::Lamps lamps = material.lit ? inLighting.LampsFor(inMesh.bounds) : Lighting::Lamps{};
-    const int lampSlots = (lamps.count + 1) / 2 * 2;
+    const int lampSlots = lamps.count;  // each is paid for by every pixel of the mesh
     const bool isShadowed = material.lit && renderer.receiveShadows && inLighting.shadows != ShadowMode::None;
     const int shadowTaps = !isShadowed ? 0 : inLighting.shadows == ShadowMode::Soft && samples > 0 ? 4 : 1;
 

@@ -290,7 +290,27 @@ void Renderer::UploadDrawList() {
 void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting) {
     const MeshRenderer& renderer = *inMesh.renderer;
     Count(*meshPass, renderer.mesh->triangles.size() / 3);
-    if (isCountingCover) return CountMesh(inMesh);
+    const bool isBlended = renderer.material.blend != Blend::Opaque || inMesh.isFaded;
+    if (isCountingCover) {
+        ShaderProgram& program = Program(Shaders::Cover);
+        if (Activate(program)) program.Set("viewProjection", viewProjection);
+        program.Set("model", renderer.Object().WorldMatrix());
+    } else {
+        UseMeshProgram(inMesh, inCamera, inLighting, isBlended);
+    }
+
+    Switch(GL_BLEND, isBlended || isCountingCover);  // the cover's shader adds without covering
+    glDepthMask(!isBlended);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    FaceOutward(renderer.Object().WorldMatrix());
+    GpuMesh::Draw(*renderer.mesh);
+}
+
+void Renderer::UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting,
+                              bool inIsBlended) {
+    const MeshRenderer& renderer = *inMesh.renderer;
     const Material& material = renderer.material;
     const Lighting::Lamps lamps = material.lit ? inLighting.LampsFor(inMesh.bounds) : Lighting::Lamps{};
     const int lampSlots = lamps.count;  // each is paid for by every pixel of the mesh
@@ -310,24 +330,15 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
         program.Set("toShadow", inLighting.toShadow);
         program.Set("shadowMap", ShadowUnit);
     }
-    const bool isBlended = material.blend != Blend::Opaque || inMesh.isFaded;
     program.Set("model", renderer.Object().WorldMatrix());
     program.Set("tint", std::bit_cast<Vec4>(inMesh.isFaded ? material.color.WithAlpha(material.color.a * FadedOpacity)
                                                            : material.color));
     program.Set("added", std::bit_cast<Vec4>(material.addColor));
-    program.Set("surface", Vec4(material.lit, material.vertexGlow, isBlended, material.blend == Blend::Additive));
+    program.Set("surface", Vec4(material.lit, material.vertexGlow, inIsBlended, material.blend == Blend::Additive));
     if (lampSlots > 0) {
         program.Set("lampPlaces", lamps.places, lampSlots);
         program.Set("lampColors", lamps.colors, lampSlots);
     }
-
-    Switch(GL_BLEND, isBlended);
-    glDepthMask(!isBlended);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    FaceOutward(renderer.Object().WorldMatrix());
-    GpuMesh::Draw(*renderer.mesh);
 }
 
 void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea) {
@@ -349,21 +360,6 @@ void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea
     glDepthMask(GL_FALSE);
     glBindVertexArray(flatLayout);
     glDrawArrays(GL_TRIANGLES, GLint(inBatch.first), GLsizei(inBatch.count));
-}
-
-void Renderer::CountMesh(const PlacedMesh& inMesh) {
-    const MeshRenderer& renderer = *inMesh.renderer;
-    ShaderProgram& program = Program(Shaders::Cover);
-    if (Activate(program)) program.Set("viewProjection", viewProjection);
-    program.Set("model", renderer.Object().WorldMatrix());
-    const bool isBlended = renderer.material.blend != Blend::Opaque || inMesh.isFaded;
-    glEnable(GL_BLEND);
-    glDepthMask(!isBlended);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    FaceOutward(renderer.Object().WorldMatrix());
-    GpuMesh::Draw(*renderer.mesh);
 }
 
 void Renderer::Count(FrameCounts::Pass& ioPass, size_t inTriangles) {

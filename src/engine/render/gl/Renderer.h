@@ -49,9 +49,8 @@ private:
     void FillDrawList(Camera& ioCamera, float inPixelsPerUnit);
     void UploadDrawList();
     void DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting);
+    void UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting, bool inIsBlended);
     void DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea);
-    /// Draws the mesh as DrawMesh would, adding one to each pixel that it shades.
-    void CountMesh(const PlacedMesh& inMesh);
     static void Count(FrameCounts::Pass& ioPass, size_t inTriangles);
     ShaderProgram& Program(const char* inSource, int inFirstOption = 0, int inSecondOption = 0);
     /// Makes it current; true when this camera has not used it before.

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "actors/AHeroActor.h"
@@ -100,14 +102,62 @@ private:
     std::optional<FightBot> bot;
 };
 
+/// Per frame, what each pass drew; and, in the last frame, how often the pixels were shaded.
+class DrawnCounter {
+public:
+    void Add(const FrameCounts& inCounts) {
+        const FrameCounts::Pass* passes[] = {&inCounts.shadows, &inCounts.scene, &inCounts.effects, &inCounts.screen};
+        for (int i = 0; i < PassCount; ++i) triangles[i] += passes[i]->triangles, drawCalls[i] += passes[i]->drawCalls;
+        ++frames;
+    }
+
+    void Report(benchmark::State& ioState) const {
+        static constexpr const char* names[PassCount] = {"shadow", "scene", "effects", "screen"};
+        for (int i = 0; i < PassCount; ++i) {
+            ioState.counters[fmt::format("{}Tris", names[i])] = double(triangles[i]) / frames;
+            ioState.counters[fmt::format("{}Calls", names[i])] = double(drawCalls[i]) / frames;
+        }
+        const FrameCover cover = Window::CountCover();
+        ioState.counters["shaded/px"] = cover.Mean();
+        ioState.counters["twice%"] = 100 * cover.ShareAtLeast(2);
+    }
+
+private:
+    static constexpr int PassCount = 4;
+    int64_t triangles[PassCount] = {}, drawCalls[PassCount] = {};
+    int frames = 0;
+};
+
+/// Milliseconds of processor time that all threads of the process have used, the graphics driver's among them.
+double ProcessMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 void PlayFrames(benchmark::State& ioState, int inMonsters, bool inDraw, bool inShadows) {
     if (inDraw && !Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     Arena arena(FightStageID, inShadows);
     arena.WaitForHero();
     for (int frame = 0; frame < FramesToSettle; ++frame) arena.Step(inMonsters, inDraw);
     arena.framesHurt = 0;
-    for (auto _ : ioState) arena.Step(inMonsters, inDraw);
+    DrawnCounter drawn;
+    const double startMilliseconds = ProcessMilliseconds();
+    for (auto _ : ioState) {
+        arena.Step(inMonsters, inDraw);
+        if (inDraw) drawn.Add(Window::Counts());
+    }
+    // Unlike the time of the benchmark's own thread, this counts the driver's threads too, and hardly depends on load.
+    ioState.counters["allCpuMs"] = (ProcessMilliseconds() - startMilliseconds) / double(ioState.iterations());
     ioState.counters["hurt"] = double(arena.framesHurt) / double(ioState.iterations());
+    if (!inDraw) return;
+    drawn.Report(ioState);
+    // The last frame, as this machine shows it and as a graphics card would.
+    if (const char* folder = std::getenv("BENCH_SHOTS")) {
+        const std::string name = std::string(folder) + (inShadows ? "/FrameFightShadows" : "/FrameFight");
+        Window::SavePicture(name + ".png", true);
+        Window::SavePicture(name + "-smoothed.png");
+    }
 }
 
 /// A whole frame at 1280 x 720: the hero and 12 monsters fighting in a generated room, effects and the battle screen.

@@ -143,15 +143,23 @@ void Window::Draw() {
     if (windowMode == Mode::Offscreen) glFinish();
 }
 
-bool Window::SavePicture(const std::string& inPath) {
+bool Window::SavePicture(const std::string& inPath, bool inAsShown) {
     if (!IsOpen()) Open(Mode::Offscreen);
     const Vec2i size{ScreenSize};
-    std::vector<Color32> pixels = renderer->Capture(size, SmoothingSamples);
+    std::vector<Color32> pixels = renderer->Capture(size, inAsShown && drawsInSoftware ? 0 : SmoothingSamples);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
     const bool isSaved = surface && IMG_SavePNG(surface, inPath.c_str()) == 0;
     SDL_FreeSurface(surface);
     return isSaved;
+}
+
+const FrameCounts& Window::Counts() {
+    return renderer->Counts();
+}
+
+FrameCover Window::CountCover() {
+    return renderer->CountCover(Vec2i(ScreenSize));
 }
 
 void Window::ShowError(const std::string& inMessage) {

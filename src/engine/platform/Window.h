@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/render/FrameCounts.h"
+
 /// The one window, with its OpenGL ES 3 context. The picture keeps the shape 16:9 in it.
 namespace Window {
 
@@ -21,8 +23,13 @@ void Resize(int inWidth, int inHeight, bool inFullScreen);
 bool PumpEvents();
 /// Draws the world and shows it.
 void Draw();
-/// Draws the world into a PNG file, opening an offscreen window if there is none.
-bool SavePicture(const std::string& inPath);
+/// Draws the world into a PNG file, opening an offscreen window if there is none: smoothed as on a graphics card, or
+/// as this machine draws it into the window.
+bool SavePicture(const std::string& inPath, bool inAsShown = false);
+/// Of the last frame drawn.
+const FrameCounts& Counts();
+/// Draws the world again, counting how often each pixel is shaded.
+FrameCover CountCover();
 void ShowError(const std::string& inMessage);
 
 }  // namespace Window

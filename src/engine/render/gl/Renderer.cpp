@@ -100,6 +100,21 @@ std::vector<Color32> Renderer::Capture(Vec2i inSize, int inSamples) {
     return pixels;
 }
 
+FrameCover Renderer::CountCover(Vec2i inSize) {
+    samples = 0;
+    isCountingCover = true;
+    const FrameCounts drawn = counts;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, DrawToTarget(inSize).ReadBuffer());
+    isCountingCover = false;
+    counts = drawn;
+    std::vector<Color32> pixels(size_t(inSize.x * inSize.y));
+    glReadPixels(0, 0, inSize.x, inSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    FrameCover cover;
+    cover.counts.reserve(pixels.size());
+    for (const Color32& pixel : pixels) cover.counts.push_back(pixel.r);
+    return cover;
+}
+
 const RenderTarget& Renderer::DrawToTarget(Vec2i inSize) {
     if (!screenTarget || screenTarget->texture.size != inSize || screenTarget->samples != samples)
         screenTarget = std::make_unique<RenderTarget>(inSize, samples);
@@ -109,6 +124,7 @@ const RenderTarget& Renderer::DrawToTarget(Vec2i inSize) {
 }
 
 void Renderer::DrawCameras(const Destination& inScreen) {
+    counts = {};
     meshes.clear();
     MeshRenderer::All().ForEach([&](const MeshRenderer& inRenderer) {
         if (inRenderer.mesh && !inRenderer.mesh->triangles.empty())
@@ -142,6 +158,8 @@ void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bo
     const std::vector<PlacedMesh> sorted = SortedMeshes(ioCamera);
     Lighting lighting(ioCamera);
     if (lighting.shadows != ShadowMode::None) DrawShadows(ioCamera, lighting);
+    const bool isMain = &ioCamera == Camera::Main();
+    meshPass = batchPass = isMain ? &counts.scene : &counts.screen;  // the sky is of the scene
 
     Target(inDestination.framebuffer, area);
     DrawBackground(ioCamera, lighting, area, inIsBackmost);
@@ -150,6 +168,7 @@ void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bo
     viewProjection = ioCamera.ViewProjection();
     usedPrograms.clear();
     FillDrawList(ioCamera, float(area.size.y) / ScreenSize.y);
+    batchPass = isMain ? &counts.effects : &counts.screen;
     auto mesh = sorted.begin();
     for (const DrawList::Batch& batch : drawList.batches) {
         for (; mesh != sorted.end() && mesh->queue <= batch.queue; ++mesh) DrawMesh(*mesh, ioCamera, lighting);
@@ -186,6 +205,7 @@ void Renderer::DrawShadows(const Camera& inCamera, Lighting& ioLighting) {
             continue;
         FaceOutward(renderer->Object().WorldMatrix());
         program.Set("placement", ioLighting.toShadow * renderer->Object().WorldMatrix());
+        Count(counts.shadows, renderer->mesh->triangles.size() / 3);
         GpuMesh::Draw(*renderer->mesh);
     }
 }
@@ -196,7 +216,9 @@ void Renderer::DrawBackground(const Camera& inCamera, const Lighting& inLighting
     if (!inIsBackmost && inCamera.background.a == 0) return;
     const Color low{inLighting.fogColor.r, inLighting.fogColor.g, inLighting.fogColor.b};
     const Color high{inLighting.skyColor.r, inLighting.skyColor.g, inLighting.skyColor.b};
-    const Color clear = showsSky ? low : DrawList::Blended(inCamera.background).ToColor();
+    const Color clear = isCountingCover ? Color{0, 0, 0, 0}
+                        : showsSky      ? low
+                                        : DrawList::Blended(inCamera.background).ToColor();
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
     if (!showsSky || low == high) return;
@@ -226,9 +248,11 @@ std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera)
         const bool isOpaque = renderer->material.blend == Blend::Opaque;
         const bool isFaded =
             isOpaque && kept && inCamera.seeThrough.Has(renderer->Object().layer) && Crosses(bounds, eye, sightEnd);
-        // Opaque ones from the front, so that hidden pixels cost nothing; blended ones from the back.
+        // Opaque ones from the front, so that hidden pixels cost nothing, each by its far side, so that a room comes
+        // after the actors that stand in it; blended ones from the back.
         const float distance = glm::dot(bounds.Center(), sight);
-        seen.push_back({renderer, bounds, isOpaque && !isFaded ? distance : -distance,
+        const float farSide = distance + glm::dot(glm::abs(sight), bounds.Size() * 0.5f);
+        seen.push_back({renderer, bounds, isOpaque && !isFaded ? farSide : -distance,
                         isFaded ? BlendedQueue : renderer->material.Queue(), isFaded});
     }
     std::stable_sort(seen.begin(), seen.end(), [](const PlacedMesh& inA, const PlacedMesh& inB) {
@@ -265,9 +289,31 @@ void Renderer::UploadDrawList() {
 
 void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting) {
     const MeshRenderer& renderer = *inMesh.renderer;
+    Count(*meshPass, renderer.mesh->triangles.size() / 3);
+    const bool isBlended = renderer.material.blend != Blend::Opaque || inMesh.isFaded;
+    if (isCountingCover) {
+        ShaderProgram& program = Program(Shaders::Cover);
+        if (Activate(program)) program.Set("viewProjection", viewProjection);
+        program.Set("model", renderer.Object().WorldMatrix());
+    } else {
+        UseMeshProgram(inMesh, inCamera, inLighting, isBlended);
+    }
+
+    Switch(GL_BLEND, isBlended || isCountingCover);  // the cover's shader adds without covering
+    glDepthMask(!isBlended);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    FaceOutward(renderer.Object().WorldMatrix());
+    GpuMesh::Draw(*renderer.mesh);
+}
+
+void Renderer::UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting,
+                              bool inIsBlended) {
+    const MeshRenderer& renderer = *inMesh.renderer;
     const Material& material = renderer.material;
     const Lighting::Lamps lamps = material.lit ? inLighting.LampsFor(inMesh.bounds) : Lighting::Lamps{};
-    const int lampSlots = (lamps.count + 1) / 2 * 2;
+    const int lampSlots = lamps.count;  // each is paid for by every pixel of the mesh
     const bool isShadowed = material.lit && renderer.receiveShadows && inLighting.shadows != ShadowMode::None;
     const int shadowTaps = !isShadowed ? 0 : inLighting.shadows == ShadowMode::Soft && samples > 0 ? 4 : 1;
 
@@ -284,32 +330,26 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
         program.Set("toShadow", inLighting.toShadow);
         program.Set("shadowMap", ShadowUnit);
     }
-    const bool isBlended = material.blend != Blend::Opaque || inMesh.isFaded;
     program.Set("model", renderer.Object().WorldMatrix());
     program.Set("tint", std::bit_cast<Vec4>(inMesh.isFaded ? material.color.WithAlpha(material.color.a * FadedOpacity)
                                                            : material.color));
     program.Set("added", std::bit_cast<Vec4>(material.addColor));
-    program.Set("surface", Vec4(material.lit, material.vertexGlow, isBlended, material.blend == Blend::Additive));
+    program.Set("surface", Vec4(material.lit, material.vertexGlow, inIsBlended, material.blend == Blend::Additive));
     if (lampSlots > 0) {
         program.Set("lampPlaces", lamps.places, lampSlots);
         program.Set("lampColors", lamps.colors, lampSlots);
     }
-
-    Switch(GL_BLEND, isBlended);
-    glDepthMask(!isBlended);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    FaceOutward(renderer.Object().WorldMatrix());
-    GpuMesh::Draw(*renderer.mesh);
 }
 
 void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea) {
     if (inBatch.count == 0) return;
     const DrawList::Style& style = inBatch.style;
-    ShaderProgram& program = Program(Shaders::Flat, style.texture != nullptr);
+    Count(*batchPass, inBatch.count / 3);
+    ShaderProgram& program =
+        isCountingCover ? Program(Shaders::Cover) : Program(Shaders::Flat, style.texture != nullptr);
     if (Activate(program)) program.Set("viewProjection", viewProjection);
-    if (style.texture) GpuTexture::Bind(*style.texture);
+    if (isCountingCover) program.Set("model", Mat4{1});
+    if (style.texture && !isCountingCover) GpuTexture::Bind(*style.texture);
 
     const Vec4 clip = glm::round(style.clip * Vec4(inArea.size, inArea.size));
     Confine({inArea.origin + Vec2i(clip.x, clip.y), Vec2i(clip.z - clip.x, clip.w - clip.y)});
@@ -320,6 +360,11 @@ void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea
     glDepthMask(GL_FALSE);
     glBindVertexArray(flatLayout);
     glDrawArrays(GL_TRIANGLES, GLint(inBatch.first), GLsizei(inBatch.count));
+}
+
+void Renderer::Count(FrameCounts::Pass& ioPass, size_t inTriangles) {
+    ioPass.triangles += int(inTriangles);
+    ++ioPass.drawCalls;
 }
 
 ShaderProgram& Renderer::Program(const char* inSource, int inFirstOption, int inSecondOption) {

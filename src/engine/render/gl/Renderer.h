@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/FrameCounts.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/render/gl/Lighting.h"
@@ -20,6 +21,11 @@ public:
     void DrawToWindow(const PixelRect& inPicture, Vec2i inResolution, int inSamples);
     /// Opaque pixels, top row first.
     std::vector<Color32> Capture(Vec2i inSize, int inSamples);
+    /// Draws the frame again, unsmoothed, counting how often each pixel is shaded. Slow: for measuring only.
+    FrameCover CountCover(Vec2i inSize);
+
+    /// Of the last frame drawn.
+    const FrameCounts& Counts() const { return counts; }
 
 private:
     struct Destination {
@@ -43,7 +49,9 @@ private:
     void FillDrawList(Camera& ioCamera, float inPixelsPerUnit);
     void UploadDrawList();
     void DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting);
+    void UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting, bool inIsBlended);
     void DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea);
+    static void Count(FrameCounts::Pass& ioPass, size_t inTriangles);
     ShaderProgram& Program(const char* inSource, int inFirstOption = 0, int inSecondOption = 0);
     /// Makes it current; true when this camera has not used it before.
     bool Activate(ShaderProgram& inProgram);
@@ -56,10 +64,14 @@ private:
     // Of the frame
     int samples = 0;
     std::vector<PlacedMesh> meshes;
+    FrameCounts counts;
+    bool isCountingCover = false;
 
     // Of the camera
     Mat4 viewProjection{1};
     DrawList drawList;
     std::vector<ShaderProgram*> usedPrograms;
     ShaderProgram* activeProgram = nullptr;
+    FrameCounts::Pass* meshPass = nullptr;  // what its draws count toward
+    FrameCounts::Pass* batchPass = nullptr;
 };

@@ -96,6 +96,18 @@ void main() {}
 #endif
 )";
 
+/// Adds one to the red of each pixel shaded, and covers nothing, for counting how often each pixel is shaded.
+inline constexpr const char* Cover = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+uniform mat4 viewProjection, model;
+void main() { gl_Position = viewProjection * model * vec4(position, 1.0); }
+#else
+out vec4 pixel;
+void main() { pixel = vec4(1.0 / 255.0, 0.0, 0.0, 0.0); }
+#endif
+)";
+
 /// Defines: TEXTURED (0 or 1).
 inline constexpr const char* Flat = R"(
 VARYING vec4 tint;

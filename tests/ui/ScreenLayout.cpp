@@ -168,7 +168,16 @@ std::vector<std::string> ScreenLayoutFaults() {
 
     for (size_t below = 0; below < shown.size(); ++below) {
         const Shown& a = shown[below];
-        if (isHidden[below]) continue;
+        if (isHidden[below]) {
+            // A mark on the map that another takes in whole can be neither seen nor touched.
+            for (size_t above = below + 1; above < shown.size() && a.onMap && a.kind == Shown::Kind::Button; ++above)
+                if (shown[above].onMap == a.onMap && shown[above].kind == Shown::Kind::Button &&
+                    Holds(shown[above].box, a.box)) {
+                    faults.push_back(shown[above].name + " hides " + a.name);
+                    break;
+                }
+            continue;
+        }
         for (size_t above = below + 1; above < shown.size(); ++above) {
             const Shown& b = shown[above];
             if (!Crosses(a.box, b.box) || IsBelow(b.object, a.object) || IsBelow(a.object, b.object) ||

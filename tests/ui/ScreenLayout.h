@@ -15,6 +15,6 @@
 /// plate
 ///   (its own, or an opaque one) drawn between them.
 /// - What lies below another in the tree sits on it (a button's own label, a badge on its icon): they may overlap, and
-///   so may the marks on the battle map. An opaque sprite that takes a widget in whole hides it, and a shade over the
-///   whole screen (a window's dimmed cover) hides all that is drawn before it.
+///   so may the marks on the battle map, though none may take another in whole. An opaque sprite that takes a widget
+///   in whole hides it, and a shade over the whole screen (a window's dimmed cover) hides all that is drawn before it.
 std::vector<std::string> ScreenLayoutFaults();

@@ -117,7 +117,9 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
         Walk(locale,
              {
-                 {"merchant", "until shown ShopOpenButton; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
+                 // The big map opened by him covers his button and his greeting.
+                 {"map at the merchant's", "until shown ShopOpenButton; wait 0.5; key M; wait 1"},
+                 {"merchant", "key M; wait 0.5; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
                  {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
                  {"relic removal", "tap OkButton; wait 1; tap RemoveRelicButton; until shown RemoveButton; wait 0.5"},
              });

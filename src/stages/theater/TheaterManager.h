@@ -42,6 +42,10 @@ public:
     /// gives the highest float.
     void KeepBubblesLeftOf(float inEdge);
 
+    /// Keeps the speech bubbles below a bar's lower edge, in interface units, while it is shown; a bar that goes
+    /// gives the highest float.
+    void KeepBubblesBelow(float inEdge);
+
     /// Freezes or releases everyone who is driven by a state graph.
     static void SetEnableActor(bool isActive);
 

@@ -1,5 +1,7 @@
 #include "ui/lobby/dungeon/UIWorldDungeonManager.h"
 
+#include <limits>
+
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
@@ -99,6 +101,7 @@ void UIWorldDungeonManager::CreateStageSlot() {
 }
 
 void UIWorldDungeonManager::ShowDungeon() {
+    TheaterManager::Instance().KeepBubblesBelow(barEdge);
     TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::DungeonEnter);
     dungeonRoot->Show();
     dungeonWallet->UpdateTicket();
@@ -113,6 +116,7 @@ void UIWorldDungeonManager::ShowDungeon() {
 }
 
 void UIWorldDungeonManager::DIsableDungeon() {
+    TheaterManager::Instance().KeepBubblesBelow(std::numeric_limits<float>::max());
     dungeonRoot->Hide();
 }
 

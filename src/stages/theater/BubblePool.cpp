@@ -27,8 +27,9 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const Vec3 onScreen = worldCamera->WorldToScreen(target->Position());
         Object().SetPosition(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}));
         const Vec3 place = glm::round(Object().LocalPosition());
-        Object().SetLocalPosition({std::min(place.x, eventSender->rightEdge - halfWidth),
-                                   std::min({place.y, maxHeight, eventSender->topEdge - topReach}), 0});
+        Object().SetLocalPosition(
+            {std::max(std::min(place.x, eventSender->rightEdge - halfWidth), eventSender->leftEdge + halfWidth),
+             std::min({place.y, maxHeight, eventSender->topEdge - topReach}), 0});
         co_await NextFrame();
     }
     Deactive();

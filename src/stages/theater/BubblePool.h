@@ -55,6 +55,11 @@ public:
     void KeepBelow(float inEdge) { topEdge = inEdge; }
     float topEdge = std::numeric_limits<float>::max();
 
+    /// While a panel holds the left of the screen, every slot keeps to the right of its edge (in interface units). No
+    /// panel: the lowest float.
+    void KeepRightOf(float inEdge) { leftEdge = inEdge; }
+    float leftEdge = std::numeric_limits<float>::lowest();
+
 protected:
     /// The actor's slot, shown. A new one is a copy of the pattern.
     SceneObject& SlotFor(const AActorBase& inActor, const SceneObject& inPattern);

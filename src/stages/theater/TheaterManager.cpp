@@ -107,6 +107,11 @@ void TheaterManager::KeepBubblesBelow(float inEdge) {
     conversation->KeepBelow(inEdge);
 }
 
+void TheaterManager::KeepBubblesRightOf(float inEdge) {
+    SetUp();
+    conversation->KeepRightOf(inEdge);
+}
+
 void TheaterManager::SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion) {
     SetUp();
     emotion->SetEmotion(inWorldCamera, inActor, inEmotion);

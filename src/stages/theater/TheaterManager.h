@@ -46,6 +46,10 @@ public:
     /// gives the highest float.
     void KeepBubblesBelow(float inEdge);
 
+    /// Keeps the speech bubbles right of a panel's edge, in interface units, while it is shown; a panel that goes
+    /// gives the lowest float.
+    void KeepBubblesRightOf(float inEdge);
+
     /// Freezes or releases everyone who is driven by a state graph.
     static void SetEnableActor(bool isActive);
 

@@ -102,6 +102,7 @@ void UIWorldDungeonManager::CreateStageSlot() {
 
 void UIWorldDungeonManager::ShowDungeon() {
     TheaterManager::Instance().KeepBubblesBelow(barEdge);
+    TheaterManager::Instance().KeepBubblesRightOf(panelEdge);
     TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::DungeonEnter);
     dungeonRoot->Show();
     dungeonWallet->UpdateTicket();
@@ -117,6 +118,7 @@ void UIWorldDungeonManager::ShowDungeon() {
 
 void UIWorldDungeonManager::DIsableDungeon() {
     TheaterManager::Instance().KeepBubblesBelow(std::numeric_limits<float>::max());
+    TheaterManager::Instance().KeepBubblesRightOf(std::numeric_limits<float>::lowest());
     dungeonRoot->Hide();
 }
 

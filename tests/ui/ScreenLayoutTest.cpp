@@ -53,12 +53,14 @@ TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
         Launch(locale);
         LocalPlayer::Account().theater.clear();  // the lobby's first talk comes again
         World::LoadScene("Title");
-        // The goddess's invitation to the tutorial, on the first visit to the dungeon screen, is not looked at: her
-        // bubbles are held at the top of the screen while she floats above that view, over its top bar.
         Walk(locale,
              {
                  {"first talk",
                   "until scene Title; wait 1; tap START; until scene World; until shown Window/SkipButton; wait 2"},
+                 // The goddess's last line of her invitation to the tutorial, beside the hero, under the top bar.
+                 {"first visit to the dungeon screen",
+                  "tap Window/SkipButton; until gone Window/SkipButton; until shown DungeonButton; tap DungeonButton; "
+                  "until shown EnterButton; wait 6.5"},
              });
     }
 }

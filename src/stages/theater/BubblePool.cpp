@@ -1,5 +1,7 @@
 #include "stages/theater/BubblePool.h"
 
+#include <algorithm>
+
 #include "actors/AActorBase.h"
 #include "data/StaticFunction.h"
 #include "engine/animation/ClipPlayer.h"
@@ -26,7 +28,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         Object().SetPosition(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}));
         const Vec3 place = glm::round(Object().LocalPosition());
         Object().SetLocalPosition(
-            {std::min(place.x, eventSender->rightEdge - halfWidth), std::min(place.y, maxHeight), 0});
+            {std::max(std::min(place.x, eventSender->rightEdge - halfWidth), eventSender->leftEdge + halfWidth),
+             std::min({place.y, maxHeight, eventSender->topEdge - topReach}), 0});
         co_await NextFrame();
     }
     Deactive();

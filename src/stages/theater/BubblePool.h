@@ -25,6 +25,7 @@ protected:
     void Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPlayer& inAnim);
 
     float halfWidth = 0;  // of what is shown, in interface units
+    float topReach = 0;   // from the slot's place to the top of what is shown, in interface units
 
 private:
     Routine Cor_CheckEndTime(float inLifetime);
@@ -48,6 +49,16 @@ public:
     /// so that what an actor says beside the window is read whole. No edge: the highest float.
     void KeepLeftOf(float inEdge) { rightEdge = inEdge; }
     float rightEdge = std::numeric_limits<float>::max();
+
+    /// While a bar holds the top of the screen, every slot keeps what it shows below the bar's lower edge (in
+    /// interface units), so that it is read whole over the screen. No bar: the highest float.
+    void KeepBelow(float inEdge) { topEdge = inEdge; }
+    float topEdge = std::numeric_limits<float>::max();
+
+    /// While a panel holds the left of the screen, every slot keeps to the right of its edge (in interface units). No
+    /// panel: the lowest float.
+    void KeepRightOf(float inEdge) { leftEdge = inEdge; }
+    float leftEdge = std::numeric_limits<float>::lowest();
 
 protected:
     /// The actor's slot, shown. A new one is a copy of the pattern.

@@ -102,6 +102,16 @@ void TheaterManager::KeepBubblesLeftOf(float inEdge) {
     conversation->KeepLeftOf(inEdge);
 }
 
+void TheaterManager::KeepBubblesBelow(float inEdge) {
+    SetUp();
+    conversation->KeepBelow(inEdge);
+}
+
+void TheaterManager::KeepBubblesRightOf(float inEdge) {
+    SetUp();
+    conversation->KeepRightOf(inEdge);
+}
+
 void TheaterManager::SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion) {
     SetUp();
     emotion->SetEmotion(inWorldCamera, inActor, inEmotion);

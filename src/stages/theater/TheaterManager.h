@@ -42,6 +42,14 @@ public:
     /// gives the highest float.
     void KeepBubblesLeftOf(float inEdge);
 
+    /// Keeps the speech bubbles below a bar's lower edge, in interface units, while it is shown; a bar that goes
+    /// gives the highest float.
+    void KeepBubblesBelow(float inEdge);
+
+    /// Keeps the speech bubbles right of a panel's edge, in interface units, while it is shown; a panel that goes
+    /// gives the lowest float.
+    void KeepBubblesRightOf(float inEdge);
+
     /// Freezes or releases everyone who is driven by a state graph.
     static void SetEnableActor(bool isActive);
 

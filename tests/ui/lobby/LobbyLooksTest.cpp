@@ -134,6 +134,11 @@ TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLan
             Play(reach);
             expectFullSize(screen);
             if (std::string_view(screen) != "story book") continue;
+            // Each title reads on one line of its button, those below the list's fold too.
+            for (Label* title : World::FindAll<Label>()) {
+                if (!title->Object().IsShown() || !title->Object().GetInParents<UIWorldStoryBookSlot>()) continue;
+                EXPECT_LT(title->PrintedSize().y, 1.5f * title->fontSize) << title->PlainText() << " wraps";
+            }
             // Every story, those below the list's fold too.
             for (const TStoryBook* story : LocalPlayer::TableManager().storyBookData.GetAllTable()) {
                 World::Find<UIWorldStoryBook>()->OnSelectSlot(*story);

@@ -1,5 +1,7 @@
 #include "ui/lobby/dungeon/UIWorldDungeonManager.h"
 
+#include <limits>
+
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
@@ -99,6 +101,8 @@ void UIWorldDungeonManager::CreateStageSlot() {
 }
 
 void UIWorldDungeonManager::ShowDungeon() {
+    TheaterManager::Instance().KeepBubblesBelow(barEdge);
+    TheaterManager::Instance().KeepBubblesRightOf(panelEdge);
     TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::DungeonEnter);
     dungeonRoot->Show();
     dungeonWallet->UpdateTicket();
@@ -113,6 +117,8 @@ void UIWorldDungeonManager::ShowDungeon() {
 }
 
 void UIWorldDungeonManager::DIsableDungeon() {
+    TheaterManager::Instance().KeepBubblesBelow(std::numeric_limits<float>::max());
+    TheaterManager::Instance().KeepBubblesRightOf(std::numeric_limits<float>::lowest());
     dungeonRoot->Hide();
 }
 

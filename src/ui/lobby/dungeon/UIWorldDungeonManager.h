@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "data/widgets/WidgetPool.h"
@@ -86,8 +87,12 @@ private:
     WidgetPool<UIWorldDungeonStageSlot> slots;
     Ref<UIWorldDungeonScreen> eventsender;
     int currentSelectStageID = 0;
+    // The lower edge of the view's top bar and the right edge of its stage panel, in interface units: the goddess
+    // speaks under the one and right of the other, where she trails the hero behind the panel.
+    float barEdge = std::numeric_limits<float>::max();
+    float panelEdge = std::numeric_limits<float>::lowest();
 
     COMPONENT(UIWorldDungeonManager, Component, dungeonWallet, heroGrowthInfo, dungeonRoot, scrollView, grid,
               lobbyButton, enterButton, tutoButton, skillChangeBtn, weaponChangeBtn, shopButton, stageUpButton,
-              stageDownButton, weaponInform, weaponButton, skillInforms, skillButtons, slotPrefab)
+              stageDownButton, weaponInform, weaponButton, skillInforms, skillButtons, slotPrefab, barEdge, panelEdge)
 };

@@ -298,11 +298,13 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     Play("wait 5");
     const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
-    const auto expectClear = [&](const std::string& inWhen) {
+    // In a fight he may step against her for a moment: a corner of her may cross him there, never the most of him.
+    const auto expectClear = [&](const std::string& inWhen, float inMostCovered = 0.05f) {
         const Rect hero = MeshesOnScreen(camera, stage.heroActor->Object());
         const Rect goddess = MeshesOnScreen(camera, stage.goddessActor->Object());
         const Vec2 overlap = glm::max(goddess.Intersection(hero).Size(), Vec2{0});
-        EXPECT_LT(overlap.x * overlap.y, 0.25f * hero.Size().x * hero.Size().y) << inWhen << ": she covers the hero";
+        EXPECT_LT(overlap.x * overlap.y, inMostCovered * hero.Size().x * hero.Size().y)
+            << inWhen << ": she covers the hero";
         EXPECT_TRUE(goddess.min.x > 0 && goddess.min.y > 0 && goddess.max.x < ScreenSize.x &&
                     goddess.max.y < ScreenSize.y)
             << inWhen << ": she is cut";
@@ -319,7 +321,7 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
     }
     for (int check = 0; check < 30; ++check) {
         Play("fight for 0.5");
-        expectClear("fighting");
+        expectClear("fighting", 0.25f);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "stages/theater/TheaterManager.h"
 #include "tests/engine/Inline.h"
 #include "tests/play/driver/PlaySteps.h"
+#include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/ingame/UIInGameManager.h"
 
 namespace {
@@ -252,7 +253,9 @@ TEST_F(StageRun, ThePoolHandsAnIdleMonsterOutOnceAndNothingForAnUnknownUnit) {
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     AGoddessActor& goddess = *stage.goddessActor;
-    goddess.Object().SetPosition(stage.heroActor->Position() + Vec3{0, 60, 0});
+    // Half a screen above the top edge and well in front of the camera: the camera looks down on the hero from high
+    // behind him, so a point high enough straight above him would lie behind it, where no screen point stands for it.
+    goddess.Object().SetPosition(Camera::Main()->ViewportToWorld({0.5f, 1.5f, 20}));
     TheaterManager& theater = TheaterManager::Instance();
     theater.SimpleConversation(Camera::Main(), &goddess, "High up");
     theater.SetEmotion(Camera::Main(), &goddess, GameDefine::Emotion::Happy);
@@ -268,7 +271,10 @@ TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot
 TEST_F(StageRun, ABubbleKeepsWholeLeftOfAWindowWhileItIsOpen) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     AGoddessActor& goddess = *stage.goddessActor;
-    goddess.Object().SetPosition(stage.heroActor->Position() + Vec3{3, 0, 0});
+    // Beside the hero's head, where she stays, and facing his way, so that her head stands still under the bubble.
+    goddess.Object().SetPosition(stage.heroActor->hudTransform->Position() + Vec3{2.9f, 0, 0});
+    goddess.Object().SetRotation(stage.heroActor->hudTransform->Rotation());
+    Play("wait 1");
     TheaterManager& theater = TheaterManager::Instance();
     theater.SimpleConversation(Camera::Main(), &goddess, "A long line that would reach well under the window");
     Play("wait 0.1");
@@ -283,6 +289,40 @@ TEST_F(StageRun, ABubbleKeepsWholeLeftOfAWindowWhileItIsOpen) {
     theater.KeepBubblesLeftOf(std::numeric_limits<float>::max());
     Play("wait 0.1");
     EXPECT_EQ(bubble.LocalPosition().x, freeX);
+}
+
+// The goddess trails the hero and, once within 3 of his head, takes his facing and waits; so she often hangs on the
+// camera's side of him, and he walks into her in a fight. Wherever he goes, her body floats clear of his in the
+// picture and whole on the screen.
+TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    Play("wait 5");
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    // In a fight he may step against her for a moment: a corner of her may cross him there, never the most of him.
+    const auto expectClear = [&](const std::string& inWhen, float inMostCovered = 0.05f) {
+        const Rect hero = MeshesOnScreen(camera, stage.heroActor->Object());
+        const Rect goddess = MeshesOnScreen(camera, stage.goddessActor->Object());
+        const Vec2 overlap = glm::max(goddess.Intersection(hero).Size(), Vec2{0});
+        EXPECT_LT(overlap.x * overlap.y, inMostCovered * hero.Size().x * hero.Size().y)
+            << inWhen << ": she covers the hero";
+        EXPECT_TRUE(goddess.min.x > 0 && goddess.min.y > 0 && goddess.max.x < ScreenSize.x &&
+                    goddess.max.y < ScreenSize.y)
+            << inWhen << ": she is cut";
+    };
+    // Away from the camera, towards it, sideways and aslant, walking and come to a stop.
+    for (const std::vector<std::string>& keys :
+         {std::vector<std::string>{"W"}, {"S"}, {"D"}, {"A"}, {"W", "D"}, {"S", "D"}, {"W", "A"}, {"S", "A"}}) {
+        std::string down, up, name;
+        for (const std::string& key : keys) down += "down " + key + "; ", up += "up " + key + "; ", name += key;
+        Play(down + "wait 3");
+        expectClear(name + " walking");
+        Play(up + "wait 1.5");
+        expectClear(name + " come to a stop");
+    }
+    for (int check = 0; check < 30; ++check) {
+        Play("fight for 0.5");
+        expectClear("fighting", 0.25f);
+    }
 }
 
 /// Fells the boss of the first dungeon's arena, and reads what the clear booked and reported.

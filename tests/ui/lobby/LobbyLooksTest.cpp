@@ -7,7 +7,10 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "stages/theater/TheaterManager.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "tests/ui/lobby/LobbyWalk.h"
@@ -153,6 +156,45 @@ TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLan
             HelpPageManager::Instance().OnClose();
         }
     }
+}
+
+// The first talk is held in the dark: the goddess talks as the window's speaker alone, and not also from over the
+// castle, where the lobby's own goddess flies in meanwhile. Once they have done, the court fades in with her beside
+// the hero.
+TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    Play("wait 0.5");
+    World::LoadScene("World");
+    Play("until scene World; until shown 건너뛰기");
+    const SceneObject& theater = TheaterManager::Instance().Object();
+    const Sprite& cover = *theater.Find("Cover")->Get<Sprite>();
+    const Camera& speakers = *theater.Find("SpeakerCamera")->Get<Camera>();
+    ASSERT_LT(cover.Object().GetInParents<Canvas>()->depth, speakers.depth) << "the cover hides the speakers";
+    const SceneObject& goddessSpeaker = *theater.Find("Speaker2");
+    const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+    int lines = 0;
+    for (; theater.Find("Balloon")->IsShown() && lines < 10; ++lines) {
+        Play("until shown NextButton");
+        EXPECT_TRUE(goddessSpeaker.IsShown());
+        const Rect seen = FigureOnScreen(goddess);
+        const bool isOnScreen =
+            seen.max.x > 0 && seen.min.x < ScreenSize.x && seen.max.y > 0 && seen.min.y < ScreenSize.y;
+        if (isOnScreen) {
+            EXPECT_TRUE(cover.Object().IsShown() && cover.Alpha() == 1)
+                << "line " << lines + 1 << ": the lobby's goddess shows beside her speaker";
+        }
+        Play("tap NextButton; wait 0.2");
+    }
+    EXPECT_EQ(lines, 6);
+    Play("wait 0.3");
+    EXPECT_FALSE(goddessSpeaker.IsShown());
+    EXPECT_TRUE(cover.Object().IsShown());
+    EXPECT_LT(cover.Alpha(), 1) << "the court fades in";
+    Play("until gone 건너뛰기; wait 0.5");
+    EXPECT_FALSE(cover.Object().IsShown());
+    const Rect seen = FigureOnScreen(goddess);
+    EXPECT_TRUE(seen.min.x > 0 && seen.min.y > 0 && seen.max.x < ScreenSize.x && seen.max.y < ScreenSize.y)
+        << "the lobby's goddess is whole in view once the talk is done";
 }
 
 }  // namespace

@@ -108,6 +108,13 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
             const Vec2 overlap = glm::max(goddess.Intersection(head).Size(), Vec2{0});
             EXPECT_LT(overlap.x * overlap.y, 0.05f * head.Size().x * head.Size().y)
                 << screen << ": the goddess covers the hero's head";
+            // She hangs in the air, not on the blades of the weapon racks beside the dungeon gate.
+            for (const char* rack : {"Rack_Blades", "Rack_Arms"}) {
+                const SceneObject* stand = World::FindObject(rack);
+                ASSERT_NE(stand, nullptr) << rack;
+                EXPECT_TRUE(goddess.Intersection(FigureOnScreen(*stand)).IsEmpty())
+                    << screen << ": the goddess sits on " << rack;
+            }
         }
         for (const char* name : panels) {
             const Rect panel = PanelOnScreen(name);

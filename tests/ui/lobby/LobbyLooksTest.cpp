@@ -162,4 +162,28 @@ TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLan
     }
 }
 
+TEST_F(LobbyLooks, TheHelpPagesCallTheGrowthScreensPlacesByTheNamesOnItsButtons) {
+    for (const auto locale : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
+        Enter(locale);
+        Play("tap BuildUpButton; until shown CraftButton; wait 1");
+        const auto buttonName = [](std::string_view inButton) {
+            const Label* name = World::FindObject(inButton)->GetInChildren<Label>();
+            return name ? name->PlainText() : std::string{};
+        };
+        const std::string places[] = {buttonName("StoryBookButton"), buttonName("CraftButton")};
+        for (const auto page : {GameDefine::HelpPage::Lobby, GameDefine::HelpPage::HeroGrowth}) {
+            HelpPageManager::Instance().ShowHelpPage(page);
+            Play("wait 0.5");
+            std::string said;
+            for (const Label* line : World::FindObject("HelpRoot")->GetAllInChildren<Label>())
+                said += line->PlainText() + "\n";
+            for (const std::string& place : places) {
+                ASSERT_FALSE(place.empty());
+                EXPECT_NE(said.find(place), std::string::npos) << EnumName(page) << " never says " << place;
+            }
+            HelpPageManager::Instance().OnClose();
+        }
+    }
+}
+
 }  // namespace

@@ -111,6 +111,15 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
             const Vec2 overlap = glm::max(goddess.Intersection(head).Size(), Vec2{0});
             EXPECT_LT(overlap.x * overlap.y, 0.05f * head.Size().x * head.Size().y)
                 << screen << ": the goddess covers the hero's head";
+            // She hangs in the air, not on the blades of the weapon racks beside the dungeon gate.
+            for (const char* rack : {"Rack_Blades", "Rack_Arms"}) {
+                const SceneObject* stand = World::FindObject(rack);
+                ASSERT_NE(stand, nullptr) << rack;
+                const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+                if (lens.WorldToScreen(stand->Position()).z <= 0) continue;  // behind the camera, out of the view
+                EXPECT_TRUE(goddess.Intersection(FigureOnScreen(*stand)).IsEmpty())
+                    << screen << ": the goddess sits on " << rack;
+            }
         }
         for (const char* name : panels) {
             const Rect panel = PanelOnScreen(name);
@@ -195,6 +204,30 @@ TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
     const Rect seen = FigureOnScreen(goddess);
     EXPECT_TRUE(seen.min.x > 0 && seen.min.y > 0 && seen.max.x < ScreenSize.x && seen.max.y < ScreenSize.y)
         << "the lobby's goddess is whole in view once the talk is done";
+}
+
+TEST_F(LobbyLooks, TheHelpPagesCallTheGrowthScreensPlacesByTheNamesOnItsButtons) {
+    for (const auto locale : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
+        Enter(locale);
+        Play("tap BuildUpButton; until shown CraftButton; wait 1");
+        const auto buttonName = [](std::string_view inButton) {
+            const Label* name = World::FindObject(inButton)->GetInChildren<Label>();
+            return name ? name->PlainText() : std::string{};
+        };
+        const std::string places[] = {buttonName("StoryBookButton"), buttonName("CraftButton")};
+        for (const auto page : {GameDefine::HelpPage::Lobby, GameDefine::HelpPage::HeroGrowth}) {
+            HelpPageManager::Instance().ShowHelpPage(page);
+            Play("wait 0.5");
+            std::string said;
+            for (const Label* line : World::FindObject("HelpRoot")->GetAllInChildren<Label>())
+                said += line->PlainText() + "\n";
+            for (const std::string& place : places) {
+                ASSERT_FALSE(place.empty());
+                EXPECT_NE(said.find(place), std::string::npos) << EnumName(page) << " never says " << place;
+            }
+            HelpPageManager::Instance().OnClose();
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/widgets/Canvas.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
+#include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/LobbyWalk.h"
@@ -214,7 +215,8 @@ TEST_F(ScreenLayout, FightsInBothLanguages) {
         Play(GiveUp);
 
         EnterStage(10000);
-        Watch(locale, "boss room", "until scene Boss_Crypt; fight for 40", {"BossName", "BossHp", "Label_Damage"});
+        Watch(locale, "boss room", "until scene Boss_Crypt; fight for 40",
+              {"BossName", "BossHp", "Label_Damage", "MeterLabel"});
         Play(GiveUp);
     }
 }
@@ -236,6 +238,7 @@ TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
                           "fight for 15; walk into Portal6; until shown LobbyButton; wait 4",
                           Talk),
               {"Words", "Line", "LobbyCaption", "Label_Damage"});
+        EXPECT_EQ(World::Find<GameSceneTutoManager>()->tutoStep, GameSceneTutoManager::StepCount);  // the last yard
         Walk(locale, {{"tutorial's pause window", "tap PauseButton; until shown ResumeButton; wait 0.5"}});
         Play(
             "tap ResumeButton; until gone ResumeButton; tap LobbyButton; until shown OkButton; tap OkButton; "

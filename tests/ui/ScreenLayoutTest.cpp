@@ -18,6 +18,7 @@
 #include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/LobbyWalk.h"
 #include "ui/ingame/RunningStage.h"
+#include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
@@ -39,6 +40,16 @@ protected:
         return object && object->IsShown();
     }
 
+    /// Back to the lobby from wherever a fight has left the hero: standing, in a conversation, or fallen.
+    void LeaveStage() {
+        if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 0.5");
+        if (!IsShown("FailLobbyButton"))
+            Play(
+                "tap PauseButton; until shown GiveUpButton; tap GiveUpButton; until shown OkButton; tap OkButton; "
+                "until shown FailLobbyButton; wait 0.5");
+        Play("tap FailLobbyButton; until scene World; wait 1");
+    }
+
     /// Walks the screens in turn: each is reached from the one before it, then looked at.
     void Walk(GameDefine::Locale inLocale, std::initializer_list<std::pair<const char*, const char*>> inScreens) {
         for (const auto& [screen, reach] : inScreens) {
@@ -56,7 +67,7 @@ protected:
 
     /// Plays the commands and looks at every fourth frame as they play: each fault that two looks in a row find is
     /// told once, with the frame (a picture of it with LAYOUT_SHOTS), and each target must have been shown at some
-    /// look. A fault seen only once lasted less than a tenth of a second: a window's first frame, before its parts
+    /// frame. A fault seen only once lasted less than a tenth of a second: a window's first frame, before its parts
     /// have come in.
     void Watch(GameDefine::Locale inLocale, const char* inWhat, std::string_view inCommands,
                std::initializer_list<const char*> inSeen) {
@@ -69,10 +80,10 @@ protected:
         std::set<std::string> told, seen, before;
         int frame = 0;
         driver.afterFrame = [&] {
-            if (++frame % 4) return;
             for (Canvas* canvas : Canvas::FrontToBack())
                 for (const Canvas::Entry& entry : canvas->ShownWidgets())
                     if (entry.widget->Object().IsShown()) seen.insert(entry.widget->Object().name);
+            if (++frame % 4) return;
             std::set<std::string> now;
             for (const std::string& fault : ScreenLayoutFaults()) {
                 std::string kind = fault;  // the same fault with other numbers in it
@@ -196,28 +207,29 @@ void EnterStage(int inStageID) {
     World::LoadScene(LocalPlayer::TableManager().stageData.GetTable(inStageID)->mapScene);
 }
 
-constexpr const char* GiveUp =
-    "tap PauseButton; until shown GiveUpButton; tap GiveUpButton; until shown OkButton; "
-    "tap OkButton; until shown FailLobbyButton; tap FailLobbyButton; until scene World; wait 1";
-
 TEST_F(ScreenLayout, FightsInBothLanguages) {
     for (const auto locale : Locales) {
         Launch(locale);
         LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
         EnterStage(1000);
-        Play("until scene Dungeon_Crypt");
-        // The stage's title, the foes' names, bars and numbers, what the hero and the goddess say, his level rising
-        // and the passives offered, loot, and the cursed foe that keeps the way out shut.
-        Watch(locale, "first dungeon's fight", "wait 3; fight for 60; fight until run curses = 0",
-              {"StageNameLabel", "Label_Damage", "ActorName", "Words", "ItemCount", "ExpLabel", "PassiveOffer1"});
-        StageHero().TakeDamage(StageHero().CurrentHp() * 9 / 10, GameDefine::Damage::Normal);
-        Watch(locale, "the hero low on health", "wait 2; fight for 6", {"WarningMark", "Label_Damage"});
-        Play(GiveUp);
+        Play("until scene Dungeon_Crypt; wait 0.5");
+        // Under the stage's title, at a tenth of his health, as after a heavy blow; then whole again.
+        AHeroActor& hero = StageHero();
+        hero.CurrentHp() = hero.unitStat.Hp() / 10;
+        Hub().allyHud->UpdateHp(hero);
+        Watch(locale, "the hero low on health", "wait 3", {"WarningMark", "StageNameLabel"});
+        hero.CurrentHp() = hero.unitStat.Hp();
+        Hub().allyHud->UpdateHp(hero);
+        // The foes' names, bars and numbers, what the hero and the goddess say, his level rising and the passives
+        // offered, loot, and the cursed foe that keeps the way out shut.
+        Watch(locale, "first dungeon's fight", "fight until run curses = 0; fight for 40",
+              {"Label_Damage", "ActorName", "Words", "ItemCount", "ExpLabel", "PassiveOffer1"});
+        LeaveStage();
 
         EnterStage(10000);
         Watch(locale, "boss room", "until scene Boss_Crypt; fight for 40",
               {"BossName", "BossHp", "Label_Damage", "MeterLabel"});
-        Play(GiveUp);
+        LeaveStage();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "actors/AHeroActor.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Text.h"
 #include "engine/scene/World.h"
@@ -10,8 +11,18 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "stages/theater/BubblePool.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
+#include "ui/ingame/RunningStage.h"
+#include "ui/ingame/bars/UIActorHpHud.h"
+#include "ui/ingame/bars/UIInGameBossMeterHud.h"
+#include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/floating/UIHealHud.h"
+#include "ui/ingame/floating/UIInGameBuffInstancePool.h"
+#include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/map/UIInGameMapHud.h"
+#include "ui/ingame/notices/UIInGameHeroInform.h"
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
 
 namespace {
 
@@ -21,13 +32,67 @@ constexpr float OpaqueAlpha = 0.9f;  // hides what lies behind
 constexpr float ShadeAlpha = 0.15f;  // over the whole screen, sets a window apart from what lies under it
 const Rect Screen{-ScreenSize / 2.0f, ScreenSize / 2.0f};
 
+/// What hangs over an actor: his bar and name, which follow him, and the numbers and words put over him, which stay
+/// where they were put and rise; what he says follows him.
+struct Over {
+    static constexpr int64_t Unknown = -1;
+    int64_t actor = Unknown;  // whose, when the slot knows
+    bool isNumber = false;    // damage, heal, experience and loot counts
+    bool rises = false;       // a number that rises and fades as it goes: damage, heal, experience
+    bool isBar = false;       // his health bar and name
+    Vec3 place{0};            // his point on the screen when it was put there; for a bar or bubble, where he is
+};
+
+constexpr float NumberLift = 20;  // a damage number stands this much over its actor's point
+constexpr float LootLift = 50;    // and the loot list this much over the hero's
+
+/// Whether and over whom the object hangs. The boss's damage number stands at a place of its own on the screen, so it
+/// is laid out as the rest of the screen is.
+std::optional<Over> OverOf(const SceneObject& inObject) {
+    if (const auto* number = inObject.GetInParents<UIDamageHud>()) {
+        for (const AActorBase* actor : World::FindAll<AActorBase>())
+            if (actor->actorIdx == number->idx && actor->actorType == GameDefine::EActorType::Boss) return std::nullopt;
+        return Over{number->idx, true, true, false, number->Object().Position() - Axis::Up * NumberLift};
+    }
+    if (const auto* number = inObject.GetInParents<UIHealHud>())
+        return Over{number->idx, true, true, false, number->Object().Position()};
+    if (const auto* number = inObject.GetInParents<UIInGameExp>())
+        return Over{StageHero().actorIdx, true, true, false, number->Object().Position()};
+    if (const auto* loot = inObject.GetInParents<UIIngameItemGetHud>())
+        return Over{StageHero().actorIdx, true, false, false,
+                    loot->Object().Parent()->Position() - Axis::Up * LootLift};
+    if (const auto* bar = inObject.GetInParents<UIActorHpHud>())
+        return Over{bar->actorIdx, false, false, true, bar->Object().Position()};
+    if (const auto* bubble = inObject.GetInParents<BubbleSlot>())
+        return Over{bubble->idx, false, false, false, bubble->Object().Position()};
+    if (inObject.GetInParents<UIInGameStateHud>() || inObject.GetInParents<UIInGameBuffIntanceSlot>() ||
+        inObject.GetInParents<UIInGameBossMeterHud>())
+        return Over{};
+    return std::nullopt;
+}
+
+/// Two widgets that may cross as the world moves under the screen (see the header).
+bool MayCross(const std::optional<Over>& inA, const std::optional<Over>& inB) {
+    if (!inA || !inB) return inA || inB;
+    if (inA->actor == Over::Unknown || inB->actor == Over::Unknown || inA->actor != inB->actor) return true;
+    const Over& number = inA->isNumber ? *inA : *inB;
+    const Over& other = inA->isNumber ? *inB : *inA;
+    if (!number.isNumber || other.isNumber) return number.isNumber;
+    if (number.rises && !other.isBar) return true;
+    // Over his own bar or bubble, put there while he stood where he stands now.
+    const Vec3 moved = number.place - other.place;
+    return std::abs(moved.x) > Slack || std::abs(moved.y) > Slack;
+}
+
 struct Shown {
     enum class Kind { Label, Button, Sprite, Speaker } kind;
     const SceneObject* object;
     Rect box;  // in canvas units; a label's is the text's
     std::string name;
     float alpha = 1;
+    float fade = 1;                         // what it takes over from its ancestors, as a window fading in
     const UIInGameMapHud* onMap = nullptr;  // marks on a map lie where what they stand for does, one over another
+    std::optional<Over> over;
 };
 
 bool IsButton(const SceneObject& inObject) {
@@ -55,14 +120,15 @@ bool Holds(const Rect& inOuter, const Rect& inInner) {
            inInner.max.x <= inOuter.max.x + Slack && inInner.max.y <= inOuter.max.y + Slack;
 }
 
-/// Whether a label lies on a plate drawn over the other widget, its own or an opaque one: then the plate is what sits
-/// there.
+/// Whether a label lies on a plate drawn over the other widget, its own or an opaque one (or one that fades in with
+/// it, as a conversation's balloon does): then the plate is what sits there.
 bool IsOnAPlate(const std::vector<Shown>& inShown, size_t inLabel, size_t inOther) {
     const Shown &label = inShown[inLabel], &other = inShown[inOther];
     for (size_t index = inOther + 1; index < inLabel; ++index) {
         const Shown& plate = inShown[index];
         if (plate.kind != Shown::Kind::Label && !IsBelow(other.object, plate.object) && Holds(plate.box, label.box) &&
-            (plate.alpha > OpaqueAlpha || IsBelow(label.object, plate.object)))
+            (plate.alpha > OpaqueAlpha || IsBelow(label.object, plate.object) ||
+             (plate.alpha > OpaqueAlpha * plate.fade && plate.fade >= label.fade - FaintAlpha)))
             return true;
     }
     return false;
@@ -138,12 +204,17 @@ std::vector<std::string> ScreenLayoutFaults() {
                     faults.push_back(
                         fmt::format("{} shrinks to {} from {}", name, label->PrintedFontSize(), label->fontSize));
                 // Half on screen and half off, it is cut; a list scrolls, and a panel parked off screen is not seen.
+                // So is what hangs over an actor near the edge, but for what he says, which its pool keeps on the
+                // screen.
+                const std::optional<Over> over = OverOf(object);
                 const Vec2 onScreen = text.Intersection(Screen).Size(), whole = text.Size();
-                if (!object.GetInParents<ScrollView>() && !Holds(Screen, text) &&
-                    onScreen.x * onScreen.y > 0.5f * whole.x * whole.y)
+                if (!object.GetInParents<ScrollView>() && (!over || object.GetInParents<BubbleSlot>()) &&
+                    !Holds(Screen, text) && onScreen.x * onScreen.y > 0.5f * whole.x * whole.y)
                     faults.push_back(name + " leaves the screen");
                 const Rect seen = text.Intersection(entry.clip);
-                if (!seen.IsEmpty()) shown.push_back({Shown::Kind::Label, &object, seen, name});
+                if (!seen.IsEmpty())
+                    shown.push_back({Shown::Kind::Label, &object, seen, name, entry.alpha * widget.Alpha(), entry.alpha,
+                                     nullptr, over});
                 continue;
             }
             const Rect seen = box.Intersection(entry.clip).Intersection(Screen);
@@ -152,7 +223,8 @@ std::vector<std::string> ScreenLayoutFaults() {
             if (!sprite || sprite->fillAmount <= 0) continue;  // a bare touch area or an empty gauge draws nothing
             if (sprite->SpriteName().find("Glow") != std::string::npos) continue;  // soft: its box says little
             shown.push_back({IsButton(object) ? Shown::Kind::Button : Shown::Kind::Sprite, &object, seen,
-                             NameOf(object, nullptr), entry.alpha * widget.Alpha(), MapOf(object)});
+                             NameOf(object, nullptr), entry.alpha * widget.Alpha(), entry.alpha, MapOf(object),
+                             OverOf(object)});
         }
     }
     if (!speakersPlaced)
@@ -172,6 +244,7 @@ std::vector<std::string> ScreenLayoutFaults() {
             // A mark on the map that another takes in whole can be neither seen nor touched.
             for (size_t above = below + 1; above < shown.size() && a.onMap && a.kind == Shown::Kind::Button; ++above)
                 if (shown[above].onMap == a.onMap && shown[above].kind == Shown::Kind::Button &&
+                    shown[above].object->GetInParents<ScrollView>() == a.object->GetInParents<ScrollView>() &&
                     Holds(shown[above].box, a.box)) {
                     faults.push_back(shown[above].name + " hides " + a.name);
                     break;
@@ -181,7 +254,7 @@ std::vector<std::string> ScreenLayoutFaults() {
         for (size_t above = below + 1; above < shown.size(); ++above) {
             const Shown& b = shown[above];
             if (!Crosses(a.box, b.box) || IsBelow(b.object, a.object) || IsBelow(a.object, b.object) ||
-                (a.onMap && a.onMap == b.onMap))
+                (a.onMap && a.onMap == b.onMap) || MayCross(a.over, b.over))
                 continue;
             // A sprite that takes it in whole marks it: a frame, a glow, the shade of something locked.
             const bool isMark = b.kind == Shown::Kind::Sprite && Holds(b.box, a.box);

@@ -12,9 +12,16 @@
 ///   or lights it; nothing but a label crosses a button, unless it is such a sprite or a notice across the screen's
 ///   width.
 /// - A label's text is not drawn half over something behind it: it lies wholly inside whatever it crosses, or on a
-/// plate
-///   (its own, or an opaque one) drawn between them.
+///   plate (its own, an opaque one, or one that fades in with it) drawn between them.
 /// - What lies below another in the tree sits on it (a button's own label, a badge on its icon): they may overlap, and
-///   so may the marks on the battle map, though none may take another in whole. An opaque sprite that takes a widget
-///   in whole hides it, and a shade over the whole screen (a window's dimmed cover) hides all that is drawn before it.
+///   so may the marks on the battle map, though none may take another in whole (the map's own buttons stand over its
+///   marks, which slide under them as it scrolls). An opaque sprite that takes a widget in whole hides it, and a shade
+///   over the whole screen (a window's dimmed cover) hides all that is drawn before it.
+/// - What hangs over an actor in a stage moves with the world under the screen: his health bar and name, the numbers,
+///   words and loot put over him, what he says. The battle screen's panels cover it, "레벨 업!" lies under it, and it
+///   may cross what hangs over another actor. Numbers cross numbers, and those that rise and fade (damage, heals,
+///   experience) rise over the head where he speaks. A number or loot count stays where it was put: while he stands
+///   there it keeps clear of his own bar and name (and the loot of what the hero says), and once he has moved they may
+///   cross. Near the screen's edge it may be cut, but for what he says. The boss's number has a place of its own on
+///   the screen, and keeps to the rules above.
 std::vector<std::string> ScreenLayoutFaults();

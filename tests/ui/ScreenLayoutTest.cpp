@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "actors/AHeroActor.h"
 #include "actors/cast/ADialogActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
 #include "engine/core/Enum.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
+#include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/LobbyWalk.h"
+#include "ui/ingame/RunningStage.h"
+#include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
@@ -27,6 +35,20 @@ protected:
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
+    static bool IsShown(std::string_view inName) {
+        const SceneObject* object = World::FindObject(inName);
+        return object && object->IsShown();
+    }
+
+    /// Back to the lobby from wherever a fight has left the hero: standing, in a conversation, or fallen.
+    void LeaveStage() {
+        if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 0.5");
+        if (!IsShown("FailLobbyButton"))
+            Play(
+                "tap PauseButton; until shown GiveUpButton; tap GiveUpButton; until shown OkButton; tap OkButton; "
+                "until shown FailLobbyButton; wait 0.5");
+        Play("tap FailLobbyButton; until scene World; wait 1");
+    }
 
     /// Walks the screens in turn: each is reached from the one before it, then looked at.
     void Walk(GameDefine::Locale inLocale, std::initializer_list<std::pair<const char*, const char*>> inScreens) {
@@ -41,6 +63,42 @@ protected:
             for (const std::string& fault : ScreenLayoutFaults())
                 ADD_FAILURE() << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << screen << ": " << fault;
         }
+    }
+
+    /// Plays the commands and looks at every fourth frame as they play: each fault that two looks in a row find is
+    /// told once, with the frame (a picture of it with LAYOUT_SHOTS), and each target must have been shown at some
+    /// frame. A fault seen only once lasted less than a tenth of a second: a window's first frame, before its parts
+    /// have come in.
+    void Watch(GameDefine::Locale inLocale, const char* inWhat, std::string_view inCommands,
+               std::initializer_list<const char*> inSeen) {
+        Watch(
+            inLocale, inWhat, [&] { Play(inCommands); }, inSeen);
+    }
+    void Watch(GameDefine::Locale inLocale, const char* inWhat, const std::function<void()>& inPlay,
+               std::initializer_list<const char*> inSeen) {
+        const std::string tag = fmt::format("{} {}", inLocale == GameDefine::Locale::KR ? "KR" : "EN", inWhat);
+        std::set<std::string> told, seen, before;
+        int frame = 0;
+        driver.afterFrame = [&] {
+            for (Canvas* canvas : Canvas::FrontToBack())
+                for (const Canvas::Entry& entry : canvas->ShownWidgets())
+                    if (entry.widget->Object().IsShown()) seen.insert(entry.widget->Object().name);
+            if (++frame % 4) return;
+            std::set<std::string> now;
+            for (const std::string& fault : ScreenLayoutFaults()) {
+                std::string kind = fault;  // the same fault with other numbers in it
+                std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+                now.insert(kind);
+                if (!before.contains(kind) || !told.insert(kind).second) continue;
+                ADD_FAILURE() << tag << " at frame " << frame << ": " << fault;
+                if (const char* folder = std::getenv("LAYOUT_SHOTS"); folder && told.size() <= 12)
+                    Window::SavePicture(fmt::format("{}/fault_{}_{}.png", folder, tag, frame));
+            }
+            before = std::move(now);
+        };
+        inPlay();
+        driver.afterFrame = nullptr;
+        for (const char* target : inSeen) EXPECT_TRUE(seen.contains(target)) << tag << ": " << target << " never shown";
     }
 
     PlayDriver driver{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
@@ -139,6 +197,109 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         Hub().ShowClear();
         Walk(locale, {{"clear window", "until shown SuccessLobbyButton; wait 1"}});
         Play("tap SuccessLobbyButton; until scene World; wait 1");
+    }
+}
+
+/// A run entered at a stage row, as the lobby would enter it.
+void EnterStage(int inStageID) {
+    LocalPlayer::GamePlayInfo().loadStageID = inStageID;
+    LocalPlayer::Run().DungeonStart();
+    World::LoadScene(LocalPlayer::TableManager().stageData.GetTable(inStageID)->mapScene);
+}
+
+TEST_F(ScreenLayout, FightsInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        EnterStage(1000);
+        Play("until scene Dungeon_Crypt; wait 0.5");
+        // Under the stage's title, at a tenth of his health, as after a heavy blow; then whole again.
+        AHeroActor& hero = StageHero();
+        hero.CurrentHp() = hero.unitStat.Hp() / 10;
+        Hub().allyHud->UpdateHp(hero);
+        Watch(locale, "the hero low on health", "wait 3", {"WarningMark", "StageNameLabel"});
+        hero.CurrentHp() = hero.unitStat.Hp();
+        Hub().allyHud->UpdateHp(hero);
+        // The foes' names, bars and numbers, what the hero and the goddess say, his level rising and the passives
+        // offered, loot, and the cursed foe that keeps the way out shut.
+        Watch(locale, "first dungeon's fight", "fight until run curses = 0; fight for 40",
+              {"Label_Damage", "ActorName", "Words", "ItemCount", "ExpLabel", "PassiveOffer1"});
+        LeaveStage();
+
+        EnterStage(10000);
+        Watch(locale, "boss room", "until scene Boss_Crypt; fight for 40",
+              {"BossName", "BossHp", "Label_Damage", "MeterLabel"});
+        LeaveStage();
+    }
+}
+
+TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        EnterStage(100001);
+        // Each yard's conversation read a line or two and then skipped, the goddess's lesson heard out, and the
+        // hero on through the yard's portal; in the last, the door out and the pause window over it.
+        constexpr const char* Talk =
+            "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; "
+            "tap Window/SkipButton; until gone Window/SkipButton; wait 8";
+        Watch(locale, "tutorial",
+              fmt::format("until scene Tutorial; {0}; walk into Portal1; {0}; walk to AttackSpawn1; fight for 20; "
+                          "walk into Portal2; {0}; press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; "
+                          "{0}; press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2; walk into Portal4; "
+                          "wait 8; walk to RewardSpawn2; fight for 25; walk into Portal5; wait 10; walk to LootSpawn1; "
+                          "fight for 15; walk into Portal6; until shown LobbyButton; wait 4",
+                          Talk),
+              {"Words", "Line", "LobbyCaption", "Label_Damage"});
+        EXPECT_EQ(World::Find<GameSceneTutoManager>()->tutoStep, GameSceneTutoManager::StepCount);  // the last yard
+        Walk(locale, {{"tutorial's pause window", "tap PauseButton; until shown ResumeButton; wait 0.5"}});
+        Play(
+            "tap ResumeButton; until gone ResumeButton; tap LobbyButton; until shown OkButton; tap OkButton; "
+            "until scene World; wait 1");
+    }
+}
+
+TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().monsterSummonCount = 5;
+        LocalPlayer::Account().silverCubeCount = 1000;
+        EnterStage(100000);
+        // The goddess tells what the stage is for, the hero fights what he summons, and the foes' level goes up.
+        Watch(locale, "craft stage",
+              [&] {
+                  Play("until scene Craft; wait 2");
+                  if (IsShown("SkipButton"))
+                      Play("wait 1; key Return; wait 2.5; tap Window/SkipButton; until gone Window/SkipButton; wait 1");
+                  Play(
+                      "tap SummonButton; wait 2; tap MonsterLevelUpButton; wait 2; tap MonsterLevelUpButton; "
+                      "tap AutoButton; fight for 20");
+              },
+              {"MonsterLevelLabel", "RemainSummonCountLabel", "NeedCubeLabel", "Label_Damage", "ActorName"});
+        Walk(locale, {{"craft stage's pause window", "tap PauseButton; until shown ResumeButton; wait 0.5"}});
+        Play("tap ResumeButton; until gone ResumeButton; tap CraftLobbyButton; until scene World; wait 1");
+    }
+}
+
+TEST_F(ScreenLayout, TheIntroAndTheEndingInBothLanguages) {
+    constexpr const char* Skip =
+        "until shown Window/SkipButton; wait 1.5; tap Window/SkipButton; until gone Window/SkipButton";
+    for (const auto locale : Locales) {
+        Launch(locale);
+        World::LoadScene("Intro");
+        Watch(locale, "intro", fmt::format("until scene Intro; {0}; {0}; {0}; until scene Title", Skip),
+              {"Line", "Words"});
+        EnterStage(10004);
+        // The last scene's lines cannot be skipped: each is tapped on, up to the end's own screen.
+        Watch(locale, "ending",
+              [&] {
+                  Play("until scene Ending");
+                  for (int look = 0; look < 600 && !IsShown("LobbyButton"); ++look)
+                      Play(IsShown("Hint") ? "tap NextButton; until gone Hint" : "wait 0.2");
+                  Play("until shown LobbyButton; wait 1");
+              },
+              {"Line", "Title"});
+        Walk(locale, {{"the end", "wait 1"}});
+        Play("tap LobbyButton; until scene World; wait 1");
     }
 }
 

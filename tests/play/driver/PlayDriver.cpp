@@ -266,6 +266,7 @@ void PlayDriver::Step() {
     Observe();
     CheckLog();
     CheckTalkWatch();
+    if (afterFrame) afterFrame();
 }
 
 void PlayDriver::Wait(float inSeconds) {

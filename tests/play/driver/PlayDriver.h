@@ -17,6 +17,9 @@ public:
 
     void Run(std::string_view inLine);
 
+    /// Called after every frame that the commands play, to look at what each shows.
+    std::function<void()> afterFrame;
+
 private:
     /// `model NAME`, `motion UNIT` or `wears ACCESSORY` of the hero of the running scene.
     void ExpectHero(std::string_view inWhat, const std::string& inName) const;

@@ -108,6 +108,7 @@ public:
     void Add(const FrameCounts& inCounts) {
         const FrameCounts::Pass* passes[] = {&inCounts.shadows, &inCounts.scene, &inCounts.effects, &inCounts.screen};
         for (int i = 0; i < PassCount; ++i) triangles[i] += passes[i]->triangles, drawCalls[i] += passes[i]->drawCalls;
+        handOvers += inCounts.handOvers;
         ++frames;
     }
 
@@ -117,6 +118,7 @@ public:
             ioState.counters[fmt::format("{}Tris", names[i])] = double(triangles[i]) / frames;
             ioState.counters[fmt::format("{}Calls", names[i])] = double(drawCalls[i]) / frames;
         }
+        ioState.counters["handOvers"] = double(handOvers) / frames;
         const FrameCover cover = Window::CountCover();
         ioState.counters["shaded/px"] = cover.Mean();
         ioState.counters["twice%"] = 100 * cover.ShareAtLeast(2);
@@ -124,7 +126,7 @@ public:
 
 private:
     static constexpr int PassCount = 4;
-    int64_t triangles[PassCount] = {}, drawCalls[PassCount] = {};
+    int64_t triangles[PassCount] = {}, drawCalls[PassCount] = {}, handOvers = 0;
     int frames = 0;
 };
 

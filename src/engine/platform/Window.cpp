@@ -103,7 +103,7 @@ void Window::Open(Mode inMode) {
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     drawsInSoftware = device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
     SDL_GL_SetSwapInterval(drawsInSoftware ? 0 : 1);
-    renderer = std::make_unique<Renderer>();
+    renderer = std::make_unique<Renderer>(drawsInSoftware);
 }
 
 void Window::Close() {

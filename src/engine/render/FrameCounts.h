@@ -10,10 +10,11 @@ struct FrameCounts {
         int drawCalls = 0;
     };
 
-    Pass shadows;  // into the shadow map
-    Pass scene;    // the main camera's meshes
-    Pass effects;  // the main camera's particles and lines
-    Pass screen;   // every other camera: the interface
+    Pass shadows;       // into the shadow map
+    Pass scene;         // the main camera's meshes
+    Pass effects;       // the main camera's particles and lines
+    Pass screen;        // every other camera: the interface
+    int handOvers = 0;  // of draws to the driver's workers before the frame's end
 };
 
 /// How many times each pixel of a frame was shaded: by the scene and the interface alike, counting what the depth test

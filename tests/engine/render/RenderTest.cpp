@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Renderer.h"
 #include "tests/engine/Inline.h"
 
 TEST(Renderer, CountsEachPassAndThePixelsThatTheDepthTestLetsThroughTwice) {
@@ -33,4 +34,38 @@ children:
     EXPECT_GT(glazed.ShareAtLeast(2), 0.01);
     EXPECT_EQ(glazed.ShareAtLeast(3), 0);
     EXPECT_NEAR(glazed.Mean(), opaque.Mean() + glazed.ShareAtLeast(2), 1e-9);
+}
+
+TEST(Renderer, HandingDrawsOverAsItGoesLeavesThePictureAsItWas) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // A grid of 4,800 triangles, drawn three times one behind another, and once more as glass in front.
+    auto grid = std::make_shared<Mesh>();
+    constexpr int Columns = 60, Rows = 40;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const Vec3 corner{column * 0.2f - 6, row * 0.2f - 4, 0};
+            const Color32 color{uint8_t(column * 4), uint8_t(row * 6), 200, 255};
+            grid->AddQuad(corner, corner + Vec3{0, 0.2f, 0}, corner + Vec3{0.2f, 0.2f, 0}, corner + Vec3{0.2f, 0, 0},
+                          color);
+        }
+    grid->Commit();
+    SceneObject& root = MakeFromYaml(R"(
+children:
+  - {name: Eye, with: {Camera: {}}}
+  - {name: Near, position: [1, 0, 10], rotation: [0, 20, 0], with: {MeshRenderer: {}}}
+  - {name: Middle, position: [-1, 1, 12], rotation: [10, -15, 0], with: {MeshRenderer: {}}}
+  - {name: Far, position: [0, -1, 14], with: {MeshRenderer: {}}}
+  - {name: Glass, position: [0, 0, 8], scale: 0.5, with: {MeshRenderer: {material: {blend: Alpha, color: "ffffff80"}}}})");
+    for (const char* name : {"Near", "Middle", "Far", "Glass"}) root.Find(name)->Get<MeshRenderer>()->mesh = grid;
+    Engine::Step();
+
+    constexpr Vec2i Size{320, 180};
+    Renderer atTheEnd(false), asItGoes(true);
+    const std::vector<Color32> whole = atTheEnd.Capture(Size, 0);
+    EXPECT_EQ(atTheEnd.Counts().handOvers, 0);
+    EXPECT_EQ(asItGoes.Capture(Size, 0), whole);
+    EXPECT_EQ(asItGoes.Counts().handOvers, 3);
+    EXPECT_EQ(asItGoes.Counts().scene.triangles, atTheEnd.Counts().scene.triangles);
+    const auto drawn = std::count_if(whole.begin(), whole.end(), [&](Color32 inPixel) { return inPixel != whole[0]; });
+    EXPECT_GT(drawn, Size.x * Size.y / 4) << "the grids fill much of the picture";
 }

@@ -14,6 +14,7 @@ constexpr int ShadowUnit = 1;
 constexpr float ParticleReach = 25;  // how far outside the view an emitter may stand and still be seen
 constexpr float FadedOpacity = 0.3f;
 constexpr float SightClearance = 1.5f;  // what lies this near the point kept in sight stays solid
+constexpr int TrianglesPerHandOver = 4000;
 
 /// Whether the segment from inFrom to inTo passes through the box.
 bool Crosses(const Bounds& inBox, const Vec3& inFrom, const Vec3& inTo) {
@@ -53,7 +54,7 @@ void FaceOutward(const Mat4& inModel) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(bool inHandsOverAsItGoes) : handsOverAsItGoes(inHandsOverAsItGoes) {
     using Vertex = DrawList::Vertex;
     glGenVertexArrays(1, &flatLayout);
     glGenBuffers(1, &flatBuffer);
@@ -125,6 +126,7 @@ const RenderTarget& Renderer::DrawToTarget(Vec2i inSize) {
 
 void Renderer::DrawCameras(const Destination& inScreen) {
     counts = {};
+    trianglesKept = 0;
     meshes.clear();
     MeshRenderer::All().ForEach([&](const MeshRenderer& inRenderer) {
         if (inRenderer.mesh && !inRenderer.mesh->triangles.empty())
@@ -365,6 +367,12 @@ void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea
 void Renderer::Count(FrameCounts::Pass& ioPass, size_t inTriangles) {
     ioPass.triangles += int(inTriangles);
     ++ioPass.drawCalls;
+    // The draws before this one are handed over once they come to enough triangles.
+    if (handsOverAsItGoes && std::exchange(trianglesKept, trianglesKept + int(inTriangles)) >= TrianglesPerHandOver) {
+        glFlush();
+        ++counts.handOvers;
+        trianglesKept = int(inTriangles);
+    }
 }
 
 ShaderProgram& Renderer::Program(const char* inSource, int inFirstOption, int inSecondOption) {

@@ -14,7 +14,9 @@ struct PixelRect {
 /// Draws every live camera, in the order of depth. It needs a current OpenGL ES 3 context for all its life.
 class Renderer {
 public:
-    Renderer();
+    /// Without a graphics card the driver's workers fill pixels only once draws are handed over to them. Handing over
+    /// every few thousand triangles then lets them fill while the game's thread is still drawing.
+    explicit Renderer(bool inHandsOverAsItGoes = false);
     ~Renderer();
 
     /// Into a rectangle of the window, stretched from inResolution. Samples smooth the edges, and the shadows too.
@@ -51,7 +53,7 @@ private:
     void DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting);
     void UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting, bool inIsBlended);
     void DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea);
-    static void Count(FrameCounts::Pass& ioPass, size_t inTriangles);
+    void Count(FrameCounts::Pass& ioPass, size_t inTriangles);
     ShaderProgram& Program(const char* inSource, int inFirstOption = 0, int inSecondOption = 0);
     /// Makes it current; true when this camera has not used it before.
     bool Activate(ShaderProgram& inProgram);
@@ -66,6 +68,8 @@ private:
     std::vector<PlacedMesh> meshes;
     FrameCounts counts;
     bool isCountingCover = false;
+    bool handsOverAsItGoes;
+    int trianglesKept = 0;  // drawn since they were last handed over
 
     // Of the camera
     Mat4 viewProjection{1};

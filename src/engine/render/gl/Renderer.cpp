@@ -14,6 +14,9 @@ constexpr int ShadowUnit = 1;
 constexpr float ParticleReach = 25;  // how far outside the view an emitter may stand and still be seen
 constexpr float FadedOpacity = 0.3f;
 constexpr float SightClearance = 1.5f;  // what lies this near the point kept in sight stays solid
+/// A driver that draws in software fills the pixels of what it was handed, on its own threads, once it is flushed: so
+/// many triangles of the scene at a time keep them busy while the rest is handed over.
+constexpr int TrianglesPerFill = 8000;
 
 /// Whether the segment from inFrom to inTo passes through the box.
 bool Crosses(const Bounds& inBox, const Vec3& inFrom, const Vec3& inTo) {
@@ -125,6 +128,7 @@ const RenderTarget& Renderer::DrawToTarget(Vec2i inSize) {
 
 void Renderer::DrawCameras(const Destination& inScreen) {
     counts = {};
+    filledFrom = 0;
     meshes.clear();
     MeshRenderer::All().ForEach([&](const MeshRenderer& inRenderer) {
         if (inRenderer.mesh && !inRenderer.mesh->triangles.empty())
@@ -169,12 +173,16 @@ void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bo
     usedPrograms.clear();
     FillDrawList(ioCamera, float(area.size.y) / ScreenSize.y);
     batchPass = isMain ? &counts.effects : &counts.screen;
+    const auto draw = [&](const PlacedMesh& inMesh) {
+        DrawMesh(inMesh, ioCamera, lighting);
+        if (isMain) StartFillingNowAndThen();
+    };
     auto mesh = sorted.begin();
     for (const DrawList::Batch& batch : drawList.batches) {
-        for (; mesh != sorted.end() && mesh->queue <= batch.queue; ++mesh) DrawMesh(*mesh, ioCamera, lighting);
+        for (; mesh != sorted.end() && mesh->queue <= batch.queue; ++mesh) draw(*mesh);
         DrawBatch(batch, area);
     }
-    for (; mesh != sorted.end(); ++mesh) DrawMesh(*mesh, ioCamera, lighting);
+    for (; mesh != sorted.end(); ++mesh) draw(*mesh);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -361,6 +369,12 @@ void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea
     glDepthMask(GL_FALSE);
     glBindVertexArray(flatLayout);
     glDrawArrays(GL_TRIANGLES, GLint(inBatch.first), GLsizei(inBatch.count));
+}
+
+void Renderer::StartFillingNowAndThen() {
+    if (counts.scene.triangles < filledFrom + TrianglesPerFill) return;
+    glFlush();
+    filledFrom = counts.scene.triangles;
 }
 
 void Renderer::Count(FrameCounts::Pass& ioPass, size_t inTriangles) {

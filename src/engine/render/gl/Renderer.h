@@ -51,6 +51,8 @@ private:
     void DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting);
     void UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting, bool inIsBlended);
     void DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea);
+    /// Has the driver begin filling the scene's pixels drawn so far, every TrianglesPerFill triangles.
+    void StartFillingNowAndThen();
     static void Count(FrameCounts::Pass& ioPass, size_t inTriangles);
     ShaderProgram& Program(const char* inSource, int inFirstOption = 0, int inSecondOption = 0);
     /// Makes it current; true when this camera has not used it before.
@@ -65,6 +67,7 @@ private:
     int samples = 0;
     std::vector<PlacedMesh> meshes;
     FrameCounts counts;
+    int filledFrom = 0;  // the scene's triangles handed over when the driver was last told to fill them
     bool isCountingCover = false;
 
     // Of the camera

@@ -53,5 +53,5 @@ private:
     std::vector<Lamp> lamps;
     // Set by AimShadows
     std::optional<Frustum> view;
-    Bounds ground;  // about what is seen between the lowest and the highest ground
+    Bounds ground;  // around what is seen between the lowest and the highest ground
 };

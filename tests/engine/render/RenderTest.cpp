@@ -69,3 +69,35 @@ children:
     const auto drawn = std::count_if(whole.begin(), whole.end(), [&](Color32 inPixel) { return inPixel != whole[0]; });
     EXPECT_GT(drawn, Size.x * Size.y / 4) << "the grids fill much of the picture";
 }
+
+TEST(Renderer, CastsTheShadowsThatFallIntoViewAndNoOthers) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // Looking straight down on the ground from 20 up, which shows about x -13 to 13 and z -7 to 7. The sun shines
+    // toward -x and down at 45 degrees.
+    const struct {
+        const char* where;
+        Vec3 position, size;
+        bool isSeen, casts;
+    } cases[] = {
+        {"in view", {0, 1, 0}, {1, 2, 1}, true, true},
+        {"right of the view, its shadow falling into it", {16, 3, 0}, {1, 6, 1}, false, true},
+        {"high toward the sun, over the middle of the view", {25, 25, 0}, {2, 2, 2}, false, true},
+        {"left of the view, its shadow falling away from it", {-17, 3, 0}, {1, 6, 1}, false, false},
+        {"beyond the top of the view, on the shadow map", {-4, 1, 13}, {1, 2, 1}, false, false},
+    };
+    for (const auto& [where, position, size, isSeen, casts] : cases) {
+        SceneObject& root = MakeFromYaml(fmt::format(R"(
+children:
+  - {{name: Eye, position: [0, 20, 0], rotation: [90, 0, 0], with: {{Camera: {{}}, Atmosphere: {{}}}}}}
+  - {{name: Sun, rotation: [45, -90, 0], with: {{Light: {{type: Directional, shadows: Soft}}}}}}
+  - {{name: Ground, with: {{Shape: {{size: [60, 0.2, 60]}}}}}}
+  - {{name: Caster, position: [{}, {}, {}], with: {{Shape: {{size: [{}, {}, {}]}}}}}})",
+                                                     position.x, position.y, position.z, size.x, size.y, size.z));
+        Engine::Step(true);
+        const FrameCounts& counts = Window::Counts();
+        EXPECT_EQ(counts.shadows.drawCalls, int(casts)) << where;
+        EXPECT_EQ(counts.scene.drawCalls, 1 + int(isSeen)) << where;
+        root.Destroy();
+        Engine::Step();
+    }
+}

@@ -10,6 +10,8 @@ constexpr float ShadowSizeStep = 16;  // the map's extent changes in steps, or i
 constexpr float CasterReach = 120;    // how far toward the sun a caster may stand
 constexpr float LowestReceiver = -4;
 constexpr float HighestReceiver = 14;
+constexpr float LookupReachInTexels = 4;  // a shadow's lookup is offset along the normal, and smoothed
+constexpr float LowestSun = 0.1f;         // the height of the way to the sun under which shadows run too far to bound
 
 Vec3 Rgb(const Color& inColor) {
     return {inColor.r, inColor.g, inColor.b};
@@ -85,17 +87,21 @@ Lighting::Lamps Lighting::LampsFor(const Bounds& inBounds) const {
 
 void Lighting::AimShadows(const Camera& inCamera, int inMapSize) {
     const Quat toSunSpace = glm::conjugate(LookRotation(-toSun));
-    std::optional<Bounds> seen;
+    std::optional<Bounds> seen, seenGround;
     for (const Vec2 corner : {Vec2{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
         const Ray ray = inCamera.ViewportRay(corner);
         for (const float height : {HighestReceiver, LowestReceiver}) {
             const float way = ray.direction.y < 0 ? (height - ray.origin.y) / ray.direction.y
                               : height > 0        ? 0
                                                   : shadowDistance;
-            const Vec3 point = toSunSpace * ray.At(std::clamp(way, 0.0f, shadowDistance * 1.25f));
-            seen ? seen->Include(point) : void(seen = Bounds{point, point});
+            const Vec3 point = ray.At(std::clamp(way, 0.0f, shadowDistance * 1.25f));
+            const Vec3 inSunSpace = toSunSpace * point;
+            seen ? seen->Include(inSunSpace) : void(seen = Bounds{inSunSpace, inSunSpace});
+            seenGround ? seenGround->Include(point) : void(seenGround = Bounds{point, point});
         }
     }
+    view.emplace(inCamera.ViewProjection());
+    ground = *seenGround;
 
     const float extent = std::ceil(std::max(seen->Size().x, seen->Size().y) / ShadowSizeStep + 0.2f) * ShadowSizeStep;
     shadowTexel = extent / float(inMapSize);
@@ -103,4 +109,16 @@ void Lighting::AimShadows(const Camera& inCamera, int inMapSize) {
     toShadow = glm::orthoLH_NO(low.x, low.x + extent, low.y, low.y + extent, seen->min.z - CasterReach,
                                seen->max.z + CasterReach) *
                glm::mat4_cast(toSunSpace);
+}
+
+bool Lighting::CastsIntoView(const Bounds& inCaster) const {
+    if (toSun.y < LowestSun) return true;
+    // The box that the caster's shadow falls through, down to the lowest ground.
+    const float margin = LookupReachInTexels * shadowTexel;
+    Bounds shadow{inCaster.min - margin, inCaster.max + margin};
+    const Vec3 fall = -toSun * ((shadow.max.y - ground.min.y) / toSun.y);
+    shadow.Include(shadow.min + fall);
+    shadow.Include(shadow.max + fall);
+    const Bounds onGround{glm::max(shadow.min, ground.min), glm::min(shadow.max, ground.max)};
+    return glm::all(glm::lessThanEqual(onGround.min, onGround.max)) && view->Meets(onGround);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 
@@ -30,6 +32,8 @@ struct Lighting {
     Lamps LampsFor(const Bounds& inBounds) const;
     /// Sets toShadow and shadowTexel, so that a shadow map of that size covers the ground in view.
     void AimShadows(const Camera& inCamera, int inMapSize);
+    /// Whether a caster's shadow can fall on anything in view between the lowest and highest ground. After AimShadows.
+    bool CastsIntoView(const Bounds& inCaster) const;
 
     Vec3 toSun, sunColor;
     Vec3 ambientUp, ambientDown;
@@ -47,4 +51,7 @@ private:
     };
 
     std::vector<Lamp> lamps;
+    // Set by AimShadows
+    std::optional<Frustum> view;
+    Bounds ground;  // around what is seen between the lowest and the highest ground
 };

@@ -203,7 +203,8 @@ void Renderer::DrawShadows(const Camera& inCamera, Lighting& ioLighting) {
     for (const auto& [renderer, bounds, order, queue, isFaded] : meshes) {
         // What lies flat on the ground has nothing to shade.
         if (!renderer->castShadows || renderer->material.blend != Blend::Opaque || bounds.max.y < 0.3f ||
-            !inCamera.layers.Has(renderer->Object().layer) || !covered.Meets(bounds))
+            !inCamera.layers.Has(renderer->Object().layer) || !covered.Meets(bounds) ||
+            !ioLighting.CastsIntoView(bounds))
             continue;
         FaceOutward(renderer->Object().WorldMatrix());
         program.Set("placement", ioLighting.toShadow * renderer->Object().WorldMatrix());

@@ -63,11 +63,11 @@ protected:
             if (!tile) continue;
             const Rect box = card->GetInParents<Canvas>()->RectOf(*tile);
             const Rect seen = box.Intersection(viewBox);
-            const bool inView = !seen.IsEmpty();
-            EXPECT_TRUE(!inView || glm::all(glm::lessThan(box.Size() - seen.Size(), Vec2(0.5f))))
+            const bool isSeen = !seen.IsEmpty();
+            EXPECT_TRUE(!isSeen || glm::all(glm::lessThan(box.Size() - seen.Size(), Vec2(0.5f))))
                 << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << inGrid << "/" << card->name
                 << " is cut at the edge of " << inView;
-            whole += inView;
+            whole += isSeen;
         }
         EXPECT_EQ(whole, inCards) << inView;
     }

@@ -325,6 +325,24 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
     }
 }
 
+// The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the
+// screen, his feet clear of its bottom edge, all the way in.
+TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {
+    const std::pair<const char*, int> arenas[] = {
+        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
+    for (const auto& [scene, stageID] : arenas) {
+        GameSceneManager& stage = Enter(scene, stageID);
+        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+        for (int step = 0; step < 16; ++step) {
+            Play("wait 0.5");
+            const Rect hero = MeshesOnScreen(camera, stage.heroActor->Object());
+            EXPECT_GT(hero.min.y, 0.08f * ScreenSize.y)
+                << scene << " at " << 1.5 + step * 0.5 << " s: his feet are cut";
+            EXPECT_LT(hero.max.y, ScreenSize.y) << scene << " at " << 1.5 + step * 0.5 << " s: his head is cut";
+        }
+    }
+}
+
 /// Fells the boss of the first dungeon's arena, and reads what the clear booked and reported.
 void StageRun::ClearTheFirstDungeon(bool isFirstClear) {
     constexpr int DungeonID = 2000;  // what the dungeon's first stage names

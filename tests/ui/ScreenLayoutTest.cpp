@@ -20,6 +20,7 @@
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
 namespace {
@@ -99,6 +100,40 @@ protected:
         inPlay();
         driver.afterFrame = nullptr;
         for (const char* target : inSeen) EXPECT_TRUE(seen.contains(target)) << tag << ": " << target << " never shown";
+    }
+
+    /// An object of the clear window, by its path there, and its box on the screen.
+    static std::pair<Widget*, Rect> OnScreen(const char* inPath) {
+        SceneObject* found = Hub().resultWindow->Object().Find(fmt::format("SuccessResult/{}", inPath));
+        Widget* widget = found && found->IsShown() ? found->Get<Widget>() : nullptr;
+        return {widget, widget ? found->GetInParents<Canvas>()->RectOf(*widget) : Rect{}};
+    }
+
+    /// The list's first cards stand whole in its view, none cut at its edge.
+    static void ExpectWholeCards(GameDefine::Locale inLocale, const char* inView, const char* inGrid, int inCards) {
+        const auto [view, viewBox] = OnScreen(inView);
+        const SceneObject* grid = Hub().resultWindow->Object().Find(fmt::format("SuccessResult/{}", inGrid));
+        ASSERT_TRUE(view && grid) << inView;
+        int whole = 0;
+        for (const SceneObject* card : grid->Children()) {
+            const Widget* tile = card->IsActive() ? card->Get<Widget>() : nullptr;
+            if (!tile) continue;
+            const Rect box = card->GetInParents<Canvas>()->RectOf(*tile);
+            const Rect seen = box.Intersection(viewBox);
+            const bool isSeen = !seen.IsEmpty();
+            EXPECT_TRUE(!isSeen || glm::all(glm::lessThan(box.Size() - seen.Size(), Vec2(0.5f))))
+                << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << inGrid << "/" << card->name
+                << " is cut at the edge of " << inView;
+            whole += isSeen;
+        }
+        EXPECT_EQ(whole, inCards) << inView;
+    }
+
+    /// Stands in the middle of the screen's width.
+    static void ExpectCentred(GameDefine::Locale inLocale, const char* inName) {
+        const auto [widget, box] = OnScreen(inName);
+        ASSERT_TRUE(widget) << inName;
+        EXPECT_NEAR(box.Center().x, 0, 1) << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << inName;
     }
 
     PlayDriver driver{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
@@ -194,8 +229,20 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                   "tap StoneCloseButton; until gone BreakSealButton; tap PauseButton; until shown GiveUpButton; "
                   "tap GiveUpButton; until shown OkButton; tap OkButton; until shown FailLobbyButton; wait 1"},
              });
+        // A run that found six skills and six weapons; the bonus taken.
+        LocalPlayer::Run().obtainSkillList = {10001, 10002, 10003, 10004, 10005, 10006};
+        LocalPlayer::Run().obtainWeaponLists = {101, 102, 103, 104, 106, 109};
         Hub().ShowClear();
-        Walk(locale, {{"clear window", "until shown SuccessLobbyButton; wait 1"}});
+        Walk(locale, {
+                         {"clear window", "until shown SuccessLobbyButton; wait 1"},
+                         {"clear window's report", "wait 4"},
+                         {"clear window after the bonus",
+                          "tap SuccessBonusButton; until shown CloseVideo; until gone CloseVideo; "
+                          "until gone SuccessBonusButton; wait 1"},
+                     });
+        ExpectWholeCards(locale, "SkillView", "SkillGrid", 6);
+        ExpectWholeCards(locale, "WeaponView", "WeaponGrid", 6);
+        ExpectCentred(locale, "SuccessLobbyButton");
         Play("tap SuccessLobbyButton; until scene World; wait 1");
     }
 }

@@ -23,6 +23,12 @@ void LayOutList(Grid& ioGrid, ScrollView& ioScrollView) {
     ioScrollView.ResetPosition();
 }
 
+void SetShownInRow(SceneObject& ioObject, bool inShown) {
+    ioObject.SetActive(inShown);
+    if (SceneObject* row = ioObject.Parent())
+        if (Grid* grid = row->Get<Grid>()) grid->Reposition();
+}
+
 std::string PercentText(float inShare) {
     return fmt::format("{}%", RoundToInt(inShare * 100));
 }

@@ -18,6 +18,8 @@ void ParkWindow(SceneObject& ioRoot);
 void MoveMark(SceneObject& ioMark, const Component& inOnto);
 /// Lays a rebuilt list out and scrolls back to its start.
 void LayOutList(Grid& ioGrid, ScrollView& ioScrollView);
+/// Shows or hides a widget, and closes up the row of its siblings when a grid lays them out.
+void SetShownInRow(SceneObject& ioObject, bool inShown);
 
 /// A share as a whole percentage: 0.157 gives "16%".
 std::string PercentText(float inShare);

@@ -111,14 +111,16 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
             const Vec2 overlap = glm::max(goddess.Intersection(head).Size(), Vec2{0});
             EXPECT_LT(overlap.x * overlap.y, 0.05f * head.Size().x * head.Size().y)
                 << screen << ": the goddess covers the hero's head";
-            // She hangs in the air, not on the blades of the weapon racks beside the dungeon gate.
-            for (const char* rack : {"Rack_Blades", "Rack_Arms"}) {
-                const SceneObject* stand = World::FindObject(rack);
-                ASSERT_NE(stand, nullptr) << rack;
+            // She hangs in the air, not on the blades of the weapon racks beside the dungeon gate, nor on the flame
+            // of one of its wall torches, which burns and glows as high again over the torch.
+            for (const char* stand : {"Rack_Blades", "Rack_Arms", "GateTorchLeft", "GateTorchRight"}) {
+                const SceneObject* prop = World::FindObject(stand);
+                ASSERT_NE(prop, nullptr) << stand;
                 const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
-                if (lens.WorldToScreen(stand->Position()).z <= 0) continue;  // behind the camera, out of the view
-                EXPECT_TRUE(goddess.Intersection(FigureOnScreen(*stand)).IsEmpty())
-                    << screen << ": the goddess sits on " << rack;
+                if (lens.WorldToScreen(prop->Position()).z <= 0) continue;  // behind the camera, out of the view
+                Rect seen = FigureOnScreen(*prop);
+                if (std::string_view(stand).starts_with("GateTorch")) seen.max.y += seen.Size().y;
+                EXPECT_TRUE(goddess.Intersection(seen).IsEmpty()) << screen << ": the goddess sits on " << stand;
             }
         }
         for (const char* name : panels) {

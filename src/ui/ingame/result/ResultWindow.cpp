@@ -30,7 +30,7 @@ void ResultWindow::SetInit(UIIngameResult& inEventsender) {
     eventsender = &inEventsender;
     lobbyButton->onClick = [this] { OnLobbyBtn(); };
     rewardAdsButton->onClick = [this] { OnRewardAdsBtn(); };
-    rewardAdsButton->Object().Show();
+    SetShownInRow(rewardAdsButton->Object(), true);
     skillPrefab->Hide();
     weaponPrefab->Hide();
     reportRoot->Hide();
@@ -80,7 +80,7 @@ void ResultWindow::OnRewardAdsBtn() {
 
 void ResultWindow::EndADS() {
     UIDialog::Instance().ShowWindowSlideMessage("추가 보상을 획득 하였습니다");
-    rewardAdsButton->Object().Hide();
+    SetShownInRow(rewardAdsButton->Object(), false);
     goldCountLabel->SetText(fmt::format("{0} + {0}", goldCount));
     silverCountLabel->SetText(fmt::format("{0} + {0}", silverCount));
     LocalPlayer::Account().silverCubeCount += silverCount;

@@ -41,6 +41,19 @@ protected:
         return object && object->IsShown();
     }
 
+    /// Where a shown widget lies on its canvas.
+    static Rect BoxOf(std::string_view inName, std::string_view inChild = {}) {
+        const SceneObject* object = World::FindObject(inName);
+        if (object && !inChild.empty()) object = object->Find(inChild);
+        const Widget* widget = object ? object->Get<Widget>() : nullptr;
+        const Canvas* canvas = object ? object->GetInParents<Canvas>() : nullptr;
+        if (!widget || !canvas) {
+            ADD_FAILURE() << inName << " " << inChild << " is not shown";
+            return {};
+        }
+        return canvas->RectOf(*widget);
+    }
+
     /// Back to the lobby from wherever a fight has left the hero: standing, in a conversation, or fallen.
     void LeaveStage() {
         if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 0.5");
@@ -192,6 +205,15 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         LocalPlayer::Run().DungeonStart();
         World::LoadScene("Dungeon_Crypt");
         Walk(locale, {{"battle screen", "until scene Dungeon_Crypt; wait 4"}});
+
+        // The lobby banner in a stage ("이미 체력이 최대치입니다" at full health) leaves the small map and its title
+        // to be read, as the play banner does.
+        UIDialog::Instance().ShowSlideMessage(958122);
+        Walk(locale, {{"a refusal in a stage", "until shown LobbyBanner/Message; wait 0.3"}});
+        const Rect band = BoxOf("LobbyBanner", "Band");
+        for (const char* part : {"MapTitle", "Plate"})
+            EXPECT_TRUE(band.Intersection(BoxOf("MapRoot", part)).IsEmpty()) << part;
+        Play("until gone LobbyBanner/Message");
 
         // A relic found while the dialog service's banner is up: both read.
         Play("drop 8; until shown BattleItemName; wait 0.3");

@@ -6,6 +6,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
@@ -15,6 +16,7 @@
 #include "ui/common/cards/UISkillInform.h"
 #include "ui/common/cards/UIWeaponCubeInform.h"
 #include "ui/common/cards/UIWeaponInform.h"
+#include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/lobby/options/UIOptionManager.h"
 
 REGISTER_COMPONENT(UIDialog)
@@ -48,14 +50,24 @@ void UIDialog::OnCreate() {
     optionManager->SetInit();
     Logbutton->onClick = [this] { ShowReport(); };
     Logbutton->Object().Hide();
+    for (const auto& part : slideShape) lobbySlideSizes.push_back(part->size);
+    lobbySlideFontSize = _slideMessageLabel->fontSize;
     confirm->SetInit();
     okCancel->SetInit();
 }
 
 void UIDialog::ShowSlideMessage(const std::string& message) {
+    const auto* smallMap = World::Find<UIInGameMapHud>();
+    ShapeSlideBanner(smallMap && smallMap->Object().IsShown());
     _slideMessageLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
     _slideMessageRoot->Show();
     RestartRoutine(&UIDialog::Cor_ShowSlideMessage);
+}
+
+void UIDialog::ShapeSlideBanner(bool isInStage) {
+    for (size_t i = 0; i < slideShape.size() && i < stageSlideShape.size() && i < lobbySlideSizes.size(); ++i)
+        slideShape[i]->size = isInStage ? stageSlideShape[i]->size : lobbySlideSizes[i];
+    _slideMessageLabel->fontSize = isInStage ? ingameSlideLabel->fontSize : lobbySlideFontSize;
 }
 
 void UIDialog::ShowSlideMessage(int localeKey) {

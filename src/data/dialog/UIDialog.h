@@ -67,6 +67,9 @@ private:
     Routine Cor_ShowInGameSlideMessage();
     Routine Cor_ShowWindowSlideMessage();
     void ShowCard(SceneObject& ioCard, Vec2 inShift);
+    /// While a stage's map is shown the lobby banner takes the play banner's shape, short of the small map and its
+    /// title.
+    void ShapeSlideBanner(bool isInStage);
     Routine Cor_EndFade(bool isIn);
 
     Ref<Camera> dialogCamera;
@@ -77,6 +80,10 @@ private:
     Ref<SceneObject> _slideMessageRoot;
     Ref<ClipPlayer> _slideAnimation;
     Ref<Label> _slideMessageLabel;
+    std::vector<Ref<Widget>> slideShape;       // the lobby banner's band, rules and words
+    std::vector<Ref<Widget>> stageSlideShape;  // the same parts of the play banner
+    std::vector<Vec2> lobbySlideSizes;
+    int lobbySlideFontSize = 0;
     Ref<SceneObject> windowSlideRoot;
     Ref<ClipPlayer> windowSlideAnimation;
     Ref<Label> windowSlideLabel;
@@ -95,8 +102,8 @@ private:
     std::vector<Ref<SceneObject>> fadeObjects;  // grow to cover the screen
 
     COMPONENT(UIDialog, Component, optionManager, dialogCamera, Logbutton, ingameSlideRoot, ingameSlideAnimation,
-              ingameSlideLabel, _slideMessageRoot, _slideAnimation, _slideMessageLabel, windowSlideRoot,
-              windowSlideAnimation, windowSlideLabel, windowSlidePlate, windowSlidePadding, confirm, okCancel,
-              disableClick, saveRoot, skillInform, weaponInform, relicInform, weaponCubeInform, loadingImg, fadeRoot,
-              fadeObjects)
+              ingameSlideLabel, _slideMessageRoot, _slideAnimation, _slideMessageLabel, slideShape, stageSlideShape,
+              windowSlideRoot, windowSlideAnimation, windowSlideLabel, windowSlidePlate, windowSlidePadding, confirm,
+              okCancel, disableClick, saveRoot, skillInform, weaponInform, relicInform, weaponCubeInform, loadingImg,
+              fadeRoot, fadeObjects)
 };

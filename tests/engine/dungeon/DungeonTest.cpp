@@ -51,17 +51,18 @@ TEST(GridModel, FindsTheFurthestRoomsByTheWayAndNotAsTheCrowFlies) {
     EXPECT_EQ(std::pair(furthest.at(0).id, furthest.at(1).id), std::pair(1, 5));
 }
 
+constexpr const char* Themes[] = {"Theme/Crypt", "Theme/Desert", "Theme/Forge", "Theme/Frost"};
+
 class DungeonTest : public testing::Test {
 protected:
     void TearDown() override { Engine::Reset(); }
 
-    static Dungeon& Build(int inSeed) {
+    static Dungeon& Build(int inSeed, const std::string& inTheme = "Theme/Crypt") {
         Engine::Reset();
-        const char* yaml = R"(
-            use: Theme/Crypt
-            with:
-              NavSurface: {floors: Floor, walls: Wall, buildOnCreate: false}
-              Dungeon: {theme: ., surface: ., floorLayer: Floor, wallLayer: Wall})";
+        const std::string yaml = "use: " + inTheme + R"(
+with:
+  NavSurface: {floors: Floor, walls: Wall, buildOnCreate: false}
+  Dungeon: {theme: ., surface: ., floorLayer: Floor, wallLayer: Wall})";
         auto& dungeon = *ObjectTemplate::Parse(Value::FromYaml(yaml, "test"), "Dungeon").Instantiate().Get<Dungeon>();
         dungeon.config.seed = inSeed;
         dungeon.Build();
@@ -70,8 +71,8 @@ protected:
 };
 
 TEST_F(DungeonTest, EveryCellCanBeWalkedToAndWallsCloseItIn) {
-    for (int seed = 0; seed < 6; ++seed) {
-        const GridModel& model = Build(seed).Model();
+    for (int seed = 0; seed < 24; ++seed) {
+        const GridModel& model = Build(seed, Themes[seed % 4]).Model();
         const Vec3 start = model.GridToWorld(model.FindFurthestRooms().at(0).Center());
         for (const DungeonCell& cell : model.cells) {
             const Vec3 center = model.GridToWorld(cell.Center());
@@ -101,7 +102,7 @@ TEST_F(DungeonTest, OneSeedAlwaysBuildsTheSameLevel) {
 // in a room's corner that rises to his middle must keep him off with a wall of its own, or he hides behind it.
 TEST_F(DungeonTest, EveryCornerPieceTallerThanTheHerosMiddleKeepsHimAtArmsLength) {
     constexpr float HerosMiddle = 1.5f;
-    for (const char* themeName : {"Theme/Crypt", "Theme/Desert", "Theme/Forge", "Theme/Frost"}) {
+    for (const char* themeName : Themes) {
         SceneObject& themeObject = ObjectTemplate::Load(themeName)->Instantiate();
         for (const DungeonTheme::Scatter& entry : themeObject.Get<DungeonTheme>()->scatter) {
             if (entry.place != DungeonTheme::Scatter::Place::Corner) continue;

@@ -4,8 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/dungeon/Dungeon.h"
+#include "engine/dungeon/DungeonTheme.h"
 #include "engine/dungeon/SquareMap.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -49,17 +51,18 @@ TEST(GridModel, FindsTheFurthestRoomsByTheWayAndNotAsTheCrowFlies) {
     EXPECT_EQ(std::pair(furthest.at(0).id, furthest.at(1).id), std::pair(1, 5));
 }
 
+constexpr const char* Themes[] = {"Theme/Crypt", "Theme/Desert", "Theme/Forge", "Theme/Frost"};
+
 class DungeonTest : public testing::Test {
 protected:
     void TearDown() override { Engine::Reset(); }
 
-    static Dungeon& Build(int inSeed) {
+    static Dungeon& Build(int inSeed, const std::string& inTheme = "Theme/Crypt") {
         Engine::Reset();
-        const char* yaml = R"(
-            use: Theme/Crypt
-            with:
-              NavSurface: {floors: Floor, walls: Wall, buildOnCreate: false}
-              Dungeon: {theme: ., surface: ., floorLayer: Floor, wallLayer: Wall})";
+        const std::string yaml = "use: " + inTheme + R"(
+with:
+  NavSurface: {floors: Floor, walls: Wall, buildOnCreate: false}
+  Dungeon: {theme: ., surface: ., floorLayer: Floor, wallLayer: Wall})";
         auto& dungeon = *ObjectTemplate::Parse(Value::FromYaml(yaml, "test"), "Dungeon").Instantiate().Get<Dungeon>();
         dungeon.config.seed = inSeed;
         dungeon.Build();
@@ -68,8 +71,8 @@ protected:
 };
 
 TEST_F(DungeonTest, EveryCellCanBeWalkedToAndWallsCloseItIn) {
-    for (int seed = 0; seed < 6; ++seed) {
-        const GridModel& model = Build(seed).Model();
+    for (int seed = 0; seed < 24; ++seed) {
+        const GridModel& model = Build(seed, Themes[seed % 4]).Model();
         const Vec3 start = model.GridToWorld(model.FindFurthestRooms().at(0).Center());
         for (const DungeonCell& cell : model.cells) {
             const Vec3 center = model.GridToWorld(cell.Center());
@@ -93,6 +96,38 @@ TEST_F(DungeonTest, OneSeedAlwaysBuildsTheSameLevel) {
     const std::vector<Vec3> first = verticesFor(7);
     EXPECT_TRUE(first != verticesFor(8));
     EXPECT_TRUE(first == verticesFor(7));
+}
+
+// The stage camera draws faint what stands between it and the hero, but not what stands within reach of him: a piece
+// in a room's corner that rises to his middle must keep him off with a wall of its own, or he hides behind it.
+TEST_F(DungeonTest, EveryCornerPieceTallerThanTheHerosMiddleKeepsHimAtArmsLength) {
+    constexpr float HerosMiddle = 1.5f;
+    for (const char* themeName : Themes) {
+        SceneObject& themeObject = ObjectTemplate::Load(themeName)->Instantiate();
+        for (const DungeonTheme::Scatter& entry : themeObject.Get<DungeonTheme>()->scatter) {
+            if (entry.place != DungeonTheme::Scatter::Place::Corner) continue;
+            for (const ObjectTemplate* piece : entry.pieces) {
+                SceneObject& sample = piece->Instantiate();
+                Vec3 low{1e9f}, high{-1e9f};
+                for (const MeshRenderer* renderer : sample.GetAllInChildren<MeshRenderer>())
+                    for (const Vec3& vertex : renderer->mesh->vertices) {
+                        const Vec3 placed = Vec3(renderer->Object().WorldMatrix() * Vec4(vertex, 1));
+                        low = glm::min(low, placed), high = glm::max(high, placed);
+                    }
+                const std::string name = std::string(themeName) + " " + piece->Name();
+                if (high.y <= HerosMiddle) continue;
+                const BoxCollider* wall = sample.GetInChildren<BoxCollider>();
+                ASSERT_TRUE(wall) << name;
+                EXPECT_TRUE(LayerMask::Named("Wall").Has(wall->Object().layer)) << name;
+                // The hero may come no nearer than the edge of the shape's widest part, less a voxel.
+                const Vec3 wallLow = wall->center - wall->size * 0.5f, wallHigh = wall->center + wall->size * 0.5f;
+                for (const int axis : {0, 2}) {
+                    EXPECT_LE(wallLow[axis], low[axis] + 0.5f) << name << " axis " << axis;
+                    EXPECT_GE(wallHigh[axis], high[axis] - 0.5f) << name << " axis " << axis;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -44,6 +44,17 @@ std::vector<Vec3> PositionsOf() {
     return positions;
 }
 
+/// A launch that has come into the first stage of a dungeon.
+void EnterDungeon(PlayDriver& ioDriver, const std::string& inScene, int inStageID) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    ioDriver.Run("wait 0.5");
+    LocalPlayer::GamePlayInfo().loadStageID = inStageID;
+    LocalPlayer::Run().DungeonStart();
+    World::LoadScene(inScene);
+    ioDriver.Run("until scene " + inScene);
+    ioDriver.Run("wait 1");
+}
+
 }  // namespace
 
 TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed) {
@@ -59,13 +70,7 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
             Engine::Reset();
             Random::Seed(seed);
             PlayDriver driver{Application::DataFolder(), seed};
-            LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-            driver.Run("wait 0.5");
-            LocalPlayer::GamePlayInfo().loadStageID = stageID;
-            LocalPlayer::Run().DungeonStart();
-            World::LoadScene(scene);
-            driver.Run("until scene " + scene);
-            driver.Run("wait 1");
+            EnterDungeon(driver, scene, stageID);
 
             GameSceneManager& stage = GameSceneManager::Instance();
             const Reach reach{stage.heroActor->Position()};
@@ -111,13 +116,7 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
             Engine::Reset();
             Random::Seed(seed);
             PlayDriver driver{Application::DataFolder(), seed};
-            LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-            driver.Run("wait 0.5");
-            LocalPlayer::GamePlayInfo().loadStageID = stageID;
-            LocalPlayer::Run().DungeonStart();
-            World::LoadScene(scene);
-            driver.Run(std::string("until scene ") + scene);
-            driver.Run("wait 1");
+            EnterDungeon(driver, scene, stageID);
 
             GameSceneManager& stage = GameSceneManager::Instance();
             const SceneObject& merchant = World::Find<InGameMerchant>()->Object();

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "stages/GameSceneManager.h"
@@ -43,6 +44,17 @@ std::vector<Vec3> PositionsOf() {
     return positions;
 }
 
+/// A launch that has come into the first stage of a dungeon.
+void EnterDungeon(PlayDriver& ioDriver, const std::string& inScene, int inStageID) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    ioDriver.Run("wait 0.5");
+    LocalPlayer::GamePlayInfo().loadStageID = inStageID;
+    LocalPlayer::Run().DungeonStart();
+    World::LoadScene(inScene);
+    ioDriver.Run("until scene " + inScene);
+    ioDriver.Run("wait 1");
+}
+
 }  // namespace
 
 TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed) {
@@ -58,13 +70,7 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
             Engine::Reset();
             Random::Seed(seed);
             PlayDriver driver{Application::DataFolder(), seed};
-            LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-            driver.Run("wait 0.5");
-            LocalPlayer::GamePlayInfo().loadStageID = stageID;
-            LocalPlayer::Run().DungeonStart();
-            World::LoadScene(scene);
-            driver.Run("until scene " + scene);
-            driver.Run("wait 1");
+            EnterDungeon(driver, scene, stageID);
 
             GameSceneManager& stage = GameSceneManager::Instance();
             const Reach reach{stage.heroActor->Position()};
@@ -96,6 +102,29 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
                 EXPECT_TRUE(problem.empty())
                     << what << " at " << at.x << ", " << at.z << " is " << problem << ", seed " << seed;
             }
+        }
+    Engine::Reset();
+}
+
+// The map's jump to the merchant leaves the hero beside the stall, off the merchant's rug and within the merchant's
+// volume, so that the shop opens as he lands and he need not walk onto the merchant to reach it.
+TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop) {
+    constexpr float OffTheRug = 4;  // the rug reaches 3.5 from the merchant
+    for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}})
+        for (const uint64_t seed : {1, 2, 3, 47}) {
+            SCOPED_TRACE(scene);
+            Engine::Reset();
+            Random::Seed(seed);
+            PlayDriver driver{Application::DataFolder(), seed};
+            EnterDungeon(driver, scene, stageID);
+
+            GameSceneManager& stage = GameSceneManager::Instance();
+            const SceneObject& merchant = World::Find<InGameMerchant>()->Object();
+            const float volume = merchant.Get<SphereCollider>()->radius;
+            stage.OnMoveHero(stage.RoomFinder()->shopPos);
+            const float apart = glm::length(Flat(stage.heroActor->Position() - merchant.Position()));
+            EXPECT_GT(apart, OffTheRug) << "the hero lands on the merchant, seed " << seed;
+            EXPECT_LT(apart, volume) << "the hero lands outside the shop, seed " << seed;
         }
     Engine::Reset();
 }

@@ -208,6 +208,39 @@ TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
         << "the lobby's goddess is whole in view once the talk is done";
 }
 
+// The menu comes back once the hero has risen, while the goddess still talks to him: every line from then on has it
+// under the shade, deep enough that its bright buttons sink beside the speakers, who draw over both.
+TEST_F(LobbyLooks, TheMenuSinksUnderTheShadeOfTheRevivalTalk) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    Play("wait 0.5");
+    for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+        LocalPlayer::Account().theater[seen] = true;
+    LocalPlayer::Account().isHelpPage.fill(true);
+    LocalPlayer::GamePlayInfo().isRevive = true;
+    World::LoadScene("World");
+    Play("until scene World; until shown 건너뛰기");
+    const SceneObject& theater = TheaterManager::Instance().Object();
+    ASSERT_TRUE(theater.Find("Dim") && World::FindObject("Menu"));
+    const Sprite& dim = *theater.Find("Dim")->Get<Sprite>();
+    const Camera& speakers = *theater.Find("SpeakerCamera")->Get<Camera>();
+    const SceneObject& menu = *World::FindObject("Menu")->Find("LobbyRoot");
+    const int shade = dim.Object().GetInParents<Canvas>()->depth;
+    int linesWithMenu = 0;
+    for (int lines = 0; theater.Find("Balloon")->IsShown() && lines < 10; ++lines) {
+        Play("until shown NextButton; wait 0.5");
+        if (menu.IsShown()) {
+            ++linesWithMenu;
+            EXPECT_LT(menu.GetInParents<Canvas>()->depth, shade) << "line " << lines + 1 << ": the menu over the shade";
+            EXPECT_LT(shade, speakers.depth) << "the shade over the speakers";
+            EXPECT_TRUE(dim.Object().IsShown());
+            EXPECT_GE(dim.color.a, 0.8f) << "line " << lines + 1 << ": the menu shows bright beside the talk";
+        }
+        Play("tap NextButton; wait 0.2");
+    }
+    EXPECT_GT(linesWithMenu, 0) << "the menu never came back during the talk";
+    Play("until gone 건너뛰기; until shown DungeonButton");
+}
+
 TEST_F(LobbyLooks, TheHelpPagesCallTheGrowthScreensPlacesByTheNamesOnItsButtons) {
     for (const auto locale : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
         Enter(locale);

@@ -55,76 +55,73 @@ void EnterDungeon(PlayDriver& ioDriver, const std::string& inScene, int inStageI
     ioDriver.Run("wait 1");
 }
 
-}  // namespace
-
-TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed) {
-    constexpr float Scatter = 12;  // how far from its trigger a monster of the group may stand
-    const struct {
-        std::string scene;
-        int stageID;
-    } dungeons[] = {
-        {"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}, {"Dungeon_Forge", 4001}};
-    for (const auto& [scene, stageID] : dungeons)
-        for (const uint64_t seed : {1, 9, 47, 101, 202, 303}) {
+/// Each dungeon entered afresh on each seed, as a launch enters a run, and looked at by inLook with the seed.
+template <class Look>
+void InEachDungeon(std::initializer_list<std::pair<const char*, int>> inDungeons,
+                   std::initializer_list<uint64_t> inSeeds, const Look& inLook) {
+    for (const auto& [scene, stageID] : inDungeons)
+        for (const uint64_t seed : inSeeds) {
             SCOPED_TRACE(scene);
             Engine::Reset();
             Random::Seed(seed);
             PlayDriver driver{Application::DataFolder(), seed};
             EnterDungeon(driver, scene, stageID);
-
-            GameSceneManager& stage = GameSceneManager::Instance();
-            const Reach reach{stage.heroActor->Position()};
-            std::vector<std::pair<std::string, Vec3>> placed;
-            for (const Vec3& at : PositionsOf<NextStagePortal>()) placed.emplace_back("the portal", at);
-            for (const Vec3& at : PositionsOf<InGameMerchant>()) placed.emplace_back("the merchant", at);
-            for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
-            for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
-            for (const ItemChest* chest : World::FindAll<ItemChest>())
-                if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
-            for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
-                for (const float x : {-Scatter, Scatter})
-                    for (const float z : {-Scatter, Scatter})
-                        placed.emplace_back("a monster", StageTools::WithinReach(at, {x, 0, z}));
-
-            // The map's jump puts the hero beside any room and any of its markers.
-            const RoomFinder& rooms = *stage.RoomFinder();
-            std::vector<Vec3> markers = rooms.roomPos;
-            markers.insert(markers.end(), rooms.mindStonePos.begin(), rooms.mindStonePos.end());
-            markers.push_back(rooms.endRoomPos);
-            for (const Vec3& marker : markers) {
-                stage.OnMoveHero(marker);
-                placed.emplace_back("the hero after a jump", stage.heroActor->Position());
-            }
-
-            ASSERT_GT(placed.size(), 10u) << "seed " << seed;
-            for (const auto& [what, at] : placed) {
-                const std::string problem = reach.Check(at);
-                EXPECT_TRUE(problem.empty())
-                    << what << " at " << at.x << ", " << at.z << " is " << problem << ", seed " << seed;
-            }
+            inLook(seed);
         }
     Engine::Reset();
+}
+
+}  // namespace
+
+TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed) {
+    constexpr float Scatter = 12;  // how far from its trigger a monster of the group may stand
+    const std::initializer_list<std::pair<const char*, int>> dungeons = {
+        {"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}, {"Dungeon_Forge", 4001}};
+    InEachDungeon(dungeons, {1, 9, 47, 101, 202, 303}, [&](uint64_t seed) {
+        GameSceneManager& stage = GameSceneManager::Instance();
+        const Reach reach{stage.heroActor->Position()};
+        std::vector<std::pair<std::string, Vec3>> placed;
+        for (const Vec3& at : PositionsOf<NextStagePortal>()) placed.emplace_back("the portal", at);
+        for (const Vec3& at : PositionsOf<InGameMerchant>()) placed.emplace_back("the merchant", at);
+        for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
+        for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
+        for (const ItemChest* chest : World::FindAll<ItemChest>())
+            if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
+        for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
+            for (const float x : {-Scatter, Scatter})
+                for (const float z : {-Scatter, Scatter})
+                    placed.emplace_back("a monster", StageTools::WithinReach(at, {x, 0, z}));
+
+        // The map's jump puts the hero beside any room and any of its markers.
+        const RoomFinder& rooms = *stage.RoomFinder();
+        std::vector<Vec3> markers = rooms.roomPos;
+        markers.insert(markers.end(), rooms.mindStonePos.begin(), rooms.mindStonePos.end());
+        markers.push_back(rooms.endRoomPos);
+        for (const Vec3& marker : markers) {
+            stage.OnMoveHero(marker);
+            placed.emplace_back("the hero after a jump", stage.heroActor->Position());
+        }
+
+        ASSERT_GT(placed.size(), 10u) << "seed " << seed;
+        for (const auto& [what, at] : placed) {
+            const std::string problem = reach.Check(at);
+            EXPECT_TRUE(problem.empty()) << what << " at " << at.x << ", " << at.z << " is " << problem << ", seed "
+                                         << seed;
+        }
+    });
 }
 
 // The map's jump to the merchant leaves the hero beside the stall, off the merchant's rug and within the merchant's
 // volume, so that the shop opens as he lands and he need not walk onto the merchant to reach it.
 TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop) {
     constexpr float OffTheRug = 4;  // the rug reaches 3.5 from the merchant
-    for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}})
-        for (const uint64_t seed : {1, 2, 3, 47}) {
-            SCOPED_TRACE(scene);
-            Engine::Reset();
-            Random::Seed(seed);
-            PlayDriver driver{Application::DataFolder(), seed};
-            EnterDungeon(driver, scene, stageID);
-
-            GameSceneManager& stage = GameSceneManager::Instance();
-            const SceneObject& merchant = World::Find<InGameMerchant>()->Object();
-            const float volume = merchant.Get<SphereCollider>()->radius;
-            stage.OnMoveHero(stage.RoomFinder()->shopPos);
-            const float apart = glm::length(Flat(stage.heroActor->Position() - merchant.Position()));
-            EXPECT_GT(apart, OffTheRug) << "the hero lands on the merchant, seed " << seed;
-            EXPECT_LT(apart, volume) << "the hero lands outside the shop, seed " << seed;
-        }
-    Engine::Reset();
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3, 47}, [&](uint64_t seed) {
+        GameSceneManager& stage = GameSceneManager::Instance();
+        const SceneObject& merchant = World::Find<InGameMerchant>()->Object();
+        const float volume = merchant.Get<SphereCollider>()->radius;
+        stage.OnMoveHero(stage.RoomFinder()->shopPos);
+        const float apart = glm::length(Flat(stage.heroActor->Position() - merchant.Position()));
+        EXPECT_GT(apart, OffTheRug) << "the hero lands on the merchant, seed " << seed;
+        EXPECT_LT(apart, volume) << "the hero lands outside the shop, seed " << seed;
+    });
 }

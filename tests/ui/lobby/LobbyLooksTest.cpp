@@ -23,12 +23,17 @@ namespace {
 /// pages.
 class LobbyLooks : public testing::Test {
 protected:
-    void Enter(GameDefine::Locale inLocale = GameDefine::Locale::KR) {
+    /// The game started on an account that has had its first scenes and help pages.
+    void StartAsASeasonedPlayer() {
         LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
         Play("wait 0.5");
         for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
             LocalPlayer::Account().theater[seen] = true;
         LocalPlayer::Account().isHelpPage.fill(true);
+    }
+
+    void Enter(GameDefine::Locale inLocale = GameDefine::Locale::KR) {
+        StartAsASeasonedPlayer();
         LocalPlayer::Account().locale = inLocale;
         LocalPlayer::Account().stoneCount = 100;  // for a level bought
         World::LoadScene("World");
@@ -211,11 +216,7 @@ TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
 // The menu comes back once the hero has risen, while the goddess still talks to him: every line from then on has it
 // under the shade, deep enough that its bright buttons sink beside the speakers, who draw over both.
 TEST_F(LobbyLooks, TheMenuSinksUnderTheShadeOfTheRevivalTalk) {
-    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-    Play("wait 0.5");
-    for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
-        LocalPlayer::Account().theater[seen] = true;
-    LocalPlayer::Account().isHelpPage.fill(true);
+    StartAsASeasonedPlayer();
     LocalPlayer::GamePlayInfo().isRevive = true;
     World::LoadScene("World");
     Play("until scene World; until shown 건너뛰기");

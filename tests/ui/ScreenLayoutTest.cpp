@@ -142,6 +142,16 @@ protected:
         EXPECT_EQ(whole, inCards) << inView;
     }
 
+    /// The arrows beside a list's ends show where more of its cards wait.
+    static void ExpectMarks(GameDefine::Locale inLocale, const char* inList, bool inLeft, bool inRight) {
+        const char* tag = inLocale == GameDefine::Locale::KR ? "KR " : "EN ";
+        for (const auto& [side, expected] : {std::pair{"Left", inLeft}, std::pair{"Right", inRight}}) {
+            const std::string mark = fmt::format("{}More{}", inList, side);
+            const auto [widget, box] = OnScreen(mark.c_str());
+            EXPECT_EQ(widget != nullptr, expected) << tag << mark << (expected ? " is not shown" : " is shown");
+        }
+    }
+
     /// Stands in the middle of the screen's width.
     static void ExpectCentred(GameDefine::Locale inLocale, const char* inName) {
         const auto [widget, box] = OnScreen(inName);
@@ -251,9 +261,12 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                   "tap StoneCloseButton; until gone BreakSealButton; tap PauseButton; until shown GiveUpButton; "
                   "tap GiveUpButton; until shown OkButton; tap OkButton; until shown FailLobbyButton; wait 1"},
              });
-        // A run that found six skills and six weapons; the bonus taken.
-        LocalPlayer::Run().obtainSkillList = {10001, 10002, 10003, 10004, 10005, 10006};
-        LocalPlayer::Run().obtainWeaponLists = {101, 102, 103, 104, 106, 109};
+        // A long run in one of the three-stage dungeons, the bonus taken. Weapons: three chests and the merchant's in
+        // each stage, the boss's, and three from elites; skills: the merchant's in each stage, the boss's and five
+        // from elites. The lists have no end, since any foe may drop one.
+        LocalPlayer::Run().obtainSkillList = {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009};
+        LocalPlayer::Run().obtainWeaponLists = {101, 102, 103, 104, 106, 109, 201, 202,
+                                                203, 204, 209, 301, 302, 303, 304, 309};
         Hub().ShowClear();
         Walk(locale, {
                          {"clear window", "until shown SuccessLobbyButton; wait 1"},
@@ -264,6 +277,24 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                      });
         ExpectWholeCards(locale, "SkillView", "SkillGrid", 6);
         ExpectWholeCards(locale, "WeaponView", "WeaponGrid", 6);
+        ExpectMarks(locale, "Skill", false, true);
+        ExpectMarks(locale, "Weapon", false, true);
+        // Dragged to their ends, the last cards stand whole and the arrows turn round.
+        Walk(locale, {{"clear window's lists at their ends",
+                       "drag SkillView -500 0; drag WeaponView -500 0; wait 1; drag WeaponView -500 0; wait 1.5"}});
+        ExpectWholeCards(locale, "SkillView", "SkillGrid", 6);
+        ExpectWholeCards(locale, "WeaponView", "WeaponGrid", 6);
+        ExpectMarks(locale, "Skill", true, false);
+        ExpectMarks(locale, "Weapon", true, false);
+        for (const char* grid : {"SkillGrid", "WeaponGrid"}) {
+            const SceneObject* last = Hub().resultWindow->Object().Find(fmt::format("SuccessResult/{}", grid));
+            ASSERT_TRUE(last);
+            const std::string name = last->Children().back()->name;
+            const auto [card, box] = OnScreen(fmt::format("{}/{}", grid, name).c_str());
+            const auto [view, viewBox] = OnScreen(grid == std::string("SkillGrid") ? "SkillView" : "WeaponView");
+            EXPECT_TRUE(card && view && box.Intersection(viewBox).Size() == box.Size())
+                << (locale == GameDefine::Locale::KR ? "KR " : "EN ") << grid << "/" << name << " is not in view";
+        }
         ExpectCentred(locale, "SuccessLobbyButton");
         Play("tap SuccessLobbyButton; until scene World; wait 1");
     }

@@ -61,6 +61,23 @@ void ScrollView::OnFrame() {
         if (glm::length(momentum) < 0.05f) momentum = Vec2{0};
         Shift(momentum + (glm::length(wayBack) < 0.5f ? wayBack : wayBack * SpringShare));
     }
+    ShowMarks();
+}
+
+void ScrollView::ShowMarks() {
+    if (!beforeMark && !afterMark) return;
+    const auto bounds = ContentBounds();
+    const Rect view = LocalRect();
+    // What lies more than half a unit beyond the panel's edge along the way it moves; the content's padding not
+    // counted, so that a list at rest against its start shows no mark there.
+    const float slack = padding + 0.5f;
+    const bool across = movement != Movement::Vertical, down = movement != Movement::Horizontal;
+    const bool before =
+        bounds && ((across && bounds->min.x < view.min.x - slack) || (down && bounds->max.y > view.max.y + slack));
+    const bool after =
+        bounds && ((across && bounds->max.x > view.max.x + slack) || (down && bounds->min.y < view.min.y - slack));
+    if (beforeMark) beforeMark->SetActive(before);
+    if (afterMark) afterMark->SetActive(after);
 }
 
 void ScrollView::ResetPosition() {

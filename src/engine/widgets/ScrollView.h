@@ -3,7 +3,8 @@
 #include "engine/widgets/Panel.h"
 
 /// A panel whose `content` object is moved by drags on anything inside and by the wheel, glides on, and springs back
-/// within the bounds of its shown widgets. Content smaller than the panel rests at the top left.
+/// within the bounds of its shown widgets. Content smaller than the panel rests at the top left. Its marks, when it has
+/// them, show while there is more of the content beyond the panel's start (left or top) or end (right or bottom).
 class ScrollView final : public Panel {
 public:
     enum class Movement { Vertical, Horizontal, Free };
@@ -24,6 +25,7 @@ public:
     void ScrollBy(float inNotches);
 
     Ref<SceneObject> content;
+    Ref<SceneObject> beforeMark, afterMark;  // outside the panel, or they would be clipped
     std::function<void(SceneObject&)> onCenter;
 
 private:
@@ -32,6 +34,7 @@ private:
     Vec2 WayBackInside() const;
     void Shift(Vec2 inOffset);
     void CenterOnNearest(Vec2 inLead);
+    void ShowMarks();
 
     Movement movement = Movement::Vertical;
     bool bounded = true;
@@ -43,5 +46,5 @@ private:
     Ref<SceneObject> centered;
     bool isDragged = false;
 
-    COMPONENT(ScrollView, Panel, content, movement, bounded, centerOnChild, padding)
+    COMPONENT(ScrollView, Panel, content, beforeMark, afterMark, movement, bounded, centerOnChild, padding)
 };

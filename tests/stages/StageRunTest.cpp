@@ -16,6 +16,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/Widget.h"
@@ -289,6 +290,46 @@ TEST_F(StageRun, ABubbleKeepsWholeLeftOfAWindowWhileItIsOpen) {
     theater.KeepBubblesLeftOf(std::numeric_limits<float>::max());
     Play("wait 0.1");
     EXPECT_EQ(bubble.LocalPosition().x, freeX);
+}
+
+// A bubble is drawn on the screen, not in the world: what the goddess says reads as large wherever she floats, from
+// the lobby's near views (22 from the camera) to the far end of a tutorial yard (50), and stands whole on the screen.
+TEST_F(StageRun, WhatTheGoddessSaysReadsAtFullSizeNearOrFarFromTheCamera) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    AGoddessActor& goddess = *stage.goddessActor;
+    const Camera& camera = *Camera::Main();
+    std::vector<std::string> lines = {"스킬 쿨타임중이야", "스테미너가 부족해",
+                                      "소환된 저주받은 몬스터를 처치해야\n다음 스테이지로 갈 수 있어"};
+    for (int id = 954100; id < 954136; ++id) lines.push_back(fmt::format("{}", id));  // the tutorial's lessons
+    lines.push_back("950024");                                                        // her word at a revival
+    Vec3 spot{0};
+    driver.afterFrame = [&] {  // she stays there, or she would float back to the hero
+        goddess.Object().SetPosition(spot - (goddess.hudTransform->Position() - goddess.Object().Position()));
+    };
+    for (const auto locale : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
+        LocalPlayer::Account().locale = locale;
+        for (const float distance : {22.0f, 38.0f, 55.0f}) {
+            spot = camera.ViewportToWorld({0.5f, 0.45f, distance});
+            for (const std::string& line : lines) {
+                const std::string text = std::isdigit(static_cast<unsigned char>(line[0]))
+                                             ? LocalPlayer::LocaleManager().GetLocaleString(std::stoi(line))
+                                             : LocalPlayer::LocaleManager().TranslateText(line);
+                TheaterManager::Instance().SimpleConversation(Camera::Main(), &goddess, text);
+                Play("wait 0.3");  // past its pop
+                const SceneObject& bubble = *World::FindObject("Bubble");
+                Label& words = *bubble.Find("Words")->Get<Label>();
+                const Canvas& canvas = *bubble.GetInParents<Canvas>();
+                const float height =
+                    words.PrintedFontSize() * words.Object().WorldScale().y / canvas.Object().WorldScale().y;
+                const Rect plate = canvas.RectOf(*bubble.Find("Pop")->Get<Widget>());
+                const Rect screen{-ScreenSize / 2.0f, ScreenSize / 2.0f};
+                EXPECT_GE(height, 18) << text << " at " << distance;
+                EXPECT_EQ(words.PrintedFontSize(), words.fontSize) << text << " shrinks at " << distance;
+                EXPECT_EQ(plate.Intersection(screen).Size(), plate.Size()) << text << " is cut at " << distance;
+            }
+        }
+    }
+    driver.afterFrame = nullptr;
 }
 
 // The goddess trails the hero and, once within 3 of his head, takes his facing and waits; so she often hangs on the

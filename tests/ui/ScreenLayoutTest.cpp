@@ -295,6 +295,12 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
             EXPECT_TRUE(card && view && box.Intersection(viewBox).Size() == box.Size())
                 << (locale == GameDefine::Locale::KR ? "KR " : "EN ") << grid << "/" << name << " is not in view";
         }
+        // A tap on an arrow glides its list back by most of a view: the skills to their start, the weapons halfway,
+        // where they rest as a drag would leave them.
+        Walk(locale, {{"clear window's lists a page back", "tap SkillMoreLeft; tap WeaponMoreLeft; wait 1.5"}});
+        ExpectWholeCards(locale, "SkillView", "SkillGrid", 6);
+        ExpectMarks(locale, "Skill", false, true);
+        ExpectMarks(locale, "Weapon", true, true);
         ExpectCentred(locale, "SuccessLobbyButton");
         Play("tap SuccessLobbyButton; until scene World; wait 1");
     }

@@ -1,6 +1,7 @@
 #include "engine/widgets/ScrollView.h"
 
 #include "engine/core/Callback.h"
+#include "engine/widgets/Button.h"
 
 REGISTER_COMPONENT(ScrollView)
 
@@ -13,12 +14,22 @@ constexpr float SpringShare = 0.22f;
 constexpr float OverdragShare = 0.4f;
 constexpr float NotchMomentum = 9;
 constexpr float FlickFrames = 12;  // how far ahead a flick picks the child to centre
+constexpr float PageShare = 0.8f;  // of the panel, that a tap on a mark glides on
 
 }  // namespace
 
 void ScrollView::OnCreate() {
     touchable = true;
     home = content->LocalPosition();
+    for (const auto& [mark, way] : {std::pair{beforeMark, 1.0f}, std::pair{afterMark, -1.0f}})
+        if (Button* button = mark ? mark->Get<Button>() : nullptr) button->onClick = [this, way] { GlidePage(way); };
+}
+
+void ScrollView::GlidePage(float inWay) {
+    // Momentum that dies away after a page.
+    const Vec2 toStart = movement == Movement::Vertical ? Vec2(0, -1) : Vec2(1, 0);
+    centered = nullptr;
+    momentum = toStart * inWay * size * PageShare * (1 - MomentumKept);
 }
 
 Vec2 ScrollView::Axes() const {

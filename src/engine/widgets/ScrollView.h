@@ -4,7 +4,8 @@
 
 /// A panel whose `content` object is moved by drags on anything inside and by the wheel, glides on, and springs back
 /// within the bounds of its shown widgets. Content smaller than the panel rests at the top left. Its marks, when it has
-/// them, show while there is more of the content beyond the panel's start (left or top) or end (right or bottom).
+/// them, show while there is more of the content beyond the panel's start (left or top) or end (right or bottom), and
+/// a mark that is a button glides the content on by most of a page towards its side.
 class ScrollView final : public Panel {
 public:
     enum class Movement { Vertical, Horizontal, Free };
@@ -35,6 +36,7 @@ private:
     void Shift(Vec2 inOffset);
     void CenterOnNearest(Vec2 inLead);
     void ShowMarks();
+    void GlidePage(float inWay);  // 1 towards the start, -1 towards the end
 
     Movement movement = Movement::Vertical;
     bool bounded = true;

@@ -8,7 +8,11 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widget.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
 #include "stages/dungeon/EnemyBuildTrigger.h"
@@ -19,6 +23,8 @@
 #include "stages/objects/ItemChest.h"
 #include "stages/objects/NextStagePortal.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "tests/ui/lobby/HeroOnScreen.h"
+#include "voxel/shape/VoxelShape.h"
 
 namespace {
 
@@ -55,7 +61,8 @@ void EnterDungeon(PlayDriver& ioDriver, const std::string& inScene, int inStageI
     ioDriver.Run("wait 1");
 }
 
-/// Each dungeon entered afresh on each seed, as a launch enters a run, and looked at by inLook with the seed.
+/// Each dungeon entered afresh on each seed, as a launch enters a run, and looked at by inLook with the driver and the
+/// seed.
 template <class Look>
 void InEachDungeon(std::initializer_list<std::pair<const char*, int>> inDungeons,
                    std::initializer_list<uint64_t> inSeeds, const Look& inLook) {
@@ -66,7 +73,7 @@ void InEachDungeon(std::initializer_list<std::pair<const char*, int>> inDungeons
             Random::Seed(seed);
             PlayDriver driver{Application::DataFolder(), seed};
             EnterDungeon(driver, scene, stageID);
-            inLook(seed);
+            inLook(driver, seed);
         }
     Engine::Reset();
 }
@@ -77,12 +84,20 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
     constexpr float Scatter = 12;  // how far from its trigger a monster of the group may stand
     const std::initializer_list<std::pair<const char*, int>> dungeons = {
         {"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}, {"Dungeon_Forge", 4001}};
-    InEachDungeon(dungeons, {1, 9, 47, 101, 202, 303}, [&](uint64_t seed) {
+    InEachDungeon(dungeons, {1, 9, 47, 101, 202, 303}, [&](PlayDriver&, uint64_t seed) {
         GameSceneManager& stage = GameSceneManager::Instance();
         const Reach reach{stage.heroActor->Position()};
         std::vector<std::pair<std::string, Vec3>> placed;
         for (const Vec3& at : PositionsOf<NextStagePortal>()) placed.emplace_back("the portal", at);
-        for (const Vec3& at : PositionsOf<InGameMerchant>()) placed.emplace_back("the merchant", at);
+        // The merchant stands in his stall, which the hero walks round: the floor nearest him must be reached, and
+        // lie within his shop.
+        for (const InGameMerchant* merchant : World::FindAll<InGameMerchant>()) {
+            const Vec3 at = merchant->Object().Position();
+            const Vec3 counter = StageTools::OnGround(at);
+            EXPECT_LT(glm::length(Flat(counter - at)), merchant->Object().Get<SphereCollider>()->radius)
+                << "the merchant's stall keeps the hero out of his shop, seed " << seed;
+            placed.emplace_back("the merchant's counter", counter);
+        }
         for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
         for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
         for (const ItemChest* chest : World::FindAll<ItemChest>())
@@ -115,7 +130,7 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
 // volume, so that the shop opens as he lands and he need not walk onto the merchant to reach it.
 TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop) {
     constexpr float OffTheRug = 4;  // the rug reaches 3.5 from the merchant
-    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3, 47}, [&](uint64_t seed) {
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3, 47}, [&](PlayDriver&, uint64_t seed) {
         GameSceneManager& stage = GameSceneManager::Instance();
         const SceneObject& merchant = World::Find<InGameMerchant>()->Object();
         const float volume = merchant.Get<SphereCollider>()->radius;
@@ -124,4 +139,110 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
         EXPECT_GT(apart, OffTheRug) << "the hero lands on the merchant, seed " << seed;
         EXPECT_LT(apart, volume) << "the hero lands outside the shop, seed " << seed;
     });
+}
+
+namespace {
+
+/// The box that the stall's shape covers on the floor, in the stall's own frame, less a voxel all round.
+Rect StallFloor(const SceneObject& inStall) {
+    constexpr float Voxel = 0.25f;
+    const Mat4 toStall = glm::inverse(inStall.WorldMatrix());
+    Rect floor{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const MeshRenderer* renderer : inStall.GetAllInChildren<MeshRenderer>())
+        for (const Vec3& vertex : renderer->mesh->vertices) {
+            const Vec3 placed = Vec3(toStall * renderer->Object().WorldMatrix() * Vec4(vertex, 1));
+            floor.min = glm::min(floor.min, Vec2{placed.x, placed.z});
+            floor.max = glm::max(floor.max, Vec2{placed.x, placed.z});
+        }
+    return {floor.min + Voxel, floor.max - Voxel};
+}
+
+SceneObject& StallOf(const InGameMerchant& inMerchant) {
+    for (SceneObject* child : inMerchant.Object().Children())
+        if (child->Get<VoxelShape>()) return *child;
+    throw std::runtime_error("the merchant has no stall");
+}
+
+}  // namespace
+
+// A hero who keeps walking at the merchant, from any side, walks round his stall as round a wall: never onto its rug
+// or counter, so never into the merchant.
+TEST(DungeonStage, AHeroWhoKeepsWalkingAtTheMerchantWalksRoundHisStall) {
+    constexpr float StartAway = 9;
+    const auto look = [](PlayDriver& ioDriver, uint64_t seed) {
+        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        const InGameMerchant& merchant = *World::Find<InGameMerchant>();
+        const SceneObject& stall = StallOf(merchant);
+        const Rect floor = StallFloor(stall);
+        const Mat4 toStall = glm::inverse(stall.WorldMatrix());
+        const SceneObject& lens = *World::FindObject("Lens");
+        const Vec3 ahead = Normalized(Flat(lens.Forward())), right = Normalized(Flat(lens.Right()));
+        ioDriver.Run("wait 3");  // done showing up
+        // The stick pushed straight at him, away from the camera, towards it, sideways and aslant.
+        const std::pair<std::string, Vec3> pushes[] = {
+            {"W", ahead},           {"S", -ahead},          {"D", right},           {"A", -right},
+            {"W D", ahead + right}, {"W A", ahead - right}, {"S D", right - ahead}, {"S A", -ahead - right}};
+        for (const auto& [keys, way] : pushes) {
+            hero.MoveEnforcePos(merchant.Object().Position() - Normalized(way) * StartAway);
+            ioDriver.Run("wait 0.5");
+            for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("down " + std::string(key));
+            for (int step = 0; step < 20; ++step) {
+                ioDriver.Run("wait 0.1");
+                const Vec3 at = Vec3(toStall * Vec4(hero.Position(), 1));
+                EXPECT_FALSE(floor.Contains({at.x, at.z}))
+                    << "walking " << keys << " the hero stands on the stall at " << at.x << ", " << at.z << " after "
+                    << (step + 1) * 0.1 << " s, seed " << seed;
+            }
+            for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("up " + std::string(key));
+        }
+    };
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
+}
+
+namespace {
+
+/// Fails unless the hero and the merchant stand whole on the screen and clear of the window.
+void ExpectBesideTheWindow(const std::string& inWhen, const char* inWindow) {
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const Widget& window = *World::FindObject(inWindow)->Get<Widget>();
+    const Rect box = window.Object().GetInParents<Canvas>()->RectOf(window);
+    const Rect windowOnScreen{box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+    const std::pair<const char*, const SceneObject*> figures[] = {
+        {"the hero", &GameSceneManager::Instance().heroActor->Object()},
+        {"the merchant", World::Find<InGameMerchant>()->Object().Find("Merchant")}};
+    for (const auto& [who, figure] : figures) {
+        const Rect seen = MeshesOnScreen(camera, *figure);
+        EXPECT_TRUE(seen.Intersection(windowOnScreen).IsEmpty())
+            << inWhen << ": " << inWindow << " reaches from x " << windowOnScreen.min.x << " over " << who
+            << ", who stands from " << seen.min.x << ", " << seen.min.y << " to " << seen.max.x << ", " << seen.max.y;
+        EXPECT_TRUE(seen.min.x > 0 && seen.min.y > 0 && seen.max.x < ScreenSize.x && seen.max.y < ScreenSize.y)
+            << inWhen << ": " << who << " is cut";
+    }
+}
+
+}  // namespace
+
+// The merchant's windows stand beside the hero and the merchant, not over them: with the shop or the relic removal
+// open, after the map's jump as after walking up, both stand whole on the screen and clear of the window.
+TEST(DungeonStage, TheMerchantsWindowsLeaveTheHeroAndTheMerchantInView) {
+    const auto look = [](PlayDriver& ioDriver, uint64_t seed) {
+        GameSceneManager::Instance().OnMoveHero(GameSceneManager::Instance().RoomFinder()->shopPos);
+        ioDriver.Run("wait 3");  // the camera glides after him
+        for (const std::string arrival : {"after the jump", "walked up"}) {
+            if (arrival == "walked up") ioDriver.Run("walk to shop");
+            ioDriver.Run("until shown ShopOpenButton");
+            ioDriver.Run("tap ShopOpenButton");
+            ioDriver.Run("until shown BuyButton");
+            ioDriver.Run("wait 0.5");
+            ExpectBesideTheWindow(fmt::format("the shop {}, seed {}", arrival, seed), "ShopWindow");
+            ioDriver.Run("tap RemoveRelicButton");
+            ioDriver.Run("until shown RemoveWindow");
+            ioDriver.Run("wait 0.5");
+            ExpectBesideTheWindow(fmt::format("the relic removal {}, seed {}", arrival, seed), "RemoveWindow");
+            ioDriver.Run("tap RemoveCloseButton");
+            ioDriver.Run("tap ShopCloseButton");
+            ioDriver.Run("until gone BuyButton");
+        }
+    };
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
 }

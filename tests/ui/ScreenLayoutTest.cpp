@@ -9,8 +9,10 @@
 #include "engine/core/Enum.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
@@ -163,6 +165,26 @@ protected:
 };
 
 const GameDefine::Locale Locales[] = {GameDefine::Locale::KR, GameDefine::Locale::EN};
+
+// The merchant's stock is rolled anew in every stage: whatever it offers, its name keeps its size on the shelf, a long
+// one taking two lines.
+TEST_F(ScreenLayout, EveryNameTheMerchantCanOfferFitsItsShelfInBothLanguages) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        const TableManager& tables = LocalPlayer::TableManager();
+        std::vector<int> names;
+        for (const TItem* row : tables.itemData.GetAllTable()) names.push_back(row->itemName);
+        for (const TWeapon* row : tables.weaponData.GetAllTable()) names.push_back(row->weaponName);
+        for (const TSkill* row : tables.inGameRandomSkill) names.push_back(row->skillName);
+        for (const TRelic* row : tables.relicData.GetAllTable()) names.push_back(row->itemName);
+        for (const TWeaponCube* row : tables.weaponCube.GetAllTable()) names.push_back(row->cubeName);
+        Label& shelf = *ObjectTemplate::Load("UIPrefab/InGame/ShopItem")->Instantiate().Find("Name")->Get<Label>();
+        for (const int name : names) {
+            shelf.SetText(LocalPlayer::LocaleManager().GetLocaleString(name));
+            EXPECT_EQ(shelf.PrintedFontSize(), shelf.fontSize) << shelf.Text();
+        }
+    }
+}
 
 TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
     for (const auto locale : Locales) {

@@ -171,6 +171,25 @@ TEST_F(BattleScreen, AnEarlyBonusCountsTheDropsStillOnTheFloor) {
     EXPECT_EQ(LocalPlayer::Account().silverCubeCount, cubesBefore + 12);
 }
 
+// Loot from the last foe may still be flying home when the fallen hero's window opens: it counts in the cubes that
+// the window shows, and nothing lands in the run after it, so the lobby pays what the window said.
+TEST_F(BattleScreen, TheFailWindowCountsTheLootStillOnItsWayHome) {
+    Enter();
+    LocalPlayer::Run().silverCubeCount = 5;
+    Hub().ShowDropItem({.itemType = GameDefine::ItemType::SilverCube, .itemImg = "CubeSilver", .itemAmount = 7},
+                       {500, 0, 0});
+    Play("wait 0.5");
+    Hub().ShowFail();
+    Play("until shown FailLobbyButton; wait 0.5");
+    const Label* shown = nullptr;
+    for (const Label* label : World::FindObject("FailResult")->GetAllInChildren<Label>())
+        if (label->Object().name == "SilverCountLabel") shown = label;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->PlainText(), "12");
+    Play("wait 5");
+    EXPECT_EQ(LocalPlayer::Run().silverCubeCount, 12);
+}
+
 TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
     Enter();
     for (const auto show : {&UIInGameManager::ShowFail, &UIInGameManager::ShowClear}) {

@@ -10,6 +10,7 @@ public:
     void ShowFail();
 
 private:
+    void SettleRun() override;
     void SetInform(const DungeonData& inRun) override;
 
     Ref<Label> deadMonsterLabel, attackDamage, reciveDamageCountLabel, reciveDamage;

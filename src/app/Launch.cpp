@@ -1,8 +1,13 @@
 #include "app/Launch.h"
 
+#include <chrono>
+#include <thread>
+
 #include "data/LocalPlayer.h"
+#include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 #include "stages/arena/GameSceneBossManager.h"
 #include "stages/arena/GameSceneCraftManager.h"
@@ -15,6 +20,8 @@ void UseFolders(const LaunchOptions& inOptions) {
 }
 
 namespace {
+
+constexpr int MostFramesPerPicture = 6;  // a machine slower than this slows the game down
 
 /// A stage is played on the stage row that the game chose on the way in; opened on its own, it has none.
 bool IsStageWithoutRow() {
@@ -37,4 +44,20 @@ void OpenFirstScene(const LaunchOptions& inOptions) {
     if (IsStageWithoutRow())
         throw std::runtime_error("The scene " + inOptions.scene +
                                  " is a stage, which the game enters only with a run.");
+}
+
+void PlayInRealTime() {
+    using Steady = std::chrono::steady_clock;
+    constexpr auto FrameLength = std::chrono::nanoseconds(1'000'000'000 / 60);
+    auto due = Steady::now();
+    for (int undrawn = 0; !Application::IsQuitting() && Window::PumpEvents();) {
+        due += FrameLength;
+        const bool isLate = Steady::now() > due;
+        const bool shouldDraw = !isLate || ++undrawn >= MostFramesPerPicture;
+        Engine::Step(shouldDraw);
+        if (!shouldDraw) continue;
+        undrawn = 0;
+        if (isLate) due = Steady::now();
+        std::this_thread::sleep_until(due);
+    }
 }

@@ -12,3 +12,6 @@ struct LaunchOptions {
 void UseFolders(const LaunchOptions& inOptions);
 /// Asks for the first scene. Throws std::runtime_error with a sentence for the player.
 void OpenFirstScene(const LaunchOptions& inOptions);
+/// Plays frames at sixty a second with the window's input until the game quits or the window closes: a fast machine
+/// waits, a slow one skips drawing.
+void PlayInRealTime();

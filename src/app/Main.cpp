@@ -1,7 +1,5 @@
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "app/Launch.h"
 #include "engine/Engine.h"
@@ -9,29 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
-
-namespace {
-
-constexpr int MostFramesPerPicture = 6;  // a machine slower than this slows the game down
-
-/// Sixty frames a second: a fast machine waits, a slow one skips drawing.
-void RunFrames() {
-    using Steady = std::chrono::steady_clock;
-    constexpr auto FrameLength = std::chrono::nanoseconds(1'000'000'000 / 60);
-    auto due = Steady::now();
-    for (int undrawn = 0; !Application::IsQuitting() && Window::PumpEvents();) {
-        due += FrameLength;
-        const bool isLate = Steady::now() > due;
-        const bool shouldDraw = !isLate || ++undrawn >= MostFramesPerPicture;
-        Engine::Step(shouldDraw);
-        if (!shouldDraw) continue;
-        undrawn = 0;
-        if (isLate) due = Steady::now();
-        std::this_thread::sleep_until(due);
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     LaunchOptions options;
@@ -51,7 +26,7 @@ int main(int argc, char** argv) {
         Window::Open(isWindowed ? Window::Mode::Windowed : Window::Mode::AsGameAsks);
         AudioSource::OpenDevice();
         OpenFirstScene(options);
-        RunFrames();
+        PlayInRealTime();
         exitCode = Application::ExitCode();
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);

@@ -5,6 +5,7 @@
 #include "app/Launch.h"
 #include "data/LocalPlayer.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "tests/play/driver/PlayDriver.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     std::string script, shotsFolder = ".";
     uint64_t seed = 1;
     int stageID = 0, weaponID = 0;
+    bool handsOver = false;
 
     CLI::App commandLine("Plays Brickhold from a script, on a virtual clock");
     commandLine.add_option("--seed", seed);
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
         commandLine.add_option("--stage", stageID, "Start as a run entered at this stage row");
     commandLine.add_option("--weapon", weaponID, "With a stage: enter holding the default weapon of this row");
     commandLine.add_option("--shots", shotsFolder);
+    commandLine.add_flag("--hand-over", handsOver,
+                         "Play the script in a window, then go on in it with the window's own input in real time");
     commandLine.add_option("script", script, "A .play file, or - for standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -53,6 +57,10 @@ int main(int argc, char** argv) {
         if (line.starts_with(SceneLine) && !*sceneOption) options.scene = line.substr(SceneLine.size());
         if (line.starts_with(StageLine) && !*stageOption) stageID = std::stoi(line.substr(StageLine.size()));
         UseFolders(options);
+        if (handsOver) {
+            Window::Open(Window::Mode::Windowed);
+            AudioSource::OpenDevice();
+        }
         Random::Seed(seed);
         Clock::SetVirtual(StartTicks);
         PlayDriver driver(shotsFolder, seed);
@@ -69,11 +77,13 @@ int main(int argc, char** argv) {
         }
         OpenFirstScene(options);
         for (driver.Run(line); std::getline(lines, line); driver.Run(line)) ++number;
+        if (handsOver) PlayInRealTime();
     } catch (const std::exception& failure) {
         std::cerr << fmt::format("{}:{}: {}: {}\n", script, number, line, failure.what());
         exitCode = EXIT_FAILURE;
     }
     Engine::Reset();
+    if (handsOver) AudioSource::CloseDevice();
     Window::Close();
     return exitCode;
 }

@@ -9,14 +9,17 @@
 #include "engine/core/Enum.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/LobbyWalk.h"
+#include "ui/common/cards/UIWeaponInform.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
@@ -153,6 +156,24 @@ protected:
 };
 
 const GameDefine::Locale Locales[] = {GameDefine::Locale::KR, GameDefine::Locale::EN};
+
+// The weapon card stands in the pause window, the lobby's weapon view and the merchant's; a walk shows only a few
+// weapons in it, so every weapon's texts are put in it here.
+TEST_F(ScreenLayout, EveryWeaponsNameAndStoryFitTheWeaponCardInBothLanguages) {
+    Launch(GameDefine::Locale::KR);
+    SceneObject& card = ObjectTemplate::Load("UIPrefab/UIWeaponInform")->Instantiate();
+    for (const GameDefine::Locale locale : Locales) {
+        LocalPlayer::Account().locale = locale;
+        for (const auto& weapon : LocalPlayer::TableManager().weaponData.GetAllTable()) {
+            card.Get<UIWeaponInform>()->SetWeaponInform(weapon->id);
+            for (const char* part : {"WeaponName", "WeaponDesc"}) {
+                Label& label = *card.Find(part)->Get<Label>();
+                EXPECT_EQ(label.PrintedFontSize(), label.fontSize) << (locale == GameDefine::Locale::KR ? "KR " : "EN ")
+                                                                   << weapon->id << " " << part << ": " << label.Text();
+            }
+        }
+    }
+}
 
 TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
     for (const auto locale : Locales) {

@@ -19,6 +19,7 @@
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/LobbyWalk.h"
+#include "ui/common/cards/UIWeaponInform.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
@@ -182,6 +183,24 @@ TEST_F(ScreenLayout, EveryNameTheMerchantCanOfferFitsItsShelfInBothLanguages) {
         for (const int name : names) {
             shelf.SetText(LocalPlayer::LocaleManager().GetLocaleString(name));
             EXPECT_EQ(shelf.PrintedFontSize(), shelf.fontSize) << shelf.Text();
+        }
+    }
+}
+
+// The weapon card stands in the pause window, the lobby's weapon view and the merchant's; a walk shows only a few
+// weapons in it, so every weapon's texts are put in it here.
+TEST_F(ScreenLayout, EveryWeaponsNameAndStoryFitTheWeaponCardInBothLanguages) {
+    Launch(GameDefine::Locale::KR);
+    SceneObject& card = ObjectTemplate::Load("UIPrefab/UIWeaponInform")->Instantiate();
+    for (const GameDefine::Locale locale : Locales) {
+        LocalPlayer::Account().locale = locale;
+        for (const auto& weapon : LocalPlayer::TableManager().weaponData.GetAllTable()) {
+            card.Get<UIWeaponInform>()->SetWeaponInform(weapon->id);
+            for (const char* part : {"WeaponName", "WeaponDesc"}) {
+                Label& label = *card.Find(part)->Get<Label>();
+                EXPECT_EQ(label.PrintedFontSize(), label.fontSize) << (locale == GameDefine::Locale::KR ? "KR " : "EN ")
+                                                                   << weapon->id << " " << part << ": " << label.Text();
+            }
         }
     }
 }

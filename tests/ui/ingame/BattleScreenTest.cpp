@@ -15,6 +15,7 @@
 #include "tests/play/driver/PlaySteps.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/result/ResultWindow.h"
 
 namespace {
@@ -200,6 +201,52 @@ TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
             "wait 0.5; expect Joystick; expect PauseButton; expect 1000/1000; until gone FailLobbyButton; until gone "
             "SuccessLobbyButton");
     }
+}
+
+/// The names of the buff notices shown, with where they print on the screen.
+std::vector<std::pair<std::string, Rect>> BuffNames() {
+    std::vector<std::pair<std::string, Rect>> names;
+    for (const SceneObject* notice : World::FindObject("BuffInstancePool")->Children()) {
+        if (!notice->IsShown() || !notice->Get<UIInGameBuffIntanceSlot>()) continue;
+        const Label& name = *notice->Find("BuffLabel")->Get<Label>();
+        names.emplace_back(name.Text(), name.Object().GetInParents<Canvas>()->RectOf(name));
+    }
+    return names;
+}
+
+TEST_F(BattleScreen, BuffNoticesShownAtOnceOverOneActorStandInRowsOfTheirOwn) {
+    Enter();
+    const auto expectApart = [](const char* inCase, size_t inCount) {
+        const auto names = BuffNames();
+        EXPECT_EQ(names.size(), inCount) << inCase;
+        for (size_t one = 0; one < names.size(); ++one)
+            for (size_t other = one + 1; other < names.size(); ++other)
+                EXPECT_TRUE(names[one].second.Intersection(names[other].second).IsEmpty())
+                    << inCase << ": " << names[one].first << " over " << names[other].first;
+        return names;
+    };
+    // Two buffs from one blow, then both ending at once, and a third while the ends still show.
+    for (const auto buff : {GameDefine::Buff::AttackSpeedUp_2, GameDefine::Buff::MoveSpeed_2})
+        Hub().StartBuff(hero, buff);
+    Play("wait 0.3");
+    const auto starts = expectApart("two starts", 2);
+    Play("wait 2");
+    for (const auto buff : {GameDefine::Buff::AttackSpeedUp_2, GameDefine::Buff::MoveSpeed_2})
+        Hub().EndBuff(hero, buff);
+    Play("wait 0.2");
+    Hub().StartBuff(hero, GameDefine::Buff::ArmorDown_1);
+    Play("wait 0.1");
+    expectApart("two ends and a start", 3);
+    // Once they are gone, a notice stands where the first of the two starts did at the same point of its clip.
+    Play("wait 2");
+    Hub().StartBuff(hero, GameDefine::Buff::AttackUp_1);
+    Play("wait 0.3");
+    const auto alone = BuffNames();
+    ASSERT_EQ(alone.size(), 1u);
+    const float lowest = std::min(starts[0].second.min.y, starts[1].second.min.y);
+    const float highest = std::max(starts[0].second.min.y, starts[1].second.min.y);
+    EXPECT_TRUE(std::abs(alone[0].second.min.y - lowest) < 1 || std::abs(alone[0].second.min.y - highest) < 1);
+    EXPECT_GT(highest - lowest, 25);
 }
 
 TEST_F(BattleScreen, ThePlayTimeLeavesItsZeroesOutInEitherLanguage) {

@@ -1,5 +1,8 @@
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "actors/AUnitActor.h"
 #include "data/StaticFunction.h"
 #include "engine/animation/ClipPlayer.h"
@@ -19,36 +22,52 @@ constexpr const char* EndName = "InGame_BuffEnd";
 
 }  // namespace
 
-void UIInGameBuffIntanceSlot::SetStartBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff) {
-    Show(inTarget, inBuff, StartName, "{0}");
+void UIInGameBuffIntanceSlot::SetStartBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff, float inLift) {
+    Show(inTarget, inBuff, StartName, "{0}", inLift);
 }
 
-void UIInGameBuffIntanceSlot::SetEndBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff) {
-    Show(inTarget, inBuff, EndName, "{0} 해제");
+void UIInGameBuffIntanceSlot::SetEndBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff, float inLift) {
+    Show(inTarget, inBuff, EndName, "{0} 해제", inLift);
 }
 
 void UIInGameBuffIntanceSlot::Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName,
-                                   const char* inWording) {
+                                   const char* inWording, float inLift) {
+    target = &inTarget;
     buffAnim->clip = buffAnim->GetClip(inClipName);
     buffImg->SetSprite(StaticFunction::GetBuffImgName(inBuff));
     buffLabel->SetText(InGameText(inWording, StaticFunction::GetBuffName(inBuff)));
     buffLabel->outlineColor = StaticFunction::IsGoodBuff(inBuff) ? goodBuffColor : badBuffColor;
-    RestartRoutine(&UIInGameBuffIntanceSlot::Cor_BuffDirection, inTarget.myTransform);
+    RestartRoutine(&UIInGameBuffIntanceSlot::Cor_BuffDirection, inTarget.myTransform, inLift);
 }
 
-Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget) {
+Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, float inLift) {
     buffAnim->Play();
     for (float left = buffAnim->clip->length; left > 0 && inTarget; left -= Time::Delta()) {
-        PlaceOver(Object(), inTarget->Position());
+        PlaceOver(Object(), inTarget->Position(), inLift);
         co_await NextFrame();
     }
     buffPool->DeactiveBuff(*this);
 }
 
+UIInGameBuffIntanceSlot& UIInGameBuffInstancePool::TakeNotice(const AUnitActor& inActor) {
+    std::vector<bool> taken;
+    for (const Ref<UIInGameBuffIntanceSlot>& shown : notices.Active()) {
+        if (!shown || shown->target != &inActor) continue;
+        if (shown->row >= static_cast<int>(taken.size())) taken.resize(shown->row + 1);
+        taken[shown->row] = true;
+    }
+    const int row = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    UIInGameBuffIntanceSlot& notice = notices.Take(*buffPrefab, *root);
+    notice.row = row;
+    return notice;
+}
+
 void UIInGameBuffInstancePool::BuffStart(const AUnitActor& inActor, GameDefine::Buff inBuff) {
-    notices.Take(*buffPrefab, *root).SetStartBuff(inActor, inBuff);
+    UIInGameBuffIntanceSlot& notice = TakeNotice(inActor);
+    notice.SetStartBuff(inActor, inBuff, rowStep * static_cast<float>(notice.row));
 }
 
 void UIInGameBuffInstancePool::BuffEnd(const AUnitActor& inActor, GameDefine::Buff inBuff) {
-    notices.Take(*buffPrefab, *root).SetEndBuff(inActor, inBuff);
+    UIInGameBuffIntanceSlot& notice = TakeNotice(inActor);
+    notice.SetEndBuff(inActor, inBuff, rowStep * static_cast<float>(notice.row));
 }

@@ -13,12 +13,17 @@ class Sprite;
 /// Tells that one buff has started or ended, following the actor while its clip plays.
 class UIInGameBuffIntanceSlot final : public Component {
 public:
-    void SetStartBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff);
-    void SetEndBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff);
+    /// `inLift`: how far above the others shown over the same actor it stands.
+    void SetStartBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff, float inLift = 0);
+    void SetEndBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff, float inLift = 0);
+
+    const AUnitActor* target = nullptr;
+    int row = 0;  // among the notices over its actor, from the lowest
 
 private:
-    void Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName, const char* inWording);
-    Routine Cor_BuffDirection(Ref<SceneObject> inTarget);
+    void Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName, const char* inWording,
+              float inLift);
+    Routine Cor_BuffDirection(Ref<SceneObject> inTarget, float inLift);
 
     Ref<UIInGameBuffInstancePool> buffPool;
     Ref<ClipPlayer> buffAnim;
@@ -30,7 +35,8 @@ private:
     COMPONENT(UIInGameBuffIntanceSlot, Component, buffPool, buffAnim, buffImg, buffLabel, goodBuffColor, badBuffColor)
 };
 
-/// Gives every start and end of a buff a notice of its own.
+/// Gives every start and end of a buff a notice of its own. Notices over one actor at once stand in rows, each a
+/// `rowStep` above the last, so that their names do not print over one another.
 class UIInGameBuffInstancePool final : public Component {
 public:
     void SetInit() { buffPrefab->Hide(); }
@@ -40,8 +46,11 @@ public:
     void DeactiveAllSlot() { notices.ReturnAll(); }
 
 private:
+    UIInGameBuffIntanceSlot& TakeNotice(const AUnitActor& inActor);
+
     Ref<SceneObject> root, buffPrefab;
+    float rowStep = 30;
     WidgetPool<UIInGameBuffIntanceSlot> notices;
 
-    COMPONENT(UIInGameBuffInstancePool, Component, root, buffPrefab)
+    COMPONENT(UIInGameBuffInstancePool, Component, root, buffPrefab, rowStep)
 };

@@ -279,6 +279,11 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                          {"passives", "tap ResumeButton; until gone ResumeButton; wait 0.5; tap PassiveButton; wait 1"},
                      });
         Play("tap PassiveCloseButton; until gone PassiveCloseButton");
+        // His level rising while the big map is open.
+        Play("key M; wait 1");
+        Hub().allyHud->ShowPassivePoint();
+        Walk(locale, {{"map as he levels up", "wait 0.3"}});
+        Play("key M; wait 2");
         LocalPlayer::Run().goldCount = 500;  // for the merchant's question
 
         // The merchant and the seal stone, as if the hero stood at them.

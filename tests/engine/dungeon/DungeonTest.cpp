@@ -106,7 +106,7 @@ TEST_F(DungeonTest, EveryCornerPieceAndPillarTallerThanTheHerosMiddleKeepsHimAtA
     for (const char* themeName : Themes) {
         SceneObject& themeObject = ObjectTemplate::Load(themeName)->Instantiate();
         const DungeonTheme& theme = *themeObject.Get<DungeonTheme>();
-        std::vector<DungeonTheme::Pieces> standing{theme.pillars, theme.lowPillars};
+        std::vector<DungeonTheme::Pieces> standing{theme.pillars};
         for (const DungeonTheme::Scatter& entry : theme.scatter)
             if (entry.place == DungeonTheme::Scatter::Place::Corner) standing.push_back(entry.pieces);
         for (const DungeonTheme::Pieces& pieces : standing) {

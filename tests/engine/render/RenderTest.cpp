@@ -101,3 +101,35 @@ children:
         Engine::Step();
     }
 }
+
+TEST(Renderer, DrawsFaintWhatStandsBetweenTheCameraAndTheHeroRightUpAgainstHim) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // Looking down at 45 degrees on a hero whose middle is kept in sight, with a low wall on the seen-through layer.
+    const struct {
+        const char* where;
+        Vec3 wall;
+        bool isFaded;
+    } cases[] = {
+        {"before him, against his chest", {0, 1.25f, -0.8f}, true},
+        {"beside him", {2.5f, 1.25f, 0}, false},
+        {"behind him", {0, 1.25f, 1}, false},
+    };
+    constexpr Vec2i Size{320, 180};
+    for (const auto& [where, wall, isFaded] : cases) {
+        SceneObject& root = MakeFromYaml(fmt::format(R"(
+children:
+  - {{name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {{Camera: {{seeThrough: Default}}}}}}
+  - {{name: Hero, layer: Hero, position: [0, 1.5, 0], with: {{Shape: {{size: [1, 3, 1], material: {{color: "ff0000"}}}}}}}}
+  - {{name: Wall, position: [{}, {}, {}], with: {{Shape: {{size: [6, 2.5, 0.5]}}}}}})",
+                                                     wall.x, wall.y, wall.z));
+        Camera& eye = *root.Find("Eye")->Get<Camera>();
+        Engine::Step();
+        Renderer renderer(false);
+        const std::vector<Color32> solid = renderer.Capture(Size, 0);
+        eye.keptInSight = Vec3{0, 1.5f, 0};
+        const std::vector<Color32> kept = renderer.Capture(Size, 0);
+        EXPECT_EQ(kept != solid, isFaded) << where;
+        root.Destroy();
+        Engine::Step();
+    }
+}

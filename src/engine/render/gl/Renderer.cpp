@@ -13,7 +13,8 @@ constexpr int FineShadowSize = 2048;
 constexpr int ShadowUnit = 1;
 constexpr float ParticleReach = 25;  // how far outside the view an emitter may stand and still be seen
 constexpr float FadedOpacity = 0.3f;
-constexpr float SightClearance = 1.5f;  // what lies this near the point kept in sight stays solid
+// What lies this near the point kept in sight stays solid; a low wall right before the hero's chest still fades.
+constexpr float SightClearance = 0.5f;
 constexpr int TrianglesPerHandOver = 4000;
 
 /// Whether the segment from inFrom to inTo passes through the box.

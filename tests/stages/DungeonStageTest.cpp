@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -24,7 +23,6 @@
 #include "stages/objects/NextStagePortal.h"
 #include "tests/play/driver/PlayDriver.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
-#include "voxel/shape/VoxelShape.h"
 
 namespace {
 
@@ -89,15 +87,7 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
         const Reach reach{stage.heroActor->Position()};
         std::vector<std::pair<std::string, Vec3>> placed;
         for (const Vec3& at : PositionsOf<NextStagePortal>()) placed.emplace_back("the portal", at);
-        // The merchant stands in his stall, which the hero walks round: the floor nearest him must be reached, and
-        // lie within his shop.
-        for (const InGameMerchant* merchant : World::FindAll<InGameMerchant>()) {
-            const Vec3 at = merchant->Object().Position();
-            const Vec3 counter = StageTools::OnGround(at);
-            EXPECT_LT(glm::length(Flat(counter - at)), merchant->Object().Get<SphereCollider>()->radius)
-                << "the merchant's stall keeps the hero out of his shop, seed " << seed;
-            placed.emplace_back("the merchant's counter", counter);
-        }
+        for (const Vec3& at : PositionsOf<InGameMerchant>()) placed.emplace_back("the merchant", at);
         for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
         for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
         for (const ItemChest* chest : World::FindAll<ItemChest>())
@@ -139,64 +129,6 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
         EXPECT_GT(apart, OffTheRug) << "the hero lands on the merchant, seed " << seed;
         EXPECT_LT(apart, volume) << "the hero lands outside the shop, seed " << seed;
     });
-}
-
-namespace {
-
-/// The box that the stall's shape covers on the floor, in the stall's own frame, less a voxel all round.
-Rect StallFloor(const SceneObject& inStall) {
-    constexpr float Voxel = 0.25f;
-    const Mat4 toStall = glm::inverse(inStall.WorldMatrix());
-    Rect floor{Vec2{1e9f}, Vec2{-1e9f}};
-    for (const MeshRenderer* renderer : inStall.GetAllInChildren<MeshRenderer>())
-        for (const Vec3& vertex : renderer->mesh->vertices) {
-            const Vec3 placed = Vec3(toStall * renderer->Object().WorldMatrix() * Vec4(vertex, 1));
-            floor.min = glm::min(floor.min, Vec2{placed.x, placed.z});
-            floor.max = glm::max(floor.max, Vec2{placed.x, placed.z});
-        }
-    return {floor.min + Voxel, floor.max - Voxel};
-}
-
-SceneObject& StallOf(const InGameMerchant& inMerchant) {
-    for (SceneObject* child : inMerchant.Object().Children())
-        if (child->Get<VoxelShape>()) return *child;
-    throw std::runtime_error("the merchant has no stall");
-}
-
-}  // namespace
-
-// A hero who keeps walking at the merchant, from any side, walks round his stall as round a wall: never onto its rug
-// or counter, so never into the merchant.
-TEST(DungeonStage, AHeroWhoKeepsWalkingAtTheMerchantWalksRoundHisStall) {
-    constexpr float StartAway = 9;
-    const auto look = [](PlayDriver& ioDriver, uint64_t seed) {
-        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
-        const InGameMerchant& merchant = *World::Find<InGameMerchant>();
-        const SceneObject& stall = StallOf(merchant);
-        const Rect floor = StallFloor(stall);
-        const Mat4 toStall = glm::inverse(stall.WorldMatrix());
-        const SceneObject& lens = *World::FindObject("Lens");
-        const Vec3 ahead = Normalized(Flat(lens.Forward())), right = Normalized(Flat(lens.Right()));
-        ioDriver.Run("wait 3");  // done showing up
-        // The stick pushed straight at him, away from the camera, towards it, sideways and aslant.
-        const std::pair<std::string, Vec3> pushes[] = {
-            {"W", ahead},           {"S", -ahead},          {"D", right},           {"A", -right},
-            {"W D", ahead + right}, {"W A", ahead - right}, {"S D", right - ahead}, {"S A", -ahead - right}};
-        for (const auto& [keys, way] : pushes) {
-            hero.MoveEnforcePos(merchant.Object().Position() - Normalized(way) * StartAway);
-            ioDriver.Run("wait 0.5");
-            for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("down " + std::string(key));
-            for (int step = 0; step < 20; ++step) {
-                ioDriver.Run("wait 0.1");
-                const Vec3 at = Vec3(toStall * Vec4(hero.Position(), 1));
-                EXPECT_FALSE(floor.Contains({at.x, at.z}))
-                    << "walking " << keys << " the hero stands on the stall at " << at.x << ", " << at.z << " after "
-                    << (step + 1) * 0.1 << " s, seed " << seed;
-            }
-            for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("up " + std::string(key));
-        }
-    };
-    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
 }
 
 namespace {

@@ -113,9 +113,7 @@ void GameSceneDungeonManager::MakeChest() {
 }
 
 void GameSceneDungeonManager::MakeShop() {
-    // His stall is solid: the hero walks round it and never onto the merchant.
-    StageTools::StandInLevel(
-        StageTools::Spawn("InGameObject/InGameShop", roomFinder->shopPos, Euler(0, MerchantTurn, 0)));
+    StageTools::Spawn("InGameObject/InGameShop", roomFinder->shopPos, Euler(0, MerchantTurn, 0));
 }
 
 void GameSceneDungeonManager::MakeMindStone() {

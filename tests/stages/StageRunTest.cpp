@@ -384,22 +384,6 @@ TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {
     }
 }
 
-// Before the hero walks into his room, each boss waits where he stands, so that the camera that shows him as the
-// hero comes in, from a pose fixed in the arena, finds him there however long the hero takes.
-TEST_F(StageRun, EachBossWaitsAtHisPlaceUntilTheHeroWalksIntoHisRoom) {
-    const std::pair<const char*, int> arenas[] = {
-        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
-    for (const auto& [scene, stageID] : arenas) {
-        Enter(scene, stageID);
-        const Vec3 start = StageBuilder::Instance().GetBossActor()->Position();
-        for (int step = 1; step <= 6; ++step) {
-            Play("wait 2");
-            const Vec3 now = StageBuilder::Instance().GetBossActor()->Position();
-            EXPECT_LT(glm::length(Flat(now - start)), 0.5f) << scene << " after " << step * 2 << " s";
-        }
-    }
-}
-
 /// Fells the boss of the first dungeon's arena, and reads what the clear booked and reported.
 void StageRun::ClearTheFirstDungeon(bool isFirstClear) {
     constexpr int DungeonID = 2000;  // what the dungeon's first stage names

@@ -177,6 +177,40 @@ TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLan
 // The first talk is held in the dark: the goddess talks as the window's speaker alone, and not also from over the
 // castle, where the lobby's own goddess flies in meanwhile. Once they have done, the court fades in with her beside
 // the hero.
+// The menu comes back at once when a screen closes, while the hero still walks back to his spot: wherever the camera
+// shows him on the way, none of its buttons stands over him.
+TEST_F(LobbyLooks, TheHeroWalksBackToTheMenuNeverBehindItsButtons) {
+    Enter();
+    const struct {
+        const char* screen;
+        const char* open;  // from the menu, until the hero stands at the screen's spot
+    } screens[] = {
+        {"dungeon", "tap DungeonButton; until shown EnterButton; wait 4"},
+        {"my hero", "tap ModelButton; until shown CustomButton; wait 4"},
+        {"level-up", "tap BuildUpButton; until shown CraftButton; wait 6"},
+    };
+    const Rect onScreen{Vec2{0}, ScreenSize};
+    for (const auto& [screen, open] : screens) {
+        Play(open);
+        Play("tap LobbyButton");
+        int framesSeen = 0;
+        std::string covered;
+        for (int frame = 0; frame < 7 * 60; ++frame) {
+            Play("wait 0.016");
+            const Rect hero = HeroOnScreen().Intersection(onScreen);
+            if (hero.IsEmpty()) continue;
+            ++framesSeen;
+            for (const char* name :
+                 {"DungeonButton", "ModelButton", "BuildUpButton", "OptionButton", "LobbyHelpButton"})
+                if (covered.empty() && !hero.Intersection(PanelOnScreen(name)).IsEmpty())
+                    covered = fmt::format("{} at {:.2f} s", name, (frame + 1) / 60.0f);
+        }
+        EXPECT_EQ(covered, "") << "back from the " << screen << " screen: the hero walks behind the menu's buttons";
+        EXPECT_GT(framesSeen, 60) << screen;
+        Play("until shown DungeonButton");
+    }
+}
+
 TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
     LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
     Play("wait 0.5");

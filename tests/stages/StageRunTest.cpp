@@ -9,6 +9,7 @@
 #include "data/records/DungeonData.h"
 #include "data/tables/TConversation.h"
 #include "data/tables/TStage.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
@@ -591,4 +592,27 @@ TEST_F(StageRun, TheEndingTakesTheLastRunHomeAsAResultWindowWould) {
     EXPECT_EQ(account.goldCubeCount, gold + 3);
     EXPECT_EQ(LocalPlayer::Run().heroLevel, 1) << "the next run would start where the last one ended";
     Play("saved silverCubeCount = " + std::to_string(silver + 40));
+}
+
+// The closing clip looks up after the heartstone as it rises over the throne, and keeps the kid and the goddess, who
+// watch it from the carpet, whole at the bottom of the picture all the while.
+TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture) {
+    Launch();
+    LocalPlayer::GamePlayInfo().loadStageID = 10004;
+    LocalPlayer::Run().DungeonStart();
+    World::LoadScene("Ending");
+    Play("until scene Ending; wait 6");  // the goddess has come to the kid's side
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    ClipPlayer& finale = *World::FindObject("Finale")->Get<ClipPlayer>();
+    finale.Play();
+    const float length = finale.clip->length;
+    for (float time = 0.25f; time <= length; time += 0.25f) {
+        Play("wait 0.25");
+        for (const char* figure : {"Kid", "Lumi"}) {
+            const Rect seen = MeshesOnScreen(camera, *World::FindObject(figure));
+            EXPECT_TRUE(seen.min.x > 0 && seen.max.x < ScreenSize.x && seen.max.y < ScreenSize.y)
+                << figure << " at " << time << " s";
+            EXPECT_GT(seen.min.y, 0) << figure << " at " << time << " s: cut at the bottom";
+        }
+    }
 }

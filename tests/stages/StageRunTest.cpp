@@ -9,8 +9,10 @@
 #include "data/records/DungeonData.h"
 #include "data/tables/TConversation.h"
 #include "data/tables/TStage.h"
+#include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/StateMachine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
@@ -383,6 +385,56 @@ TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {
             EXPECT_LT(hero.max.y, ScreenSize.y) << scene << " at " << 1.5 + step * 0.5 << " s: his head is cut";
         }
     }
+}
+
+// The advent's camera glides to a pose fixed in the arena, so it shows the boss only where he was set. However long
+// the hero waits in the entrance way before he walks in, the boss stands there, whole above the banner and the talk's
+// window, in the middle of the picture and big enough to face, from the banner's start to the talk's last line.
+TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesToWalkIn) {
+    constexpr float Bottom = 0.33f;  // the banner's top, and the talk window's, in screen heights from the bottom
+    const std::pair<const char*, int> arenas[] = {
+        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
+    for (const auto& [scene, stageID] : arenas)
+        for (const uint64_t seed : {1, 2, 3})
+            for (const int waited : {0, 20}) {
+                Engine::Reset();
+                Random::Seed(seed);
+                PlayDriver run{Application::DataFolder(), seed};
+                LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+                PlaySteps(run, "wait 0.5");
+                LocalPlayer::GamePlayInfo().loadStageID = stageID;
+                LocalPlayer::Run().DungeonStart();
+                World::LoadScene(scene);
+                PlaySteps(run, fmt::format("until scene {}; wait {}; down W; until shown Band; up W", scene, waited));
+                const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+                const SceneObject& boss = StageBuilder::Instance().GetBossActor()->Object();
+                const auto expectFramed = [&](std::string_view inWhen) {
+                    const Rect seen = MeshesOnScreen(camera, boss);
+                    const std::string where = fmt::format(
+                        "{} seed {} after {} s in the way, {}: the boss is seen from ({:.0f}, {:.0f}) to "
+                        "({:.0f}, {:.0f})",
+                        scene, seed, waited, inWhen, seen.min.x, seen.min.y, seen.max.x, seen.max.y);
+                    EXPECT_GT(seen.min.x, 0) << where;
+                    EXPECT_LT(seen.max.x, ScreenSize.x) << where;
+                    EXPECT_GT(seen.min.y, Bottom * ScreenSize.y) << where;
+                    EXPECT_LT(seen.max.y, ScreenSize.y) << where;
+                    EXPECT_LT(std::abs(seen.Center().x - ScreenSize.x / 2), 0.15f * ScreenSize.x) << where;
+                    EXPECT_GT(seen.Size().y, 0.35f * ScreenSize.y) << where;
+                };
+                PlaySteps(run, "wait 0.6");
+                expectFramed("the banner");
+                PlaySteps(run, "until shown SkipButton");
+                const auto isTalking = [] {
+                    const SceneObject* skip = World::FindObject("SkipButton");
+                    return skip && skip->IsShown();
+                };
+                for (int line = 1; isTalking() && line < 20; ++line) {
+                    expectFramed(fmt::format("line {}", line));
+                    PlaySteps(run, "key Return; wait 0.5");
+                }
+                EXPECT_TRUE(StageBuilder::Instance().GetBossActor()->AiController()->IsEnabled()) << "no fight";
+            }
+    Engine::Reset();
 }
 
 /// Fells the boss of the first dungeon's arena, and reads what the clear booked and reported.

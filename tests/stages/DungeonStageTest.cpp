@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
+#include "data/records/DungeonData.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -177,4 +183,75 @@ TEST(DungeonStage, TheMerchantsWindowsLeaveTheHeroAndTheMerchantInView) {
         }
     };
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
+}
+
+namespace {
+
+/// The share of the hero's pixels on the screen that inCover leaves in view: what changes when he is drawn or not,
+/// with inCover drawn and without it. A faint cover leaves his pixels changing, so it counts as leaving him in view.
+double HeroShareLeftInView(const SceneObject& inCover) {
+    constexpr Vec2i Size{640, 360};
+    Renderer renderer(false);
+    const auto show = [](const SceneObject& inObject, bool inIsShown) {
+        for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
+    };
+    const SceneObject& hero = GameSceneManager::Instance().heroActor->Object();
+    const auto heroPixels = [&] {
+        const std::vector<Color32> with = renderer.Capture(Size, 0);
+        show(hero, false);
+        const std::vector<Color32> without = renderer.Capture(Size, 0);
+        show(hero, true);
+        return std::inner_product(with.begin(), with.end(), without.begin(), 0, std::plus<>(), std::not_equal_to<>());
+    };
+    const int covered = heroPixels();
+    show(inCover, false);
+    const int bare = heroPixels();
+    show(inCover, true);
+    return bare == 0 ? 1 : double(covered) / bare;
+}
+
+}  // namespace
+
+// A chest that the hero walks into, from behind as from its sides, leaves him in view while it opens: its box and its
+// lid fade like a wall between the camera and him.
+TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
+    constexpr double LeftInView = 0.5;  // solid, a chest left him a fifth to a third
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    const struct {
+        const char* from;
+        const char* key;
+        Vec3 start;
+    } walks[] = {{"behind", "S", {0, 0, 7}}, {"the east", "A", {7, 0, 0}}, {"the west", "D", {-7, 0, 0}}};
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+        ItemChest* chest = nullptr;
+        for (ItemChest* each : World::FindAll<ItemChest>())
+            if (each->Object().IsShown()) chest = each;
+        ASSERT_TRUE(chest) << "seed " << seed;
+        int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
+        int walked = 0;
+        for (const auto& [from, key, start] : walks) {
+            // A walk that a wall stops before the chest is left out.
+            const Vec3 spot = chest->Object().Position() + start;
+            const std::optional<Vec3> reached = NavSurface::WalkToward(spot, chest->Object().Position());
+            if (!NavSurface::Nearest(spot, 0.5f) || !reached || Distance(*reached, chest->Object().Position()) > 1)
+                continue;
+            ++walked;
+            chest->SetChest({2});
+            keys = 1;
+            GameSceneManager::Instance().heroActor->MoveEnforcePos(spot);
+            ioDriver.Run("wait 2");  // the camera glides after him
+            ioDriver.Run(fmt::format("down {}", key));
+            for (int frame = 0; frame < 120 && keys > 0; ++frame) ioDriver.Run("wait 0.02");
+            ASSERT_EQ(keys, 0) << "the chest stays shut, from " << from << ", seed " << seed;
+            double least = 1;
+            for (int look = 0; look < 8; ++look) {
+                ioDriver.Run("wait 0.1");
+                least = std::min(least, HeroShareLeftInView(chest->Object()));
+            }
+            ioDriver.Run(fmt::format("up {}", key));
+            EXPECT_GT(least, LeftInView) << "from " << from << ", seed " << seed;
+        }
+        EXPECT_GT(walked, 1) << "seed " << seed;
+    });
 }

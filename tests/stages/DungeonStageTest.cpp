@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <span>
 
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
@@ -17,6 +18,7 @@
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
@@ -254,4 +256,52 @@ TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
         }
         EXPECT_GT(walked, 1) << "seed " << seed;
     });
+}
+
+// A mark on the big map shows whole inside the map's view, clear of the corner button and the hint above it, or not
+// at all, wherever the map is dragged: at its edges a mark was cut in half, and under the hint it slipped away.
+TEST(DungeonStage, TheBigMapShowsEveryMarkWholeInsideItsViewOrNotAtAll) {
+    const auto look = [](PlayDriver& ioDriver, uint64_t seed) {
+        // The whole map uncovered, all of its marks with it; the first two are the cell's and the chest's templates.
+        const std::vector<SceneObject*> cells = World::FindObject("ImgRoot")->Children();
+        ASSERT_EQ(cells.at(1)->name, "MapChest");
+        for (SceneObject* cell : std::span(cells).subspan(2)) cell->Show();
+        ioDriver.Run("key M");
+        ioDriver.Run("wait 1");
+        const Canvas& canvas = *World::FindObject("MapRoot")->GetInParents<Canvas>();
+        const auto boxOf = [&](const char* inName) { return canvas.RectOf(*World::FindObject(inName)->Get<Widget>()); };
+        const Rect view = boxOf("MapView");
+        ScrollView& scroll = *World::FindObject("MapView")->Get<ScrollView>();
+        const Rect over[] = {boxOf("MapCornerButton"), boxOf("InformMark")};
+        int seen = 0, cut = 0, covered = 0;
+        // The map, far smaller than the view, is dragged over the view row by row, its marks through every edge.
+        std::vector<Vec2> drags{{-330, -220}};
+        for (int row = 0; row < 9; ++row) {
+            for (int step = 0; step < 12; ++step) drags.push_back({row % 2 ? -55 : 55, 0});
+            drags.push_back({0, 55});
+        }
+        for (const Vec2 drag : drags) {
+            scroll.DragBy(drag);
+            for (int still = 0; still < 20; ++still) scroll.DragBy(Vec2{0});  // held, so that it does not glide on
+            scroll.EndDrag();
+            ioDriver.Run("wait 0.4");
+            for (const Canvas::Entry& entry : canvas.ShownWidgets()) {
+                const std::string& name = entry.widget->Object().name;
+                if (!name.starts_with("MapChest") && !name.starts_with("MapStone") && name != "MapPortal" &&
+                    name != "MapShop")
+                    continue;
+                ++seen;
+                const Rect box = canvas.RectOf(*entry.widget);
+                const bool isInside = box.min.x >= view.min.x && box.min.y >= view.min.y && box.max.x <= view.max.x &&
+                                      box.max.y <= view.max.y;
+                cut += !isInside;
+                covered +=
+                    std::ranges::any_of(over, [&](const Rect& inOver) { return !box.Intersection(inOver).IsEmpty(); });
+            }
+        }
+        EXPECT_EQ(cut, 0) << "marks cut by the view's edge, of " << seen << " seen, seed " << seed;
+        EXPECT_EQ(covered, 0) << "marks under the map's top row, of " << seen << " seen, seed " << seed;
+        EXPECT_GT(seen, 100) << "seed " << seed;
+    };
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
 }

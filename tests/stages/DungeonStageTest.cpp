@@ -4,6 +4,7 @@
 #include <span>
 
 #include "actors/AHeroActor.h"
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/records/DungeonData.h"
 #include "engine/Engine.h"
@@ -255,6 +256,34 @@ TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
             EXPECT_GT(least, LeftInView) << "from " << from << ", seed " << seed;
         }
         EXPECT_GT(walked, 1) << "seed " << seed;
+    });
+}
+
+// The goddess, who stays put while the hero is within 3 of her point, leaves him in view when he walks back into her:
+// walked away from her, then straight back, he passes through her body; it fades like a wall between the camera and
+// him.
+TEST(DungeonStage, TheGoddessLeavesTheHeroInViewWhenHeWalksIntoHer) {
+    constexpr double LeftInView = 0.65;  // solid, she left him 0.45 to 0.56 as he walked back at the camera
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    const struct {
+        const char* away;
+        const char* back;
+    } walks[] = {{"W", "S"}, {"D", "A"}, {"A", "D"}};
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+        const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+        for (const auto& [away, back] : walks) {
+            ioDriver.Run(fmt::format("hold {} 1.5", away));
+            ioDriver.Run("wait 4");  // she settles behind him
+            ioDriver.Run(fmt::format("down {}", back));
+            double least = 1;
+            for (int look = 0; look < 8; ++look) {
+                ioDriver.Run("wait 0.15");
+                least = std::min(least, HeroShareLeftInView(goddess));
+            }
+            ioDriver.Run(fmt::format("up {}", back));
+            EXPECT_GT(least, LeftInView) << "walked back by " << back << ", seed " << seed;
+        }
     });
 }
 

@@ -35,17 +35,19 @@ bool Crosses(const Bounds& inBox, const Vec3& inFrom, const Vec3& inTo) {
     return true;
 }
 
-/// The line along which what stands on the camera's seeThrough layers is drawn faint: from its eye to just short of
-/// the point it keeps in sight.
+/// The lines along which what stands on the camera's seeThrough layers is drawn faint: from its eye to just short of
+/// the point it keeps in sight, and of the one above it.
 struct SightLine {
-    Vec3 from, to;
+    Vec3 from, to, toTop;
 
     static std::optional<SightLine> Of(const Camera& inCamera) {
         if (!inCamera.keptInSight) return std::nullopt;
         const Vec3 eye = inCamera.Object().Position(), kept = *inCamera.keptInSight;
-        return SightLine{eye, kept - Normalized(kept - eye) * SightClearance};
+        const Vec3 top = kept + Axis::Up * inCamera.keptAbove;
+        return SightLine{eye, kept - Normalized(kept - eye) * SightClearance,
+                         top - Normalized(top - eye) * SightClearance};
     }
-    bool IsBlockedBy(const Bounds& inBox) const { return Crosses(inBox, from, to); }
+    bool IsBlockedBy(const Bounds& inBox) const { return Crosses(inBox, from, to) || Crosses(inBox, from, toTop); }
 };
 
 /// Makes the vertices as faint as a faded mesh; their colours are multiplied by their alpha already.

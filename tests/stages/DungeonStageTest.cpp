@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <span>
+
 #include "actors/AHeroActor.h"
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
+#include "data/records/DungeonData.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
@@ -175,6 +184,153 @@ TEST(DungeonStage, TheMerchantsWindowsLeaveTheHeroAndTheMerchantInView) {
             ioDriver.Run("tap ShopCloseButton");
             ioDriver.Run("until gone BuyButton");
         }
+    };
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
+}
+
+namespace {
+
+/// The share of the hero's pixels on the screen that inCover leaves in view: what changes when he is drawn or not,
+/// with inCover drawn and without it. A faint cover leaves his pixels changing, so it counts as leaving him in view.
+double HeroShareLeftInView(const SceneObject& inCover) {
+    constexpr Vec2i Size{640, 360};
+    Renderer renderer(false);
+    const auto show = [](const SceneObject& inObject, bool inIsShown) {
+        for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
+    };
+    const SceneObject& hero = GameSceneManager::Instance().heroActor->Object();
+    const auto heroPixels = [&] {
+        const std::vector<Color32> with = renderer.Capture(Size, 0);
+        show(hero, false);
+        const std::vector<Color32> without = renderer.Capture(Size, 0);
+        show(hero, true);
+        return std::inner_product(with.begin(), with.end(), without.begin(), 0, std::plus<>(), std::not_equal_to<>());
+    };
+    const int covered = heroPixels();
+    show(inCover, false);
+    const int bare = heroPixels();
+    show(inCover, true);
+    return bare == 0 ? 1 : double(covered) / bare;
+}
+
+}  // namespace
+
+// A chest that the hero walks into, from behind as from its sides, leaves him in view while it opens: its box and its
+// lid fade like a wall between the camera and him.
+TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
+    constexpr double LeftInView = 0.5;  // solid, a chest left him a fifth to a third
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    const struct {
+        const char* from;
+        const char* key;
+        Vec3 start;
+    } walks[] = {{"behind", "S", {0, 0, 7}}, {"the east", "A", {7, 0, 0}}, {"the west", "D", {-7, 0, 0}}};
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+        ItemChest* chest = nullptr;
+        for (ItemChest* each : World::FindAll<ItemChest>())
+            if (each->Object().IsShown()) chest = each;
+        ASSERT_TRUE(chest) << "seed " << seed;
+        int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
+        int walked = 0;
+        for (const auto& [from, key, start] : walks) {
+            // A walk that a wall stops before the chest is left out.
+            const Vec3 spot = chest->Object().Position() + start;
+            const std::optional<Vec3> reached = NavSurface::WalkToward(spot, chest->Object().Position());
+            if (!NavSurface::Nearest(spot, 0.5f) || !reached || Distance(*reached, chest->Object().Position()) > 1)
+                continue;
+            ++walked;
+            chest->SetChest({2});
+            keys = 1;
+            GameSceneManager::Instance().heroActor->MoveEnforcePos(spot);
+            ioDriver.Run("wait 2");  // the camera glides after him
+            ioDriver.Run(fmt::format("down {}", key));
+            for (int frame = 0; frame < 120 && keys > 0; ++frame) ioDriver.Run("wait 0.02");
+            ASSERT_EQ(keys, 0) << "the chest stays shut, from " << from << ", seed " << seed;
+            double least = 1;
+            for (int look = 0; look < 8; ++look) {
+                ioDriver.Run("wait 0.1");
+                least = std::min(least, HeroShareLeftInView(chest->Object()));
+            }
+            ioDriver.Run(fmt::format("up {}", key));
+            EXPECT_GT(least, LeftInView) << "from " << from << ", seed " << seed;
+        }
+        EXPECT_GT(walked, 1) << "seed " << seed;
+    });
+}
+
+// The goddess, who stays put while the hero is within 3 of her point, leaves him in view when he walks back into her:
+// walked away from her, then straight back, he passes through her body; it fades like a wall between the camera and
+// him.
+TEST(DungeonStage, TheGoddessLeavesTheHeroInViewWhenHeWalksIntoHer) {
+    constexpr double LeftInView = 0.65;  // solid, she left him 0.45 to 0.56 as he walked back at the camera
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    const struct {
+        const char* away;
+        const char* back;
+    } walks[] = {{"W", "S"}, {"D", "A"}, {"A", "D"}};
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+        const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+        for (const auto& [away, back] : walks) {
+            ioDriver.Run(fmt::format("hold {} 1.5", away));
+            ioDriver.Run("wait 4");  // she settles behind him
+            ioDriver.Run(fmt::format("down {}", back));
+            double least = 1;
+            for (int look = 0; look < 8; ++look) {
+                ioDriver.Run("wait 0.15");
+                least = std::min(least, HeroShareLeftInView(goddess));
+            }
+            ioDriver.Run(fmt::format("up {}", back));
+            EXPECT_GT(least, LeftInView) << "walked back by " << back << ", seed " << seed;
+        }
+    });
+}
+
+// A mark on the big map shows whole inside the map's view, clear of the corner button and the hint above it, or not
+// at all, wherever the map is dragged: at its edges a mark was cut in half, and under the hint it slipped away.
+TEST(DungeonStage, TheBigMapShowsEveryMarkWholeInsideItsViewOrNotAtAll) {
+    const auto look = [](PlayDriver& ioDriver, uint64_t seed) {
+        // The whole map uncovered, all of its marks with it; the first two are the cell's and the chest's templates.
+        const std::vector<SceneObject*> cells = World::FindObject("ImgRoot")->Children();
+        ASSERT_EQ(cells.at(1)->name, "MapChest");
+        for (SceneObject* cell : std::span(cells).subspan(2)) cell->Show();
+        ioDriver.Run("key M");
+        ioDriver.Run("wait 1");
+        const Canvas& canvas = *World::FindObject("MapRoot")->GetInParents<Canvas>();
+        const auto boxOf = [&](const char* inName) { return canvas.RectOf(*World::FindObject(inName)->Get<Widget>()); };
+        const Rect view = boxOf("MapView");
+        ScrollView& scroll = *World::FindObject("MapView")->Get<ScrollView>();
+        const Rect over[] = {boxOf("MapCornerButton"), boxOf("InformMark")};
+        int seen = 0, cut = 0, covered = 0;
+        // The map, far smaller than the view, is dragged over the view row by row, its marks through every edge.
+        std::vector<Vec2> drags{{-330, -220}};
+        for (int row = 0; row < 9; ++row) {
+            for (int step = 0; step < 12; ++step) drags.push_back({row % 2 ? -55 : 55, 0});
+            drags.push_back({0, 55});
+        }
+        for (const Vec2 drag : drags) {
+            scroll.DragBy(drag);
+            for (int still = 0; still < 20; ++still) scroll.DragBy(Vec2{0});  // held, so that it does not glide on
+            scroll.EndDrag();
+            ioDriver.Run("wait 0.4");
+            for (const Canvas::Entry& entry : canvas.ShownWidgets()) {
+                const std::string& name = entry.widget->Object().name;
+                if (!name.starts_with("MapChest") && !name.starts_with("MapStone") && name != "MapPortal" &&
+                    name != "MapShop")
+                    continue;
+                ++seen;
+                const Rect box = canvas.RectOf(*entry.widget);
+                const bool isInside = box.min.x >= view.min.x && box.min.y >= view.min.y && box.max.x <= view.max.x &&
+                                      box.max.y <= view.max.y;
+                cut += !isInside;
+                covered +=
+                    std::ranges::any_of(over, [&](const Rect& inOver) { return !box.Intersection(inOver).IsEmpty(); });
+            }
+        }
+        EXPECT_EQ(cut, 0) << "marks cut by the view's edge, of " << seen << " seen, seed " << seed;
+        EXPECT_EQ(covered, 0) << "marks under the map's top row, of " << seen << " seen, seed " << seed;
+        EXPECT_GT(seen, 100) << "seed " << seed;
     };
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
 }

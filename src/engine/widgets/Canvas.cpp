@@ -37,6 +37,12 @@ std::vector<Canvas::Entry> Canvas::ShownWidgets() const {
     std::vector<Entry> entries;
     const auto visit = [&](auto& inSelf, const SceneObject& inObject, Entry inAbove) -> void {
         if (Widget* widget = inObject.Get<Widget>(); widget && widget->IsEnabled()) {
+            if (widget->onlyWhole) {
+                const Rect box = RectOf(*widget);
+                if (box.min.x < inAbove.clip.min.x || box.min.y < inAbove.clip.min.y ||
+                    box.max.x > inAbove.clip.max.x || box.max.y > inAbove.clip.max.y)
+                    return;
+            }
             inAbove.widget = widget;
             inAbove.depth += widget->depth;
             entries.push_back(inAbove);

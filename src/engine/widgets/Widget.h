@@ -41,13 +41,15 @@ public:
     Color color;
     int depth = 0;           // the higher draws later, whatever the tree order
     bool touchable = false;  // takes the touches that land on it, so that nothing behind gets them
+    /// Shown, and touched, only while the panels above it show it whole: a mark at a map's edge is left out, not cut.
+    bool onlyWhole = false;
 
 private:
     friend class Canvas;
 
     int renderQueue = 0;
 
-    COMPONENT(Widget, Component, size, pivot, color, depth, touchable)
+    COMPONENT(Widget, Component, size, pivot, color, depth, touchable, onlyWhole)
 };
 
 /// For components that answer touches; logs an error when the object has no widget.

@@ -104,26 +104,36 @@ children:
 
 TEST(Renderer, DrawsFaintWhatStandsBetweenTheCameraAndTheHeroRightUpAgainstHim) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    // Looking down at 45 degrees on a hero whose middle is kept in sight, with a low wall on the seen-through layer.
+    // Looking down at 45 degrees on a hero whose middle and head are kept in sight, with a low wall, a flame or
+    // another's head on the seen-through layer: particles fade as meshes do, or a brazier before him burns on his head.
+    constexpr const char* Wall = "{Shape: {size: [6, 2.5, 0.5]}}";
+    constexpr const char* Head = "{Shape: {size: [0.6, 0.6, 0.6]}}";
+    constexpr const char* Flame = "{ParticleEmitter: {loop: true, rate: 60, life: 5, radius: 0.4, size: 0.8}}";
     const struct {
         const char* where;
-        Vec3 wall;
+        const char* piece;
+        Vec3 at;
+        const char* layer;
         bool isFaded;
     } cases[] = {
-        {"before him, against his chest", {0, 1.25f, -0.8f}, true},
-        {"beside him", {2.5f, 1.25f, 0}, false},
-        {"behind him", {0, 1.25f, 1}, false},
+        {"a wall before him, against his chest", Wall, {0, 1.25f, -0.8f}, "Default", true},
+        {"a wall beside him", Wall, {2.5f, 1.25f, 0}, "Default", false},
+        {"a wall behind him", Wall, {0, 1.25f, 1}, "Default", false},
+        {"a head before his, over the line to his middle", Head, {0, 4.3f, -1}, "Default", true},
+        {"a flame before his head", Flame, {0, 3.5f, -2}, "Default", true},
+        {"a flame behind him", Flame, {0, 3.5f, 2}, "Default", false},
+        {"a flame before him on a layer not seen through", Flame, {0, 3.5f, -2}, "Wall", false},
     };
     constexpr Vec2i Size{320, 180};
-    for (const auto& [where, wall, isFaded] : cases) {
+    for (const auto& [where, piece, at, layer, isFaded] : cases) {
         SceneObject& root = MakeFromYaml(fmt::format(R"(
 children:
-  - {{name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {{Camera: {{seeThrough: Default}}}}}}
-  - {{name: Hero, layer: Hero, position: [0, 1.5, 0], with: {{Shape: {{size: [1, 3, 1], material: {{color: "ff0000"}}}}}}}}
-  - {{name: Wall, position: [{}, {}, {}], with: {{Shape: {{size: [6, 2.5, 0.5]}}}}}})",
-                                                     wall.x, wall.y, wall.z));
+  - {{name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {{Camera: {{seeThrough: Default, keptAbove: 2}}}}}}
+  - {{name: Hero, layer: Hero, position: [0, 2, 0], with: {{Shape: {{size: [1, 4, 1], material: {{color: "ff0000"}}}}}}}}
+  - {{name: Piece, layer: {}, position: [{}, {}, {}], with: {}}})",
+                                                     layer, at.x, at.y, at.z, piece));
         Camera& eye = *root.Find("Eye")->Get<Camera>();
-        Engine::Step();
+        for (int frame = 0; frame < 30; ++frame) Engine::Step();
         Renderer renderer(false);
         const std::vector<Color32> solid = renderer.Capture(Size, 0);
         eye.keptInSight = Vec3{0, 1.5f, 0};

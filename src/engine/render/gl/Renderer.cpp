@@ -1,6 +1,7 @@
 #include "engine/render/gl/Renderer.h"
 
 #include <bit>
+#include <span>
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -32,6 +33,28 @@ bool Crosses(const Bounds& inBox, const Vec3& inFrom, const Vec3& inTo) {
         if (enter > leave) return false;
     }
     return true;
+}
+
+/// The lines along which what stands on the camera's seeThrough layers is drawn faint: from its eye to just short of
+/// the point it keeps in sight, and of the one above it.
+struct SightLine {
+    Vec3 from, to, toTop;
+
+    static std::optional<SightLine> Of(const Camera& inCamera) {
+        if (!inCamera.keptInSight) return std::nullopt;
+        const Vec3 eye = inCamera.Object().Position(), kept = *inCamera.keptInSight;
+        const Vec3 top = kept + Axis::Up * inCamera.keptAbove;
+        return SightLine{eye, kept - Normalized(kept - eye) * SightClearance,
+                         top - Normalized(top - eye) * SightClearance};
+    }
+    bool IsBlockedBy(const Bounds& inBox) const { return Crosses(inBox, from, to) || Crosses(inBox, from, toTop); }
+};
+
+/// Makes the vertices as faint as a faded mesh; their colours are multiplied by their alpha already.
+void Fade(std::span<DrawList::Vertex> ioVertices) {
+    for (DrawList::Vertex& vertex : ioVertices)
+        for (uint8_t* channel : {&vertex.color.r, &vertex.color.g, &vertex.color.b, &vertex.color.a})
+            *channel = uint8_t(*channel * FadedOpacity);
 }
 
 void Switch(GLenum inCapability, bool inOn) {
@@ -241,17 +264,15 @@ void Renderer::DrawBackground(const Camera& inCamera, const Lighting& inLighting
 std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera) const {
     const Frustum view(inCamera.ViewProjection());
     const Vec3 sight = inCamera.Object().Forward();
-    const Vec3 eye = inCamera.Object().Position();
-    const std::optional<Vec3> kept = inCamera.keptInSight;
-    const Vec3 sightEnd = kept ? *kept - Normalized(*kept - eye) * SightClearance : eye;
+    const std::optional<SightLine> sightLine = SightLine::Of(inCamera);
     std::vector<PlacedMesh> seen;
     for (const PlacedMesh& placed : meshes) {
         const MeshRenderer* renderer = placed.renderer;
         const Bounds& bounds = placed.bounds;
         if (!inCamera.layers.Has(renderer->Object().layer) || !view.Meets(bounds)) continue;
         const bool isOpaque = renderer->material.blend == Blend::Opaque;
-        const bool isFaded =
-            isOpaque && kept && inCamera.seeThrough.Has(renderer->Object().layer) && Crosses(bounds, eye, sightEnd);
+        const bool isFaded = isOpaque && sightLine && inCamera.seeThrough.Has(renderer->Object().layer) &&
+                             sightLine->IsBlockedBy(bounds);
         // Opaque ones from the front, so that hidden pixels cost nothing, each by its far side, so that a room comes
         // after the actors that stand in it; blended ones from the back.
         const float distance = glm::dot(bounds.Center(), sight);
@@ -275,11 +296,21 @@ void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit) {
     LineRenderer::All().ForEach([&](const LineRenderer& inLine) {
         if (ioCamera.layers.Has(inLine.Object().layer)) inLine.Draw(ioCamera, drawList);
     });
+    // Particles on a seen-through layer fade as its meshes do, all of one emitter at once: a brazier's flames
+    // between the camera and the hero would burn on his head.
+    const std::optional<SightLine> sightLine = SightLine::Of(ioCamera);
     ParticleEmitter::All().ForEach([&](const ParticleEmitter& inEmitter) {
         const SceneObject& object = inEmitter.Object();
-        if (ioCamera.layers.Has(object.layer) &&
-            view.Meets({object.Position() - ParticleReach, object.Position() + ParticleReach}))
-            inEmitter.Draw(ioCamera, drawList);
+        if (!ioCamera.layers.Has(object.layer) ||
+            !view.Meets({object.Position() - ParticleReach, object.Position() + ParticleReach}))
+            return;
+        const size_t first = drawList.vertices.size();
+        inEmitter.Draw(ioCamera, drawList);
+        const std::span drawn = std::span(drawList.vertices).subspan(first);
+        if (!sightLine || !ioCamera.seeThrough.Has(object.layer) || drawn.empty()) return;
+        Bounds reach{drawn.front().position, drawn.front().position};
+        for (const DrawList::Vertex& vertex : drawn) reach.Include(vertex.position);
+        if (sightLine->IsBlockedBy(reach)) Fade(drawn);
     });
     UploadDrawList();
 }

@@ -19,6 +19,7 @@
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/LobbyWalk.h"
+#include "ui/common/WidgetChores.h"
 #include "ui/common/cards/UIWeaponInform.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameAllyHud.h"
@@ -202,6 +203,55 @@ TEST_F(ScreenLayout, EveryWeaponsNameAndStoryFitTheWeaponCardInBothLanguages) {
                                                                    << weapon->id << " " << part << ": " << label.Text();
             }
         }
+    }
+}
+
+// The relic button lists the run's relics while a finger holds it, over the stage: the list, as long as a run can make
+// it, leaves the hero's bars and wallet, the small map and every button of the controls in sight. A run finds its
+// relics in chests (three in each of a dungeon's three stages at most) and buys one of each stage's merchant: twelve,
+// here those whose lines are the longest in the player's language.
+TEST_F(ScreenLayout, TheRelicListHeldDownLeavesTheBarsTheMapAndTheButtonsInSight) {
+    constexpr size_t MostRelicsOfARun = 12;
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::GamePlayInfo().loadStageID = 1000;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene("Dungeon_Crypt");
+        Play("until scene Dungeon_Crypt; wait 4");
+        std::vector<const TRelic*> rows = LocalPlayer::TableManager().relicData.GetAllTable();
+        const auto length = [](const TRelic* row) {
+            return LocaleText(row->itemName).size() + TranslatedText(row->itemDesc).size();
+        };
+        std::ranges::sort(rows, [&](const TRelic* a, const TRelic* b) { return length(a) > length(b); });
+        rows.resize(MostRelicsOfARun);
+        for (const TRelic* row : rows) LocalPlayer::Run().relicItems[row->relicType] = true;
+        Hub().UpdateHeroInform();
+        Walk(locale, {{"relic list held down", "press RelicListButton; wait 0.5"}});
+        const Rect list = BoxOf("RelicListRoot", "Backing");
+        const char* tag = locale == GameDefine::Locale::KR ? "KR " : "EN ";
+        Label& text = *World::FindObject("RelicListRoot")->Find("InformLabel")->Get<Label>();
+        EXPECT_EQ(text.PrintedFontSize(), text.fontSize) << tag;
+        EXPECT_LE(text.PrintedSize().y, list.Size().y) << tag << "the list's text leaves its plate";
+        for (const auto& [name, part] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"PassiveButton", ""},
+                 {"HpBar", ""},
+                 {"SteminaBar", ""},
+                 {"GoldLabelPlate", ""},
+                 {"KeyLabelPlate", ""},
+                 {"MapRoot", "Plate"},
+                 {"PauseButton", ""},
+                 {"AttackButton", ""},
+                 {"SkillButton1", ""},
+                 {"SkillButton2", ""},
+                 {"SkillButton3", ""},
+                 {"DodgeButton", ""},
+                 {"PotionButton", ""},
+                 {"Joystick", "Base"},
+             })
+            EXPECT_TRUE(list.Intersection(BoxOf(name, part)).IsEmpty()) << tag << "the relic list covers " << name;
+        Play("release; wait 0.3");
+        EXPECT_FALSE(IsShown("RelicListRoot")) << tag;
+        LeaveStage();
     }
 }
 

@@ -16,7 +16,7 @@ void UIInGameRelicInstanceInform::SetInit() {
 }
 
 void UIInGameRelicInstanceInform::UpdateInform() {
-    constexpr float Margins = 32;
+    constexpr float Margins = 28;
     std::string text;
     for (const TRelic* relic : LocalPlayer::TableManager().relicData.GetAllTable()) {
         if (LocalPlayer::Run().relicItems[relic->relicType])

@@ -437,6 +437,53 @@ TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesTo
     Engine::Reset();
 }
 
+// Until the hero walks into the boss room the boss keeps his place and strikes no one, whatever the hero does in the
+// entrance way: waiting there, walking slowly up to the threshold, striking at him from it with every skill he holds
+// and walking back.
+TEST_F(StageRun, EachBossKeepsHisPlaceUntilTheHeroWalksIntoHisRoom) {
+    const std::pair<const char*, int> arenas[] = {
+        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
+    for (const auto& [scene, stageID] : arenas)
+        for (const uint64_t seed : {1, 2, 3}) {
+            Engine::Reset();  // each arena on a fresh game, as a player would come to it
+            Random::Seed(seed);
+            PlayDriver run{Application::DataFolder(), seed};
+            const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+            LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+            play("wait 0.5");
+            LocalPlayer::GamePlayInfo().loadStageID = stageID;
+            LocalPlayer::Run().DungeonStart();
+            World::LoadScene(scene);
+            play(fmt::format("until scene {}; wait 1", scene));
+            AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+            AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+            const Vec3 place = boss.Object().Position();
+            const int hp = hero.CurrentHp();
+            const auto expectInPlace = [&](std::string_view inWhen) {
+                EXPECT_LT(glm::distance(boss.Object().Position(), place), 0.5f)
+                    << scene << " seed " << seed << " " << inWhen;
+                EXPECT_EQ(hero.CurrentHp(), hp)
+                    << scene << " seed " << seed << " " << inWhen << ": the hero was struck";
+                EXPECT_FALSE(World::FindObject("Band") && World::FindObject("Band")->IsShown())
+                    << scene << " seed " << seed << " " << inWhen << ": the advent began";
+            };
+            play("wait 12");
+            expectInPlace("after waiting");
+            // In short steps, up to a body's length short of the threshold (z -23).
+            for (int step = 0; step < 400 && hero.Object().Position().z < -25; ++step)
+                play("down W; wait 0.1; up W; wait 0.2");
+            ASSERT_GE(hero.Object().Position().z, -25) << scene;
+            play("wait 8");
+            expectInPlace("at the threshold");
+            for (const char* key : {"1", "2", "3", "J", "J", "J"}) play(fmt::format("key {}; wait 1.5", key));
+            play("wait 6");
+            expectInPlace("struck at from the way");
+            play("down S; wait 2; up S; wait 8");
+            expectInPlace("walked back");
+        }
+    Engine::Reset();
+}
+
 /// Fells the boss of the first dungeon's arena, and reads what the clear booked and reported.
 void StageRun::ClearTheFirstDungeon(bool isFirstClear) {
     constexpr int DungeonID = 2000;  // what the dungeon's first stage names

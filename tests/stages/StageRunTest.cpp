@@ -14,6 +14,7 @@
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
@@ -482,6 +483,29 @@ TEST_F(StageRun, EachBossKeepsHisPlaceUntilTheHeroWalksIntoHisRoom) {
             expectInPlace("walked back");
         }
     Engine::Reset();
+}
+
+// Once the hero has walked in, the gate closes the room: he cannot walk back out through it, and the way that the
+// boss and the fight bot find to the entrance way ends at it. Before it closes his walk in is free (the two tests
+// above walk him in).
+TEST_F(StageRun, TheClosedGateKeepsTheHeroAndHisFoesInTheBossRoom) {
+    constexpr float Gate = -31;  // its z; the room lies north of it
+    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
+                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+        GameSceneManager& stage = Enter(scene, stageID);
+        AHeroActor& hero = *stage.heroActor;
+        const Vec3 way{0, 0, -50};
+        EXPECT_LT(NavSurface::FindPath(Vec3{0, 0, 0}, way).back().z, Gate - 10) << scene << ": the way is shut early";
+        Play(
+            "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
+            "until gone Window/SkipButton; wait 1");
+        ASSERT_TRUE(StageBuilder::Instance().GetBossActor()->AiController()->IsEnabled()) << scene << ": no fight";
+        const std::vector<Vec3> path = NavSurface::FindPath(hero.Object().Position(), way);
+        ASSERT_FALSE(path.empty()) << scene;
+        EXPECT_GT(path.back().z, Gate + 0.5f) << scene << ": a way leads through the closed gate";
+        Play("down S; wait 5; up S");
+        EXPECT_GT(hero.Object().Position().z, Gate + 0.5f) << scene << ": the hero walked out through the gate";
+    }
 }
 
 /// Fells the boss of the first dungeon's arena, and reads what the clear booked and reported.

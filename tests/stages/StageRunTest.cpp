@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -737,5 +739,72 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
                 << figure << " at " << time << " s";
             EXPECT_GT(seen.min.y, 0) << figure << " at " << time << " s: cut at the bottom";
         }
+    }
+}
+namespace {
+
+/// Whether the segment from inFrom to inTo passes through the box.
+bool Crosses(const Bounds& inBox, const Vec3& inFrom, const Vec3& inTo) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = inFrom[axis], along = inTo[axis] - inFrom[axis];
+        if (std::abs(along) < 1e-6f) {
+            if (start < inBox.min[axis] || start > inBox.max[axis]) return false;
+            continue;
+        }
+        const float near = (inBox.min[axis] - start) / along, far = (inBox.max[axis] - start) / along;
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// In a boss fight the camera circles the boss, so that with the hero at the arena's edge it looks at him from outside,
+// across the edge's walls, braziers, crystals and statues and what stands beyond them. Whatever stands between it and
+// his middle or his head, all round the edge and with the boss near and far, is drawn faint: it stands on a layer the
+// camera sees through.
+TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
+    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
+                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+        GameSceneManager& stage = Enter(scene, stageID);
+        AHeroActor& hero = *stage.heroActor;
+        Play(
+            "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
+            "until gone Window/SkipButton; wait 1");
+        AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+        boss.AiController()->SetEnabled(false);  // he stays where he is put
+        std::vector<Vec3> edge;
+        for (const float along : {-28.0f, -20.0f, -10.0f, 0.0f, 10.0f, 20.0f, 28.0f}) {
+            edge.push_back({along, 0, -28}), edge.push_back({along, 0, 28});
+            if (std::abs(along) < 28) edge.push_back({-28, 0, along}), edge.push_back({28, 0, along});
+        }
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        std::set<std::string> told;
+        for (const Vec3& spot : edge)
+            for (const Vec3& bossAt : {Vec3{0}, spot * -0.3f}) {
+                boss.Object().SetPosition(bossAt);
+                hero.Object().SetPosition(spot);
+                Play("wait 3");
+                ASSERT_TRUE(lens.keptInSight) << scene;
+                const Vec3 eye = lens.Object().Position();
+                const Vec3 middle = *lens.keptInSight, head = middle + Axis::Up * lens.keptAbove;
+                MeshRenderer::All().ForEach([&](const MeshRenderer& inPiece) {
+                    const SceneObject& piece = inPiece.Object();
+                    if (!inPiece.mesh || !piece.IsShown() || !lens.layers.Has(piece.layer) ||
+                        piece.GetInParents<AUnitActor>())
+                        return;
+                    const Bounds box = inPiece.mesh->bounds.Transformed(piece.WorldMatrix());
+                    const auto isBetween = [&](const Vec3& inPoint) {
+                        return Crosses(box, eye, inPoint - Normalized(inPoint - eye) * 0.5f);
+                    };
+                    if ((isBetween(middle) || isBetween(head)) && !lens.seeThrough.Has(piece.layer) &&
+                        told.insert(piece.Path()).second)
+                        ADD_FAILURE() << scene << ": " << piece.Path() << " hides the hero at (" << spot.x << ", "
+                                      << spot.z << ") with the boss at (" << bossAt.x << ", " << bossAt.z << ")";
+                });
+            }
     }
 }

@@ -28,6 +28,13 @@ void SetBlocking(SceneObject& ioWall, bool isBlocking) {
     if (NavSurface* surface = World::Find<NavSurface>()) surface->Build();
 }
 
+void StandInLevel(SceneObject& ioPiece) {
+    NavSurface* surface = World::Find<NavSurface>();
+    if (!surface) return;
+    ioPiece.SetParent(&surface->Object());
+    surface->Build();
+}
+
 const TUnit* FindBossUnit(const TStage& inStage) {
     const TUnit* boss = nullptr;
     for (const auto& rateSet : inStage.monsterRateDatas) {

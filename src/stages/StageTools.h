@@ -20,6 +20,8 @@ Vec3 OnGround(const Vec3& inPos);
 Vec3 WithinReach(const Vec3& inFrom, const Vec3& inOffset);
 /// Switches a wall's colliders, and with them the way through it.
 void SetBlocking(SceneObject& ioWall, bool isBlocking);
+/// Puts a piece placed after the level was built into it, so that one walks round its walls as round the level's.
+void StandInLevel(SceneObject& ioPiece);
 
 /// The first boss of the last rate set that has one. Logs an error when the stage has none.
 const TUnit* FindBossUnit(const TStage& inStage);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ranges>
+#include <set>
 #include <span>
 
 #include "actors/AHeroActor.h"
@@ -10,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/dungeon/DungeonTheme.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
@@ -17,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Renderer.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollView.h"
@@ -32,6 +36,7 @@
 #include "stages/objects/NextStagePortal.h"
 #include "tests/play/driver/PlayDriver.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
+#include "voxel/shape/VoxelShape.h"
 
 namespace {
 
@@ -96,7 +101,15 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
         const Reach reach{stage.heroActor->Position()};
         std::vector<std::pair<std::string, Vec3>> placed;
         for (const Vec3& at : PositionsOf<NextStagePortal>()) placed.emplace_back("the portal", at);
-        for (const Vec3& at : PositionsOf<InGameMerchant>()) placed.emplace_back("the merchant", at);
+        // The merchant stands in his stall, which the hero walks round: the floor nearest him must be reached, and
+        // lie within his shop.
+        for (const InGameMerchant* merchant : World::FindAll<InGameMerchant>()) {
+            const Vec3 at = merchant->Object().Position();
+            const Vec3 counter = StageTools::OnGround(at);
+            EXPECT_LT(glm::length(Flat(counter - at)), merchant->Object().Get<SphereCollider>()->radius)
+                << "the merchant's stall keeps the hero out of his shop, seed " << seed;
+            placed.emplace_back("the merchant's counter", counter);
+        }
         for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
         for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
         for (const ItemChest* chest : World::FindAll<ItemChest>())
@@ -138,6 +151,165 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
         EXPECT_GT(apart, OffTheRug) << "the hero lands on the merchant, seed " << seed;
         EXPECT_LT(apart, volume) << "the hero lands outside the shop, seed " << seed;
     });
+}
+
+namespace {
+
+/// The box that a piece's shape covers on the floor, in the piece's own frame, less a voxel all round.
+Rect FloorOf(const SceneObject& inPiece, float inVoxel) {
+    const Mat4 toPiece = glm::inverse(inPiece.WorldMatrix());
+    Rect floor{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const MeshRenderer* renderer : inPiece.GetAllInChildren<MeshRenderer>())
+        for (const Vec3& vertex : renderer->mesh->vertices) {
+            const Vec3 placed = Vec3(toPiece * renderer->Object().WorldMatrix() * Vec4(vertex, 1));
+            floor.min = glm::min(floor.min, Vec2{placed.x, placed.z});
+            floor.max = glm::max(floor.max, Vec2{placed.x, placed.z});
+        }
+    return {floor.min + inVoxel, floor.max - inVoxel};
+}
+
+SceneObject& StallOf(const InGameMerchant& inMerchant) {
+    for (SceneObject* child : inMerchant.Object().Children())
+        if (child->Get<VoxelShape>()) return *child;
+    throw std::runtime_error("the merchant has no stall");
+}
+
+/// A piece that stands up from the floor and that the hero must walk round.
+struct Obstacle {
+    std::string name;
+    const SceneObject* piece;
+    float voxel;
+
+    /// The middle of its floor.
+    Vec3 Middle() const {
+        const Vec2 middle = FloorOf(*piece, voxel).Center();
+        return Vec3(piece->WorldMatrix() * Vec4(middle.x, 0, middle.y, 1));
+    }
+    /// Half the diagonal of its floor.
+    float Reach() const { return glm::length(FloorOf(*piece, 0).Size()) / 2; }
+};
+
+Obstacle TheStall() {
+    return {"the stall", &StallOf(*World::Find<InGameMerchant>()), 0.25f};
+}
+
+/// The tall pillars where walls meet that stand nearest the hero, up to inCount.
+std::vector<Obstacle> PillarsNearTheHero(size_t inCount) {
+    std::set<std::string> names;
+    for (const ObjectTemplate* pillar : World::Find<DungeonTheme>()->pillars) names.insert(pillar->Name());
+    std::vector<const SceneObject*> pillars;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& inObject) {
+        if (names.contains(inObject.name) && inObject.GetInChildren<BoxCollider>()) pillars.push_back(&inObject);
+        for (const SceneObject* child : inObject.Children()) visit(*child);
+    };
+    for (const SceneObject* root : World::Roots()) visit(*root);
+    const Vec3 hero = GameSceneManager::Instance().heroActor->Position();
+    std::ranges::sort(pillars, {}, [&](const SceneObject* inPillar) { return Distance(inPillar->Position(), hero); });
+    std::vector<Obstacle> nearest;
+    for (const SceneObject* pillar : pillars | std::views::take(inCount))
+        nearest.push_back(
+            {fmt::format("the pillar at {:.0f}, {:.0f}", pillar->Position().x, pillar->Position().z),
+             pillar->GetInChildren<VoxelShape>() ? &pillar->GetInChildren<VoxelShape>()->Object() : pillar, 0.5f});
+    return nearest;
+}
+
+/// The hero, started 9 away, keeps walking at the piece with the stick pushed straight at it, away from the camera,
+/// towards it, sideways and aslant; he never stands on its floor.
+void ExpectKeptOffFromEverySide(PlayDriver& ioDriver, const Obstacle& inObstacle, uint64_t inSeed) {
+    constexpr float StartAway = 9;
+    AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+    const Rect floor = FloorOf(*inObstacle.piece, inObstacle.voxel);
+    const Mat4 toPiece = glm::inverse(inObstacle.piece->WorldMatrix());
+    const SceneObject& lens = *World::FindObject("Lens");
+    const Vec3 ahead = Normalized(Flat(lens.Forward())), right = Normalized(Flat(lens.Right()));
+    const std::pair<std::string, Vec3> pushes[] = {
+        {"W", ahead},           {"S", -ahead},          {"D", right},           {"A", -right},
+        {"W D", ahead + right}, {"W A", ahead - right}, {"S D", right - ahead}, {"S A", -ahead - right}};
+    for (const auto& [keys, way] : pushes) {
+        hero.MoveEnforcePos(inObstacle.Middle() - Normalized(way) * StartAway);
+        ioDriver.Run("wait 0.5");
+        for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("down " + std::string(key));
+        for (int step = 0; step < 20; ++step) {
+            ioDriver.Run("wait 0.1");
+            const Vec3 at = Vec3(toPiece * Vec4(hero.Position(), 1));
+            EXPECT_FALSE(floor.Contains({at.x, at.z}))
+                << "walking " << keys << " the hero stands on " << inObstacle.name << " at " << at.x << ", " << at.z
+                << " of it after " << (step + 1) * 0.1 << " s, seed " << inSeed;
+        }
+        for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("up " + std::string(key));
+    }
+}
+
+/// The bot walks the stick from each side of the piece to the far side, round it, as `walk to` does: it gets there
+/// every time, never held at a corner.
+/// Gives the number of walks: none when no floor lies on both sides.
+int ExpectWalkedRoundFromEverySide(PlayDriver& ioDriver, const Obstacle& inObstacle, uint64_t inSeed) {
+    constexpr float Margin = 2.5f, OnFloor = 1, LongestWay = 40;
+    AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+    SceneObject& goal = SceneObject::Create("WalkGoal");
+    const Vec3 middle = inObstacle.Middle();
+    const float away = inObstacle.Reach() + Margin;
+    int walks = 0;
+    for (int side = 0; side < 8; ++side) {
+        const Vec3 way = Euler(0, 45.0f * side, 0) * Axis::Forward;
+        const auto from = NavSurface::Nearest(middle + way * away, OnFloor);
+        const auto to = NavSurface::Nearest(middle - way * away, OnFloor);
+        if (!from || !to) continue;
+        const std::vector<Vec3> path = NavSurface::FindPath(*from, *to);
+        float length = 0;
+        for (size_t i = 1; i < path.size(); ++i) length += Distance(path[i - 1], path[i]);
+        if (path.empty() || Distance(path.back(), *to) > OnFloor || length > LongestWay) continue;
+        ++walks;
+        hero.MoveEnforcePos(*from);
+        goal.SetPosition(*to);
+        ioDriver.Run("wait 0.3");
+        EXPECT_NO_THROW(ioDriver.Run("patience 15 walk to WalkGoal"))
+            << "the bot walking round " << inObstacle.name << " from " << from->x << ", " << from->z << " to " << to->x
+            << ", " << to->z << " stands at " << hero.Position().x << ", " << hero.Position().z << ", seed " << inSeed;
+        ioDriver.Run("release");
+    }
+    goal.Destroy();
+    return walks;
+}
+
+}  // namespace
+
+// A hero who keeps walking at the merchant, from any side, walks round his stall as round a wall: never onto its rug
+// or counter, so never into the merchant.
+TEST(DungeonStage, AHeroWhoKeepsWalkingAtTheMerchantWalksRoundHisStall) {
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3},
+                  [](PlayDriver& ioDriver, uint64_t seed) {
+                      ioDriver.Run("wait 3");  // done showing up
+                      ExpectKeptOffFromEverySide(ioDriver, TheStall(), seed);
+                  });
+}
+
+// The same for the tall pillars where walls meet, which stand out into the floor beyond the walls: he never stands
+// inside one.
+TEST(DungeonStage, AHeroWhoKeepsWalkingAtAPillarWalksRoundIt) {
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}, {"Dungeon_Forge", 4001}},
+                  {1}, [](PlayDriver& ioDriver, uint64_t seed) {
+                      ioDriver.Run("wait 3");
+                      const std::vector<Obstacle> pillars = PillarsNearTheHero(2);
+                      ASSERT_EQ(pillars.size(), 2u);
+                      for (const Obstacle& pillar : pillars) ExpectKeptOffFromEverySide(ioDriver, pillar, seed);
+                  });
+}
+
+// A player, or the bot, walking past the stall or a pillar and round it is never held at one of its corners: the
+// way round is as wide as the way the navigation mesh leaves.
+TEST(DungeonStage, TheBotWalksRoundTheStallAndThePillarsFromEverySide) {
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3, 16},
+                  [](PlayDriver& ioDriver, uint64_t seed) {
+                      // No foe comes out to stop him.
+                      for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->Object().Hide();
+                      ioDriver.Run("wait 3");
+                      EXPECT_GT(ExpectWalkedRoundFromEverySide(ioDriver, TheStall(), seed), 0) << "seed " << seed;
+                      int pillarWalks = 0;
+                      for (const Obstacle& pillar : PillarsNearTheHero(3))
+                          pillarWalks += ExpectWalkedRoundFromEverySide(ioDriver, pillar, seed);
+                      EXPECT_GT(pillarWalks, 0) << "seed " << seed;
+                  });
 }
 
 namespace {

@@ -113,7 +113,9 @@ void GameSceneDungeonManager::MakeChest() {
 }
 
 void GameSceneDungeonManager::MakeShop() {
-    StageTools::Spawn("InGameObject/InGameShop", roomFinder->shopPos, Euler(0, MerchantTurn, 0));
+    // His stall is solid: the hero walks round it and never onto the merchant.
+    StageTools::StandInLevel(
+        StageTools::Spawn("InGameObject/InGameShop", roomFinder->shopPos, Euler(0, MerchantTurn, 0)));
 }
 
 void GameSceneDungeonManager::MakeMindStone() {

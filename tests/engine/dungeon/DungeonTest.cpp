@@ -99,14 +99,18 @@ TEST_F(DungeonTest, OneSeedAlwaysBuildsTheSameLevel) {
 }
 
 // The stage camera draws faint what stands between it and the hero, but not what stands within reach of him: a piece
-// in a room's corner that rises to his middle must keep him off with a wall of its own, or he hides behind it.
-TEST_F(DungeonTest, EveryCornerPieceTallerThanTheHerosMiddleKeepsHimAtArmsLength) {
+// in a room's corner, or a pillar where walls meet (it stands out into the floor beyond the walls' own boxes), that
+// rises to his middle must keep him off with a wall of its own, or he hides behind it or inside it.
+TEST_F(DungeonTest, EveryCornerPieceAndPillarTallerThanTheHerosMiddleKeepsHimAtArmsLength) {
     constexpr float HerosMiddle = 1.5f;
     for (const char* themeName : Themes) {
         SceneObject& themeObject = ObjectTemplate::Load(themeName)->Instantiate();
-        for (const DungeonTheme::Scatter& entry : themeObject.Get<DungeonTheme>()->scatter) {
-            if (entry.place != DungeonTheme::Scatter::Place::Corner) continue;
-            for (const ObjectTemplate* piece : entry.pieces) {
+        const DungeonTheme& theme = *themeObject.Get<DungeonTheme>();
+        std::vector<DungeonTheme::Pieces> standing{theme.pillars};
+        for (const DungeonTheme::Scatter& entry : theme.scatter)
+            if (entry.place == DungeonTheme::Scatter::Place::Corner) standing.push_back(entry.pieces);
+        for (const DungeonTheme::Pieces& pieces : standing) {
+            for (const ObjectTemplate* piece : pieces) {
                 SceneObject& sample = piece->Instantiate();
                 Vec3 low{1e9f}, high{-1e9f};
                 for (const MeshRenderer* renderer : sample.GetAllInChildren<MeshRenderer>())

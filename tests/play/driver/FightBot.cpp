@@ -356,22 +356,18 @@ std::string FightBot::SkillKey() const {
 Vec3 FightBot::HeadingToward(const Vec3& inGoal) {
     constexpr float CornerReached = 0.3f;
     constexpr float AtCorner = 0.02f;
-    constexpr float Budged = 0.01f;
-    constexpr int FramesToGiveUp = 30;
     const Vec3 from = hero->Position();
-    blockedFrames = Distance(from, lastPosition) < Budged ? blockedFrames + 1 : 0;
-    lastPosition = from;
 
     route.Place(NavMesh::Current(), from);
     if (route.IsPlaced()) {
         route.SetDestination(inGoal);
-        // A corner nearly reached is passed over; but when that runs the hero into the wall that the way turns round,
-        // only once the next corner is in a straight line.
-        const bool isBlocked = blockedFrames > FramesToGiveUp;
+        // A corner nearly reached is passed over once the next corner is in a straight line: heading for the next
+        // one sooner, on the near side of a sharp turn, runs the hero along the wall that the way turns round and
+        // away from the corner, to and fro without end.
         const std::vector<Vec3> corners = route.Corners();
         for (size_t i = 0; i < corners.size(); ++i) {
             const float away = glm::length(Flat(corners[i] - from));
-            const bool isNextInSight = !isBlocked || (i + 1 < corners.size() && IsStraightWalk(from, corners[i + 1]));
+            const bool isNextInSight = i + 1 < corners.size() && IsStraightWalk(from, corners[i + 1]);
             if (away > CornerReached || (away > AtCorner && !isNextInSight)) return Normalized(Flat(corners[i] - from));
         }
     }

@@ -85,8 +85,6 @@ private:
     int stickFrames = 0;              // since it went down
     NavRoute route;
     std::optional<Vec3> place;  // headed for instead of the portal
-    Vec3 lastPosition{0};
-    int blockedFrames = 0;  // in a row, steering without budging
 
     std::optional<Vec3> evadeHeading;  // kept while the dodge and the run after it last
     float evadeUntil = 0;

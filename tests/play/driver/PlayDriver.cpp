@@ -25,6 +25,7 @@
 #include "engine/platform/Window.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageBuilder.h"
@@ -886,12 +887,35 @@ void PlayDriver::TapListed(bool isWeapon, const std::string& inName) {
     for (const UIInGameSkillChangeSlot* tile : World::FindAll<UIInGameSkillChangeSlot>())
         if (const TSkill* skill = tables.skillData[tile->skillID]; !isWeapon && skill)
             tiles.emplace_back(tile, LocaleName(skill->skillName));
-    for (const auto& [tile, name] : tiles) {
-        const Widget* widget = tile->Object().Get<Widget>();
-        const auto point = widget && tile->Object().IsShown() && name == inName ? TouchPoint(*widget) : std::nullopt;
-        if (!point) continue;
-        Press(*point);
-        return Release();
+    // A player drags a tile that lies beyond the list's view into the middle of it first, by a tile in view.
+    constexpr int Drags = 3;
+    for (int drag = 0; drag <= Drags; ++drag) {
+        const Widget* beyond = nullptr;
+        std::optional<Vec2> grip;
+        for (const auto& [tile, name] : tiles) {
+            const Widget* widget = tile->Object().Get<Widget>();
+            if (!widget || !tile->Object().IsShown()) continue;
+            const auto point = TouchPoint(*widget);
+            if (name != inName) {
+                if (!grip) grip = point;
+                continue;
+            }
+            if (!point) {
+                beyond = widget;
+                continue;
+            }
+            Press(*point);
+            return Release();
+        }
+        const ScrollView* list = beyond ? beyond->Object().GetInParents<ScrollView>() : nullptr;
+        const auto box = beyond ? ScreenRectOf(*beyond) : std::nullopt;
+        const auto middle = list ? TouchRouter::ScreenPointOf(*list) : std::nullopt;
+        if (drag == Drags || !grip || !box || !middle) break;
+        Press(*grip);
+        DragBy(*middle - box->Center());
+        Wait(0.3f);  // held still, so that the list does not glide on
+        Release();
+        Wait(0.5f);
     }
     throw std::runtime_error("no tile of that name is shown in the list");
 }

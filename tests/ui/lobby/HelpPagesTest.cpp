@@ -1,6 +1,7 @@
 #include "data/services/BackKeyManager.h"
 #include "engine/core/Enum.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/data/GameDataFixture.h"
 #include "tests/engine/Inline.h"
 #include "ui/lobby/help/HelpPageManager.h"
@@ -63,6 +64,35 @@ TEST_F(HelpPages, TheSkillPageListsTheThirteenBasicBuffsInTheirOrder) {
     EXPECT_EQ(entries.front(), "공격력 업\n - 공격력이 30% 상승합니다");
     EXPECT_EQ(entries[2], "크리티컬 업\n - 크리티컬 확률이 50% 상승합니다");  // critical before attack speed
     EXPECT_EQ(entries.back(), "중독\n - 초당 최대HP 의 1%의 중독 데미지를 받습니다");
+}
+
+TEST_F(HelpPages, TheLobbyPageTellsOfTheMenuButtonsInTheirOrderEachWithItsOwnIcon) {
+    // The menu's buttons from the top down, and the page's points read line by line, left to right.
+    SceneObject& menu = MakeFromYaml("{use: UIPrefab/Lobby/Menu}");
+    std::vector<const SceneObject*> buttons;
+    for (const char* name : {"DungeonButton", "ModelButton", "BuildUpButton", "OptionButton"})
+        buttons.push_back(menu.Find(name));
+    std::ranges::sort(buttons, std::ranges::greater{},
+                      [](const SceneObject* inButton) { return inButton->LocalPosition().y; });
+
+    Manager().ShowHelpPage(HelpPage::Lobby);
+    StepSeconds(0.1f);
+    std::vector<const SceneObject*> tips;
+    for (const SceneObject* child : Page(HelpPage::Lobby)->Find("Window")->Children())
+        if (child->name.starts_with("Tip")) tips.push_back(child);
+    std::ranges::sort(tips, [](const SceneObject* inA, const SceneObject* inB) {
+        return inA->LocalPosition().y != inB->LocalPosition().y ? inA->LocalPosition().y > inB->LocalPosition().y
+                                                                : inA->LocalPosition().x < inB->LocalPosition().x;
+    });
+
+    ASSERT_EQ(tips.size(), buttons.size());
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        const std::string name = buttons[i]->Find("Text")->Get<Label>()->Text();
+        EXPECT_EQ(tips[i]->Find("Icon")->Get<Sprite>()->SpriteName(),
+                  buttons[i]->Find("Icon")->Get<Sprite>()->SpriteName())
+            << name;
+        EXPECT_NE(tips[i]->Find("Text")->Get<Label>()->Text().find(name), std::string::npos) << name;
+    }
 }
 
 TEST_F(HelpPages, TheBackKeyClosesTheOpenPageOnly) {

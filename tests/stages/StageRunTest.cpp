@@ -741,27 +741,6 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
         }
     }
 }
-namespace {
-
-/// Whether the segment from inFrom to inTo passes through the box.
-bool Crosses(const Bounds& inBox, const Vec3& inFrom, const Vec3& inTo) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = inFrom[axis], along = inTo[axis] - inFrom[axis];
-        if (std::abs(along) < 1e-6f) {
-            if (start < inBox.min[axis] || start > inBox.max[axis]) return false;
-            continue;
-        }
-        const float near = (inBox.min[axis] - start) / along, far = (inBox.max[axis] - start) / along;
-        enter = std::max(enter, std::min(near, far));
-        leave = std::min(leave, std::max(near, far));
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 // In a boss fight the camera circles the boss, so that with the hero at the arena's edge it looks at him from outside,
 // across the edge's walls, braziers, crystals and statues and what stands beyond them. Whatever stands between it and
 // his middle or his head, all round the edge and with the boss near and far, is drawn faint: it stands on a layer the
@@ -798,7 +777,7 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
                         return;
                     const Bounds box = inPiece.mesh->bounds.Transformed(piece.WorldMatrix());
                     const auto isBetween = [&](const Vec3& inPoint) {
-                        return Crosses(box, eye, inPoint - Normalized(inPoint - eye) * 0.5f);
+                        return box.Crosses(eye, inPoint - Normalized(inPoint - eye) * 0.5f);
                     };
                     if ((isBetween(middle) || isBetween(head)) && !lens.seeThrough.Has(piece.layer) &&
                         told.insert(piece.Path()).second)

@@ -31,6 +31,22 @@ Bounds Bounds::Transformed(const Mat4& inMatrix) const {
     return {center - reach, center + reach};
 }
 
+bool Bounds::Crosses(const Vec3& inFrom, const Vec3& inTo) const {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = inFrom[axis], along = inTo[axis] - inFrom[axis];
+        if (std::abs(along) < 1e-6f) {
+            if (start < min[axis] || start > max[axis]) return false;
+            continue;
+        }
+        const float near = (min[axis] - start) / along, far = (max[axis] - start) / along;
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 int RoundToInt(float inValue) {
     if (std::isnan(inValue)) return 0;
     return int(std::clamp<double>(std::nearbyint(inValue), INT_MIN, INT_MAX));

@@ -63,6 +63,8 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
     void Include(const Vec3& inPoint) { min = glm::min(min, inPoint), max = glm::max(max, inPoint); }
     Bounds Transformed(const Mat4& inMatrix) const;
+    /// Whether the segment from inFrom to inTo passes through the box.
+    bool Crosses(const Vec3& inFrom, const Vec3& inTo) const;
 };
 
 struct Ray {

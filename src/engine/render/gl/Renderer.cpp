@@ -18,23 +18,6 @@ constexpr float FadedOpacity = 0.3f;
 constexpr float SightClearance = 0.5f;
 constexpr int TrianglesPerHandOver = 4000;
 
-/// Whether the segment from inFrom to inTo passes through the box.
-bool Crosses(const Bounds& inBox, const Vec3& inFrom, const Vec3& inTo) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = inFrom[axis], along = inTo[axis] - inFrom[axis];
-        if (std::abs(along) < 1e-6f) {
-            if (start < inBox.min[axis] || start > inBox.max[axis]) return false;
-            continue;
-        }
-        const float near = (inBox.min[axis] - start) / along, far = (inBox.max[axis] - start) / along;
-        enter = std::max(enter, std::min(near, far));
-        leave = std::min(leave, std::max(near, far));
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
 /// The lines along which what stands on the camera's seeThrough layers is drawn faint: from its eye to just short of
 /// the point it keeps in sight, and of the one above it.
 struct SightLine {
@@ -47,7 +30,7 @@ struct SightLine {
         return SightLine{eye, kept - Normalized(kept - eye) * SightClearance,
                          top - Normalized(top - eye) * SightClearance};
     }
-    bool IsBlockedBy(const Bounds& inBox) const { return Crosses(inBox, from, to) || Crosses(inBox, from, toTop); }
+    bool IsBlockedBy(const Bounds& inBox) const { return inBox.Crosses(from, to) || inBox.Crosses(from, toTop); }
 };
 
 /// Makes the vertices as faint as a faded mesh; their colours are multiplied by their alpha already.

@@ -742,8 +742,9 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
     }
 }
 // In a boss fight the camera circles the boss, so that with the hero at the arena's edge it looks at him from outside,
-// across the edge's walls, braziers, crystals and statues and what stands beyond them. Whatever stands between it and
-// his middle or his head, all round the edge and with the boss near and far, is drawn faint: it stands on a layer the
+// across the edge's walls, braziers, crystals, statues and corner pillars and what stands beyond them. Whatever stands
+// between it and his middle or his head, all round the edge and with the boss near, far or off to either side (when the
+// camera looks along the edge, across a corner the hero cannot reach himself), is drawn faint: it stands on a layer the
 // camera sees through.
 TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
     for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
@@ -763,12 +764,13 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
         const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
         std::set<std::string> told;
         for (const Vec3& spot : edge)
-            for (const Vec3& bossAt : {Vec3{0}, spot * -0.3f}) {
+            for (const Vec3& bossAt : {Vec3{0}, spot * -0.3f, Vec3{spot.z, 0, -spot.x} * 0.6f + spot * 0.4f,
+                                       Vec3{-spot.z, 0, spot.x} * 0.6f + spot * 0.4f}) {
                 boss.Object().SetPosition(bossAt);
                 hero.Object().SetPosition(spot);
                 Play("wait 3");
                 ASSERT_TRUE(lens.keptInSight) << scene;
-                const Vec3 eye = lens.Object().Position();
+                const Vec3 eye = lens.Object().Position(), stands = hero.Position();  // pushed out of what is solid
                 const Vec3 middle = *lens.keptInSight, head = middle + Axis::Up * lens.keptAbove;
                 MeshRenderer::All().ForEach([&](const MeshRenderer& inPiece) {
                     const SceneObject& piece = inPiece.Object();
@@ -781,8 +783,8 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
                     };
                     if ((isBetween(middle) || isBetween(head)) && !lens.seeThrough.Has(piece.layer) &&
                         told.insert(piece.Path()).second)
-                        ADD_FAILURE() << scene << ": " << piece.Path() << " hides the hero at (" << spot.x << ", "
-                                      << spot.z << ") with the boss at (" << bossAt.x << ", " << bossAt.z << ")";
+                        ADD_FAILURE() << scene << ": " << piece.Path() << " hides the hero at (" << stands.x << ", "
+                                      << stands.z << ") with the boss at (" << bossAt.x << ", " << bossAt.z << ")";
                 });
             }
     }

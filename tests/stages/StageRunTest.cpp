@@ -743,9 +743,9 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
 }
 // In a boss fight the camera circles the boss, so that with the hero at the arena's edge it looks at him from outside,
 // across the edge's walls, braziers, crystals, statues and corner pillars and what stands beyond them. Whatever stands
-// between it and his middle or his head, all round the edge and with the boss near, far or off to either side (when the
-// camera looks along the edge, across a corner the hero cannot reach himself), is drawn faint: it stands on a layer the
-// camera sees through.
+// between it and his middle, his head or his feet, all round the edge and with the boss near, far or off to either side
+// (when the camera looks along the edge, across a corner the hero cannot reach himself), is drawn faint: it stands on a
+// layer the camera sees through.
 TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
     for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
                                          std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
@@ -771,7 +771,8 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
                 Play("wait 3");
                 ASSERT_TRUE(lens.keptInSight) << scene;
                 const Vec3 eye = lens.Object().Position(), stands = hero.Position();  // pushed out of what is solid
-                const Vec3 middle = *lens.keptInSight, head = middle + Axis::Up * lens.keptAbove;
+                const Vec3 middle = *lens.keptInSight, head = middle + Axis::Up * lens.keptAbove,
+                           feet = middle - Axis::Up * lens.keptBelow;
                 MeshRenderer::All().ForEach([&](const MeshRenderer& inPiece) {
                     const SceneObject& piece = inPiece.Object();
                     if (!inPiece.mesh || !piece.IsShown() || !lens.layers.Has(piece.layer) ||
@@ -781,8 +782,8 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
                     const auto isBetween = [&](const Vec3& inPoint) {
                         return box.Crosses(eye, inPoint - Normalized(inPoint - eye) * 0.5f);
                     };
-                    if ((isBetween(middle) || isBetween(head)) && !lens.seeThrough.Has(piece.layer) &&
-                        told.insert(piece.Path()).second)
+                    if ((isBetween(middle) || isBetween(head) || isBetween(feet)) &&
+                        !lens.seeThrough.Has(piece.layer) && told.insert(piece.Path()).second)
                         ADD_FAILURE() << scene << ": " << piece.Path() << " hides the hero at (" << stands.x << ", "
                                       << stands.z << ") with the boss at (" << bossAt.x << ", " << bossAt.z << ")";
                 });

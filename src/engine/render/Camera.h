@@ -39,11 +39,12 @@ public:
     /// With alpha 0 an overlay keeps what is drawn already, and the lowest camera shows the Atmosphere's sky.
     Color background{0, 0, 0, 0};
     Vec2 textureSize{0};  // other than zero: draws into a texture that a CameraView shows
-    /// Set: whatever on the seeThrough layers stands between the camera and this point, or the point keptAbove it,
-    /// is drawn faint.
+    /// Set: whatever on the seeThrough layers stands between the camera and this point, the point keptAbove it or the
+    /// point keptBelow it, is drawn faint.
     std::optional<Vec3> keptInSight;
     LayerMask seeThrough{};
     float keptAbove = 0;
+    float keptBelow = 0;
 
     std::shared_ptr<RenderTarget> target;  // the renderer's
     const Texture* texture = nullptr;      // of the target
@@ -52,5 +53,5 @@ private:
     Vec2 HalfExtentAt(float inDistance) const;
 
     COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
-              background, textureSize, seeThrough, keptAbove)
+              background, textureSize, seeThrough, keptAbove, keptBelow)
 };

@@ -104,10 +104,12 @@ children:
 
 TEST(Renderer, DrawsFaintWhatStandsBetweenTheCameraAndTheHeroRightUpAgainstHim) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    // Looking down at 45 degrees on a hero whose middle and head are kept in sight, with a low wall, a flame or
-    // another's head on the seen-through layer: particles fade as meshes do, or a brazier before him burns on his head.
+    // Looking down at 45 degrees on a hero whose middle, head and feet are kept in sight, with a low wall, a bank as
+    // high as his knees, a flame or another's head on the seen-through layer: particles fade as meshes do, or a brazier
+    // before him burns on his head.
     constexpr const char* Wall = "{Shape: {size: [6, 2.5, 0.5]}}";
     constexpr const char* Head = "{Shape: {size: [0.6, 0.6, 0.6]}}";
+    constexpr const char* Bank = "{Shape: {size: [6, 1.2, 0.5]}}";
     constexpr const char* Flame = "{ParticleEmitter: {loop: true, rate: 60, life: 5, radius: 0.4, size: 0.8}}";
     const struct {
         const char* where;
@@ -120,6 +122,7 @@ TEST(Renderer, DrawsFaintWhatStandsBetweenTheCameraAndTheHeroRightUpAgainstHim) 
         {"a wall beside him", Wall, {2.5f, 1.25f, 0}, "Default", false},
         {"a wall behind him", Wall, {0, 1.25f, 1}, "Default", false},
         {"a head before his, over the line to his middle", Head, {0, 4.3f, -1}, "Default", true},
+        {"a bank before his feet, under the line to his middle", Bank, {0, 0.6f, -0.75f}, "Default", true},
         {"a flame before his head", Flame, {0, 3.5f, -2}, "Default", true},
         {"a flame behind him", Flame, {0, 3.5f, 2}, "Default", false},
         {"a flame before him on a layer not seen through", Flame, {0, 3.5f, -2}, "Wall", false},
@@ -128,7 +131,7 @@ TEST(Renderer, DrawsFaintWhatStandsBetweenTheCameraAndTheHeroRightUpAgainstHim) 
     for (const auto& [where, piece, at, layer, isFaded] : cases) {
         SceneObject& root = MakeFromYaml(fmt::format(R"(
 children:
-  - {{name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {{Camera: {{seeThrough: Default, keptAbove: 2}}}}}}
+  - {{name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {{Camera: {{seeThrough: Default, keptAbove: 2, keptBelow: 1.2}}}}}}
   - {{name: Hero, layer: Hero, position: [0, 2, 0], with: {{Shape: {{size: [1, 4, 1], material: {{color: "ff0000"}}}}}}}}
   - {{name: Piece, layer: {}, position: [{}, {}, {}], with: {}}})",
                                                      layer, at.x, at.y, at.z, piece));

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <span>
 
@@ -19,18 +21,22 @@ constexpr float SightClearance = 0.5f;
 constexpr int TrianglesPerHandOver = 4000;
 
 /// The lines along which what stands on the camera's seeThrough layers is drawn faint: from its eye to just short of
-/// the point it keeps in sight, and of the one above it.
+/// the point it keeps in sight, and of the ones above and below it.
 struct SightLine {
-    Vec3 from, to, toTop;
+    Vec3 from;
+    std::array<Vec3, 3> ends;
 
     static std::optional<SightLine> Of(const Camera& inCamera) {
         if (!inCamera.keptInSight) return std::nullopt;
         const Vec3 eye = inCamera.Object().Position(), kept = *inCamera.keptInSight;
-        const Vec3 top = kept + Axis::Up * inCamera.keptAbove;
-        return SightLine{eye, kept - Normalized(kept - eye) * SightClearance,
-                         top - Normalized(top - eye) * SightClearance};
+        const auto shortOf = [&](const Vec3& inPoint) { return inPoint - Normalized(inPoint - eye) * SightClearance; };
+        return SightLine{eye,
+                         {shortOf(kept), shortOf(kept + Axis::Up * inCamera.keptAbove),
+                          shortOf(kept - Axis::Up * inCamera.keptBelow)}};
     }
-    bool IsBlockedBy(const Bounds& inBox) const { return inBox.Crosses(from, to) || inBox.Crosses(from, toTop); }
+    bool IsBlockedBy(const Bounds& inBox) const {
+        return std::ranges::any_of(ends, [&](const Vec3& inEnd) { return inBox.Crosses(from, inEnd); });
+    }
 };
 
 /// Makes the vertices as faint as a faded mesh; their colours are multiplied by their alpha already.

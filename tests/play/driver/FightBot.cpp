@@ -38,7 +38,7 @@ constexpr float StepRound = 115;        // degrees off the way straight back fro
 constexpr float ChargeSeconds = 1.05f;  // one stage of charge
 constexpr float ChargeFrom = 14;        // how near a foe must be for a charge to begin
 constexpr int FramesPerTap = 30;
-constexpr float MarkMargin = 1.5f;  // beyond a marked spot's edge, for the hero's own width
+constexpr float MarkMargin = 0.5f;  // kept between the edge of a marked spot and the hero's body
 
 // The human
 constexpr float HumanDrinkBelowHpShare = 0.3f;
@@ -205,6 +205,14 @@ bool FightBot::Evade() {
     if (const auto out = style != Style::Still ? MarkedSpotEscape() : std::nullopt) {
         chargedKey.clear();
         Steer(*out);
+        // A stroke of his own or a blow holds the hero where he stands: the dash takes him out in time.
+        const std::string_view state = hero->aiController->StateName();
+        if (state != "Move" && state != "Idle" && mayDodge && frames % 2 == 0) {
+            evadeHeading = out;
+            evadeUntil = now + RunAfterDodge;
+            Hold({"Space"});
+            return true;
+        }
         Hold({});
         return true;
     }
@@ -325,6 +333,8 @@ std::optional<Vec3> FightBot::ThreatDodge() const {
 
 std::optional<Vec3> FightBot::MarkedSpotEscape() const {
     const Vec3 at = hero->Position();
+    const Collider* body = hero->Object().Get<Collider>();
+    const float heroWidth = body ? body->WorldBounds().Size().x / 2 : 0;
     for (const Ref<AttackCollider>& collider : AttackManage::Instance().ActiveColliders()) {
         const auto* mark = dynamic_cast<const SPSuddenCollider*>(collider.Get());
         const AUnitActor* striker = mark && mark->hitData ? mark->hitData->attackActor.Get() : nullptr;
@@ -334,12 +344,21 @@ std::optional<Vec3> FightBot::MarkedSpotEscape() const {
             if (seen == seenMarks.end() || seen->second.at > float(Time::Now()) || seen->second.isMissed) continue;
         }
         const Collider* shape = mark->Object().Get<Collider>();
-        const float reach = (shape ? shape->WorldBounds().Size().x / 2 : 0) + MarkMargin;
+        const float reach = (shape ? shape->WorldBounds().Size().x / 2 : 0) + heroWidth + MarkMargin;
         const Vec3 off = Flat(at - mark->Object().Position());
         if (glm::length(off) > reach) continue;
-        // From the very middle, to the side of the striker.
-        const Vec3 away = glm::length(off) > 0.1f ? off : Turned(Flat(at - striker->Position()), 90);
-        return Normalized(away);
+        // Out by the shortest way that a wall or a pillar does not bar; from the very middle, first to the side of
+        // the striker.
+        const Vec3 away = Normalized(glm::length(off) > 0.1f ? off : Turned(Flat(at - striker->Position()), 90));
+        std::optional<Vec3> best;
+        float bestWay = std::numeric_limits<float>::max();
+        for (const float turn : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+            const Vec3 dir = Turned(away, turn);
+            const float along = glm::dot(off, dir);
+            const float way = -along + std::sqrt(std::max(along * along - glm::dot(off, off) + reach * reach, 0.0f));
+            if (way < bestWay && RoomToward(at, dir, way + MarkMargin) >= way) best = dir, bestWay = way;
+        }
+        return best.value_or(away);
     }
     return std::nullopt;
 }

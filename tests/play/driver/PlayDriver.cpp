@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "actors/AHeroActor.h"
+#include "actors/AMonsterActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/helpers/DropFunctions.h"
@@ -385,13 +386,18 @@ void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds, const FightAim&
     Until([&] { return hero->aiController && hero->aiController->IsEnabled(); });
 
     FightBot bot(*hero, inStyle, &random);
-    float health = 1;  // as the hero last stood, since a scene change takes the hero away
+    float health = 1;                 // as the hero last stood, since a scene change takes the hero away
+    std::optional<float> bossHealth;  // likewise, once a boss has stood in the stage
     while (outcome().empty()) {
         const Vec3 from = hero->Position();
         const int damageDealt = LocalPlayer::Run().attackDamage;
         Until([&] {
             if (!outcome().empty()) return true;
             health = std::max(hero->GetHpPer(), 0.0f);
+            if (const AMonsterActor* boss = StageBuilder::Instance().GetBossActor())
+                bossHealth = std::max(boss->GetHpPer(), 0.0f);
+            else if (bossHealth)
+                bossHealth = 0;  // a boss is put away once he has fallen
             if (inAim.place) bot.HeadFor(inAim.place());
             bot.Think();
             return Distance(from, hero->Position()) > ProgressDistance || LocalPlayer::Run().attackDamage > damageDealt;
@@ -399,8 +405,10 @@ void PlayDriver::Fight(FightBot::Style inStyle, float inSeconds, const FightAim&
     }
     bot.Rest();
     const std::string ended = outcome();
-    fmt::print("fight: {} after {:.0f} s, hero at {:.0f}% health, level {}\n", ended, Time::RealNow() - start,
+    fmt::print("fight: {} after {:.0f} s, hero at {:.0f}% health, level {}", ended, Time::RealNow() - start,
                health * 100, LocalPlayer::Run().heroLevel);
+    if (bossHealth) fmt::print(", boss at {:.0f}% health", *bossHealth * 100);
+    fmt::print("\n");
     if (inAim.isDone && ended != inAim.done) throw std::runtime_error("the fight ended first: " + ended);
 }
 

@@ -4,6 +4,7 @@
 #include "actors/combat/ActorSkillBase.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
+#include "data/dialog/UIDialog.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/ResultWindow.h"
 
 namespace {
@@ -200,6 +202,54 @@ TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
         Play(
             "wait 0.5; expect Joystick; expect PauseButton; expect 1000/1000; until gone FailLobbyButton; until gone "
             "SuccessLobbyButton");
+    }
+}
+
+// A chest's or a boss's loot comes in many kinds at once: the list of counts rises from over the hero towards the top
+// of the screen while the banner names the find, and every count reads beside it, as do the banners over the stage.
+TEST_F(BattleScreen, TheFoundBannerKeepsClearOfTheLootCountsAndTheBannersOverTheStage) {
+    Enter();
+    using enum GameDefine::ItemType;
+    for (const GameStruct::DropItemData& loot : std::initializer_list<GameStruct::DropItemData>{
+             {.itemType = Skill, .itemID = 10005},
+             {.itemType = Gold, .itemID = 2, .itemImg = "Item_gold", .itemAmount = 120},
+             {.itemType = ChestKey, .itemID = 1, .itemImg = "Item_Key"},
+             {.itemType = SilverCube, .itemID = 3, .itemImg = "CubeSilver", .itemAmount = 35},
+             {.itemType = GoldCube, .itemID = 4, .itemImg = "CubeGold", .itemAmount = 2},
+             {.itemType = Potion, .itemID = 7, .itemImg = "Item_Potion"},
+             {.itemType = WeaponCube, .itemID = 5},
+             {.itemType = Skill, .itemID = 10006}})
+        Hub().GetDropItem(loot);
+    Play("wait 0.3");
+    const auto rectOf = [](const SceneObject& inObject) {
+        const Widget& widget = *inObject.Get<Widget>();
+        return widget.Object().GetInParents<Canvas>()->RectOf(widget);
+    };
+    const SceneObject& banner = *World::FindObject("BattleItemRoot");
+    ASSERT_TRUE(banner.IsShown());
+    const Rect band = rectOf(*banner.Find("Body"));
+    std::vector<std::pair<std::string, Rect>> rows;  // each count with its icon
+    for (const SceneObject* entry : World::FindObject("LootGrid")->Children()) {
+        if (!entry->IsShown() || !entry->Get<UIIngameItemGetHud>()) continue;
+        const Rect icon = rectOf(*entry->Find("ItemImg")), count = rectOf(*entry->Find("ItemCount"));
+        rows.emplace_back(entry->Find("ItemCount")->Get<Label>()->PlainText(),
+                          Rect{glm::min(icon.min, count.min), glm::max(icon.max, count.max)});
+    }
+    ASSERT_EQ(rows.size(), 8u);
+    for (size_t one = 0; one < rows.size(); ++one) {
+        EXPECT_TRUE(band.Intersection(rows[one].second).IsEmpty()) << rows[one].first;
+        for (size_t other = one + 1; other < rows.size(); ++other)
+            EXPECT_TRUE(rows[one].second.Intersection(rows[other].second).IsEmpty())
+                << rows[one].first << " over " << rows[other].first;
+    }
+    // The others need not be shown now: the dialog service's banner, the stage's name, the chain banner, the stick.
+    const SceneObject* screen = &banner;
+    while (screen->Parent()) screen = screen->Parent();
+    for (const SceneObject* other :
+         {UIDialog::Instance().Object().Find("PlayBanner/Band"), screen->Find("StageNameAnim/Body"),
+          screen->Find("ChainBanner/Body"), screen->Find("Joystick")}) {
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(band.Intersection(rectOf(*other)).IsEmpty()) << other->Path();
     }
 }
 

@@ -99,21 +99,23 @@ TEST_F(BattleScreen, PauseWindowChangesWeaponCubeAndSkill) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+/// Where a widget lies on its canvas.
+Rect RectOnCanvas(const SceneObject& inObject) {
+    const Widget& widget = *inObject.Get<Widget>();
+    return widget.Object().GetInParents<Canvas>()->RectOf(widget);
+}
+
 TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {
     Enter();
     LocalPlayer::Run().AddDropWeapon(104);
     Play("key Escape; wait 0.5; tap 00006; tap EquipWeaponButton; wait 0.5");
-    const auto rectOf = [](const SceneObject& inObject) {
-        const Widget& widget = *inObject.Get<Widget>();
-        return widget.Object().GetInParents<Canvas>()->RectOf(widget);
-    };
     const SceneObject& notice = *World::FindObject("WindowBanner");
     ASSERT_TRUE(notice.IsShown());
     EXPECT_TRUE(notice.Find("Message")->Get<Label>()->Text().ends_with("무기를 교체하였습니다."));
-    const Rect plate = rectOf(*notice.Find("Band"));
+    const Rect plate = RectOnCanvas(*notice.Find("Band"));
     for (const SceneObject* part : {World::FindObject("PauseRoot")->Find("Window"), World::FindObject("GiveUpButton"),
                                     World::FindObject("ResumeButton")})
-        EXPECT_TRUE(plate.Intersection(rectOf(*part)).IsEmpty()) << part->name;
+        EXPECT_TRUE(plate.Intersection(RectOnCanvas(*part)).IsEmpty()) << part->name;
 }
 
 TEST_F(BattleScreen, APassiveOnOfferCostsGoldAndAResetGivesThePointBack) {
@@ -221,17 +223,13 @@ TEST_F(BattleScreen, TheFoundBannerKeepsClearOfTheLootCountsAndTheBannersOverThe
              {.itemType = Skill, .itemID = 10006}})
         Hub().GetDropItem(loot);
     Play("wait 0.3");
-    const auto rectOf = [](const SceneObject& inObject) {
-        const Widget& widget = *inObject.Get<Widget>();
-        return widget.Object().GetInParents<Canvas>()->RectOf(widget);
-    };
     const SceneObject& banner = *World::FindObject("BattleItemRoot");
     ASSERT_TRUE(banner.IsShown());
-    const Rect band = rectOf(*banner.Find("Body"));
+    const Rect band = RectOnCanvas(*banner.Find("Body"));
     std::vector<std::pair<std::string, Rect>> rows;  // each count with its icon
     for (const SceneObject* entry : World::FindObject("LootGrid")->Children()) {
         if (!entry->IsShown() || !entry->Get<UIIngameItemGetHud>()) continue;
-        const Rect icon = rectOf(*entry->Find("ItemImg")), count = rectOf(*entry->Find("ItemCount"));
+        const Rect icon = RectOnCanvas(*entry->Find("ItemImg")), count = RectOnCanvas(*entry->Find("ItemCount"));
         rows.emplace_back(entry->Find("ItemCount")->Get<Label>()->PlainText(),
                           Rect{glm::min(icon.min, count.min), glm::max(icon.max, count.max)});
     }
@@ -249,7 +247,7 @@ TEST_F(BattleScreen, TheFoundBannerKeepsClearOfTheLootCountsAndTheBannersOverThe
          {UIDialog::Instance().Object().Find("PlayBanner/Band"), screen->Find("StageNameAnim/Body"),
           screen->Find("ChainBanner/Body"), screen->Find("Joystick")}) {
         ASSERT_TRUE(other);
-        EXPECT_TRUE(band.Intersection(rectOf(*other)).IsEmpty()) << other->Path();
+        EXPECT_TRUE(band.Intersection(RectOnCanvas(*other)).IsEmpty()) << other->Path();
     }
 }
 

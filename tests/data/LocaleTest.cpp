@@ -14,12 +14,14 @@ TEST_F(LocaleTest, TableTextsTurnEnglishByTheirKoreanAndBreakLinesWhereTheCellSa
     UseTable(LocalPlayer::TableManager().locale, "#id,#kr,#en", "1,안녕\\n친구,Hello\\nfriend\n2,잘 가,Bye");
     const LocaleManager& locale = LocalPlayer::LocaleManager();
     EXPECT_EQ(locale.GetLocaleString(1), "안녕\n친구");
-    EXPECT_EQ(locale.TranslateText("잘 가"), "잘 가");  // a Korean account reads the table's own words
+    EXPECT_EQ(locale.TranslateText("잘 가"), "잘 가");             // a Korean account reads the table's own words
+    EXPECT_EQ(locale.TranslateText("안녕\\n친구"), "안녕\n친구");  // as another table's cell spells them
 
     LocalPlayer::Account().locale = GameDefine::Locale::EN;
     EXPECT_EQ(locale.GetLocaleString(1), "Hello\nfriend");
     EXPECT_EQ(locale.TranslateText("잘 가"), "Bye");
     EXPECT_EQ(locale.TranslateText("안녕\n친구"), "Hello\nfriend");
+    EXPECT_EQ(locale.TranslateText("안녕\\n친구"), "Hello\nfriend");
     EXPECT_EQ(locale.TranslateText("처음 보는 말"), "처음 보는 말");
 }
 

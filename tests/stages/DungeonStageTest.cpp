@@ -459,6 +459,34 @@ TEST(DungeonStage, TheGoddessLeavesTheHeroInViewWhenHeWalksIntoHer) {
     });
 }
 
+// The hero walking into the exit portal from behind it, back towards the camera, stays in view as he dives in: its arch
+// fades like a wall between the camera and him, whatever layer the portal's trigger stands on.
+TEST(DungeonStage, TheExitPortalsArchLeavesTheHeroInViewAsHeDivesIn) {
+    constexpr double LeftInView = 0.6;  // faded, it left him 0.83 or more; solid, a quarter at most
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+        const NextStagePortal* portal = World::Find<NextStagePortal>();
+        ASSERT_TRUE(portal) << "seed " << seed;
+        const Vec3 center = portal->Object().Position();
+        const Vec3 spot = center + Vec3{0, 0, 6};
+        const std::optional<Vec3> reached = NavSurface::WalkToward(spot, center);
+        ASSERT_TRUE(NavSurface::Nearest(spot, 0.5f) && reached && Distance(*reached, center) < 1) << "seed " << seed;
+        GameSceneManager::Instance().heroActor->MoveEnforcePos(spot);
+        ioDriver.Run("wait 2");  // the camera glides after him
+        ioDriver.Run("down S");
+        // The whirl that he dives into swallows him, as it should: it is left out.
+        portal->Object().Find("Rift")->Hide();
+        double least = 1;
+        for (int look = 0; look < 12 && World::SceneName() == "Dungeon_Crypt"; ++look) {
+            ioDriver.Run("wait 0.1");
+            least = std::min(least, HeroShareLeftInView(portal->Object()));
+        }
+        ioDriver.Run("up S");
+        EXPECT_GT(least, LeftInView) << "seed " << seed;
+    });
+}
+
 // A mark on the big map shows whole inside the map's view, clear of the corner button and the hint above it, or not
 // at all, wherever the map is dragged: at its edges a mark was cut in half, and under the hint it slipped away.
 TEST(DungeonStage, TheBigMapShowsEveryMarkWholeInsideItsViewOrNotAtAll) {

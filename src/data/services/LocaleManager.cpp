@@ -20,12 +20,13 @@ std::string LocaleManager::GetLocaleString(int id) const {
 }
 
 std::string LocaleManager::TranslateText(const std::string& inKorean) const {
-    if (LocalPlayer::Account().locale != GameDefine::Locale::EN || inKorean.empty()) return inKorean;
+    std::string korean = WithLineBreaks(inKorean);  // a table's cell breaks its line where it says so
+    if (LocalPlayer::Account().locale != GameDefine::Locale::EN || korean.empty()) return korean;
     if (englishByKorean.empty())
         for (const TLocalize* row : LocalPlayer::TableManager().locale.GetAllTable())
             englishByKorean[WithLineBreaks(row->kr)] = WithLineBreaks(row->en);
-    const auto english = englishByKorean.find(inKorean);
-    return english == englishByKorean.end() ? inKorean : english->second;
+    const auto english = englishByKorean.find(korean);
+    return english == englishByKorean.end() ? korean : english->second;
 }
 
 std::string LocaleManager::GetLocaleCount(int64_t count) const {

@@ -10,7 +10,7 @@
 struct TWeaponCollection final : CsvTableBase {
     void AfterParse() override;
 
-    std::string rewardName;  // plain text, not a text id
+    std::string rewardName;  // plain text, not a text id; \n breaks its line
     int ItemID_1 = 0;
     int ItemID_2 = 0;
     int ItemID_3 = 0;

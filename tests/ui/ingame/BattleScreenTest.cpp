@@ -4,6 +4,7 @@
 #include "actors/combat/ActorSkillBase.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
+#include "data/dialog/UIDialog.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/ResultWindow.h"
 
 namespace {
@@ -97,21 +99,23 @@ TEST_F(BattleScreen, PauseWindowChangesWeaponCubeAndSkill) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+/// Where a widget lies on its canvas.
+Rect RectOnCanvas(const SceneObject& inObject) {
+    const Widget& widget = *inObject.Get<Widget>();
+    return widget.Object().GetInParents<Canvas>()->RectOf(widget);
+}
+
 TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {
     Enter();
     LocalPlayer::Run().AddDropWeapon(104);
     Play("key Escape; wait 0.5; tap 00006; tap EquipWeaponButton; wait 0.5");
-    const auto rectOf = [](const SceneObject& inObject) {
-        const Widget& widget = *inObject.Get<Widget>();
-        return widget.Object().GetInParents<Canvas>()->RectOf(widget);
-    };
     const SceneObject& notice = *World::FindObject("WindowBanner");
     ASSERT_TRUE(notice.IsShown());
     EXPECT_TRUE(notice.Find("Message")->Get<Label>()->Text().ends_with("무기를 교체하였습니다."));
-    const Rect plate = rectOf(*notice.Find("Band"));
+    const Rect plate = RectOnCanvas(*notice.Find("Band"));
     for (const SceneObject* part : {World::FindObject("PauseRoot")->Find("Window"), World::FindObject("GiveUpButton"),
                                     World::FindObject("ResumeButton")})
-        EXPECT_TRUE(plate.Intersection(rectOf(*part)).IsEmpty()) << part->name;
+        EXPECT_TRUE(plate.Intersection(RectOnCanvas(*part)).IsEmpty()) << part->name;
 }
 
 TEST_F(BattleScreen, APassiveOnOfferCostsGoldAndAResetGivesThePointBack) {
@@ -200,6 +204,50 @@ TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
         Play(
             "wait 0.5; expect Joystick; expect PauseButton; expect 1000/1000; until gone FailLobbyButton; until gone "
             "SuccessLobbyButton");
+    }
+}
+
+// A chest's or a boss's loot comes in many kinds at once: the list of counts rises from over the hero towards the top
+// of the screen while the banner names the find, and every count reads beside it, as do the banners over the stage.
+TEST_F(BattleScreen, TheFoundBannerKeepsClearOfTheLootCountsAndTheBannersOverTheStage) {
+    Enter();
+    using enum GameDefine::ItemType;
+    for (const GameStruct::DropItemData& loot : std::initializer_list<GameStruct::DropItemData>{
+             {.itemType = Skill, .itemID = 10005},
+             {.itemType = Gold, .itemID = 2, .itemImg = "Item_gold", .itemAmount = 120},
+             {.itemType = ChestKey, .itemID = 1, .itemImg = "Item_Key"},
+             {.itemType = SilverCube, .itemID = 3, .itemImg = "CubeSilver", .itemAmount = 35},
+             {.itemType = GoldCube, .itemID = 4, .itemImg = "CubeGold", .itemAmount = 2},
+             {.itemType = Potion, .itemID = 7, .itemImg = "Item_Potion"},
+             {.itemType = WeaponCube, .itemID = 5},
+             {.itemType = Skill, .itemID = 10006}})
+        Hub().GetDropItem(loot);
+    Play("wait 0.3");
+    const SceneObject& banner = *World::FindObject("BattleItemRoot");
+    ASSERT_TRUE(banner.IsShown());
+    const Rect band = RectOnCanvas(*banner.Find("Body"));
+    std::vector<std::pair<std::string, Rect>> rows;  // each count with its icon
+    for (const SceneObject* entry : World::FindObject("LootGrid")->Children()) {
+        if (!entry->IsShown() || !entry->Get<UIIngameItemGetHud>()) continue;
+        const Rect icon = RectOnCanvas(*entry->Find("ItemImg")), count = RectOnCanvas(*entry->Find("ItemCount"));
+        rows.emplace_back(entry->Find("ItemCount")->Get<Label>()->PlainText(),
+                          Rect{glm::min(icon.min, count.min), glm::max(icon.max, count.max)});
+    }
+    ASSERT_EQ(rows.size(), 8u);
+    for (size_t one = 0; one < rows.size(); ++one) {
+        EXPECT_TRUE(band.Intersection(rows[one].second).IsEmpty()) << rows[one].first;
+        for (size_t other = one + 1; other < rows.size(); ++other)
+            EXPECT_TRUE(rows[one].second.Intersection(rows[other].second).IsEmpty())
+                << rows[one].first << " over " << rows[other].first;
+    }
+    // The others need not be shown now: the dialog service's banner, the stage's name, the chain banner, the stick.
+    const SceneObject* screen = &banner;
+    while (screen->Parent()) screen = screen->Parent();
+    for (const SceneObject* other :
+         {UIDialog::Instance().Object().Find("PlayBanner/Band"), screen->Find("StageNameAnim/Body"),
+          screen->Find("ChainBanner/Body"), screen->Find("Joystick")}) {
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(band.Intersection(RectOnCanvas(*other)).IsEmpty()) << other->Path();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
@@ -147,19 +149,26 @@ TEST_F(GearScreens, TheWeaponViewFramesTheWholeHeroLeftOfTheWeaponCard) {
     EXPECT_LT(seen.max.y, ScreenSize.y);
 }
 
-TEST_F(GearScreens, TheWeaponAndCollectionLineNamesReadAtTheirFullSizeInEnglish) {
-    Enter([] { Account().locale = GameDefine::Locale::EN; });
-    Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
-    std::vector<std::string> slots;
-    const int lines = static_cast<int>(LocalPlayer::TableManager().weaponCollectionData.GetAllTable().size());
-    for (int line = 1; line <= lines; ++line) slots.push_back(fmt::format("{:07}", line));
-    const int weapons = static_cast<int>(LocalPlayer::GamePlayInfo().defaultWeaponData.size());
-    for (int weapon = 1; weapon <= weapons; ++weapon) slots.push_back(fmt::format("{:03}", weapon));
-    ASSERT_GT(lines, 0);
-    ASSERT_GT(weapons, 0);
-    for (const std::string& slot : slots) {
-        Label& name = *World::FindObject(slot)->Find("Name")->Get<Label>();
-        EXPECT_EQ(name.PrintedFontSize(), name.fontSize) << name.Text();
+// The collection's lines name a weapon kind over what it raises, two rows each in either language, whatever the
+// words' lengths, so that no name sits alone on one row among names on two.
+TEST_F(GearScreens, TheWeaponAndCollectionLineNamesReadAtTheirFullSizeAndEvenly) {
+    for (const auto locale : {GameDefine::Locale::EN, GameDefine::Locale::KR}) {
+        Enter([locale] { Account().locale = locale; });
+        Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
+        std::vector<std::string> slots;
+        const int lines = static_cast<int>(LocalPlayer::TableManager().weaponCollectionData.GetAllTable().size());
+        for (int line = 1; line <= lines; ++line) slots.push_back(fmt::format("{:07}", line));
+        const int weapons = static_cast<int>(LocalPlayer::GamePlayInfo().defaultWeaponData.size());
+        for (int weapon = 1; weapon <= weapons; ++weapon) slots.push_back(fmt::format("{:03}", weapon));
+        ASSERT_GT(lines, 0);
+        ASSERT_GT(weapons, 0);
+        for (size_t slot = 0; slot < slots.size(); ++slot) {
+            Label& name = *World::FindObject(slots[slot])->Find("Name")->Get<Label>();
+            EXPECT_EQ(name.PrintedFontSize(), name.fontSize) << name.Text();
+            if (slot >= size_t(lines)) continue;
+            EXPECT_EQ(std::ranges::count(name.Text(), '\n'), 1) << name.Text();
+            EXPECT_LE(name.PrintedSize().y, name.size.y) << name.Text();  // and no word wraps onto a third
+        }
     }
 }
 

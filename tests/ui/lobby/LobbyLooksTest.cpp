@@ -174,9 +174,36 @@ TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLan
     }
 }
 
-// The first talk is held in the dark: the goddess talks as the window's speaker alone, and not also from over the
-// castle, where the lobby's own goddess flies in meanwhile. Once they have done, the court fades in with her beside
-// the hero.
+// The hero runs to each main screen's spot while the camera glides there: he comes into view, whole and clear of the
+// screen's panels, within three seconds, however far the spot lies.
+TEST_F(LobbyLooks, TheHeroComesIntoViewSoonAfterEachMainScreenOpens) {
+    Enter();
+    const struct {
+        const char* screen;
+        const char* button;
+        std::vector<const char*> panels;
+    } screens[] = {
+        {"dungeon", "DungeonButton", {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"}},
+        {"my hero", "ModelButton", {"ListPanel", "CustomButton", "ShareButton", "HideWeaponButton", "PosePlate"}},
+        {"level-up", "BuildUpButton", {"GrowthPanel", "GrowthInfo/Plate", "StoryBookButton", "CraftButton"}},
+    };
+    for (const auto& [screen, button, panels] : screens) {
+        Play(fmt::format("tap {}", button));
+        int unseen = 0;  // the last frame in which he was out of view
+        for (int frame = 1; frame <= 4 * 60; ++frame) {
+            Play("wait 0.016");
+            const Rect hero = HeroOnScreen();
+            bool isSeen = hero.min.x > 0 && hero.min.y > 0 && hero.max.x < ScreenSize.x && hero.max.y < ScreenSize.y;
+            for (const char* name : panels) isSeen = isSeen && hero.Intersection(PanelOnScreen(name)).IsEmpty();
+            if (!isSeen) unseen = frame;
+        }
+        EXPECT_LT(unseen, 4 * 60) << screen << ": the hero is not in view 4 s after it opens";
+        EXPECT_LT(unseen / 60.0f, 3.0f) << screen << ": the hero comes into view for good only at " << unseen / 60.0f
+                                        << " s";
+        Play("wait 3; tap LobbyButton; wait 6; until shown DungeonButton");
+    }
+}
+
 // The menu comes back at once when a screen closes, while the hero still walks back to his spot: wherever the camera
 // shows him on the way, none of its buttons stands over him.
 TEST_F(LobbyLooks, TheHeroWalksBackToTheMenuNeverBehindItsButtons) {
@@ -211,6 +238,9 @@ TEST_F(LobbyLooks, TheHeroWalksBackToTheMenuNeverBehindItsButtons) {
     }
 }
 
+// The first talk is held in the dark: the goddess talks as the window's speaker alone, and not also from over the
+// castle, where the lobby's own goddess flies in meanwhile. Once they have done, the court fades in with her beside
+// the hero.
 TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
     LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
     Play("wait 0.5");

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
@@ -68,6 +69,18 @@ protected:
             if (chunk->mesh) vertices += chunk->mesh->vertices.size();
         return vertices;
     }
+    /// Where a shown widget lies on its canvas.
+    static Rect BoxOf(std::string_view inName, std::string_view inChild = {}) {
+        const SceneObject* object = World::FindObject(inName);
+        if (object && !inChild.empty()) object = object->Find(inChild);
+        const Widget* widget = object && object->IsShown() ? object->Get<Widget>() : nullptr;
+        const Canvas* canvas = widget ? object->GetInParents<Canvas>() : nullptr;
+        if (!canvas) {
+            ADD_FAILURE() << inName << " " << inChild << " is not shown";
+            return {};
+        }
+        return canvas->RectOf(*widget);
+    }
     static std::string CustomFile() { return Application::DataFolder() + "/CustomParts.txt"; }
 
     PlayDriver driver{Application::DataFolder(), 1};
@@ -109,8 +122,11 @@ TEST_F(MyHero, EveryAccessoryNameFitsItsSlotAtFullSizeInEnglish) {
 TEST_F(MyHero, LeavingSavesTheAccountAndShowsTheWeaponAgain) {
     Launch();
     Enter();
-    Play("tap 나만의 기사; tap HideWeaponButton");
+    // The button tells what a tap on it does next, in either language
+    Play("expect HideWeaponButton/Text reads 무기 숨기기; tap 나만의 기사; tap HideWeaponButton");
     EXPECT_FALSE(HeroActor().weaponObject->IsActive());
+    Play("expect HideWeaponButton/Text reads 무기 보이기; tap AccessoryTab; wait 1; tap LookTab; wait 1");
+    Play("expect HideWeaponButton/Text reads 무기 보이기");
     Files::Delete(Application::DataFolder() + "/Account.txt");
 
     Play("tap LobbyButton; until shown DungeonButton");
@@ -118,6 +134,12 @@ TEST_F(MyHero, LeavingSavesTheAccountAndShowsTheWeaponAgain) {
     const auto saved = Files::Read(Application::DataFolder() + "/Account.txt");
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find("\"equipModelID\":2"), std::string::npos);
+
+    Account().locale = GameDefine::Locale::EN;
+    Play("tap ModelButton; until shown SkinButton; wait 3; expect HideWeaponButton/Text reads Hide Weapon");
+    Play("tap HideWeaponButton; expect HideWeaponButton/Text reads Show Weapon");
+    Play("tap HideWeaponButton; expect HideWeaponButton/Text reads Hide Weapon");
+    EXPECT_TRUE(HeroActor().weaponObject->IsActive());
 }
 
 TEST_F(MyHero, NudgesStopShortOfTheKeysEdgeAndAResetIsAskedFirst) {
@@ -127,6 +149,10 @@ TEST_F(MyHero, NudgesStopShortOfTheKeysEdgeAndAResetIsAskedFirst) {
     Enter();
     Play("tap AccessoryTab; until shown 골드·경험치 보너스; wait 1; expect +0%");
     Play("tap 새싹; expect +5%; tap Socket_Head2; tap 선글라스; expect +7%; tap Socket_Head");
+    // The pad's caption stands on its plate, not on the rug under the hero
+    const Rect pad = BoxOf("MovePad"), caption = BoxOf("MovePad", "MoveCaption");
+    EXPECT_TRUE(pad.Contains(caption.min) && pad.Contains(caption.max))
+        << "the caption's top at " << caption.max.y << ", the plate's at " << pad.max.y;
 
     for (int press = 0; press < 10; ++press) Play("tap Move_X_up");
     Play("tap Move_Z_down");

@@ -9,6 +9,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
 
@@ -53,8 +54,24 @@ void UIInGameItemGetPool::ShowItemGet(const GameStruct::DropItemData& inDropItem
     entry->SetInit(*this, inDropItemData);
 
     PlaceOver(grid->Object(), StageHero().hudTransform->Position(), LootListLift);
+    FitUnderBanner();
     grid->Reposition();
     GetBattleItem(inDropItemData);
+}
+
+// The rows rise from over the hero as far as the banner's plate; more kinds than fit below it stand side by side,
+// centred over him, so that the banner never covers a count.
+void UIInGameItemGetPool::FitUnderBanner() {
+    const float rise = -grid->cell.y;
+    const float reach = itemGetCount->Object().Parent()->LocalPosition().y + itemGetCount->size.y / 2;
+    const float ceiling =
+        battleItemRoot->LocalPosition().y + battleItemBand->Object().LocalPosition().y - battleItemBand->size.y / 2;
+    const float room = ceiling - reach - grid->Object().LocalPosition().y;
+    const int rows = rise > 0 && room > 0 ? int(room / rise) + 1 : 1;
+    const int count = std::max<int>(1, int(entries.Active().size()));
+    grid->columns = (count + rows - 1) / rows;
+    grid->Object().SetLocalPosition(grid->Object().LocalPosition() -
+                                    Axis::Right * (grid->cell.x * (grid->columns - 1) / 2));
 }
 
 void UIInGameItemGetPool::GetBattleItem(const GameStruct::DropItemData& inDropItemData) {

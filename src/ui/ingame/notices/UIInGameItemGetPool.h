@@ -11,6 +11,7 @@ class ClipPlayer;
 class Grid;
 class Label;
 class Sprite;
+class Widget;
 
 /// One line of the loot list. It keeps a running total for as long as the same item keeps coming.
 class UIIngameItemGetHud final : public Component {
@@ -41,15 +42,17 @@ public:
 private:
     void GetBattleItem(const GameStruct::DropItemData& inDropItemData);
     void FillBanner(const GameStruct::DropItemData& inDropItemData);
+    void FitUnderBanner();
     Routine Cor_ShowBattleItem();
 
     Ref<Grid> grid;
     Ref<SceneObject> itemGetPrefab, itemNewMark, battleItemRoot;
     Ref<Sprite> battleItemImg;
     Ref<Label> battleItemName;
+    Ref<Widget> battleItemBand, itemGetCount;  // the banner's plate; a row's count, as the rows are made
     WidgetPool<UIIngameItemGetHud> entries;
     std::deque<GameStruct::DropItemData> itemQue;  // the first is on the banner
 
     COMPONENT(UIInGameItemGetPool, Component, grid, itemGetPrefab, itemNewMark, battleItemRoot, battleItemImg,
-              battleItemName)
+              battleItemName, battleItemBand, itemGetCount)
 };

@@ -4,6 +4,7 @@
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
+#include "data/widgets/LocalizeLabel.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/platform/Services.h"
 #include "engine/widgets/Button.h"
@@ -27,6 +28,8 @@ constexpr int LockedUnitText = 961001;    // "몬스터 처치횟수를 채우�
 constexpr int ChooseSkinText = 961002;    // "스킨을 선택하세요"
 constexpr int ChooseMotionText = 961003;  // "행동모션을 선택하세요"
 constexpr int SavedPictureText = 965005;  // "사진을 저장했습니다"
+constexpr int HideWeaponText = 953007;    // "무기 숨기기"
+constexpr int ShowWeaponText = 953025;    // "무기 보이기"
 
 UnitData& Hero() {
     return *LocalPlayer::GamePlayInfo().unitData;
@@ -142,6 +145,7 @@ void UIWorldModelManager::ShowModel() {
     type = Type::Skin;
     MoveMark(*typeMark, *modelButton);
     SelectMark(Hero().equipModelID);
+    ShowWeaponButtonText();
 
     if (AGoddessActor* goddess = GameSceneManager::Instance().goddessActor)
         goddess->ShowHelpPage(GameDefine::HelpPage::SelectModel);
@@ -199,6 +203,16 @@ void UIWorldModelManager::OnPoseBtn(const std::string& inPoseName) {
 
 void UIWorldModelManager::OnHideWeapon() {
     if (SceneObject* weapon = target->weaponObject) weapon->SetActive(!weapon->IsActive());
+    ShowWeaponButtonText();
+}
+
+void UIWorldModelManager::ShowWeaponButtonText() {
+    // The button tells what a tap on it does next
+    LocalizeLabel* text = hideWeaponButton->Object().GetInChildren<LocalizeLabel>(true);
+    if (!text) return;
+    const SceneObject* weapon = target->weaponObject;
+    text->localizeID = weapon && !weapon->IsActive() ? ShowWeaponText : HideWeaponText;
+    text->Object().Get<Label>()->SetText(LocalPlayer::LocaleManager().GetLocaleString(text->localizeID));
 }
 
 void UIWorldModelManager::OnModelDrag(Vec2 inDelta) {

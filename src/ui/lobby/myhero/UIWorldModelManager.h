@@ -104,6 +104,7 @@ private:
     void OnSelectMotion();
     void OnPoseBtn(const std::string& inPoseName);
     void OnHideWeapon();
+    void ShowWeaponButtonText();
     void OnModelDrag(Vec2 inDelta);
     void OnDoubleDragEvent(float inValue);
     void OnSNSBtn();

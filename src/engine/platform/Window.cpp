@@ -95,9 +95,15 @@ void Window::Open(Mode inMode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(ScreenSize.x),
-                              int(ScreenSize.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    // The stencil keeps what is seen through from stacking; a machine without one draws all of it.
+    for (int stencil : {8, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
+        window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(ScreenSize.x),
+                                  int(ScreenSize.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (context) break;
+        if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    }
     if (!context) throw std::runtime_error("This machine cannot draw with OpenGL ES 3.");
 
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -146,3 +146,33 @@ children:
         Engine::Step();
     }
 }
+
+TEST(Renderer, ShowsTheHeroThroughARowOfFadedPiecesAsThroughOne) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // Looking straight at a red box kept in sight, past one or three grey walls on the seen-through layer, each
+    // wide enough to fill the middle of the view; with and without smoothing, which draws to another kind of target.
+    constexpr Vec2i Size{320, 180};
+    const auto redOfMiddle = [&](int inWalls, int inSamples) {
+        SceneObject& root = MakeFromYaml(R"(
+children:
+  - {name: Eye, with: {Camera: {seeThrough: Default}}}
+  - {name: Hero, layer: Hero, position: [0, 0, 20], with: {Shape: {size: [2, 2, 2], material: {color: "ff0000"}}}}
+  - {name: Far, position: [0, 0, 14], with: {Shape: {size: [6, 6, 0.5], material: {color: "808080"}}}}
+  - {name: Middle, position: [0, 0, 12], with: {Shape: {size: [6, 6, 0.5], material: {color: "808080"}}}}
+  - {name: Near, position: [0, 0, 10], with: {Shape: {size: [6, 6, 0.5], material: {color: "808080"}}}})");
+        for (const char* wall : {"Far", "Middle"}) root.Find(wall)->SetActive(inWalls == 3);
+        root.Find("Eye")->Get<Camera>()->keptInSight = Vec3{0, 0, 20};
+        Engine::Step();
+        Renderer renderer(false);
+        const std::vector<Color32> pixels = renderer.Capture(Size, inSamples);
+        root.Destroy();
+        Engine::Step();
+        const Color32 middle = pixels[size_t(Size.y / 2 * Size.x + Size.x / 2)];
+        return int(middle.r) - int(middle.g);
+    };
+    for (int samples : {0, 4}) {
+        const int throughOne = redOfMiddle(1, samples);
+        EXPECT_GT(throughOne, 80) << "the hero shows through one faded wall, smoothing " << samples;
+        EXPECT_GE(redOfMiddle(3, samples), throughOne - 2) << "smoothing " << samples;
+    }
+}

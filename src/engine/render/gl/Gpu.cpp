@@ -92,7 +92,7 @@ RenderTarget::RenderTarget(Vec2i inSize, int inSamples) : texture{inSize}, sampl
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, inAttachment, GL_RENDERBUFFER, inBuffer);
     };
     glBindFramebuffer(GL_FRAMEBUFFER, DrawBuffer());
-    attach(renderbuffers[0], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(renderbuffers[0], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (samples > 0) attach(renderbuffers[1], GL_RGBA8, GL_COLOR_ATTACHMENT0);
 }
 

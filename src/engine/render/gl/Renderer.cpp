@@ -79,6 +79,10 @@ Renderer::Renderer(bool inHandsOverAsItGoes) : handsOverAsItGoes(inHandsOverAsIt
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    // A faded mesh is drawn only where no faded mesh was drawn before it, and marks what it draws: the hero shows
+    // through a row of them as through one.
+    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 Renderer::~Renderer() {
@@ -178,7 +182,7 @@ void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bo
 
     Target(inDestination.framebuffer, area);
     DrawBackground(ioCamera, lighting, area, inIsBackmost);
-    if (ioCamera.layers != LayerMask{}) glClear(GL_DEPTH_BUFFER_BIT);
+    if (ioCamera.layers != LayerMask{}) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     viewProjection = ioCamera.ViewProjection();
     usedPrograms.clear();
@@ -329,7 +333,9 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
     glEnable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     FaceOutward(renderer.Object().WorldMatrix());
+    Switch(GL_STENCIL_TEST, inMesh.isFaded);
     GpuMesh::Draw(*renderer.mesh);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void Renderer::UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting,

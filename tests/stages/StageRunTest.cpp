@@ -34,6 +34,7 @@
 #include "stages/objects/ItemChest.h"
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/TheaterManager.h"
+#include "stages/theater/UISimpleConversation.h"
 #include "tests/engine/Inline.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
@@ -370,6 +371,54 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
         Play("fight for 0.5");
         expectClear("fighting", 0.25f);
     }
+}
+
+// In each yard of the tutorial the goddess comes up to the hero where he arrives and tells the lesson in bubbles
+// over her head while he stands and listens: neither she nor a bubble covers him.
+TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const auto listen = [&](int inYard) {
+        int bubbles = 0;
+        for (int look = 0; look < 20; ++look) {
+            Play("wait 0.5");
+            const Rect hero = MeshesOnScreen(camera, stage.heroActor->Object());
+            const auto covered = [&](const Rect& inOver) {
+                const Vec2 overlap = glm::max(inOver.Intersection(hero).Size(), Vec2{0});
+                return overlap.x * overlap.y / (hero.Size().x * hero.Size().y);
+            };
+            const std::string when = fmt::format("yard {} at {} s", inYard, 0.5f * (look + 1));
+            EXPECT_LT(covered(MeshesOnScreen(camera, stage.goddessActor->Object())), 0.05f)
+                << when << ": she covers the hero";
+            for (const UISimpleConversationSlot* bubble : World::FindAll<UISimpleConversationSlot>()) {
+                const SceneObject* pop = bubble->Object().Find("Pop");
+                if (!bubble->Object().IsShown() || !pop || !pop->IsShown() || !pop->Get<Widget>()) continue;
+                const Rect box = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                ++bubbles;
+                EXPECT_LT(covered({box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f}), 0.05f)
+                    << when << ": her bubble covers the hero";
+            }
+        }
+        EXPECT_GT(bubbles, 0) << "yard " << inYard << ": she says nothing";
+    };
+    // The first four yards open with a conversation, read a line of and skipped.
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    Play(Conversation);
+    listen(1);
+    Play(fmt::format("walk into Portal1; {}", Conversation));
+    listen(2);
+    Play(fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}", Conversation));
+    listen(3);
+    Play(fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", Conversation));
+    listen(4);
+    Play("press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2; walk into Portal4");
+    listen(5);
+    Play("walk to RewardSpawn2; fight for 25; walk into Portal5");
+    listen(6);
+    Play("walk to LootSpawn1; fight for 15; walk into Portal6");
+    listen(7);
 }
 
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the

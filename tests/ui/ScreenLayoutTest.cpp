@@ -470,8 +470,13 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
         Watch(locale, "craft stage",
               [&] {
                   Play("until scene Craft; wait 2");
-                  if (IsShown("SkipButton"))
+                  if (IsShown("SkipButton")) {
+                      // The conversation's shade lies over the panel, yet both must read: its skip button stands
+                      // clear of the panel.
+                      const Rect skip = BoxOf("SkipButton"), panel = BoxOf("MonsterCraft");
+                      EXPECT_TRUE(skip.Intersection(panel).IsEmpty()) << "the skip button covers the craft panel";
                       Play("wait 1; key Return; wait 2.5; tap Window/SkipButton; until gone Window/SkipButton; wait 1");
+                  }
                   Play(
                       "tap SummonButton; wait 2; tap MonsterLevelUpButton; wait 2; tap MonsterLevelUpButton; "
                       "tap AutoButton; fight for 20");

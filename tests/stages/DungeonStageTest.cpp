@@ -110,8 +110,18 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
                 << "the merchant's stall keeps the hero out of his shop, seed " << seed;
             placed.emplace_back("the merchant's counter", counter);
         }
-        for (const Vec3& at : PositionsOf<InGameBuffStone>()) placed.emplace_back("the buff stone", at);
-        for (const Vec3& at : PositionsOf<InGameMindStone>()) placed.emplace_back("a seal stone", at);
+        // So do the stones, which the hero walks round: the floor nearest each must be reached, and lie within its
+        // volume.
+        const auto beside = [&](const char* inWhat, const SceneObject& inStone) {
+            const Vec3 at = inStone.Position();
+            const Vec3 foot = StageTools::OnGround(at);
+            EXPECT_LT(glm::length(Flat(foot - at)), inStone.Get<SphereCollider>()->radius)
+                << inWhat << " keeps the hero out of its volume, seed " << seed;
+            placed.emplace_back(std::string("beside ") + inWhat, foot);
+        };
+        for (const InGameBuffStone* stone : World::FindAll<InGameBuffStone>())
+            beside("the buff stone", stone->Object());
+        for (const InGameMindStone* stone : World::FindAll<InGameMindStone>()) beside("a seal stone", stone->Object());
         for (const ItemChest* chest : World::FindAll<ItemChest>())
             if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
         for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
@@ -193,6 +203,14 @@ Obstacle TheStall() {
     return {"the stall", &StallOf(*World::Find<InGameMerchant>()), 0.25f};
 }
 
+/// A stone's plinth, beneath the part that breaks: the stone's own shape or its child's.
+Obstacle PlinthOf(const Component& inStone, const std::string& inName) {
+    if (inStone.Object().Get<VoxelShape>()) return {inName, &inStone.Object(), 0.25f};
+    for (SceneObject* child : inStone.Object().Children())
+        if (child->Get<VoxelShape>()) return {inName, child, 0.25f};
+    throw std::runtime_error(inName + " has no plinth");
+}
+
 /// The tall pillars where walls meet that stand nearest the hero, up to inCount.
 std::vector<Obstacle> PillarsNearTheHero(size_t inCount) {
     std::set<std::string> names;
@@ -214,10 +232,15 @@ std::vector<Obstacle> PillarsNearTheHero(size_t inCount) {
 }
 
 /// The hero, started 9 away, keeps walking at the piece with the stick pushed straight at it, away from the camera,
-/// towards it, sideways and aslant; he never stands on its floor.
-void ExpectKeptOffFromEverySide(PlayDriver& ioDriver, const Obstacle& inObstacle, uint64_t inSeed) {
-    constexpr float StartAway = 9;
+/// towards it, sideways and aslant; he never stands on its floor. With a button: each time that he stands against the
+/// piece, the button shows.
+/// Gives the number of walks that brought him up against the piece.
+int ExpectKeptOffFromEverySide(PlayDriver& ioDriver, const Obstacle& inObstacle, uint64_t inSeed,
+                               const std::string& inButton = {}) {
+    constexpr float StartAway = 9, Against = 0.3f;  // beyond his own girth
     AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+    const float heroRadius = hero.Object().Get<CapsuleCollider>()->radius;
+    int arrivals = 0;
     const Rect floor = FloorOf(*inObstacle.piece, inObstacle.voxel);
     const Mat4 toPiece = glm::inverse(inObstacle.piece->WorldMatrix());
     const SceneObject& lens = *World::FindObject("Lens");
@@ -229,15 +252,26 @@ void ExpectKeptOffFromEverySide(PlayDriver& ioDriver, const Obstacle& inObstacle
         hero.MoveEnforcePos(inObstacle.Middle() - Normalized(way) * StartAway);
         ioDriver.Run("wait 0.5");
         for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("down " + std::string(key));
+        bool isAgainst = false;
         for (int step = 0; step < 20; ++step) {
             ioDriver.Run("wait 0.1");
             const Vec3 at = Vec3(toPiece * Vec4(hero.Position(), 1));
             EXPECT_FALSE(floor.Contains({at.x, at.z}))
                 << "walking " << keys << " the hero stands on " << inObstacle.name << " at " << at.x << ", " << at.z
                 << " of it after " << (step + 1) * 0.1 << " s, seed " << inSeed;
+            const Vec2 gap = glm::max(floor.min - Vec2{at.x, at.z}, Vec2{at.x, at.z} - floor.max);
+            if (isAgainst || glm::length(glm::max(gap, Vec2{0})) > heroRadius + Against) continue;
+            isAgainst = true;
+            if (!inButton.empty()) {
+                EXPECT_NO_THROW(ioDriver.Run("expect " + inButton))
+                    << "walking " << keys << " the hero stands against " << inObstacle.name << " at " << at.x << ", "
+                    << at.z << " of it and its button is not shown, seed " << inSeed;
+            }
         }
+        arrivals += isAgainst;
         for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("up " + std::string(key));
     }
+    return arrivals;
 }
 
 /// The bot walks the stick from each side of the piece to the far side, round it, as `walk to` does: it gets there
@@ -294,6 +328,30 @@ TEST(DungeonStage, AHeroWhoKeepsWalkingAtAPillarWalksRoundIt) {
                       ASSERT_EQ(pillars.size(), 2u);
                       for (const Obstacle& pillar : pillars) ExpectKeptOffFromEverySide(ioDriver, pillar, seed);
                   });
+}
+
+// The same for the buff stone and the seal stone nearest the start, whose buttons show as he comes up against them.
+TEST(DungeonStage, AHeroWhoKeepsWalkingAtAStoneStandsBesideItWithItsButtonShown) {
+    InEachDungeon(
+        {{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, [](PlayDriver& ioDriver, uint64_t seed) {
+            LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // explained before
+            // No foe comes out to keep a stone shut.
+            for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->Object().Hide();
+            ioDriver.Run("wait 3");
+            const int atBuff = ExpectKeptOffFromEverySide(
+                ioDriver, PlinthOf(*World::Find<InGameBuffStone>(), "the buff stone"), seed, "BuffStoneButton");
+            EXPECT_EQ(atBuff, 8) << "the hero came up against the buff stone only so often, seed " << seed;
+
+            const Vec3 start = GameSceneManager::Instance().RoomFinder()->startRoomPos;
+            std::vector<InGameMindStone*> seals = World::FindAll<InGameMindStone>();
+            ASSERT_FALSE(seals.empty()) << "seed " << seed;
+            const InGameMindStone& seal = *std::ranges::min(seals, {}, [&](const InGameMindStone* inStone) {
+                return Distance(inStone->Object().Position(), start);
+            });
+            const int atSeal =
+                ExpectKeptOffFromEverySide(ioDriver, PlinthOf(seal, "the seal stone"), seed, "OpenStoneButton");
+            EXPECT_GT(atSeal, 0) << "the hero never came up against the seal stone, seed " << seed;
+        });
 }
 
 // A player, or the bot, walking past the stall or a pillar and round it is never held at one of its corners: the

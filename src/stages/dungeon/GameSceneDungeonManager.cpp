@@ -119,8 +119,10 @@ void GameSceneDungeonManager::MakeShop() {
 }
 
 void GameSceneDungeonManager::MakeMindStone() {
-    StageTools::Spawn("InGameObject/BuffStone", roomFinder->startRoomPos + BuffStoneOffset);
-    for (const Vec3& position : roomFinder->mindStonePos) StageTools::Spawn("InGameObject/MindStone", position);
+    // The stones are solid too: the hero stands beside one, within its volume, and never inside it.
+    StageTools::StandInLevel(StageTools::Spawn("InGameObject/BuffStone", roomFinder->startRoomPos + BuffStoneOffset));
+    for (const Vec3& position : roomFinder->mindStonePos)
+        StageTools::StandInLevel(StageTools::Spawn("InGameObject/MindStone", position));
 }
 
 void GameSceneDungeonManager::MakeTrap() {

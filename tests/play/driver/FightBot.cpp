@@ -536,10 +536,16 @@ bool FightBot::RunErrand(float inNow) {
 
 bool FightBot::WalkToPlace(float inNow) {
     const Vec3 at = hero->Position();
+    // A stone or chest opens as the hero comes up to it, a step within the rim of its volume: a stone stands solid in
+    // the middle of its volume, so he gets no nearer than beside it.
+    constexpr float WithinTheRim = 1;
     std::optional<Vec3> place;
+    float onTheSpot = 0;
     const auto consider = [&](const SceneObject& inObject) {
-        if (inObject.IsShown() && (!place || Distance(at, inObject.Position()) < Distance(at, *place)))
-            place = inObject.Position();
+        if (!inObject.IsShown() || (place && Distance(at, inObject.Position()) >= Distance(at, *place))) return;
+        place = inObject.Position();
+        const SphereCollider* volume = inObject.Get<SphereCollider>();
+        onTheSpot = volume ? std::max(volume->radius - WithinTheRim, WithinTheRim) : WithinTheRim;
     };
     if (errand == Errand::Stone) {
         for (const InGameMindStone* stone : World::FindAll<InGameMindStone>())
@@ -570,15 +576,15 @@ bool FightBot::WalkToPlace(float inNow) {
         return true;
     }
 
-    // A stone or chest opens as the hero comes up to it; one reached while foes were about is stepped off and on again.
-    constexpr float OnTheSpot = 2, StepOffSeconds = 0.8f, WaitOnTheSpot = 2;
+    // One reached while foes were about is stepped off and on again.
+    constexpr float StepOffSeconds = 0.8f, WaitOnTheSpot = 2;
     Hold({});
     if (inNow < stepOffUntil) {
         const Vec3 off = Flat(at - *place);
         Steer(glm::length(off) > 0.1f ? Normalized(off) : Vec3{1, 0, 0});
         return true;
     }
-    if (Distance(at, *place) > OnTheSpot) {
+    if (Distance(at, *place) > onTheSpot) {
         arrivedSince = inNow;
     } else if (inNow > arrivedSince + WaitOnTheSpot) {
         stepOffUntil = inNow + StepOffSeconds;

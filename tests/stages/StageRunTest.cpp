@@ -7,6 +7,7 @@
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/records/DungeonData.h"
@@ -838,4 +839,26 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
                                       << stands.z << ") with the boss at (" << bossAt.x << ", " << bossAt.z << ")";
             }
     }
+}
+
+// The merchant stands on a layer that the camera sees through, but only what stands between it and the hero fades:
+// never he while the hero stands before the counter and trades, even with the stall set aslant.
+TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    AHeroActor& hero = *stage.heroActor;
+    const SceneObject* shop = World::FindObject("InGameShop");
+    ASSERT_TRUE(shop);
+    const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    hero.Object().SetPosition(shop->Position() + Vec3{0, 0, -3});  // pushed out against the counter
+    Play("wait 1; until shown ShopOpenButton; tap ShopOpenButton; until shown ShopItem1; wait 1");
+    const SightOfTheHero sight(lens);
+    int merchantPieces = 0;
+    MeshRenderer::All().ForEach([&](const MeshRenderer& inPiece) {
+        if (!inPiece.mesh || !inPiece.Object().IsShown() || !inPiece.Object().GetInParents<ADialogActor>() ||
+            !inPiece.Object().Path().starts_with(shop->Path() + "/"))
+            return;
+        ++merchantPieces;
+        EXPECT_FALSE(sight.Fades(inPiece)) << inPiece.Object().Path() << " fades while the hero trades";
+    });
+    EXPECT_GT(merchantPieces, 0);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <set>
+#include <span>
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/records/DungeonData.h"
@@ -41,6 +44,38 @@
 #include "ui/ingame/UIInGameManager.h"
 
 namespace {
+
+/// How the stage camera sees the hero. On a layer it sees through, what crosses a line from it to the point it keeps in
+/// sight, or to the points above and below that, is drawn faint; what crosses a line to his middle, his feet or his
+/// sides beside them covers him.
+struct SightOfTheHero {
+    static constexpr float HalfWidth = 0.6f;  // of his body
+
+    explicit SightOfTheHero(const Camera& inLens) : lens(inLens), eye(inLens.Object().Position()) {
+        const Vec3 middle = *lens.keptInSight;
+        fadedAlong = {middle, middle + Axis::Up * lens.keptAbove, middle - Axis::Up * lens.keptBelow};
+        const Vec3 aside = Normalized(glm::cross(middle - eye, Axis::Up)) * HalfWidth;
+        covered.assign(fadedAlong.begin(), fadedAlong.end());
+        for (const Vec3& along : {fadedAlong[0], fadedAlong[2]})
+            covered.push_back(along + aside), covered.push_back(along - aside);
+    }
+    static Bounds BoxOf(const MeshRenderer& inPiece) {
+        return inPiece.mesh->bounds.Transformed(inPiece.Object().WorldMatrix());
+    }
+    bool IsCrossed(const Bounds& inBox, std::span<const Vec3> inEnds) const {
+        return std::ranges::any_of(
+            inEnds, [&](const Vec3& inEnd) { return inBox.Crosses(eye, inEnd - Normalized(inEnd - eye) * 0.5f); });
+    }
+    bool Fades(const MeshRenderer& inPiece) const {
+        return lens.seeThrough.Has(inPiece.Object().layer) && IsCrossed(BoxOf(inPiece), fadedAlong);
+    }
+    bool Covers(const MeshRenderer& inPiece) const { return IsCrossed(BoxOf(inPiece), covered); }
+
+    const Camera& lens;
+    Vec3 eye;
+    std::array<Vec3, 3> fadedAlong;
+    std::vector<Vec3> covered;
+};
 
 /// A run that enters a shipped stage scene, as the lobby or a portal would send it there.
 class StageRun : public testing::Test {
@@ -792,9 +827,10 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
 }
 // In a boss fight the camera circles the boss, so that with the hero at the arena's edge it looks at him from outside,
 // across the edge's walls, braziers, crystals, statues and corner pillars and what stands beyond them. Whatever stands
-// between it and his middle, his head or his feet, all round the edge and with the boss near, far or off to either side
-// (when the camera looks along the edge, across a corner the hero cannot reach himself), is drawn faint: it stands on a
-// layer the camera sees through.
+// between it and his middle, his head, his feet or his sides, all round the edge and with the boss near, far or off to
+// either side (when the camera looks along the edge, across a corner the hero cannot reach himself), is drawn faint: it
+// stands on a layer the camera sees through, and no part of a prop, such as a wall's plaque, stays solid over him while
+// the rest of it fades.
 TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
     for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
                                          std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
@@ -819,23 +855,59 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
                 hero.Object().SetPosition(spot);
                 Play("wait 3");
                 ASSERT_TRUE(lens.keptInSight) << scene;
-                const Vec3 eye = lens.Object().Position(), stands = hero.Position();  // pushed out of what is solid
-                const Vec3 middle = *lens.keptInSight, head = middle + Axis::Up * lens.keptAbove,
-                           feet = middle - Axis::Up * lens.keptBelow;
+                const Vec3 stands = hero.Position();  // pushed out of what is solid
+                const SightOfTheHero sight(lens);
+                // A piece in the way, and whether it fades. A prop stands in one of the arena's groups, as
+                // Arena/Walls/Wall_Torch does, and may have parts of its own.
+                struct InTheWay {
+                    std::string path;
+                    const SceneObject* prop;
+                    bool isSeenThrough, isFaded, isOnHim;
+                };
+                std::vector<InTheWay> inTheWay;
+                std::set<const SceneObject*> fadedProps;
                 MeshRenderer::All().ForEach([&](const MeshRenderer& inPiece) {
                     const SceneObject& piece = inPiece.Object();
                     if (!inPiece.mesh || !piece.IsShown() || !lens.layers.Has(piece.layer) ||
                         piece.GetInParents<AUnitActor>())
                         return;
-                    const Bounds box = inPiece.mesh->bounds.Transformed(piece.WorldMatrix());
-                    const auto isBetween = [&](const Vec3& inPoint) {
-                        return box.Crosses(eye, inPoint - Normalized(inPoint - eye) * 0.5f);
-                    };
-                    if ((isBetween(middle) || isBetween(head) || isBetween(feet)) &&
-                        !lens.seeThrough.Has(piece.layer) && told.insert(piece.Path()).second)
-                        ADD_FAILURE() << scene << ": " << piece.Path() << " hides the hero at (" << stands.x << ", "
-                                      << stands.z << ") with the boss at (" << bossAt.x << ", " << bossAt.z << ")";
+                    const bool isOnHim = sight.Covers(inPiece), isFaded = sight.Fades(inPiece);
+                    if (!isOnHim && !isFaded) return;
+                    const SceneObject* prop = &piece;
+                    while (prop->Parent() && prop->Parent()->Parent() && prop->Parent()->Parent()->Parent())
+                        prop = prop->Parent();
+                    if (isFaded) fadedProps.insert(prop);
+                    inTheWay.push_back({piece.Path(), prop, lens.seeThrough.Has(piece.layer), isFaded, isOnHim});
                 });
+                // What stands on a layer that is not seen through hides him; so does a part of a prop that stays
+                // solid over him while the rest of it fades.
+                for (const InTheWay& piece : inTheWay)
+                    if (piece.isOnHim && !piece.isFaded && (!piece.isSeenThrough || fadedProps.contains(piece.prop)) &&
+                        told.insert(piece.path).second)
+                        ADD_FAILURE() << scene << ": " << piece.path << " hides the hero at (" << stands.x << ", "
+                                      << stands.z << ") with the boss at (" << bossAt.x << ", " << bossAt.z << ")";
             }
     }
+}
+
+// The merchant stands on a layer that the camera sees through, but only what stands between it and the hero fades:
+// never he while the hero stands before the counter and trades, even with the stall set aslant.
+TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    AHeroActor& hero = *stage.heroActor;
+    const SceneObject* shop = World::FindObject("InGameShop");
+    ASSERT_TRUE(shop);
+    const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    hero.Object().SetPosition(shop->Position() + Vec3{0, 0, -3});  // pushed out against the counter
+    Play("wait 1; until shown ShopOpenButton; tap ShopOpenButton; until shown ShopItem1; wait 1");
+    const SightOfTheHero sight(lens);
+    int merchantPieces = 0;
+    MeshRenderer::All().ForEach([&](const MeshRenderer& inPiece) {
+        if (!inPiece.mesh || !inPiece.Object().IsShown() || !inPiece.Object().GetInParents<ADialogActor>() ||
+            !inPiece.Object().Path().starts_with(shop->Path() + "/"))
+            return;
+        ++merchantPieces;
+        EXPECT_FALSE(sight.Fades(inPiece)) << inPiece.Object().Path() << " fades while the hero trades";
+    });
+    EXPECT_GT(merchantPieces, 0);
 }

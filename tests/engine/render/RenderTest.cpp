@@ -176,3 +176,38 @@ children:
         EXPECT_GE(redOfMiddle(3, samples), throughOne - 2) << "smoothing " << samples;
     }
 }
+
+TEST(Renderer, FadesAFlameThatRisesFromWithinAFadedPiece) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // A bowl built into a block that the hero stands in, as a brazier merged into a room's wall: the block fades, and
+    // the flame behind him must fade with it, or it seems to rise from his hair. A flame on a layer that is not seen
+    // through stays as bright, which measures what a flame adds to the picture.
+    constexpr Vec2i Size{320, 180};
+    const auto flameAdds = [&](const char* inFlameLayer) {
+        const auto capture = [&](bool inHasFlame) {
+            SceneObject& root = MakeFromYaml(fmt::format(R"(
+children:
+  - {{name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {{Camera: {{seeThrough: Default}}}}}}
+  - {{name: Hero, layer: Hero, position: [0, 2, 0], with: {{Shape: {{size: [1, 4, 1], material: {{color: "ff0000"}}}}}}}}
+  - {{name: Block, position: [0, 3, 0.5], with: {{Shape: {{size: [6, 6, 4], material: {{color: "404040"}}}}}}}}
+  - {{name: Flame, layer: {}, position: [0, 3.5, 2], with: {{ParticleEmitter: {{loop: true, duration: 10, burst: 1, life: 10, size: 1.5, colors: ["ffff00ff"]}}}}}})",
+                                                         inFlameLayer));
+            root.Find("Flame")->SetActive(inHasFlame);
+            for (int frame = 0; frame < 30; ++frame) Engine::Step();
+            root.Find("Eye")->Get<Camera>()->keptInSight = Vec3{0, 1.5f, 0};
+            const std::vector<Color32> pixels = Renderer(false).Capture(Size, 0);
+            root.Destroy();
+            Engine::Step();
+            return pixels;
+        };
+        const std::vector<Color32> with = capture(true), without = capture(false);
+        long added = 0;
+        for (size_t pixel = 0; pixel < with.size(); ++pixel)
+            added += std::abs(int(with[pixel].r) - int(without[pixel].r)) +
+                     std::abs(int(with[pixel].g) - int(without[pixel].g));
+        return added;
+    };
+    const long bright = flameAdds("Wall"), faded = flameAdds("Default");
+    EXPECT_GT(bright, 1000) << "the flame shows through the faded block";
+    EXPECT_LT(faded, bright / 2) << "a flame from within a faded block fades with it";
+}

@@ -186,7 +186,7 @@ void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bo
 
     viewProjection = ioCamera.ViewProjection();
     usedPrograms.clear();
-    FillDrawList(ioCamera, float(area.size.y) / ScreenSize.y);
+    FillDrawList(ioCamera, float(area.size.y) / ScreenSize.y, sorted);
     batchPass = isMain ? &counts.effects : &counts.screen;
     auto mesh = sorted.begin();
     for (const DrawList::Batch& batch : drawList.batches) {
@@ -280,7 +280,7 @@ std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera)
     return seen;
 }
 
-void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit) {
+void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit, const std::vector<PlacedMesh>& inSorted) {
     drawList.Clear();
     ioCamera.Draw(drawList, inPixelsPerUnit);
 
@@ -290,8 +290,18 @@ void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit) {
         if (ioCamera.layers.Has(inLine.Object().layer)) inLine.Draw(ioCamera, drawList);
     });
     // Particles on a seen-through layer fade as its meshes do, all of one emitter at once: a brazier's flames
-    // between the camera and the hero would burn on his head.
+    // between the camera and the hero would burn on his head. So do those that rise from within a faded mesh, as a
+    // flame from a bowl built into a faded wall: over a faint bowl a flame behind him would seem to rise from his hair.
     const std::optional<SightLine> sightLine = SightLine::Of(ioCamera);
+    std::vector<Bounds> faded;
+    for (const PlacedMesh& placed : inSorted)
+        if (placed.isFaded) faded.push_back(placed.bounds);
+    const auto isInFaded = [&](const Vec3& inPoint) {
+        return std::ranges::any_of(faded, [&](const Bounds& inBox) {
+            return glm::all(glm::greaterThanEqual(inPoint, inBox.min)) &&
+                   glm::all(glm::lessThanEqual(inPoint, inBox.max));
+        });
+    };
     ParticleEmitter::All().ForEach([&](const ParticleEmitter& inEmitter) {
         const SceneObject& object = inEmitter.Object();
         if (!ioCamera.layers.Has(object.layer) ||
@@ -303,7 +313,7 @@ void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit) {
         if (!sightLine || !ioCamera.seeThrough.Has(object.layer) || drawn.empty()) return;
         Bounds reach{drawn.front().position, drawn.front().position};
         for (const DrawList::Vertex& vertex : drawn) reach.Include(vertex.position);
-        if (sightLine->IsBlockedBy(reach)) Fade(drawn);
+        if (sightLine->IsBlockedBy(reach) || isInFaded(object.Position())) Fade(drawn);
     });
     UploadDrawList();
 }

@@ -48,7 +48,7 @@ private:
     void DrawShadows(const Camera& inCamera, Lighting& ioLighting);
     void DrawBackground(const Camera& inCamera, const Lighting& inLighting, const PixelRect& inArea, bool inIsBackmost);
     std::vector<PlacedMesh> SortedMeshes(const Camera& inCamera) const;
-    void FillDrawList(Camera& ioCamera, float inPixelsPerUnit);
+    void FillDrawList(Camera& ioCamera, float inPixelsPerUnit, const std::vector<PlacedMesh>& inSorted);
     void UploadDrawList();
     void DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting);
     void UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting, bool inIsBlended);

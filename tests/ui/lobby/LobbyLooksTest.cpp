@@ -205,7 +205,7 @@ TEST_F(LobbyLooks, TheHeroComesIntoViewSoonAfterEachMainScreenOpens) {
 }
 
 // The menu comes back at once when a screen closes, while the hero still walks back to his spot: wherever the camera
-// shows him on the way, none of its buttons stands over him.
+// shows him on the way, none of its buttons stands over him, and he is back in view for good within 2 s.
 TEST_F(LobbyLooks, TheHeroWalksBackToTheMenuNeverBehindItsButtons) {
     Enter();
     const struct {
@@ -220,12 +220,15 @@ TEST_F(LobbyLooks, TheHeroWalksBackToTheMenuNeverBehindItsButtons) {
     for (const auto& [screen, open] : screens) {
         Play(open);
         Play("tap LobbyButton");
-        int framesSeen = 0;
+        int framesSeen = 0, lastUnseen = 0;
         std::string covered;
         for (int frame = 0; frame < 7 * 60; ++frame) {
             Play("wait 0.016");
             const Rect hero = HeroOnScreen().Intersection(onScreen);
-            if (hero.IsEmpty()) continue;
+            if (hero.IsEmpty()) {
+                lastUnseen = frame + 1;
+                continue;
+            }
             ++framesSeen;
             for (const char* name :
                  {"DungeonButton", "ModelButton", "BuildUpButton", "OptionButton", "LobbyHelpButton"})
@@ -234,6 +237,8 @@ TEST_F(LobbyLooks, TheHeroWalksBackToTheMenuNeverBehindItsButtons) {
         }
         EXPECT_EQ(covered, "") << "back from the " << screen << " screen: the hero walks behind the menu's buttons";
         EXPECT_GT(framesSeen, 60) << screen;
+        EXPECT_LT(lastUnseen / 60.0f, 2.0f)
+            << "back from the " << screen << " screen: the hero is out of view until " << lastUnseen / 60.0f << " s";
         Play("until shown DungeonButton");
     }
 }

@@ -592,3 +592,36 @@ TEST(DungeonStage, TheBigMapShowsEveryMarkWholeInsideItsViewOrNotAtAll) {
     };
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
 }
+
+// A stone that stands between the camera and the hero fades as a wall does: walking at a seal stone or the buff stone
+// from beyond, the hero stays in view behind its plinth and the gem that floats over it.
+TEST(DungeonStage, AStoneBeforeTheHeroLeavesHimInView) {
+    constexpr double LeftInView = 0.6;  // faded, a stone left him 0.83 or more; solid, a third to a half
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    int walked = 0;
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+        std::vector<const SceneObject*> stones;
+        for (const InGameBuffStone* stone : World::FindAll<InGameBuffStone>()) stones.push_back(&stone->Object());
+        for (const InGameMindStone* stone : World::FindAll<InGameMindStone>()) stones.push_back(&stone->Object());
+        for (const SceneObject* stone : stones) {
+            // A walk that a wall stops before the stone is left out.
+            const Vec3 at = stone->Position(), spot = at + Vec3{0, 0, 8};
+            const std::optional<Vec3> reached = NavSurface::WalkToward(spot, at);
+            if (!NavSurface::Nearest(spot, 0.5f) || !reached || Distance(*reached, at) > 4) continue;
+            ++walked;
+            GameSceneManager::Instance().heroActor->MoveEnforcePos(spot);
+            ioDriver.Run("wait 2");  // the camera glides after him
+            ioDriver.Run("down S");
+            ioDriver.Run("wait 1.5");
+            double least = 1;
+            for (int look = 0; look < 5; ++look) {
+                ioDriver.Run("wait 0.1");
+                least = std::min(least, HeroShareLeftInView(*stone));
+            }
+            ioDriver.Run("up S");
+            EXPECT_GT(least, LeftInView) << stone->name << " from beyond, seed " << seed;
+        }
+    });
+    EXPECT_GT(walked, 2) << "too few stones could be walked at from beyond";
+}

@@ -5,6 +5,7 @@
 #include "actors/AHeroActor.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Text.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -169,7 +170,61 @@ std::vector<Shown> Speakers() {
     return speakers;
 }
 
+/// From a point to a box; 0 inside it.
+float DistanceToBox(Vec2 inPoint, const Rect& inBox) {
+    return glm::length(glm::max(glm::max(inBox.min - inPoint, inPoint - inBox.max), Vec2{0}));
+}
+
+float DistanceToSegment(Vec2 inPoint, Vec2 inFrom, Vec2 inTo) {
+    const Vec2 along = inTo - inFrom;
+    const float share = glm::dot(along, along) > 0 ? glm::dot(inPoint - inFrom, along) / glm::dot(along, along) : 0;
+    return glm::distance(inPoint, inFrom + along * std::clamp(share, 0.0f, 1.0f));
+}
+
+/// From a segment to a box; 0 where they meet.
+float SegmentToBox(Vec2 inFrom, Vec2 inTo, const Rect& inBox) {
+    float least = std::min(DistanceToBox(inFrom, inBox), DistanceToBox(inTo, inBox));
+    const Vec2 corners[] = {inBox.min, {inBox.max.x, inBox.min.y}, inBox.max, {inBox.min.x, inBox.max.y}};
+    bool isLeft = false, isRight = false;
+    for (const Vec2 corner : corners) {
+        least = std::min(least, DistanceToSegment(corner, inFrom, inTo));
+        const Vec2 along = inTo - inFrom, toCorner = corner - inFrom;
+        (along.x * toCorner.y - along.y * toCorner.x < 0 ? isRight : isLeft) = true;
+    }
+    // A segment whose line splits the corners, and whose own box crosses the box, runs through it.
+    const bool isCrossingBoxes = std::max(inFrom.x, inTo.x) >= inBox.min.x &&
+                                 std::min(inFrom.x, inTo.x) <= inBox.max.x &&
+                                 std::max(inFrom.y, inTo.y) >= inBox.min.y && std::min(inFrom.y, inTo.y) <= inBox.max.y;
+    return isLeft && isRight && isCrossingBoxes ? 0 : least;
+}
+
 }  // namespace
+
+float SpeakersClearance(const Rect& inBox) {
+    const SceneObject* eye = World::FindObject("SpeakerCamera");
+    if (!eye || !eye->IsShown() || !eye->Get<Camera>()) return std::numeric_limits<float>::max();
+    const Camera& camera = *eye->Get<Camera>();
+    const Rect box{inBox.min + ScreenSize / 2.0f, inBox.max + ScreenSize / 2.0f};
+    float least = std::numeric_limits<float>::max();
+    for (const char* name : {"Speaker1", "Speaker2"}) {
+        const SceneObject* speaker = World::FindObject(name);
+        if (!speaker || !speaker->IsShown()) continue;
+        for (const MeshRenderer* renderer : speaker->GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+            const Mesh& mesh = *renderer->mesh;
+            const Mat4& placement = renderer->Object().WorldMatrix();
+            std::vector<Vec2> drawn;
+            drawn.reserve(mesh.vertices.size());
+            for (const Vec3& vertex : mesh.vertices)
+                drawn.emplace_back(camera.WorldToScreen(Vec3(placement * Vec4(vertex, 1))));
+            for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+                for (size_t side = 0; side < 3; ++side)
+                    least = std::min(least, SegmentToBox(drawn[size_t(mesh.triangles[i + side])],
+                                                         drawn[size_t(mesh.triangles[i + (side + 1) % 3])], box));
+        }
+    }
+    return least;
+}
 
 std::vector<std::string> ScreenLayoutFaults() {
     std::vector<std::string> faults;

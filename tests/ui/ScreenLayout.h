@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/Widget.h"
+
 /// What a player would call a fault in the layout of what is on screen now, one line each, naming the widgets.
 ///
 /// It looks at the shown labels (by the box of their letters), buttons and sprites of every canvas, and the speakers of
@@ -25,3 +27,7 @@
 ///   cross. Near the screen's edge it may be cut, but for what he says. The boss's number has a place of its own on
 ///   the screen, and keeps to the rules above.
 std::vector<std::string> ScreenLayoutFaults();
+
+/// The least room, in screen points, between a box on a canvas and what the conversation's speakers draw; 0 where they
+/// meet, and the highest float while no conversation is shown.
+float SpeakersClearance(const Rect& inBox);

@@ -465,18 +465,27 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
         Launch(locale);
         LocalPlayer::Account().monsterSummonCount = 5;
         LocalPlayer::Account().silverCubeCount = 1000;
+        LocalPlayer::Account().theater.erase(GameDefine::Theater::Craft);  // a first visit in each language
         EnterStage(100000);
         // The goddess tells what the stage is for, the hero fights what he summons, and the foes' level goes up.
         Watch(locale, "craft stage",
               [&] {
                   Play("until scene Craft; wait 2");
-                  if (IsShown("SkipButton")) {
-                      // The conversation's shade lies over the panel, yet both must read: its skip button stands
-                      // clear of the panel.
-                      const Rect skip = BoxOf("SkipButton"), panel = BoxOf("MonsterCraft");
-                      EXPECT_TRUE(skip.Intersection(panel).IsEmpty()) << "the skip button covers the craft panel";
-                      Play("wait 1; key Return; wait 2.5; tap Window/SkipButton; until gone Window/SkipButton; wait 1");
-                  }
+                  ASSERT_TRUE(IsShown("SkipButton")) << "the first visit's talk";
+                  // The conversation's shade lies over the panel, yet both must read: its skip button stands clear
+                  // of the panel, and with room to spare of the speakers, whose wings rise and fall as they float.
+                  const Rect skip = BoxOf("SkipButton"), panel = BoxOf("MonsterCraft");
+                  EXPECT_TRUE(skip.Intersection(panel).IsEmpty()) << "the skip button covers the craft panel";
+                  float room = SpeakersClearance(skip);
+                  const std::function<void()> watching = driver.afterFrame;
+                  driver.afterFrame = [&] {
+                      watching();
+                      room = std::min(room, SpeakersClearance(skip));
+                  };
+                  Play("wait 1; key Return; wait 2.5");
+                  driver.afterFrame = watching;
+                  EXPECT_GE(room, 24) << "the skip button crowds a speaker";
+                  Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1");
                   Play(
                       "tap SummonButton; wait 2; tap MonsterLevelUpButton; wait 2; tap MonsterLevelUpButton; "
                       "tap AutoButton; fight for 20");

@@ -6,12 +6,15 @@
 #include "data/StaticFunction.h"
 #include "data/dialog/UIDialog.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "ui/ingame/UIInGameAllyHud.h"
@@ -97,6 +100,35 @@ TEST_F(BattleScreen, PauseWindowChangesWeaponCubeAndSkill) {
     EXPECT_EQ(hero->unitData->skillIDList[0], 10005);
     Play("tap RelicTabButton; tap ResumeButton");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Resume acts as the click on it is let go, and the window goes at once: a skill key struck in that very frame, or in
+// the next, reaches its button. One struck while the click is still held down falls on the paused stage under the
+// window, and does nothing.
+TEST_F(BattleScreen, AKeyStruckAsResumeIsLetGoReachesTheBattleButtons) {
+    Enter();
+    using Type = Input::Event::Type;
+    const auto frame = [&] { driver.Run(fmt::format("wait {}", Time::FrameSeconds)); };
+    const struct {
+        const char* when;
+        int framesAfter;  // from the release; -1: before it
+        bool isTaken;
+    } strokes[] = {{"while held", -1, false}, {"in the frame of the release", 0, true}, {"a frame after", 1, true}};
+    for (const auto& [when, framesAfter, isTaken] : strokes) {
+        hero->unitSkill->currentStemina = hero->unitSkill->maxStemina;
+        Play("key Escape; until shown ResumeButton; wait 0.5; press ResumeButton");
+        const Vec2 resume = *TouchRouter::ScreenPointOf(*World::FindObject("ResumeButton")->Get<Widget>());
+        if (framesAfter < 0) Input::Post({.type = Type::KeyDown, .text = "K"}), frame();
+        Input::Post({Type::Up, Input::Event::LeftMouse, resume});
+        for (int i = 0; i < framesAfter; ++i) frame();
+        if (framesAfter >= 0) Input::Post({.type = Type::KeyDown, .text = "K"});
+        frame();
+        EXPECT_EQ(Time::Scale(), 1) << when;
+        EXPECT_EQ(hero->currentPressSkillID != 0, isTaken) << when;
+        Input::Post({.type = Type::KeyUp, .text = "K"});
+        Play("wait 0.5");
+        hero->currentPressSkillID = 0;
+    }
 }
 
 /// Where a widget lies on its canvas.

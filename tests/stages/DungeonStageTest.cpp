@@ -625,3 +625,107 @@ TEST(DungeonStage, AStoneBeforeTheHeroLeavesHimInView) {
     });
     EXPECT_GT(walked, 2) << "too few stones could be walked at from beyond";
 }
+
+namespace {
+
+/// The share of a piece's pixels that would change were nothing kept in sight: none while the piece is drawn whole,
+/// nearly all while it fades. Its shadow is left out, as what it falls on may fade.
+double ShareFaded(const SceneObject& inPiece) {
+    constexpr Vec2i Size{640, 360};
+    Renderer renderer(false);
+    Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    const std::vector<MeshRenderer*> meshes = inPiece.GetAllInChildren<MeshRenderer>();
+    const auto show = [&](bool inIsShown) {
+        for (MeshRenderer* mesh : meshes) mesh->SetEnabled(inIsShown);
+    };
+    std::vector<bool> casts;
+    for (MeshRenderer* mesh : meshes) casts.push_back(std::exchange(mesh->castShadows, false));
+    const std::vector<Color32> kept = renderer.Capture(Size, 0);
+    const std::optional<Vec3> sight = std::exchange(lens.keptInSight, std::nullopt);
+    const std::vector<Color32> whole = renderer.Capture(Size, 0);
+    show(false);
+    const std::vector<Color32> bare = renderer.Capture(Size, 0);
+    show(true);
+    lens.keptInSight = sight;
+    for (size_t mesh = 0; mesh < meshes.size(); ++mesh) meshes[mesh]->castShadows = casts[mesh];
+    int drawn = 0, changed = 0;
+    for (size_t pixel = 0; pixel < kept.size(); ++pixel) {
+        if (whole[pixel] == bare[pixel]) continue;
+        ++drawn;
+        changed += kept[pixel] != whole[pixel];
+    }
+    return drawn == 0 ? 0 : double(changed) / drawn;
+}
+
+}  // namespace
+
+// The merchant's stall fades as a wall does, wherever it stands aslant: a hero who walks at it from beyond stays in
+// view behind its counter and canopy, and while he trades before it, from where the map's jump leaves him, from where
+// he walks up or from before the merchant's rug, it is drawn whole.
+TEST(DungeonStage, TheStallFadesBeforeTheHeroAndStaysWholeWhileHeTrades) {
+    constexpr double LeftInView = 0.6, FadedWhileTrading = 0.02;
+    constexpr float Beyond = 8, BeforeTheRug = 6;  // from the merchant; the counter's back stands 4.25 behind him
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    InEachDungeon(
+        {{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+            for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+            AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+            const SceneObject& stall = *TheStall().piece;
+            const Vec3 merchant = stall.Position(), back = Normalized(Flat(stall.Forward()));
+            // Walked at the stall with the keys that push him nearest to straight at it: from beyond, at the counter's
+            // back, and from before the rug, at the merchant.
+            const SceneObject& lens = *World::FindObject("Lens");
+            const Vec3 ahead = Normalized(Flat(lens.Forward())), right = Normalized(Flat(lens.Right()));
+            const std::pair<std::string, Vec3> pushes[] = {
+                {"W", ahead},           {"S", -ahead},          {"D", right},           {"A", -right},
+                {"W D", ahead + right}, {"W A", ahead - right}, {"S D", right - ahead}, {"S A", -ahead - right}};
+            const auto keysToward = [&](const Vec3& inWay) {
+                return Text::Split(
+                    std::ranges::max_element(
+                        pushes, {}, [&](const auto& inPush) { return glm::dot(Normalized(inPush.second), inWay); })
+                        ->first,
+                    ' ');
+            };
+            const auto hold = [&](const Vec3& inWay, bool inIsDown) {
+                for (const std::string_view key : keysToward(inWay))
+                    ioDriver.Run((inIsDown ? "down " : "up ") + std::string(key));
+            };
+            const Vec3 spot = merchant + back * Beyond;
+            ASSERT_TRUE(NavSurface::Nearest(spot, 0.5f)) << "no floor beyond the stall, seed " << seed;
+            hero.MoveEnforcePos(spot);
+            ioDriver.Run("wait 2");  // the camera glides after him
+            hold(-back, true);
+            ioDriver.Run("wait 1.5");
+            double least = 1;
+            for (int look = 0; look < 5; ++look) {
+                ioDriver.Run("wait 0.1");
+                least = std::min(least, HeroShareLeftInView(stall));
+            }
+            hold(-back, false);
+            EXPECT_GT(least, LeftInView) << "behind the stall, seed " << seed;
+
+            for (const std::string arrival : {"after the jump", "walked up", "before the rug"}) {
+                if (arrival == "after the jump")
+                    GameSceneManager::Instance().OnMoveHero(GameSceneManager::Instance().RoomFinder()->shopPos);
+                else if (arrival == "walked up")
+                    ioDriver.Run("walk to shop");
+                else {
+                    hero.MoveEnforcePos(merchant - back * 2.0f * Beyond);  // out of the shop, to come into it again
+                    ioDriver.Run("wait 0.5");
+                    hero.MoveEnforcePos(merchant - back * BeforeTheRug);
+                    ioDriver.Run("wait 2");
+                    hold(back, true);  // up against the rug's edge
+                    ioDriver.Run("wait 1.5");
+                    hold(back, false);
+                }
+                ioDriver.Run("wait 2");
+                ioDriver.Run("until shown ShopOpenButton");
+                ioDriver.Run("tap ShopOpenButton");
+                ioDriver.Run("until shown BuyButton");
+                ioDriver.Run("wait 0.5");
+                EXPECT_LT(ShareFaded(stall), FadedWhileTrading) << "trading " << arrival << ", seed " << seed;
+                ioDriver.Run("tap ShopCloseButton");
+                ioDriver.Run("until gone BuyButton");
+            }
+        });
+}

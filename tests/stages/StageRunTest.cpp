@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -409,32 +410,97 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
 }
 
 // In each yard of the tutorial the goddess comes up to the hero where he arrives and tells the lesson in bubbles
-// over her head while he stands and listens: neither she nor a bubble covers him.
+// over her head while he stands and listens. Once she has come up to him she floats beside him, to his left or right
+// and near his height, and neither she nor a bubble covers him; a bubble stays whole on the screen and clear of its
+// controls. What the yard holds stands whole in the picture as he listens there, and its portal clear of the controls.
 TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
     GameSceneManager& stage = Enter("Tutorial", 100001);
     const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const Rect screen{Vec2{0}, ScreenSize};
+    const auto isWithin = [](const Rect& inInner, const Rect& inOuter) {
+        return glm::all(glm::greaterThanEqual(inInner.min, inOuter.min)) &&
+               glm::all(glm::lessThanEqual(inInner.max, inOuter.max));
+    };
+    const auto overlaps = [](const Rect& inOne, const Rect& inOther) {
+        const Vec2 overlap = inOne.Intersection(inOther).Size();
+        return overlap.x > 0 && overlap.y > 0;
+    };
+    const auto onScreen = [](const Widget& inWidget) {
+        const Rect box = inWidget.Object().GetInParents<Canvas>()->RectOf(inWidget);
+        return Rect{box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+    };
+    // The stick, the buttons: what takes touches.
+    const auto controlOver = [&](const Rect& inBox) -> std::optional<std::string> {
+        for (const Widget* widget : World::FindAll<Widget>())
+            if (widget->touchable && widget->Object().IsShown() && overlaps(inBox, onScreen(*widget)))
+                return widget->Object().name;
+        return std::nullopt;
+    };
+    // Every vertex counts, hidden or not: a portal that has yet to open shows where it will stand.
+    const auto pictured = [&](const SceneObject& inThing) {
+        Rect seen{Vec2{1e9f}, Vec2{-1e9f}};
+        for (const MeshRenderer* renderer : inThing.GetAllInChildren<MeshRenderer>(true)) {
+            if (!renderer->mesh) continue;
+            for (const Vec3& vertex : renderer->mesh->vertices) {
+                const Vec2 at{camera.WorldToScreen(Vec3{renderer->Object().WorldMatrix() * Vec4{vertex, 1}})};
+                seen.min = glm::min(seen.min, at), seen.max = glm::max(seen.max, at);
+            }
+        }
+        return seen;
+    };
+    const auto expectLandmarksWhole = [&](int inYard) {
+        const std::set<std::string> shared{"Paving", "Walls", "Colliders", "Dressing", "Outside"};
+        int landmarks = 0;
+        for (const SceneObject* thing : World::FindObject(fmt::format("Yard{}", inYard))->Children()) {
+            const Vec3 at = thing->LocalPosition();
+            if (shared.contains(thing->name) || std::abs(at.x) > 20 || at.z < -15 || at.z > 16) continue;
+            ++landmarks;
+            EXPECT_TRUE(isWithin(pictured(*thing), screen)) << "yard " << inYard << ": " << thing->name << " is cut";
+        }
+        EXPECT_GE(landmarks, 2) << "yard " << inYard;
+        for (const SceneObject* root : World::Roots()) {
+            if (root->name != fmt::format("Portal{}", inYard)) continue;
+            const Rect portal = pictured(*root);
+            EXPECT_TRUE(isWithin(portal, screen)) << "yard " << inYard << ": the portal is cut";
+            EXPECT_EQ(controlOver(portal), std::nullopt) << "yard " << inYard << ": the portal is under a control";
+        }
+    };
     const auto listen = [&](int inYard) {
-        int bubbles = 0;
+        int looks = 0, bubbles = 0;
         for (int look = 0; look < 20; ++look) {
             Play("wait 0.5");
-            const Rect hero = MeshesOnScreen(camera, stage.heroActor->Object());
+            // She is put down 10 behind him as he comes in, flies up to within 3 of his head, leaning towards it,
+            // and then turns to face as he does.
+            const AHeroActor& heroActor = *stage.heroActor;
+            const SceneObject& head = *heroActor.hudTransform;
+            const SceneObject& her = stage.goddessActor->Object();
+            if (Distance(her.Position(), head.Position()) > 3.01f || Angle(her.Up(), head.Up()) > 1) continue;
+            ++looks;
+            const Rect hero = MeshesOnScreen(camera, heroActor.Object());
             const auto covered = [&](const Rect& inOver) {
                 const Vec2 overlap = glm::max(inOver.Intersection(hero).Size(), Vec2{0});
                 return overlap.x * overlap.y / (hero.Size().x * hero.Size().y);
             };
             const std::string when = fmt::format("yard {} at {} s", inYard, 0.5f * (look + 1));
-            EXPECT_LT(covered(MeshesOnScreen(camera, stage.goddessActor->Object())), 0.05f)
-                << when << ": she covers the hero";
+            const Rect goddess = MeshesOnScreen(camera, stage.goddessActor->Object());
+            EXPECT_TRUE(goddess.max.x < hero.min.x || goddess.min.x > hero.max.x)
+                << when << ": she is not beside the hero but over or under him";
+            EXPECT_TRUE(goddess.Center().y > hero.min.y && goddess.Center().y < hero.max.y)
+                << when << ": she floats " << (goddess.Center().y < hero.min.y ? "below" : "above") << " his height";
             for (const UISimpleConversationSlot* bubble : World::FindAll<UISimpleConversationSlot>()) {
                 const SceneObject* pop = bubble->Object().Find("Pop");
                 if (!bubble->Object().IsShown() || !pop || !pop->IsShown() || !pop->Get<Widget>()) continue;
-                const Rect box = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                const Rect box = onScreen(*pop->Get<Widget>());
+                if (box.Size().x < 1) continue;  // yet to pop up
                 ++bubbles;
-                EXPECT_LT(covered({box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f}), 0.05f)
-                    << when << ": her bubble covers the hero";
+                EXPECT_LT(covered(box), 0.05f) << when << ": her bubble covers the hero";
+                EXPECT_TRUE(isWithin(box, screen)) << when << ": her bubble is cut";
+                EXPECT_EQ(controlOver(box), std::nullopt) << when << ": her bubble lies over a control";
             }
         }
+        EXPECT_GE(looks, 15) << "yard " << inYard << ": she keeps away from the hero";
         EXPECT_GT(bubbles, 0) << "yard " << inYard << ": she says nothing";
+        expectLandmarksWhole(inYard);
     };
     // The first four yards open with a conversation, read a line of and skipped.
     constexpr const char* Conversation =

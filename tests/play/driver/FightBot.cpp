@@ -5,6 +5,9 @@
 #include "actors/colliders/AttackManage.h"
 #include "actors/colliders/special/SPSuddenCollider.h"
 #include "actors/events/AnimEventController.h"
+#include "actors/traps/ATrapActorAxe.h"
+#include "actors/traps/ATrapActorMace.h"
+#include "actors/traps/ATrapActorSpike.h"
 #include "data/LocalPlayer.h"
 #include "data/combat/HitData.h"
 #include "engine/animation/StateMachine.h"
@@ -46,6 +49,17 @@ constexpr float ReactionMin = 0.25f, ReactionMax = 0.5f;  // seconds from seeing
 constexpr float MissedDodgeShare = 1.0f / 3;
 constexpr float ErrandGiveUp = 20;     // seconds at a stone or a chest that does not open
 constexpr float CameraMargin = 0.02f;  // of the screen, so that a foe must be in view and not just at the edge
+constexpr float TrapLookAhead = 0.8f;  // seconds of walking that it weighs before each step near a trap
+constexpr float TrapLookStep = 0.05f;
+constexpr float TrapSight = 25;         // how near a trap must be to matter to the next step
+constexpr float TrapMargin = 0.4f;      // kept between a trap's reach and the hero's body
+constexpr float PlateHalfWidth = 4;     // of a spiked plate, or of the marked plate under a weight
+constexpr float UnderWeightFor = 2.3f;  // seconds after a weight came down in which one runs under it
+constexpr float TrapPatience = 6;       // seconds held off the way it wants before it braves the traps
+constexpr float TrapBraving = 2;
+/// The ways tried round a trap, nearest the wanted one first; none stands for waiting where he stands.
+constexpr std::optional<float> TrapTurns[] = {0.0f,   20.0f,        -20.0f, 40.0f,   -40.0f, 60.0f,   -60.0f, 90.0f,
+                                              -90.0f, std::nullopt, 120.0f, -120.0f, 150.0f, -150.0f, 180.0f};
 
 /// The nearest foe close by, else the boss, else a cursed monster (they keep the exit shut). On the way to a place,
 /// else the nearest foe that keeps that place from peace.
@@ -140,7 +154,7 @@ void FightBot::Think() {
     const NextStagePortal* exit = foe || place ? nullptr : World::Find<NextStagePortal>();
     // An arena has neither until the hero has walked up its entrance way.
     const Vec3 goal = foe ? foe->Position() : place ? *place : exit ? exit->Object().Position() : Vec3{0};
-    Steer(HeadingToward(goal));
+    Steer(isHuman ? AroundTraps(HeadingToward(goal), now) : HeadingToward(goal));
 
     const auto& combo = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
     const float reach = foe ? combo.at(0)->attackRange + foe->unitScale : 0;
@@ -231,11 +245,13 @@ void FightBot::HeadFor(std::optional<Vec3> inPlace) {
 
 void FightBot::Walk(const Vec3& inGoal) {
     ++frames;
+    const float now = float(Time::Now());
+    if (style == Style::Human) Look(now);
     if (Evade()) return;
     const bool isLow = hero->GetHpPer() < DrinkBelowHpShare && LocalPlayer::Run().potionCount > 0;
     Hold(style == Style::Dodging && isLow && frames % FramesPerTap == 0 ? std::set<std::string>{"Q"}
                                                                         : std::set<std::string>{});
-    Steer(HeadingToward(inGoal));
+    Steer(style == Style::Human ? AroundTraps(HeadingToward(inGoal), now) : HeadingToward(inGoal));
 }
 
 const AActorBase* FightBot::FoeNear(const Vec3& inPlace) {
@@ -432,6 +448,110 @@ void FightBot::Look(float inNow) {
         if (!seenMarks.contains(mark) && IsOnCamera(mark->Object().Position())) seenMarks[mark] = Notice(inNow);
     }
     std::erase_if(seenMarks, [&](const auto& inEntry) { return !marks.contains(inEntry.first); });
+    LookAtTraps(inNow);
+}
+
+void FightBot::LookAtTraps(float inNow) {
+    std::set<const ATrapActor*> standing;
+    for (const ATrapActor* trap : World::FindAll<ATrapActor>()) {
+        standing.insert(trap);
+        auto seen = seenTraps.find(trap);
+        if (seen == seenTraps.end()) {
+            if (!IsOnCamera(trap->Position())) continue;
+            seen = seenTraps.emplace(trap, SeenTrap{.at = inNow + random->Range(ReactionMin, ReactionMax)}).first;
+        }
+        SeenTrap& known = seen->second;
+        if (const auto* axe = dynamic_cast<const ATrapActorAxe*>(trap)) {
+            const auto blades = axe->Object().GetAllInChildren<BoxCollider>();
+            if (blades.empty()) continue;
+            const Vec3 off = Flat(blades.front()->Object().Position() - trap->Position());
+            const float angle = glm::degrees(std::atan2(off.z, off.x));
+            if (known.angle && inNow > known.lookedAt)
+                known.spin = std::remainder(angle - *known.angle, 360.0f) / (inNow - known.lookedAt);
+            known.angle = angle;
+            known.lookedAt = inNow;
+        } else if (const auto* mace = dynamic_cast<const ATrapActorMace*>(trap)) {
+            const SceneObject* weight = mace->Object().Find("Mace");
+            const float height = weight ? weight->LocalPosition().y : 0;
+            // Seen on its way down: the blow has landed, and it will be a while before the next.
+            constexpr float Falling = 0.2f;
+            if (height < known.height - Falling && inNow > known.fellAt + 1) known.fellAt = inNow;
+            known.height = height;
+        }
+    }
+    std::erase_if(seenTraps, [&](const auto& inEntry) { return !standing.contains(inEntry.first); });
+}
+
+bool FightBot::IsInTrapReach(const ATrapActor& inTrap, const SeenTrap& inSeen, const Vec3& inPoint, float inLater,
+                             float inNow) const {
+    const Collider* body = hero->Object().Get<Collider>();
+    const float heroWidth = (body ? body->WorldBounds().Size().x / 2 : 0) + TrapMargin;
+    const Vec3 off = Flat(inPoint - inTrap.Position());
+    if (dynamic_cast<const ATrapActorAxe*>(&inTrap)) {
+        // The blades go round the post: where each will be, at the spin it was seen to have; before that, anywhere
+        // on their round.
+        for (const BoxCollider* blade : inTrap.Object().GetAllInChildren<BoxCollider>()) {
+            const float bladeReach = std::hypot(blade->size.x, blade->size.z) / 2 + heroWidth;
+            const Vec3 bladeOff = Flat(blade->Object().Position() - inTrap.Position());
+            if (!inSeen.spin) {
+                if (std::abs(glm::length(off) - glm::length(bladeOff)) < bladeReach) return true;
+                continue;
+            }
+            if (glm::length(off - Turned(bladeOff, *inSeen.spin * inLater)) < bladeReach) return true;
+        }
+        return false;
+    }
+    // A plate: a weight hits the whole of its plate as it comes down, spikes the whole of theirs.
+    const Vec3 local = glm::inverse(inTrap.Object().Rotation()) * off;
+    const float half = PlateHalfWidth + heroWidth;
+    if (std::abs(local.x) > half || std::abs(local.z) > half) return false;
+    return !dynamic_cast<const ATrapActorMace*>(&inTrap) || inNow + inLater > inSeen.fellAt + UnderWeightFor;
+}
+
+Vec3 FightBot::AroundTraps(const Vec3& inHeading, float inNow) {
+    const Vec3 at = hero->Position();
+    std::vector<std::pair<const ATrapActor*, const SeenTrap*>> near;
+    for (const auto& [trap, seen] : seenTraps)
+        if (seen.at <= inNow && glm::length(Flat(trap->Position() - at)) < TrapSight) near.emplace_back(trap, &seen);
+    if (near.empty() || inHeading == Vec3{0} || inNow < trapsBravedUntil) {
+        heldBackSince.reset();
+        return inHeading;
+    }
+
+    // The seconds that a way would keep the hero within a trap's reach, the nearest of them weighing most.
+    const float speed = hero->unitStat.MoveSpeed();
+    const auto exposure = [&](const std::optional<float>& inTurn) {
+        const Vec3 dir = inTurn ? Turned(inHeading, *inTurn) : Vec3{0};
+        const float room = inTurn ? RoomToward(at, dir, speed * TrapLookAhead) : 0;
+        float sum = 0;
+        for (float later = 0; later <= TrapLookAhead; later += TrapLookStep) {
+            const Vec3 point = at + dir * std::min(speed * later, room);
+            for (const auto& [trap, seen] : near)
+                if (IsInTrapReach(*trap, *seen, point, later, inNow)) {
+                    sum += TrapLookStep * (2 - later / TrapLookAhead);
+                    break;
+                }
+        }
+        return sum;
+    };
+    std::optional<float> best;
+    float least = std::numeric_limits<float>::max();
+    for (const std::optional<float>& turn : TrapTurns) {
+        if (const float sum = exposure(turn); sum < least - 0.001f) least = sum, best = turn;
+        if (least == 0) break;
+    }
+    if (best == 0.0f) {
+        heldBackSince.reset();
+        return inHeading;
+    }
+    // A person grows tired of waiting on a trap, and goes on.
+    if (!heldBackSince) heldBackSince = inNow;
+    if (inNow > *heldBackSince + TrapPatience) {
+        trapsBravedUntil = inNow + TrapBraving;
+        heldBackSince.reset();
+        return inHeading;
+    }
+    return best ? Turned(inHeading, *best) : Vec3{0};
 }
 
 const AActorBase* FightBot::ChooseSeenFoe() const {
@@ -590,6 +710,6 @@ bool FightBot::WalkToPlace(float inNow) {
         stepOffUntil = inNow + StepOffSeconds;
         arrivedSince = inNow + StepOffSeconds;
     }
-    Steer(HeadingToward(*place));
+    Steer(AroundTraps(HeadingToward(*place), inNow));
     return true;
 }

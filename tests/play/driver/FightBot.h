@@ -10,6 +10,7 @@
 class AActorBase;
 class AAIActor;
 class AHeroActor;
+class ATrapActor;
 class RandomStream;
 class SceneObject;
 
@@ -78,6 +79,24 @@ private:
     std::string SkillKey() const;
     Vec3 HeadingToward(const Vec3& inGoal);
 
+    // The traps that the human has seen, and what it has made out of their motion.
+    struct SeenTrap {
+        float at = 0;                // game seconds at which the reaction is over
+        std::optional<float> spin;   // of an axe's blades, in degrees a second, once watched for a frame
+        std::optional<float> angle;  // of its first blade round the post, when last looked at
+        float lookedAt = 0;
+        float height = 0;      // of a weight, when last looked at
+        float fellAt = -1000;  // when the weight was last seen to come down
+    };
+    /// Watches the traps in view and the motion of those seen before.
+    void LookAtTraps(float inNow);
+    /// Whether a trap's blow would reach the hero there, that many seconds from now, as far as the human can tell.
+    bool IsInTrapReach(const ATrapActor& inTrap, const SeenTrap& inSeen, const Vec3& inPoint, float inLater,
+                       float inNow) const;
+    /// The heading nearest the wanted one that keeps the hero out of the reach of the traps it has seen, or nothing
+    /// to wait where he stands; the wanted one again once waiting has gone on too long.
+    Vec3 AroundTraps(const Vec3& inHeading, float inNow);
+
     Ref<AHeroActor> hero;
     Style style;
     std::set<std::string> held;
@@ -107,4 +126,7 @@ private:
     int keysAtJump = 0;
     float arrivedSince = 0;  // at the stone or chest
     float stepOffUntil = 0;
+    std::map<const ATrapActor*, SeenTrap> seenTraps;
+    std::optional<float> heldBackSince;  // by a trap, from the way that it wanted
+    float trapsBravedUntil = 0;          // the traps are braved, after waiting too long
 };

@@ -5,7 +5,9 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -137,6 +139,31 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
             }
         }
     }
+}
+
+// The dungeon screen's teal lamp lights the gate's whirl, not the goddess who floats before it: in its full light her
+// pale face and hair burned to white.
+TEST_F(LobbyLooks, TheGoddessKeepsTheColoursOfHerFaceOnTheDungeonScreen) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    Enter();
+    Play("tap DungeonButton; until shown EnterButton; wait 12");
+    // The middle of her head's box: her face, clear of her hair, her halo and her wings.
+    const Rect box = FigureOnScreen(*GameSceneManager::Instance().goddessActor->Object().Find("Head"));
+    const Rect head{box.min + box.Size() * 0.3f, box.max - box.Size() * 0.3f};
+    constexpr Vec2i Size{1280, 720};
+    const Vec2 perUnit = Vec2(Size) / ScreenSize;
+    Renderer renderer(false);
+    const std::vector<Color32> pixels = renderer.Capture(Size, 0);
+    int seen = 0, white = 0;
+    for (int y = int(head.min.y * perUnit.y); y < int(head.max.y * perUnit.y); ++y)
+        for (int x = int(head.min.x * perUnit.x); x < int(head.max.x * perUnit.x); ++x) {
+            if (x < 0 || y < 0 || x >= Size.x || y >= Size.y) continue;
+            const Color32 pixel = pixels[size_t((Size.y - 1 - y) * Size.x + x)];
+            ++seen;
+            white += std::min({pixel.r, pixel.g, pixel.b}) >= 250;
+        }
+    ASSERT_GT(seen, 400) << "her face is out of the picture";
+    EXPECT_LT(double(white) / seen, 0.05) << white << " of the " << seen << " pixels of her face are white";
 }
 
 TEST_F(LobbyLooks, EveryLabelOfEveryScreenAndHelpPageReadsAtItsFullSizeInBothLanguages) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "actors/AHeroActor.h"
+#include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/records/DungeonData.h"
@@ -34,6 +35,7 @@
 #include "stages/objects/InGameMindStone.h"
 #include "stages/objects/ItemChest.h"
 #include "stages/objects/NextStagePortal.h"
+#include "stages/theater/UISimpleConversation.h"
 #include "tests/play/driver/PlayDriver.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "voxel/shape/VoxelShape.h"
@@ -106,7 +108,8 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
         for (const InGameMerchant* merchant : World::FindAll<InGameMerchant>()) {
             const Vec3 at = merchant->Object().Position();
             const Vec3 counter = StageTools::OnGround(at);
-            EXPECT_LT(glm::length(Flat(counter - at)), merchant->Object().Get<SphereCollider>()->radius)
+            const SphereCollider& shop = *merchant->Object().Get<SphereCollider>();
+            EXPECT_LT(glm::length(Flat(counter - shop.WorldBounds().Center())), shop.radius)
                 << "the merchant's stall keeps the hero out of his shop, seed " << seed;
             placed.emplace_back("the merchant's counter", counter);
         }
@@ -155,11 +158,13 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3, 47}, [&](PlayDriver&, uint64_t seed) {
         GameSceneManager& stage = GameSceneManager::Instance();
         const SceneObject& merchant = World::Find<InGameMerchant>()->Object();
-        const float volume = merchant.Get<SphereCollider>()->radius;
+        const SphereCollider& volume = *merchant.Get<SphereCollider>();
         stage.OnMoveHero(stage.RoomFinder()->shopPos);
-        const float apart = glm::length(Flat(stage.heroActor->Position() - merchant.Position()));
-        EXPECT_GT(apart, OffTheRug) << "the hero lands on the merchant, seed " << seed;
-        EXPECT_LT(apart, volume) << "the hero lands outside the shop, seed " << seed;
+        const Vec3 landed = stage.heroActor->Position();
+        EXPECT_GT(glm::length(Flat(landed - merchant.Position())), OffTheRug)
+            << "the hero lands on the merchant, seed " << seed;
+        EXPECT_LT(glm::length(Flat(landed - volume.WorldBounds().Center())), volume.radius)
+            << "the hero lands outside the shop, seed " << seed;
     });
 }
 
@@ -624,6 +629,64 @@ TEST(DungeonStage, AStoneBeforeTheHeroLeavesHimInView) {
         }
     });
     EXPECT_GT(walked, 2) << "too few stones could be walked at from beyond";
+}
+
+namespace {
+
+/// Whether any shown mesh below inObject, each on its own, reaches into inArea as the camera draws its vertices: in
+/// screen units from the bottom left corner. Marks on the floor are left out.
+bool AnyPartOnScreenMeets(const Camera& inCamera, const SceneObject& inObject, const Rect& inArea) {
+    for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !renderer->mesh || !renderer->Object().IsShown()) continue;
+        if (renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix()).Size().y < 0.1f) continue;
+        const Mat4 placement = renderer->Object().WorldMatrix();
+        Rect seen{Vec2{1e9f}, Vec2{-1e9f}};
+        for (const Vec3& vertex : renderer->mesh->vertices) {
+            const Vec2 onScreen{inCamera.WorldToScreen(Vec3(placement * Vec4(vertex, 1)))};
+            seen.min = glm::min(seen.min, onScreen), seen.max = glm::max(seen.max, onScreen);
+        }
+        if (seen.min.x <= seen.max.x && !seen.Intersection(inArea).IsEmpty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A hero who comes round the stall from beyond it is greeted once he stands beside the merchant or before him, and the
+// words over the merchant's head stay clear of him for as long as they hang there: greeted behind the counter, he had
+// the bubble over his legs.
+TEST(DungeonStage, TheMerchantGreetsAHeroWhoComesRoundHisStallFromBeyondClearOfHim) {
+    constexpr float Beyond = 8;  // from the merchant; the counter's back stands 4.25 behind him
+    InEachDungeon(
+        {{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+            for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+            const SceneObject& stall = *TheStall().piece;
+            const Vec3 spot = stall.Position() + Normalized(Flat(stall.Forward())) * Beyond;
+            ASSERT_TRUE(NavSurface::Nearest(spot, 0.5f)) << "no floor beyond the stall, seed " << seed;
+            GameSceneManager::Instance().heroActor->MoveEnforcePos(spot);
+            ioDriver.Run("wait 2");  // the camera glides after him
+            const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+            const SceneObject& bubbles = *World::FindObject("Bubbles");
+            const int64_t merchant =
+                World::Find<InGameMerchant>()->Object().Find("Merchant")->Get<ADialogActor>()->actorIdx;
+            int greeted = 0, over = 0;
+            ioDriver.afterFrame = [&] {
+                for (const UISimpleConversationSlot* slot : bubbles.GetAllInChildren<UISimpleConversationSlot>()) {
+                    if (!slot->Object().IsShown() || slot->idx != merchant) continue;
+                    const Widget& pop = *slot->Object().Find("Pop")->Get<Widget>();
+                    const Rect box = pop.Object().GetInParents<Canvas>()->RectOf(pop);
+                    const Rect onScreen{box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+                    ++greeted;
+                    over += AnyPartOnScreenMeets(camera, GameSceneManager::Instance().heroActor->Object(), onScreen);
+                }
+            };
+            ioDriver.Run("walk to shop");
+            ioDriver.Run("until shown ShopOpenButton");
+            ioDriver.Run("wait 3");  // as long as the words hang there
+            ioDriver.afterFrame = nullptr;
+            EXPECT_GT(greeted, 0) << "seed " << seed;
+            EXPECT_EQ(over, 0) << "frames of the bubble over the hero, seed " << seed;
+        });
 }
 
 namespace {

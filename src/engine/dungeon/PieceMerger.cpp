@@ -53,7 +53,7 @@ void PieceMerger::Place(const ObjectTemplate& inPiece, const Transform& inPlacem
     const Vec3 area = glm::floor(inPlacement.position / areaSize);
     std::vector<Batch>& batches = areas[{int(area.x), int(area.z)}];
     for (const Batch& batch : prototype.batches)
-        MeshFor(batches, batch.material, batch.castShadows && inCastsShadows)
+        MeshFor(batches, batch.material, batch.castShadows && inCastsShadows, batch.layer)
             .Append(batch.mesh, inPlacement.ToMatrix());
     if (!prototype.needsObjects) return;
 
@@ -68,8 +68,9 @@ void PieceMerger::Finish() {
     for (auto& [area, batches] : areas) {
         for (Batch& batch : batches) {
             batch.mesh.Commit();
-            auto& renderer =
-                SceneObject::Create(fmt::format("Area ({},{})", area.first, area.second), &root).Add<MeshRenderer>();
+            SceneObject& object = SceneObject::Create(fmt::format("Area ({},{})", area.first, area.second), &root);
+            object.layer = batch.layer;
+            auto& renderer = object.Add<MeshRenderer>();
             renderer.mesh = std::make_shared<Mesh>(std::move(batch.mesh));
             renderer.material = batch.material;
             renderer.castShadows = batch.castShadows;
@@ -87,8 +88,9 @@ const PieceMerger::Prototype& PieceMerger::PrototypeOf(const ObjectTemplate& inP
     prototype.needsObjects = CarriesAny<Collider, Light, ParticleEmitter, LineRenderer, AudioSource>(sample);
     for (const MeshRenderer* renderer : sample.GetAllInChildren<MeshRenderer>()) {
         if (CanMerge(*renderer, sample))
-            AppendWithoutUndersides(*renderer->mesh, renderer->Object().WorldMatrix(),
-                                    MeshFor(prototype.batches, renderer->material, renderer->castShadows));
+            AppendWithoutUndersides(
+                *renderer->mesh, renderer->Object().WorldMatrix(),
+                MeshFor(prototype.batches, renderer->material, renderer->castShadows, renderer->Object().layer));
         else
             prototype.needsObjects = true;
     }
@@ -97,8 +99,10 @@ const PieceMerger::Prototype& PieceMerger::PrototypeOf(const ObjectTemplate& inP
     return prototype;
 }
 
-Mesh& PieceMerger::MeshFor(std::vector<Batch>& ioBatches, const Material& inMaterial, bool inCastShadows) {
+Mesh& PieceMerger::MeshFor(std::vector<Batch>& ioBatches, const Material& inMaterial, bool inCastShadows,
+                           Layer inLayer) {
     for (Batch& batch : ioBatches)
-        if (batch.material == inMaterial && batch.castShadows == inCastShadows) return batch.mesh;
-    return ioBatches.emplace_back(Batch{inMaterial, inCastShadows, {}}).mesh;
+        if (batch.material == inMaterial && batch.castShadows == inCastShadows && batch.layer == inLayer)
+            return batch.mesh;
+    return ioBatches.emplace_back(Batch{inMaterial, inCastShadows, inLayer, {}}).mesh;
 }

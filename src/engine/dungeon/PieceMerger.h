@@ -7,8 +7,8 @@
 
 class ObjectTemplate;
 
-/// Places many copies of a few templates cheaply. Their still, opaque meshes become one mesh for each area and
-/// material; a copy gets objects of its own only if its template has more to it, such as a light or a collider.
+/// Places many copies of a few templates cheaply. Their still, opaque meshes become one mesh for each area, material
+/// and layer; a copy gets objects of its own only if its template has more to it, such as a light or a collider.
 class PieceMerger {
 public:
     PieceMerger(SceneObject& inRoot, float inAreaSize) : root(inRoot), areaSize(inAreaSize) {}
@@ -22,6 +22,7 @@ private:
     struct Batch {
         Material material;
         bool castShadows;
+        Layer layer;  // of the meshes it holds, which a camera draws, or sees through, as their own
         Mesh mesh;
     };
     struct Prototype {
@@ -30,7 +31,7 @@ private:
     };
 
     const Prototype& PrototypeOf(const ObjectTemplate& inPiece);
-    static Mesh& MeshFor(std::vector<Batch>& ioBatches, const Material& inMaterial, bool inCastShadows);
+    static Mesh& MeshFor(std::vector<Batch>& ioBatches, const Material& inMaterial, bool inCastShadows, Layer inLayer);
 
     SceneObject& root;
     float areaSize;

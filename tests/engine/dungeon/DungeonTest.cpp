@@ -9,6 +9,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 
@@ -132,6 +133,43 @@ TEST_F(DungeonTest, EveryCornerPieceAndPillarTallerThanTheHerosMiddleKeepsHimAtA
             }
         }
     }
+}
+
+// The stage camera draws faint a whole mesh on its see-through layers wherever it stands between the camera and the
+// hero, and the pieces of a dungeon are merged into a few meshes an area. The ground he walks on stays solid: no mesh
+// on those layers, merged or not, has a face flush with the floor, in any dungeon or any arena, so that a faded area of
+// weeds and bones never takes the flagstones with it.
+TEST_F(DungeonTest, NoGroundOfADungeonOrAnArenaStandsOnALayerThatTheStageCameraSeesThrough) {
+    constexpr float FloorTop = 0.15f, FloorBottom = -0.3f;
+    const SceneObject& rig = ObjectTemplate::Load("InGameObject/StageCamera")->Instantiate();
+    const LayerMask seeThrough = rig.Find("CameraRoot/Boom/Lens")->Get<Camera>()->seeThrough;
+    ASSERT_NE(seeThrough, LayerMask{});
+    const auto expectSolidGround = [&](const SceneObject& inRoot, const std::string& inName) {
+        int meshes = 0;
+        for (const MeshRenderer* renderer : inRoot.GetAllInChildren<MeshRenderer>()) {
+            ++meshes;
+            if (!renderer->mesh || !seeThrough.Has(renderer->Object().layer)) continue;
+            const Mesh& mesh = *renderer->mesh;
+            const Mat4 placement = renderer->Object().WorldMatrix();
+            const bool isMirrored = glm::determinant(glm::mat3(placement)) < 0;
+            int flush = 0;
+            for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+                const auto place = [&](size_t inCorner) {
+                    return Vec3(placement * Vec4(mesh.vertices[mesh.triangles[inCorner]], 1));
+                };
+                const Vec3 a = place(i), b = place(i + 1 + isMirrored), c = place(i + 2 - isMirrored);
+                const float height = (a.y + b.y + c.y) / 3;
+                if (Normalized(glm::cross(b - a, c - a)).y > 0.99f && height > FloorBottom && height < FloorTop)
+                    ++flush;
+            }
+            EXPECT_EQ(flush, 0) << inName << ": " << renderer->Object().Path();
+        }
+        EXPECT_GT(meshes, 0) << inName;
+    };
+    for (int seed = 0; seed < 8; ++seed)
+        expectSolidGround(Build(seed, Themes[seed % 4]).Object(), fmt::format("{} seed {}", Themes[seed % 4], seed));
+    for (const char* arena : {"Set/Arena_Crypt", "Set/Arena_Desert", "Set/Arena_Frost", "Set/Arena_Forge"})
+        expectSolidGround(ObjectTemplate::Load(arena)->Instantiate(), arena);
 }
 
 }  // namespace

@@ -794,7 +794,8 @@ void PlayDriver::CheckTalkWatch() {
 std::pair<Vec3, float> PlayDriver::PlaceOf(std::string_view inKind) {
     const auto at = [](const Component* inThing) -> std::pair<Vec3, float> {
         if (!inThing) throw std::runtime_error("the stage has none");
-        return {inThing->Object().Position(), InsideOf(inThing->Object())};
+        const Collider* volume = inThing->Object().Get<Collider>();
+        return {volume ? volume->WorldBounds().Center() : inThing->Object().Position(), InsideOf(inThing->Object())};
     };
     if (inKind == "stone") {
         if (!chosenStone || !chosenStone->Get<InGameMindStone>()->isActie) {

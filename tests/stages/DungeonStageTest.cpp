@@ -64,6 +64,13 @@ std::vector<Vec3> PositionsOf() {
     return positions;
 }
 
+/// The middle of a thing's volume, at the height where the thing stands: the merchant's stands off him, before his
+/// stall.
+Vec3 VolumeMiddle(const SceneObject& inThing) {
+    const Vec3 middle = inThing.Get<Collider>()->WorldBounds().Center();
+    return {middle.x, inThing.Position().y, middle.z};
+}
+
 /// A launch that has come into the first stage of a dungeon.
 void EnterDungeon(PlayDriver& ioDriver, const std::string& inScene, int inStageID) {
     LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
@@ -106,10 +113,9 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
         // The merchant stands in his stall, which the hero walks round: the floor nearest him must be reached, and
         // lie within his shop.
         for (const InGameMerchant* merchant : World::FindAll<InGameMerchant>()) {
-            const Vec3 at = merchant->Object().Position();
-            const Vec3 counter = StageTools::OnGround(at);
-            const SphereCollider& shop = *merchant->Object().Get<SphereCollider>();
-            EXPECT_LT(glm::length(Flat(counter - shop.WorldBounds().Center())), shop.radius)
+            const Vec3 counter = StageTools::OnGround(merchant->Object().Position());
+            EXPECT_LT(glm::length(Flat(counter - VolumeMiddle(merchant->Object()))),
+                      merchant->Object().Get<SphereCollider>()->radius)
                 << "the merchant's stall keeps the hero out of his shop, seed " << seed;
             placed.emplace_back("the merchant's counter", counter);
         }
@@ -158,12 +164,11 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3, 47}, [&](PlayDriver&, uint64_t seed) {
         GameSceneManager& stage = GameSceneManager::Instance();
         const SceneObject& merchant = World::Find<InGameMerchant>()->Object();
-        const SphereCollider& volume = *merchant.Get<SphereCollider>();
         stage.OnMoveHero(stage.RoomFinder()->shopPos);
         const Vec3 landed = stage.heroActor->Position();
         EXPECT_GT(glm::length(Flat(landed - merchant.Position())), OffTheRug)
             << "the hero lands on the merchant, seed " << seed;
-        EXPECT_LT(glm::length(Flat(landed - volume.WorldBounds().Center())), volume.radius)
+        EXPECT_LT(glm::length(Flat(landed - VolumeMiddle(merchant))), merchant.Get<SphereCollider>()->radius)
             << "the hero lands outside the shop, seed " << seed;
     });
 }
@@ -421,6 +426,90 @@ TEST(DungeonStage, TheMerchantsWindowsLeaveTheHeroAndTheMerchantInView) {
         }
     };
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, look);
+}
+
+namespace {
+
+/// The share of a figure's box on the screen that the open shop window covers.
+float ShareUnderTheShop(const SceneObject& inFigure) {
+    const Widget& window = *World::FindObject("ShopWindow")->Get<Widget>();
+    const Rect box = window.Object().GetInParents<Canvas>()->RectOf(window);
+    const Rect windowOnScreen{box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+    const Rect seen = MeshesOnScreen(*World::FindObject("Lens")->Get<Camera>(), inFigure);
+    EXPECT_TRUE(seen.min.x < seen.max.x && seen.min.y < seen.max.y) << inFigure.name << " is not drawn";
+    const Vec2 covered = glm::max(seen.Intersection(windowOnScreen).Size(), Vec2{0});
+    return covered.x * covered.y / (seen.Size().x * seen.Size().y);
+}
+
+}  // namespace
+
+// Wherever the hero comes to the stall from, the shop opens where its window, on the right of the screen, leaves him
+// and the merchant in view: he steps in after the map's jump, walks straight at the merchant's volume with the keys
+// from each side where the stall does not stand in the way, and round the stall from the others; neither of them lies
+// under the window as it opens, while the camera still glides after him, nor once the camera is at rest.
+TEST(DungeonStage, TheShopOpensWithTheHeroAndTheMerchantInViewFromEverySide) {
+    constexpr float Start = 12;
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    int straight = 0, round = 0;
+    InEachDungeon(
+        {{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+            for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+            AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+            const SceneObject& shop = World::Find<InGameMerchant>()->Object();
+            const SceneObject& merchant = *shop.Find("Merchant");
+            const Vec3 volume = VolumeMiddle(shop);
+            const float radius = shop.Get<SphereCollider>()->radius;
+            const SceneObject& lens = *World::FindObject("Lens");
+            const Vec3 ahead = Normalized(Flat(lens.Forward())), right = Normalized(Flat(lens.Right()));
+            const std::pair<std::string, Vec3> pushes[] = {
+                {"W", ahead},           {"S", -ahead},          {"D", right},           {"A", -right},
+                {"W D", ahead + right}, {"W A", ahead - right}, {"S D", right - ahead}, {"S A", -ahead - right}};
+            const auto expectInView = [&] {
+                for (const float waited : {0.5f, 2.0f}) {
+                    ioDriver.Run(fmt::format("wait {}", waited));
+                    EXPECT_EQ(ShareUnderTheShop(hero.Object()), 0) << "the hero, after " << waited << " s";
+                    EXPECT_EQ(ShareUnderTheShop(merchant), 0) << "the merchant, after " << waited << " s";
+                }
+                ioDriver.Run("tap ShopCloseButton");
+                ioDriver.Run("until gone BuyButton");
+            };
+            {
+                // The map's jump from the start room, a step out of the shop and back in while the camera still
+                // glides after him, and the shop opened at once.
+                SCOPED_TRACE(fmt::format("after the map's jump, seed {}", seed));
+                GameSceneManager::Instance().OnMoveHero(GameSceneManager::Instance().RoomFinder()->shopPos);
+                ioDriver.Run("wait 0.5");
+                ioDriver.Run("walk to shop");
+                ioDriver.Run("until shown ShopOpenButton");
+                ioDriver.Run("tap ShopOpenButton");
+                ioDriver.Run("until shown BuyButton");
+                expectInView();
+            }
+            for (const auto& [keys, push] : pushes) {
+                const std::optional<Vec3> start = NavSurface::Nearest(volume - Normalized(push) * Start, 1);
+                if (!start) continue;  // a wall stands there
+                const std::optional<Vec3> reached = NavSurface::WalkToward(*start, volume);
+                const bool isStraight = reached && glm::length(Flat(*reached - volume)) < radius;
+                SCOPED_TRACE(fmt::format("from {}{}, seed {}", keys, isStraight ? "" : " round", seed));
+                hero.MoveEnforcePos(*start);
+                ioDriver.Run("wait 2");  // the camera glides after him
+                if (isStraight) {
+                    ++straight;
+                    for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("down " + std::string(key));
+                    ioDriver.Run("patience 10 until shown ShopOpenButton");
+                    for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("up " + std::string(key));
+                } else {
+                    ++round;
+                    ioDriver.Run("walk to shop");
+                    ioDriver.Run("patience 10 until shown ShopOpenButton");
+                }
+                ioDriver.Run("tap ShopOpenButton");
+                ioDriver.Run("until shown BuyButton");
+                expectInView();
+            }
+        });
+    EXPECT_GT(straight, 12) << "too few sides could be walked straight at the shop";
+    EXPECT_GT(round, 12) << "too few sides had the stall in the way";
 }
 
 namespace {

@@ -503,11 +503,16 @@ float FlatDistance(const Vec3& inFrom, const Vec3& inTo) {
     return glm::length(Flat(inTo - inFrom));
 }
 
-/// Comes within its volume, a little inside its edge, so that walking there sets it off.
-float InsideOf(const SceneObject& inThing) {
+/// Comes within its volume, a little inside its edge, so that walking there sets it off; the volume may stand off
+/// the thing's middle.
+PlayDriver::Place InsideOf(const SceneObject& inThing) {
     constexpr float Inside = 1;
+    const Vec3 thing = inThing.Position();
     const Collider* volume = inThing.Get<Collider>();
-    return volume ? std::max(volume->WorldBounds().Size().x / 2 - Inside, Inside) : Inside;
+    if (!volume) return {thing, Inside, thing};
+    const Bounds bounds = volume->WorldBounds();
+    const Vec3 middle = bounds.Center();
+    return {{middle.x, thing.y, middle.z}, std::max(bounds.Size().x / 2 - Inside, Inside), thing};
 }
 
 bool Compare(float inValue, std::string_view inComparison, float inNumber) {
@@ -791,11 +796,10 @@ void PlayDriver::CheckTalkWatch() {
             fmt::format("the hero was hit while someone talked: {} to {} hit points", *before, hp));
 }
 
-std::pair<Vec3, float> PlayDriver::PlaceOf(std::string_view inKind) {
-    const auto at = [](const Component* inThing) -> std::pair<Vec3, float> {
+PlayDriver::Place PlayDriver::PlaceOf(std::string_view inKind) {
+    const auto at = [](const Component* inThing) {
         if (!inThing) throw std::runtime_error("the stage has none");
-        const Collider* volume = inThing->Object().Get<Collider>();
-        return {volume ? volume->WorldBounds().Center() : inThing->Object().Position(), InsideOf(inThing->Object())};
+        return InsideOf(inThing->Object());
     };
     if (inKind == "stone") {
         if (!chosenStone || !chosenStone->Get<InGameMindStone>()->isActie) {
@@ -807,7 +811,7 @@ std::pair<Vec3, float> PlayDriver::PlaceOf(std::string_view inKind) {
                     chosenStone = &stone->Object();
             if (!chosenStone) throw std::runtime_error("the stage has no seal stone that stands");
         }
-        return {chosenStone->Position(), InsideOf(*chosenStone)};
+        return InsideOf(*chosenStone);
     }
     if (inKind == "buff") return at(World::Find<InGameBuffStone>());
     if (inKind == "shop") return at(World::Find<InGameMerchant>());
@@ -818,7 +822,8 @@ std::pair<Vec3, float> PlayDriver::PlaceOf(std::string_view inKind) {
             if (monster && !monster->IsDie() && monster->actorType == GameDefine::EActorType::Boss) {
                 // Within the first blow's reach, as the fight bot strikes.
                 const auto& combo = hero.unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
-                return {monster->Position(), (combo.at(0)->attackRange + monster->unitScale) * 0.8f};
+                return {monster->Position(), (combo.at(0)->attackRange + monster->unitScale) * 0.8f,
+                        monster->Position()};
             }
         throw std::runtime_error("no boss stands");
     }
@@ -947,7 +952,7 @@ void PlayDriver::WalkToPlace(std::string_view inKind) {
     AHeroActor& hero = StageHeroOrThrow();
     FightBot bot(hero, FightBot::Style::Dodging);
     // A volume sets off as the hero comes into it, so from inside, he steps out first.
-    if (const auto [place, reach] = PlaceOf(inKind);
+    if (const auto [place, reach, thing] = PlaceOf(inKind);
         inKind != "boss" && FlatDistance(hero.Position(), place) < reach + OutOf) {
         const Vec3 off = Flat(hero.Position() - place);
         const Vec3 out = place + (glm::length(off) > 0.1f ? Normalized(off) : Axis::Right) * (reach + OutOf + 1);
@@ -958,7 +963,7 @@ void PlayDriver::WalkToPlace(std::string_view inKind) {
         });
     }
     Until([&] {
-        const auto [place, reach] = PlaceOf(inKind);
+        const auto [place, reach, thing] = PlaceOf(inKind);
         if (FlatDistance(hero.Position(), place) < reach) return true;
         bot.Walk(place);
         return false;
@@ -966,7 +971,7 @@ void PlayDriver::WalkToPlace(std::string_view inKind) {
     // Face the boss, which the last steps round him may have turned the hero from.
     constexpr int TurnFrames = 3;
     for (int frame = 0; inKind == "boss" && frame < TurnFrames; ++frame) {
-        bot.Walk(PlaceOf(inKind).first);
+        bot.Walk(PlaceOf(inKind).thing);
         Step();
     }
     bot.Rest();
@@ -976,11 +981,11 @@ void PlayDriver::WalkToPlace(std::string_view inKind) {
 void PlayDriver::FightTo(std::string_view inKind) {
     const Ref<AHeroActor> hero = &StageHeroOrThrow();
     Fight(FightBot::Style::Dodging, std::numeric_limits<float>::infinity(),
-          {.place = [&] { return std::optional(PlaceOf(inKind).first); },
+          {.place = [&] { return std::optional(PlaceOf(inKind).thing); },
            .isDone =
                [&] {
-                   const auto [place, reach] = PlaceOf(inKind);
-                   return FlatDistance(hero->Position(), place) < reach && !FightBot::FoeNear(place);
+                   const auto [place, reach, thing] = PlaceOf(inKind);
+                   return FlatDistance(hero->Position(), place) < reach && !FightBot::FoeNear(thing);
                },
            .done = fmt::format("at peace by the {}", inKind)});
 }
@@ -992,8 +997,7 @@ void PlayDriver::FightUntil(bool isShown, const std::string& inTarget) {
 }
 
 void PlayDriver::ExpectNear(std::string_view inKind) {
-    const auto [place, reach] = PlaceOf(inKind);
-    if (const float away = FlatDistance(StageHeroOrThrow().Position(), place); away > JumpReach)
+    if (const float away = FlatDistance(StageHeroOrThrow().Position(), PlaceOf(inKind).thing); away > JumpReach)
         throw std::runtime_error(fmt::format("the hero stands {:.1f} units from it", away));
 }
 

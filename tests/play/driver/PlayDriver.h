@@ -12,6 +12,14 @@
 /// during which an error or a missing resource is logged, throws std::runtime_error.
 class PlayDriver {
 public:
+    /// Where the hero stands by a thing of the stage: the middle of its volume and how near that he must come, and
+    /// where the thing itself stands, round which no fight may be.
+    struct Place {
+        Vec3 at;
+        float reach;
+        Vec3 thing;
+    };
+
     PlayDriver(std::string inShotsFolder, uint64_t inSeed);
     ~PlayDriver();
 
@@ -64,9 +72,9 @@ private:
     // Commands that read what the seed made: its places, its stock, its names (docs/testing.md).
     /// Runs one of them; false when the line is none of them.
     bool RunSeedReading(const std::vector<std::string_view>& inWords);
-    /// Where a kind of thing of the stage stands (stone, buff, shop, portal, boss), and how near the hero must come
-    /// to stand by it. A seal stone is the one that the script last went to while it stands, else the nearest.
-    std::pair<Vec3, float> PlaceOf(std::string_view inKind);
+    /// Where the hero stands by a kind of thing of the stage (stone, buff, shop, portal, boss). A seal stone is the
+    /// one that the script last went to while it stands, else the nearest.
+    Place PlaceOf(std::string_view inKind);
     /// The name of the map's mark of that kind. A seal stone's is that of the stone that the script went to, else of
     /// the first standing one on the map, which becomes the stone that the script goes to.
     std::string MarkOf(std::string_view inKind);

@@ -6,11 +6,13 @@
 #include "actors/cast/ADialogActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
+#include "data/widgets/UICustomButton.h"
 #include "engine/core/Enum.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "stages/objects/InGameMerchant.h"
@@ -493,6 +495,64 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
               {"MonsterLevelLabel", "RemainSummonCountLabel", "NeedCubeLabel", "Label_Damage", "ActorName"});
         Walk(locale, {{"craft stage's pause window", "tap PauseButton; until shown ResumeButton; wait 0.5"}});
         Play("tap ResumeButton; until gone ResumeButton; tap CraftLobbyButton; until scene World; wait 1");
+    }
+}
+
+/// The battle screen's controls that a box covers: its buttons, the small map and the blessing's countdown, on any
+/// canvas drawn but the conversation's own.
+std::vector<std::string> ControlsUnder(const Rect& inBox, const Canvas* inOwn) {
+    std::vector<std::string> covered;
+    for (const Canvas* canvas : Canvas::FrontToBack()) {
+        bool isOwn = false;  // the conversation's shade has a canvas of its own below it
+        for (const SceneObject* up = &canvas->Object(); up && !isOwn; up = up->Parent()) isOwn = up == &inOwn->Object();
+        if (isOwn) continue;
+        for (const Canvas::Entry& entry : canvas->ShownWidgets()) {
+            const SceneObject& object = entry.widget->Object();
+            const bool isControl = object.Get<Button>() || object.Get<UICustomButton>() || object.name == "MapTitle" ||
+                                   object.name == "BuffRoot" ||
+                                   (object.name == "Plate" && object.Parent() && object.Parent()->name == "MapRoot");
+            if (isControl && object.IsShown() && !inBox.Intersection(canvas->RectOf(*entry.widget)).IsEmpty())
+                covered.push_back(object.name);
+        }
+    }
+    return covered;
+}
+
+TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguages) {
+    // The blessing stone's first talk in each dungeon, and the boss's in each arena, a line read and the next begun,
+    // while the goddess floats up and down.
+    for (const auto locale : Locales) {
+        Launch(locale);
+        for (const int stage : {1000, 2000, 3000, 4000, 10000, 10001, 10002, 10003}) {
+            const TStage& row = *LocalPlayer::TableManager().stageData.GetTable(stage);
+            const std::string tag = fmt::format("{} {}", locale == GameDefine::Locale::KR ? "KR" : "EN", row.mapScene);
+            LocalPlayer::Account().theater.erase(GameDefine::Theater::BuffStone);
+            EnterStage(stage);
+            Play(fmt::format("until scene {}; wait 4", row.mapScene));
+            Play(stage < 10000 ? "walk to buff" : "down W; until shown Band; up W");
+            Play("until shown Window/SkipButton; wait 1");
+            const Rect skip = BoxOf("SkipButton");
+            const Canvas* own = World::FindObject("SkipButton")->GetInParents<Canvas>();
+            std::set<std::string> covered;
+            float room = SpeakersClearance(skip);
+            Watch(locale, row.mapScene.c_str(),
+                  [&] {
+                      const std::function<void()> watching = driver.afterFrame;
+                      driver.afterFrame = [&] {
+                          watching();
+                          for (std::string& name : ControlsUnder(skip, own)) covered.insert(std::move(name));
+                          room = std::min(room, SpeakersClearance(skip));
+                      };
+                      Play("wait 1; key Return; wait 2.5");
+                      driver.afterFrame = watching;
+                  },
+                  {"SkipButton", "Line"});
+            for (const std::string& name : covered) ADD_FAILURE() << tag << ": the skip button covers " << name;
+            EXPECT_GE(room, 24) << tag << ": the skip button crowds a speaker";
+            if (std::getenv("LAYOUT_SHOTS"))
+                Play(fmt::format("shot {}_talk_{}", locale == GameDefine::Locale::KR ? "kr" : "en", row.mapScene));
+            LeaveStage();
+        }
     }
 }
 

@@ -475,18 +475,21 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
                   Play("until scene Craft; wait 2");
                   ASSERT_TRUE(IsShown("SkipButton")) << "the first visit's talk";
                   // The conversation's shade lies over the panel, yet both must read: its skip button stands clear
-                  // of the panel, and with room to spare of the speakers, whose wings rise and fall as they float.
+                  // of the panel, and with room to spare of the speakers, whose wings rise and fall as they float;
+                  // the speakers, the goddess's halo and all, stay under the panel.
                   const Rect skip = BoxOf("SkipButton"), panel = BoxOf("MonsterCraft");
                   EXPECT_TRUE(skip.Intersection(panel).IsEmpty()) << "the skip button covers the craft panel";
-                  float room = SpeakersClearance(skip);
+                  float room = SpeakersClearance(skip), below = SpeakersClearance(panel);
                   const std::function<void()> watching = driver.afterFrame;
                   driver.afterFrame = [&] {
                       watching();
                       room = std::min(room, SpeakersClearance(skip));
+                      below = std::min(below, SpeakersClearance(panel));
                   };
                   Play("wait 1; key Return; wait 2.5");
                   driver.afterFrame = watching;
                   EXPECT_GE(room, 24) << "the skip button crowds a speaker";
+                  EXPECT_GT(below, 0) << "a speaker reaches over the craft panel";
                   Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1");
                   Play(
                       "tap SummonButton; wait 2; tap MonsterLevelUpButton; wait 2; tap MonsterLevelUpButton; "

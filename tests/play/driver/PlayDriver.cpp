@@ -12,6 +12,7 @@
 #include "data/helpers/DropFunctions.h"
 #include "data/records/LocalDataSetting.h"
 #include "data/services/LocaleManager.h"
+#include "data/tables/TRelic.h"
 #include "data/tables/TSkill.h"
 #include "data/tables/TWeapon.h"
 #include "engine/Engine.h"
@@ -40,6 +41,7 @@
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/pause/UIInGameSkillChange.h"
 #include "ui/ingame/pause/UIInGameWeaponChange.h"
+#include "ui/ingame/shop/UIInGameShop.h"
 #include "voxel/model/DefaultModel.h"
 
 namespace {
@@ -429,6 +431,11 @@ float PlayDriver::RunNumber(std::string_view inField) const {
         value = count(run.equipWeaponCube, [](int inID) { return inID != 0; });
     } else if (inField == "relics") {
         value = count(run.relicItems, [](bool inOwned) { return inOwned; });
+    } else if (inField == "heldRelicsOnSale") {
+        // The stock is drawn as the stage starts: a relic found since then and bought adds none.
+        if (const UIInGameShop* shop = World::Find<UIInGameShop>())
+            for (const int id : shop->RelicsInStock())
+                value += LocalPlayer::Run().relicItems[LocalPlayer::TableManager().relicData[id]->relicType];
     } else if (inField == "combatStone" || inField == "guardStone") {
         value = static_cast<float>(
             run.mindStoneLevel[inField == "combatStone" ? GameDefine::MindStone::Red : GameDefine::MindStone::Blue]);

@@ -156,6 +156,13 @@ void UIInGameShop::OnConfirmBuyItem() {
     UIInGameManager::Instance().UpdateWallet();
 }
 
+std::vector<int> UIInGameShop::RelicsInStock() const {
+    std::vector<int> relics;
+    for (const ShopItem& item : shopItems)
+        if (item.itemData.itemType == GameDefine::ItemType::Relic) relics.push_back(item.itemData.itemID);
+    return relics;
+}
+
 void UIInGameShop::OnShowRelicRemove() {
     removeRelic->ShowRemoveRelic(shopItemTable->removeRelicPrice);
 }

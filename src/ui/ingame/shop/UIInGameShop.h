@@ -31,6 +31,9 @@ public:
     void KeepBubblesLeftOf(float inEdge) const;
     /// The merchant refuses when the run has less gold.
     bool CanPay(int inPrice) const;
+    /// The relic rows among the goods. They are drawn from those the run lacks as the stage starts, so the hero may
+    /// find one of them before he buys it.
+    std::vector<int> RelicsInStock() const;
 
 private:
     struct ShopItem {

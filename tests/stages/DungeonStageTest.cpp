@@ -110,8 +110,8 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
                 << "the merchant's stall keeps the hero out of his shop, seed " << seed;
             placed.emplace_back("the merchant's counter", counter);
         }
-        // So do the stones, which the hero walks round: the floor nearest each must be reached, and lie within its
-        // volume.
+        // So do the stones and the chests, which the hero walks round: the floor nearest each must be reached, and lie
+        // within its volume.
         const auto beside = [&](const char* inWhat, const SceneObject& inStone) {
             const Vec3 at = inStone.Position();
             const Vec3 foot = StageTools::OnGround(at);
@@ -123,7 +123,7 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
             beside("the buff stone", stone->Object());
         for (const InGameMindStone* stone : World::FindAll<InGameMindStone>()) beside("a seal stone", stone->Object());
         for (const ItemChest* chest : World::FindAll<ItemChest>())
-            if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
+            if (chest->Object().IsShown()) beside("a chest", chest->Object());
         for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
             for (const float x : {-Scatter, Scatter})
                 for (const float z : {-Scatter, Scatter})
@@ -464,10 +464,11 @@ TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
         int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
         int walked = 0;
         for (const auto& [from, key, start] : walks) {
-            // A walk that a wall stops before the chest is left out.
+            // A walk that a wall stops before the chest's volume is left out; the chest itself stops him beside it.
             const Vec3 spot = chest->Object().Position() + start;
             const std::optional<Vec3> reached = NavSurface::WalkToward(spot, chest->Object().Position());
-            if (!NavSurface::Nearest(spot, 0.5f) || !reached || Distance(*reached, chest->Object().Position()) > 1)
+            if (!NavSurface::Nearest(spot, 0.5f) || !reached ||
+                Distance(*reached, chest->Object().Position()) > chest->Object().Get<SphereCollider>()->radius)
                 continue;
             ++walked;
             chest->SetChest({2});

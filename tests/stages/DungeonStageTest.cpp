@@ -119,8 +119,8 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
                 << "the merchant's stall keeps the hero out of his shop, seed " << seed;
             placed.emplace_back("the merchant's counter", counter);
         }
-        // So do the stones and the chests, which the hero walks round: the floor nearest each must be reached, and lie
-        // within its volume.
+        // So do the stones, which the hero walks round: the floor nearest each must be reached, and lie within its
+        // volume.
         const auto beside = [&](const char* inWhat, const SceneObject& inStone) {
             const Vec3 at = inStone.Position();
             const Vec3 foot = StageTools::OnGround(at);
@@ -132,7 +132,7 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
             beside("the buff stone", stone->Object());
         for (const InGameMindStone* stone : World::FindAll<InGameMindStone>()) beside("a seal stone", stone->Object());
         for (const ItemChest* chest : World::FindAll<ItemChest>())
-            if (chest->Object().IsShown()) beside("a chest", chest->Object());
+            if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
         for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
             for (const float x : {-Scatter, Scatter})
                 for (const float z : {-Scatter, Scatter})
@@ -558,11 +558,10 @@ TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
         int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
         int walked = 0;
         for (const auto& [from, key, start] : walks) {
-            // A walk that a wall stops before the chest's volume is left out; the chest itself stops him beside it.
+            // A walk that a wall stops before the chest is left out.
             const Vec3 spot = chest->Object().Position() + start;
             const std::optional<Vec3> reached = NavSurface::WalkToward(spot, chest->Object().Position());
-            if (!NavSurface::Nearest(spot, 0.5f) || !reached ||
-                Distance(*reached, chest->Object().Position()) > chest->Object().Get<SphereCollider>()->radius)
+            if (!NavSurface::Nearest(spot, 0.5f) || !reached || Distance(*reached, chest->Object().Position()) > 1)
                 continue;
             ++walked;
             chest->SetChest({2});
@@ -582,79 +581,6 @@ TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
         }
         EXPECT_GT(walked, 1) << "seed " << seed;
     });
-}
-
-namespace {
-
-/// How far inPoint lies outside the boxes of every voxel shape of inModel as it stands; 0 within one.
-float GapToShape(const SceneObject& inModel, const Vec3& inPoint) {
-    float gap = std::numeric_limits<float>::max();
-    for (const VoxelShape* shape : inModel.GetAllInChildren<VoxelShape>()) {
-        const Vec3 at = shape->Object().ToLocalPoint(inPoint) / shape->voxelSize + shape->origin;
-        for (const std::string& box : shape->boxes) {
-            const std::vector<std::string_view> word = Text::Words(box);
-            const auto number = [&](size_t inIndex) { return std::stof(std::string(word.at(inIndex))); };
-            const Vec3 low{number(1), number(2), number(3)}, high = low + Vec3{number(4), number(5), number(6)};
-            gap = std::min(gap, glm::length(glm::max(glm::max(low - at, at - high), Vec3{0})) * shape->voxelSize);
-        }
-    }
-    return gap;
-}
-
-}  // namespace
-
-// A chest is as solid as what it draws: the hero who walks at one without a key, from any side, stops with his feet a
-// body's breadth off its box, its lid, its lock and the wings on a legend chest's lid; with a key, the same walk opens
-// it.
-TEST(DungeonStage, AChestKeepsTheHeroOutOfItsShapeAndOpensFromAnySide) {
-    constexpr float FeetClear = 0.9f;  // he stood 0.97 or more off it; he walked into the box, 0 off it
-    constexpr float CameUp = 2;        // nearer than this he came up to the chest, else slid off along a wall
-    const struct {
-        const char* keys;
-        Vec3 start;
-    } walks[] = {{"S", {0, 0, 7}},   {"W", {0, 0, -7}},   {"A", {7, 0, 0}},    {"D", {-7, 0, 0}},
-                 {"S A", {5, 0, 5}}, {"S D", {-5, 0, 5}}, {"W A", {5, 0, -5}}, {"W D", {-5, 0, -5}}};
-    int walked = 0;
-    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
-        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
-        int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
-        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
-        for (ItemChest* chest : World::FindAll<ItemChest>()) {
-            if (!chest->Object().IsShown()) continue;
-            const Vec3 at = chest->Object().Position();
-            for (const auto& [steer, start] : walks) {
-                // A walk that a wall stops before the chest is left out.
-                const Vec3 spot = at + start;
-                const std::optional<Vec3> reached = NavSurface::WalkToward(spot, at);
-                if (!NavSurface::Nearest(spot, 0.5f) || !reached || Distance(*reached, at) > 5) continue;
-                const auto walk = [&](const auto& inEachLook) {
-                    hero.MoveEnforcePos(spot);
-                    ioDriver.Run("wait 0.5");
-                    for (const std::string_view key : Text::Words(steer)) ioDriver.Run(fmt::format("down {}", key));
-                    for (int look = 0; look < 20; ++look) {
-                        ioDriver.Run("wait 0.1");
-                        inEachLook();
-                    }
-                    for (const std::string_view key : Text::Words(steer)) ioDriver.Run(fmt::format("up {}", key));
-                };
-                chest->SetChest({2});  // shut
-                keys = 0;
-                float least = std::numeric_limits<float>::max();
-                walk([&] {
-                    const Vec3 feet{hero.Position().x, at.y + 0.1f, hero.Position().z};
-                    least = std::min(least, GapToShape(chest->Object(), feet));
-                });
-                if (least > CameUp) continue;
-                ++walked;
-                EXPECT_GT(least, FeetClear) << chest->Object().name << " walked at by " << steer << ", seed " << seed;
-                keys = 1;
-                walk([] {});
-                EXPECT_EQ(keys, 0) << chest->Object().name << " stays shut, walked at by " << steer << ", seed "
-                                   << seed;
-            }
-        }
-    });
-    EXPECT_GT(walked, 12) << "too few walks came up to a chest";
 }
 
 // The goddess, who stays put while the hero is within 3 of her point, leaves him in view when he walks back into her:

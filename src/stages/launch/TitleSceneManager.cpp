@@ -41,6 +41,12 @@ void TitleSceneManager::StartGame() {
 }
 
 void TitleSceneManager::OnReset() {
+    // One stray tap must not wipe a whole account: the player says yes first.
+    constexpr int EraseQuestion = 973000;
+    UIDialog::Instance().ShowOkCancelMessage(EraseQuestion, [this] { EraseAccount(); });
+}
+
+void TitleSceneManager::EraseAccount() {
     Preferences::DeleteAll();
     const std::string account = LocalDataSetting::AccountFile();
     if (Files::Exists(account) && !Files::Delete(account)) Log::Error("Could not delete {}", account);

@@ -18,8 +18,10 @@ private:
     Routine Cor_Start();
     void OnStartBtn();
     void StartGame();
-    /// Wipes the account and the preferences, and quits.
+    /// Asks whether to wipe the account.
     void OnReset();
+    /// Wipes the account and the preferences, and quits.
+    void EraseAccount();
 
     std::vector<Ref<LoadByNameActor>> actors;
     Ref<Button> startButton;

@@ -180,6 +180,9 @@ void PlayDriver::Run(std::string_view inLine) {
         Until([&] { return Matches(from(2)).empty(); });
     } else if (command == "expect" && words.size() == 3 && words[1] == "file") {
         ExpectFile(std::string(words[2]));
+    } else if (command == "expect" && words.size() == 4 && words[1] == "no" && words[2] == "file") {
+        if (Files::Exists(Application::DataFolder() + "/" + std::string(words[3])))
+            throw std::runtime_error("the data folder still holds it");
     } else if (command == "expect" && words.size() >= 4 && words[1] == "hero") {
         ExpectHero(words[2], from(3));
     } else if (command == "expect") {

@@ -516,13 +516,15 @@ namespace {
 
 /// The share of the hero's pixels on the screen that inCover leaves in view: what changes when he is drawn or not,
 /// with inCover drawn and without it. A faint cover leaves his pixels changing, so it counts as leaving him in view.
-double HeroShareLeftInView(const SceneObject& inCover) {
+/// inPart, when given, counts that part of him alone.
+double HeroShareLeftInView(const SceneObject& inCover, const char* inPart = nullptr) {
     constexpr Vec2i Size{640, 360};
     Renderer renderer(false);
     const auto show = [](const SceneObject& inObject, bool inIsShown) {
         for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
     };
-    const SceneObject& hero = GameSceneManager::Instance().heroActor->Object();
+    const SceneObject& whole = GameSceneManager::Instance().heroActor->Object();
+    const SceneObject& hero = inPart ? *whole.Find(inPart) : whole;
     const auto heroPixels = [&] {
         const std::vector<Color32> with = renderer.Capture(Size, 0);
         show(hero, false);
@@ -815,6 +817,8 @@ double ShareFaded(const SceneObject& inPiece) {
 TEST(DungeonStage, TheStallFadesBeforeTheHeroAndStaysWholeWhileHeTrades) {
     constexpr double LeftInView = 0.6, FadedWhileTrading = 0.02;
     constexpr float Beyond = 8, BeforeTheRug = 6;  // from the merchant; the counter's back stands 4.25 behind him
+    constexpr float BesideTheEnd = 6.8f;           // from the merchant: just off the stall's solid end
+    constexpr double HeadLeftInView = 0.995;       // hung outside its pole, the lantern hid 0.8% of his head there
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     InEachDungeon(
         {{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
@@ -853,6 +857,22 @@ TEST(DungeonStage, TheStallFadesBeforeTheHeroAndStaysWholeWhileHeTrades) {
             }
             hold(-back, false);
             EXPECT_GT(least, LeftInView) << "behind the stall, seed " << seed;
+
+            // Walked round the stall's left end from beyond it to before the rug, past its front pole and lantern
+            // beside the left crate, he keeps his head and hair in view.
+            const std::optional<Vec3> behindTheEnd =
+                NavSurface::Nearest(Vec3(stall.WorldMatrix() * Vec4(-BesideTheEnd, 0, Beyond, 1)), 1);
+            ASSERT_TRUE(behindTheEnd) << "no floor beyond the stall's left end, seed " << seed;
+            hero.MoveEnforcePos(*behindTheEnd);
+            ioDriver.Run("wait 2");
+            hold(-back, true);
+            double headLeast = 1;
+            for (int look = 0; look < 15; ++look) {
+                ioDriver.Run("wait 0.1");
+                headLeast = std::min(headLeast, HeroShareLeftInView(stall, "Head"));
+            }
+            hold(-back, false);
+            EXPECT_GT(headLeast, HeadLeftInView) << "round the stall's left end, seed " << seed;
 
             for (const std::string arrival : {"after the jump", "walked up", "before the rug"}) {
                 if (arrival == "after the jump")

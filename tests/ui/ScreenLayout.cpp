@@ -135,20 +135,6 @@ bool IsOnAPlate(const std::vector<Shown>& inShown, size_t inLabel, size_t inOthe
     return false;
 }
 
-/// Where a label's letters go, in its canvas's units, as Label::Paint lays them.
-Rect TextBox(Label& ioLabel, const Canvas& inCanvas) {
-    const Vec2 printed = ioLabel.PrintedSize();
-    const Rect local = ioLabel.LocalRect(), box = inCanvas.RectOf(ioLabel);
-    const Vec2 scale{local.Size().x > 0 ? box.Size().x / local.Size().x : 1,
-                     local.Size().y > 0 ? box.Size().y / local.Size().y : 1};
-    const Vec2 share{ioLabel.align == Label::Align::Pivot ? PivotShare(ioLabel.pivot).x
-                                                          : float(int(ioLabel.align) - int(Label::Align::Left)) / 2,
-                     PivotShare(ioLabel.pivot).y};
-    const float left = (ioLabel.size.x - printed.x) * share.x, top = (ioLabel.size.y - printed.y) * (1 - share.y);
-    const Vec2 min{left, ioLabel.size.y - top - printed.y};
-    return {box.min + min * scale, box.min + (min + printed) * scale};
-}
-
 std::string NameOf(const SceneObject& inObject, const Label* inLabel) {
     std::string name = inObject.Path();
     if (inLabel) name += " \"" + inLabel->PlainText() + "\"";
@@ -199,6 +185,23 @@ float SegmentToBox(Vec2 inFrom, Vec2 inTo, const Rect& inBox) {
 }
 
 }  // namespace
+
+Rect TextBox(Label& ioLabel, const Canvas& inCanvas) {
+    const Vec2 printed = ioLabel.PrintedSize();
+    const Rect local = ioLabel.LocalRect(), box = inCanvas.RectOf(ioLabel);
+    const Vec2 scale{local.Size().x > 0 ? box.Size().x / local.Size().x : 1,
+                     local.Size().y > 0 ? box.Size().y / local.Size().y : 1};
+    const Vec2 share{ioLabel.align == Label::Align::Pivot ? PivotShare(ioLabel.pivot).x
+                                                          : float(int(ioLabel.align) - int(Label::Align::Left)) / 2,
+                     PivotShare(ioLabel.pivot).y};
+    const float left = (ioLabel.size.x - printed.x) * share.x, top = (ioLabel.size.y - printed.y) * (1 - share.y);
+    const Vec2 min{left, ioLabel.size.y - top - printed.y};
+    return {box.min + min * scale, box.min + (min + printed) * scale};
+}
+
+Rect TextOnCanvas(Label& ioLabel) {
+    return TextBox(ioLabel, *ioLabel.Object().GetInParents<Canvas>());
+}
 
 float SpeakersClearance(const Rect& inBox) {
     const SceneObject* eye = World::FindObject("SpeakerCamera");

@@ -10,6 +10,7 @@
 #include "engine/core/Enum.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
+#include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
@@ -565,8 +567,30 @@ TEST_F(ScreenLayout, TheIntroAndTheEndingInBothLanguages) {
     for (const auto locale : Locales) {
         Launch(locale);
         World::LoadScene("Intro");
-        Watch(locale, "intro", fmt::format("until scene Intro; {0}; {0}; {0}; until scene Title", Skip),
+        // What the kid says as the portal pulls him in floats clear of his hair, however the pull lifts him.
+        float room = std::numeric_limits<float>::max();
+        const auto watchBubbles = [&] {
+            for (const UISimpleConversationSlot* bubble : World::FindAll<UISimpleConversationSlot>()) {
+                const SceneObject* pop = bubble->Object().Find("Pop");
+                if (!bubble->Object().IsShown() || !pop || !pop->IsShown() || !Camera::Main()) continue;
+                const Rect plate = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                for (const AActorBase* actor : World::FindAll<AActorBase>())
+                    if (actor->actorIdx == bubble->idx)
+                        room = std::min(room, MeshClearance(*Camera::Main(), actor->Object(), plate));
+            }
+        };
+        Watch(locale, "intro",
+              [&] {
+                  const std::function<void()> watching = driver.afterFrame;
+                  driver.afterFrame = [&] {
+                      watching();
+                      watchBubbles();
+                  };
+                  Play(fmt::format("until scene Intro; {0}; {0}; {0}; until scene Title", Skip));
+                  driver.afterFrame = watching;
+              },
               {"Line", "Words"});
+        EXPECT_GE(room, 8) << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " intro: a bubble crowds its speaker";
         EnterStage(10004);
         // The last scene's lines cannot be skipped: each is tapped on, up to the end's own screen.
         Watch(locale, "ending",

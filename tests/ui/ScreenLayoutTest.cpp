@@ -476,6 +476,7 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
             if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) boss = monster;
         ASSERT_TRUE(boss) << scene;
         AHeroActor& hero = StageHero();
+        const Rect bar = BoxOf("BossHp");
         // A long fight's count on the boss; the hero, whose health runs to a few thousand, takes a flurry.
         for (int blow = 0; blow < 120; ++blow) Hub().DamageHit(boss, 90, GameDefine::Damage::Normal);
         Hub().DamageHit(boss, 4681, GameDefine::Damage::ElecticShock);
@@ -500,6 +501,14 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
                             EXPECT_FALSE(crosses(texts[a].second, texts[b].second))
                                 << scene << " at frame " << frame << ": " << texts[a].first << " on " << texts[b].first;
                         }
+                // Its critical mark lies behind the number alone.
+                for (size_t a = 1; a < texts.size() && numbers[one].mark; ++a)
+                    EXPECT_FALSE(crosses(texts[a].second, *numbers[one].mark))
+                        << scene << " at frame " << frame << ": its critical mark under " << texts[a].first;
+                // And it stays clear of the boss's bar.
+                for (const auto& [text, box] : texts)
+                    EXPECT_FALSE(crosses(box, bar))
+                        << scene << " at frame " << frame << ": " << text << " under the bar";
                 for (size_t other = 0; other < numbers.size(); ++other) {
                     if (other == one) continue;
                     for (const auto& [text, box] : texts) {

@@ -135,20 +135,6 @@ bool IsOnAPlate(const std::vector<Shown>& inShown, size_t inLabel, size_t inOthe
     return false;
 }
 
-/// Where a label's letters go, in its canvas's units, as Label::Paint lays them.
-Rect TextBox(Label& ioLabel, const Canvas& inCanvas) {
-    const Vec2 printed = ioLabel.PrintedSize();
-    const Rect local = ioLabel.LocalRect(), box = inCanvas.RectOf(ioLabel);
-    const Vec2 scale{local.Size().x > 0 ? box.Size().x / local.Size().x : 1,
-                     local.Size().y > 0 ? box.Size().y / local.Size().y : 1};
-    const Vec2 share{ioLabel.align == Label::Align::Pivot ? PivotShare(ioLabel.pivot).x
-                                                          : float(int(ioLabel.align) - int(Label::Align::Left)) / 2,
-                     PivotShare(ioLabel.pivot).y};
-    const float left = (ioLabel.size.x - printed.x) * share.x, top = (ioLabel.size.y - printed.y) * (1 - share.y);
-    const Vec2 min{left, ioLabel.size.y - top - printed.y};
-    return {box.min + min * scale, box.min + (min + printed) * scale};
-}
-
 std::string NameOf(const SceneObject& inObject, const Label* inLabel) {
     std::string name = inObject.Path();
     if (inLabel) name += " \"" + inLabel->PlainText() + "\"";
@@ -200,28 +186,49 @@ float SegmentToBox(Vec2 inFrom, Vec2 inTo, const Rect& inBox) {
 
 }  // namespace
 
+Rect TextBox(Label& ioLabel, const Canvas& inCanvas) {
+    const Vec2 printed = ioLabel.PrintedSize();
+    const Rect local = ioLabel.LocalRect(), box = inCanvas.RectOf(ioLabel);
+    const Vec2 scale{local.Size().x > 0 ? box.Size().x / local.Size().x : 1,
+                     local.Size().y > 0 ? box.Size().y / local.Size().y : 1};
+    const Vec2 share{ioLabel.align == Label::Align::Pivot ? PivotShare(ioLabel.pivot).x
+                                                          : float(int(ioLabel.align) - int(Label::Align::Left)) / 2,
+                     PivotShare(ioLabel.pivot).y};
+    const float left = (ioLabel.size.x - printed.x) * share.x, top = (ioLabel.size.y - printed.y) * (1 - share.y);
+    const Vec2 min{left, ioLabel.size.y - top - printed.y};
+    return {box.min + min * scale, box.min + (min + printed) * scale};
+}
+
+Rect TextOnCanvas(Label& ioLabel) {
+    return TextBox(ioLabel, *ioLabel.Object().GetInParents<Canvas>());
+}
+
+float MeshClearance(const Camera& inCamera, const SceneObject& inObject, const Rect& inBox) {
+    const Rect box{inBox.min + ScreenSize / 2.0f, inBox.max + ScreenSize / 2.0f};
+    float least = std::numeric_limits<float>::max();
+    for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        const Mesh& mesh = *renderer->mesh;
+        const Mat4& placement = renderer->Object().WorldMatrix();
+        std::vector<Vec2> drawn;
+        drawn.reserve(mesh.vertices.size());
+        for (const Vec3& vertex : mesh.vertices)
+            drawn.emplace_back(inCamera.WorldToScreen(Vec3(placement * Vec4(vertex, 1))));
+        for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+            for (size_t side = 0; side < 3; ++side)
+                least = std::min(least, SegmentToBox(drawn[size_t(mesh.triangles[i + side])],
+                                                     drawn[size_t(mesh.triangles[i + (side + 1) % 3])], box));
+    }
+    return least;
+}
+
 float SpeakersClearance(const Rect& inBox) {
     const SceneObject* eye = World::FindObject("SpeakerCamera");
     if (!eye || !eye->IsShown() || !eye->Get<Camera>()) return std::numeric_limits<float>::max();
-    const Camera& camera = *eye->Get<Camera>();
-    const Rect box{inBox.min + ScreenSize / 2.0f, inBox.max + ScreenSize / 2.0f};
     float least = std::numeric_limits<float>::max();
     for (const char* name : {"Speaker1", "Speaker2"}) {
         const SceneObject* speaker = World::FindObject(name);
-        if (!speaker || !speaker->IsShown()) continue;
-        for (const MeshRenderer* renderer : speaker->GetAllInChildren<MeshRenderer>()) {
-            if (!renderer->mesh || !renderer->Object().IsShown()) continue;
-            const Mesh& mesh = *renderer->mesh;
-            const Mat4& placement = renderer->Object().WorldMatrix();
-            std::vector<Vec2> drawn;
-            drawn.reserve(mesh.vertices.size());
-            for (const Vec3& vertex : mesh.vertices)
-                drawn.emplace_back(camera.WorldToScreen(Vec3(placement * Vec4(vertex, 1))));
-            for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
-                for (size_t side = 0; side < 3; ++side)
-                    least = std::min(least, SegmentToBox(drawn[size_t(mesh.triangles[i + side])],
-                                                         drawn[size_t(mesh.triangles[i + (side + 1) % 3])], box));
-        }
+        if (speaker && speaker->IsShown()) least = std::min(least, MeshClearance(*eye->Get<Camera>(), *speaker, inBox));
     }
     return least;
 }

@@ -28,6 +28,18 @@
 ///   the screen, and keeps to the rules above.
 std::vector<std::string> ScreenLayoutFaults();
 
+class Camera;
+class Canvas;
+class Label;
+
+/// Where a label's letters go, in its canvas's units, as it lays them out.
+Rect TextBox(Label& ioLabel, const Canvas& inCanvas);
+Rect TextOnCanvas(Label& ioLabel);
+
+/// The least room, in screen points, between a box on a canvas and what a camera draws of the meshes below an object;
+/// 0 where they meet.
+float MeshClearance(const Camera& inCamera, const SceneObject& inObject, const Rect& inBox);
+
 /// The least room, in screen points, between a box on a canvas and what the conversation's speakers draw; 0 where they
 /// meet, and the highest float while no conversation is shown.
 float SpeakersClearance(const Rect& inBox);

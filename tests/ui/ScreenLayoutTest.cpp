@@ -3,6 +3,7 @@
 #include <set>
 
 #include "actors/AHeroActor.h"
+#include "actors/AMonsterActor.h"
 #include "actors/cast/ADialogActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Enum.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -17,6 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
+#include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
@@ -26,6 +29,7 @@
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/floating/UIDamageHud.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
@@ -437,6 +441,93 @@ TEST_F(ScreenLayout, FightsInBothLanguages) {
     }
 }
 
+/// The letters of a shown damage number's lines, and the box of its critical mark when shown.
+struct NumberParts {
+    std::vector<std::pair<std::string, Rect>> texts;  // the number, the damage over time, the count and its word
+    std::optional<Rect> mark;
+};
+NumberParts PartsOf(const UIDamageHud& inNumber) {
+    NumberParts parts;
+    for (const char* name : {"Label_Damage", "Label_AddDamage", "HitLabel", "HitLabel/Unit"}) {
+        Label& label = *inNumber.Object().Find(name)->Get<Label>();
+        if (label.Object().IsShown()) parts.texts.emplace_back(label.PlainText(), TextOnCanvas(label));
+    }
+    const SceneObject& mark = *inNumber.Object().Find("CriMark");
+    if (mark.IsShown()) parts.mark = mark.GetInParents<Canvas>()->RectOf(*mark.Get<Widget>());
+    return parts;
+}
+
+// The boss's numbers have one place on the screen, over the hero as he fights at the boss: when both are hit at once,
+// each by several blows, one of them critical, and both take damage over time, the two numbers read apart from their
+// pop to their fade, and so do the lines of each, in every arena.
+TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) {
+    constexpr float Apart = 6;
+    const auto near = [](const Rect& inA, const Rect& inB, float inRoom) {
+        return !Rect{inA.min - Vec2(inRoom), inA.max + Vec2(inRoom)}.Intersection(inB).IsEmpty();
+    };
+    const auto crosses = [&](const Rect& inA, const Rect& inB) { return near(inA, inB, -1); };
+    Launch(GameDefine::Locale::KR);
+    for (const int stage : {10000, 10001, 10002, 10003}) {
+        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+        EnterStage(stage);
+        Play(fmt::format("until scene {}; fight until shown BossHp; fight for 3; walk to boss", scene));
+        AMonsterActor* boss = nullptr;
+        for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
+            if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) boss = monster;
+        ASSERT_TRUE(boss) << scene;
+        AHeroActor& hero = StageHero();
+        const Rect bar = BoxOf("BossHp");
+        // A long fight's count on the boss; the hero, whose health runs to a few thousand, takes a flurry.
+        for (int blow = 0; blow < 120; ++blow) Hub().DamageHit(boss, 90, GameDefine::Damage::Normal);
+        Hub().DamageHit(boss, 4681, GameDefine::Damage::ElecticShock);
+        Hub().DamageHit(boss, 1049, GameDefine::Damage::Cri);
+        for (int blow = 0; blow < 6; ++blow) Hub().DamageHit(&hero, 150, GameDefine::Damage::Normal);
+        Hub().DamageHit(&hero, 73, GameDefine::Damage::Burn);
+        Hub().DamageHit(&hero, 320, GameDefine::Damage::Cri);
+        int frames = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Play("wait 0.016");
+            std::vector<NumberParts> numbers;
+            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                if (number->Object().IsShown() && (number->idx == boss->actorIdx || number->idx == hero.actorIdx))
+                    numbers.push_back(PartsOf(*number));
+            if (numbers.size() < 2) break;
+            ++frames;
+            for (size_t one = 0; one < numbers.size(); ++one) {
+                const auto& texts = numbers[one].texts;
+                for (size_t a = 0; a < texts.size(); ++a)
+                    for (size_t b = a + 1; b < texts.size(); ++b)
+                        if (a != 2 || b != 3) {  // but the count and its word, put beside it
+                            EXPECT_FALSE(crosses(texts[a].second, texts[b].second))
+                                << scene << " at frame " << frame << ": " << texts[a].first << " on " << texts[b].first;
+                        }
+                // Its critical mark lies behind the number alone.
+                for (size_t a = 1; a < texts.size() && numbers[one].mark; ++a)
+                    EXPECT_FALSE(crosses(texts[a].second, *numbers[one].mark))
+                        << scene << " at frame " << frame << ": its critical mark under " << texts[a].first;
+                // And it stays clear of the boss's bar.
+                for (const auto& [text, box] : texts)
+                    EXPECT_FALSE(crosses(box, bar))
+                        << scene << " at frame " << frame << ": " << text << " under the bar";
+                for (size_t other = 0; other < numbers.size(); ++other) {
+                    if (other == one) continue;
+                    for (const auto& [text, box] : texts) {
+                        for (const auto& [otherText, otherBox] : numbers[other].texts)
+                            EXPECT_FALSE(near(box, otherBox, Apart))
+                                << scene << " at frame " << frame << ": " << text << " by " << otherText;
+                        if (numbers[other].mark) {
+                            EXPECT_FALSE(crosses(box, *numbers[other].mark))
+                                << scene << " at frame " << frame << ": a critical mark on " << text;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(frames, 30) << scene << ": the two numbers are shown together";
+        LeaveStage();
+    }
+}
+
 TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
     for (const auto locale : Locales) {
         Launch(locale);
@@ -565,8 +656,30 @@ TEST_F(ScreenLayout, TheIntroAndTheEndingInBothLanguages) {
     for (const auto locale : Locales) {
         Launch(locale);
         World::LoadScene("Intro");
-        Watch(locale, "intro", fmt::format("until scene Intro; {0}; {0}; {0}; until scene Title", Skip),
+        // What the kid says as the portal pulls him in floats clear of his hair, however the pull lifts him.
+        float room = std::numeric_limits<float>::max();
+        const auto watchBubbles = [&] {
+            for (const UISimpleConversationSlot* bubble : World::FindAll<UISimpleConversationSlot>()) {
+                const SceneObject* pop = bubble->Object().Find("Pop");
+                if (!bubble->Object().IsShown() || !pop || !pop->IsShown() || !Camera::Main()) continue;
+                const Rect plate = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                for (const AActorBase* actor : World::FindAll<AActorBase>())
+                    if (actor->actorIdx == bubble->idx)
+                        room = std::min(room, MeshClearance(*Camera::Main(), actor->Object(), plate));
+            }
+        };
+        Watch(locale, "intro",
+              [&] {
+                  const std::function<void()> watching = driver.afterFrame;
+                  driver.afterFrame = [&] {
+                      watching();
+                      watchBubbles();
+                  };
+                  Play(fmt::format("until scene Intro; {0}; {0}; {0}; until scene Title", Skip));
+                  driver.afterFrame = watching;
+              },
               {"Line", "Words"});
+        EXPECT_GE(room, 8) << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " intro: a bubble crowds its speaker";
         EnterStage(10004);
         // The last scene's lines cannot be skipped: each is tapped on, up to the end's own screen.
         Watch(locale, "ending",

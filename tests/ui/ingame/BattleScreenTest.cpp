@@ -16,9 +16,14 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
+#include "stages/theater/BubblePool.h"
+#include "stages/theater/TheaterManager.h"
 #include "tests/play/driver/PlaySteps.h"
+#include "tests/ui/ScreenLayout.h"
 #include "ui/ingame/UIInGameAllyHud.h"
+#include "ui/ingame/UIInGameEnemyHud.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/ResultWindow.h"
@@ -135,6 +140,28 @@ TEST_F(BattleScreen, AKeyStruckAsResumeIsLetGoReachesTheBattleButtons) {
 Rect RectOnCanvas(const SceneObject& inObject) {
     const Widget& widget = *inObject.Get<Widget>();
     return widget.Object().GetInParents<Canvas>()->RectOf(widget);
+}
+
+// The hero calls out a skill's name as he uses it, in a foe's face: a foe as tall as he is, standing where he stands,
+// keeps his name and bar in sight under what the hero says.
+TEST_F(BattleScreen, ASkillsNameCalledOutStandsClearOfTheNameOfAFoeBesideTheHero) {
+    Enter();
+    ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();  // what the stage's actors say
+    Play("wait 0.1");
+    Hub().enemyHud->UpdateHp(*hero);  // the foe's bar and name, over the hero's own point
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), hero, "수호 칼날");
+    Play("wait 0.5");
+    const SceneObject* bar = nullptr;
+    for (const UIActorHpHud* shown : World::FindAll<UIActorHpHud>())
+        if (shown->Object().IsShown() && shown->actorIdx == hero->actorIdx) bar = &shown->Object();
+    const BubbleSlot* bubble = nullptr;
+    for (const BubbleSlot* shown : World::FindAll<BubbleSlot>())
+        if (shown->Object().IsShown() && shown->idx == hero->actorIdx) bubble = shown;
+    ASSERT_TRUE(bar && bubble);
+    const Rect plate = RectOnCanvas(*bubble->Object().Find("Pop"));
+    const Rect name = TextOnCanvas(*bar->Find("ActorName")->Get<Label>());
+    EXPECT_GE(plate.min.y - name.max.y, 4) << "the plate lies on the foe's name";
+    EXPECT_GE(name.min.y, RectOnCanvas(*bar->Find("HpBar")).max.y - 3) << "the name lies on the bar";
 }
 
 TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {

@@ -10,11 +10,14 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlaySteps.h"
+#include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
+#include "ui/common/cards/UISkillInform.h"
 #include "ui/lobby/gear/UIWorldSkillManager.h"
 
 namespace {
@@ -169,6 +172,63 @@ TEST_F(GearScreens, TheWeaponAndCollectionLineNamesReadAtTheirFullSizeAndEvenly)
             EXPECT_EQ(std::ranges::count(name.Text(), '\n'), 1) << name.Text();
             EXPECT_LE(name.PrintedSize().y, name.size.y) << name.Text();  // and no word wraps onto a third
         }
+    }
+}
+
+/// Where a shown widget lies on its canvas.
+Rect BoxOf(const SceneObject& inObject) {
+    return inObject.GetInParents<Canvas>()->RectOf(*inObject.Get<Widget>());
+}
+
+/// A name reads apart from its button's edges and from what stands beside it on the button.
+void ExpectRoom(const char* inTag, Label& ioName, const Rect& inButton, std::initializer_list<Rect> inBeside) {
+    constexpr float Edge = 6, Apart = 6;
+    const Rect text = TextOnCanvas(ioName);
+    EXPECT_EQ(ioName.PrintedFontSize(), ioName.fontSize) << inTag << ioName.Text();
+    EXPECT_GE(text.min.x - inButton.min.x, Edge) << inTag << ioName.Text() << " reaches its button's left edge";
+    EXPECT_GE(inButton.max.x - text.max.x, Edge) << inTag << ioName.Text() << " reaches its button's right edge";
+    for (const Rect& beside : inBeside)
+        EXPECT_TRUE(Rect(beside.min - Vec2(Apart, 0), beside.max + Vec2(Apart, 0)).Intersection(text).IsEmpty())
+            << inTag << ioName.Text() << " runs into what stands beside it";
+}
+
+// Every weapon that the weapon view offers for a run, and every skill of the skill view and its collection, in
+// either language: each name stands clear of its button's edges and of the icons and words beside it.
+TEST_F(GearScreens, TheNamesOfTheWeaponAndSkillViewsStandClearOfTheirButtonsEdges) {
+    for (const auto locale : {GameDefine::Locale::EN, GameDefine::Locale::KR}) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR " : "EN ";
+        Enter([locale] { Account().locale = locale; });
+        Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
+        const int weapons = static_cast<int>(LocalPlayer::GamePlayInfo().defaultWeaponData.size());
+        ASSERT_GT(weapons, 0);
+        for (int weapon = 1; weapon <= weapons; ++weapon) {
+            const SceneObject& slot = *World::FindObject(fmt::format("{:03}", weapon));
+            ExpectRoom(tag, *slot.Find("Name")->Get<Label>(), BoxOf(slot), {BoxOf(*slot.Find("Icon"))});
+        }
+        const int lines = static_cast<int>(LocalPlayer::TableManager().weaponCollectionData.GetAllTable().size());
+        for (int line = 1; line <= lines; ++line) {
+            const SceneObject& slot = *World::FindObject(fmt::format("{:07}", line));
+            ExpectRoom(tag, *slot.Find("Name")->Get<Label>(), BoxOf(slot), {});
+        }
+
+        Play("tap BackButton; until shown SkillChangeButton; wait 1; tap SkillChangeButton; wait 3");
+        const SceneObject& card = *World::FindObject("SkillSlot1");
+        std::vector<int> skills = LocalPlayer::GamePlayInfo().defaultSkills;
+        for (const TSkillCollection* row : LocalPlayer::TableManager().skillCollectionData.GetAllTable())
+            skills.push_back(row->skillID);
+        for (const int skill : skills) {
+            card.Find("Card")->Get<UISkillInform>()->SetSkillInform(skill);
+            ExpectRoom(tag, *card.Find("SkillName")->Get<Label>(), BoxOf(card),
+                       {TextOnCanvas(*card.Find("SkillAttackType")->Get<Label>())});
+        }
+        Play("tap CollectionButton; until shown CollectionClose; wait 0.5");
+        int names = 0;
+        for (const SceneObject* slot : World::FindObject("CollectionGrid")->Children()) {
+            if (!slot->IsShown() || !slot->Find("SkillName")) continue;
+            ++names;
+            ExpectRoom(tag, *slot->Find("SkillName")->Get<Label>(), BoxOf(*slot), {BoxOf(*slot->Find("GetMark"))});
+        }
+        EXPECT_GT(names, 0);
     }
 }
 

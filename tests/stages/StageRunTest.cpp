@@ -465,7 +465,24 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
             EXPECT_EQ(controlOver(portal), std::nullopt) << "yard " << inYard << ": the portal is under a control";
         }
     };
+    // He comes in facing the open yard, and what he is to fight or strike there stands in the picture as she talks,
+    // clear of the controls: he hears her out looking at what comes next, not at a wall beside the portal.
+    const auto expectYardAhead = [&](int inYard) {
+        const float middle = 100.0f * (inYard - 1);
+        const AHeroActor& heroActor = *stage.heroActor;
+        const float facing = heroActor.Object().Forward().x, x = heroActor.Position().x;
+        EXPECT_GE(facing > 0 ? middle + 20 - x : x - (middle - 20), 15)
+            << "yard " << inYard << ": he comes in facing the near wall";
+        for (const AMonsterActor* monster : World::FindAll<AMonsterActor>()) {
+            if (monster->IsDie() || std::abs(monster->Position().x - middle) > 20) continue;
+            const Rect seen = MeshesOnScreen(camera, monster->Object());
+            EXPECT_TRUE(isWithin(seen, screen)) << "yard " << inYard << ": a foe stands off the picture";
+            EXPECT_EQ(controlOver(seen), std::nullopt) << "yard " << inYard << ": a foe stands under a control";
+            EXPECT_GT(monster->Position().x - x, 0) << "yard " << inYard << ": a foe stands behind him";
+        }
+    };
     const auto listen = [&](int inYard) {
+        if (inYard > 1) expectYardAhead(inYard);
         int looks = 0, bubbles = 0;
         for (int look = 0; look < 20; ++look) {
             Play("wait 0.5");
@@ -514,7 +531,18 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
     listen(3);
     Play(fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", Conversation));
     listen(4);
-    Play("press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2; walk into Portal4");
+    // His leap lands him among the training dummies, in front of them, not hidden behind one.
+    Play("press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2");
+    {
+        const Rect hero = MeshesOnScreen(camera, stage.heroActor->Object());
+        for (const AMonsterActor* dummy : World::FindAll<AMonsterActor>()) {
+            if (std::abs(dummy->Position().x - 300) > 20 || dummy->Position().z > stage.heroActor->Position().z)
+                continue;
+            const Vec2 overlap = glm::max(MeshesOnScreen(camera, dummy->Object()).Intersection(hero).Size(), Vec2{0});
+            EXPECT_LT(overlap.x * overlap.y, 0.25f * hero.Size().x * hero.Size().y) << "a dummy hides the hero";
+        }
+    }
+    Play("walk into Portal4");
     listen(5);
     Play("walk to RewardSpawn2; fight for 25; walk into Portal5");
     listen(6);

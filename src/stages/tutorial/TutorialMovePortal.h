@@ -2,7 +2,7 @@
 
 #include "stages/objects/StageTrigger.h"
 
-/// Sends whoever walks in to its point, and leads the tutorial on. It never closes.
+/// Sends the hero to its point, facing the way the point faces, and leads the tutorial on. It never closes.
 class TutorialMovePortal final : public StageTrigger {
 public:
     Ref<SceneObject> movePos;

@@ -100,6 +100,7 @@ void StageBuilder::CreateChest(const std::vector<Vec3>& inRooms, const std::vect
                                         StageTools::WithinReach(inRooms[i], offset));
         chest.Object().SetRotation(Euler(0, ChestTurn, 0));
         chest.SetChest(inDropIDs[i]);
+        StageTools::StandInLevel(chest.Object());  // solid: the hero walks round it
         activeChest[grade].push_back(&chest);
     }
 }

@@ -119,8 +119,8 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
                 << "the merchant's stall keeps the hero out of his shop, seed " << seed;
             placed.emplace_back("the merchant's counter", counter);
         }
-        // So do the stones, which the hero walks round: the floor nearest each must be reached, and lie within its
-        // volume.
+        // So do the stones and the chests, which the hero walks round: the floor nearest each must be reached, and lie
+        // within its volume.
         const auto beside = [&](const char* inWhat, const SceneObject& inStone) {
             const Vec3 at = inStone.Position();
             const Vec3 foot = StageTools::OnGround(at);
@@ -132,7 +132,7 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
             beside("the buff stone", stone->Object());
         for (const InGameMindStone* stone : World::FindAll<InGameMindStone>()) beside("a seal stone", stone->Object());
         for (const ItemChest* chest : World::FindAll<ItemChest>())
-            if (chest->Object().IsShown()) placed.emplace_back("a chest", chest->Object().Position());
+            if (chest->Object().IsShown()) beside("a chest", chest->Object());
         for (const Vec3& at : PositionsOf<EnemyBuildTrigger>())
             for (const float x : {-Scatter, Scatter})
                 for (const float z : {-Scatter, Scatter})
@@ -243,10 +243,11 @@ std::vector<Obstacle> PillarsNearTheHero(size_t inCount) {
 
 /// The hero, started 9 away, keeps walking at the piece with the stick pushed straight at it, away from the camera,
 /// towards it, sideways and aslant; he never stands on its floor. With a button: each time that he stands against the
-/// piece, the button shows.
+/// piece, the button shows. After each walk, inAfterWalk is told its keys and whether it brought him up against it.
 /// Gives the number of walks that brought him up against the piece.
 int ExpectKeptOffFromEverySide(PlayDriver& ioDriver, const Obstacle& inObstacle, uint64_t inSeed,
-                               const std::string& inButton = {}) {
+                               const std::string& inButton = {},
+                               const std::function<void(const std::string&, bool)>& inAfterWalk = {}) {
     constexpr float StartAway = 9, Against = 0.3f;  // beyond his own girth
     AHeroActor& hero = *GameSceneManager::Instance().heroActor;
     const float heroRadius = hero.Object().Get<CapsuleCollider>()->radius;
@@ -280,6 +281,7 @@ int ExpectKeptOffFromEverySide(PlayDriver& ioDriver, const Obstacle& inObstacle,
         }
         arrivals += isAgainst;
         for (const std::string_view key : Text::Split(keys, ' ')) ioDriver.Run("up " + std::string(key));
+        if (inAfterWalk) inAfterWalk(keys, isAgainst);
     }
     return arrivals;
 }
@@ -362,6 +364,42 @@ TEST(DungeonStage, AHeroWhoKeepsWalkingAtAStoneStandsBesideItWithItsButtonShown)
                 ExpectKeptOffFromEverySide(ioDriver, PlinthOf(seal, "the seal stone"), seed, "OpenStoneButton");
             EXPECT_GT(atSeal, 0) << "the hero never came up against the seal stone, seed " << seed;
         });
+}
+
+// A chest is as solid as it looks: the hero who keeps walking at one from any side stands beside it, never on its
+// floor. Without a key it stays shut; with one it opens each time he comes up against it. The bot, walking past it,
+// goes round it without being held at a corner.
+TEST(DungeonStage, AHeroWhoKeepsWalkingAtAChestStandsBesideItAndOpensItWithAKey) {
+    int against = 0, chests = 0;
+    InEachDungeon(
+        {{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+            for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->Object().Hide();  // no foes
+            ioDriver.Run("wait 3");
+            int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
+            for (ItemChest* chest : World::FindAll<ItemChest>()) {
+                if (!chest->Object().IsShown()) continue;
+                ++chests;
+                const Vec3 at = chest->Object().Position();
+                const Obstacle box{fmt::format("{} at {:.0f}, {:.0f}", chest->Object().name, at.x, at.z),
+                                   chest->Object().Find("Box"), 0.25f};
+                keys = 0;
+                chest->SetChest({});
+                against += ExpectKeptOffFromEverySide(ioDriver, box, seed);
+
+                keys = 1;
+                ExpectKeptOffFromEverySide(ioDriver, box, seed, {}, [&](const std::string& inKeys, bool inCameUp) {
+                    if (inCameUp) {
+                        EXPECT_EQ(keys, 0) << "walking " << inKeys << " the hero stands against " << box.name
+                                           << " with a key and it stays shut, seed " << seed;
+                    }
+                    keys = 1;
+                    chest->SetChest({});
+                });
+                ExpectWalkedRoundFromEverySide(ioDriver, box, seed);
+            }
+        });
+    EXPECT_GT(chests, 10);
+    EXPECT_GT(against, 3 * chests) << "the hero came up against the chests too seldom";
 }
 
 // A player, or the bot, walking past the stall or a pillar and round it is never held at one of its corners: the
@@ -558,12 +596,15 @@ TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
             if (each->Object().IsShown()) chest = each;
         ASSERT_TRUE(chest) << "seed " << seed;
         int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
+        const float reach = chest->Object().Get<SphereCollider>()->radius +
+                            GameSceneManager::Instance().heroActor->Object().Get<CapsuleCollider>()->radius;
         int walked = 0;
         for (const auto& [from, key, start] : walks) {
-            // A walk that a wall stops before the chest is left out.
+            // A walk that a wall stops before his body reaches the chest's volume is left out; the chest itself stops
+            // him beside it.
             const Vec3 spot = chest->Object().Position() + start;
             const std::optional<Vec3> reached = NavSurface::WalkToward(spot, chest->Object().Position());
-            if (!NavSurface::Nearest(spot, 0.5f) || !reached || Distance(*reached, chest->Object().Position()) > 1)
+            if (!NavSurface::Nearest(spot, 0.5f) || !reached || Distance(*reached, chest->Object().Position()) > reach)
                 continue;
             ++walked;
             chest->SetChest({2});

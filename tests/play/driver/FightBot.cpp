@@ -139,7 +139,10 @@ void FightBot::Think() {
     }
 
     const bool isHuman = style == Style::Human;
-    if (isHuman) Look(now);
+    if (isHuman)
+        Look(now);
+    else if (style == Style::Dodging)
+        LookAtTraps(now);
     const AActorBase* foe = isHuman ? ChooseSeenFoe() : ChooseFoe(*hero, place);
     if (!foe && errand == Errand::None && frames % FramesPerTap == 0 && TakePassive()) return;
 
@@ -154,7 +157,7 @@ void FightBot::Think() {
     const NextStagePortal* exit = foe || place ? nullptr : World::Find<NextStagePortal>();
     // An arena has neither until the hero has walked up its entrance way.
     const Vec3 goal = foe ? foe->Position() : place ? *place : exit ? exit->Object().Position() : Vec3{0};
-    Steer(isHuman ? AroundTraps(HeadingToward(goal), now) : HeadingToward(goal));
+    Steer(style != Style::Still ? AroundTraps(HeadingToward(goal), now) : HeadingToward(goal));
 
     const auto& combo = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
     const float reach = foe ? combo.at(0)->attackRange + foe->unitScale : 0;
@@ -457,8 +460,12 @@ void FightBot::LookAtTraps(float inNow) {
         standing.insert(trap);
         auto seen = seenTraps.find(trap);
         if (seen == seenTraps.end()) {
-            if (!IsOnCamera(trap->Position())) continue;
-            seen = seenTraps.emplace(trap, SeenTrap{.at = inNow + random->Range(ReactionMin, ReactionMax)}).first;
+            // The human sees a trap once the camera shows it, and acts on it a reaction time later; the dodging bot
+            // knows them all at once.
+            const bool isHuman = style == Style::Human;
+            if (isHuman && !IsOnCamera(trap->Position())) continue;
+            const float reaction = isHuman ? random->Range(ReactionMin, ReactionMax) : 0;
+            seen = seenTraps.emplace(trap, SeenTrap{.at = inNow + reaction}).first;
         }
         SeenTrap& known = seen->second;
         if (const auto* axe = dynamic_cast<const ATrapActorAxe*>(trap)) {

@@ -16,7 +16,7 @@ namespace {
 constexpr Color burnDamageColor = Color::Hex(0xff0000);
 constexpr Color electricShockColor = Color::Hex(0xffeb04);
 constexpr Color addictionColor = Color::Hex(0x00ff00);
-constexpr Vec3 BossNumberPos{0, 256, 0};
+constexpr Vec3 BossNumberPos{0, 250, 0};
 constexpr float NumberLift = 20;
 constexpr int CountedFromHit = 5;
 constexpr int CountUpSteps = 5;

@@ -4,11 +4,13 @@
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "actors/body/MovementBase.h"
 #include "actors/cast/ADialogActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Enum.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -476,54 +478,93 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
             if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) boss = monster;
         ASSERT_TRUE(boss) << scene;
         AHeroActor& hero = StageHero();
+        // Wherever the fight has left the two, the boss is stilled and set back where he stood at the start, and the
+        // hero stood against him, their bodies touching, facing him as he does when he strikes: on the way in from the
+        // arena's entrance, then at his sides and his back. Each time the camera is let come to rest and the last
+        // numbers fade first, so that the numbers pop where they would in any fight there.
+        boss->SetPlayAI(false);
+        Play("wait 3");  // for a blow under way, and the hero's stagger from it, to end
+        const SceneObject* bossStart = World::FindObject("BossStart");
+        const SceneObject* heroStart = World::FindObject("HeroStart");
+        ASSERT_TRUE(bossStart && heroStart) << scene;
+        const auto girth = [](const AAIActor& inActor) {
+            const NavAgent& agent = *inActor.MyMovement()->MoveAgent();
+            return agent.radius * agent.Object().WorldScale().x;
+        };
+        const Vec3 entrance = Normalized(Flat(heroStart->Position() - bossStart->Position()));
         const Rect bar = BoxOf("BossHp");
-        // A long fight's count on the boss; the hero, whose health runs to a few thousand, takes a flurry.
-        for (int blow = 0; blow < 120; ++blow) Hub().DamageHit(boss, 90, GameDefine::Damage::Normal);
-        Hub().DamageHit(boss, 4681, GameDefine::Damage::ElecticShock);
-        Hub().DamageHit(boss, 1049, GameDefine::Damage::Cri);
-        for (int blow = 0; blow < 6; ++blow) Hub().DamageHit(&hero, 150, GameDefine::Damage::Normal);
-        Hub().DamageHit(&hero, 73, GameDefine::Damage::Burn);
-        Hub().DamageHit(&hero, 320, GameDefine::Damage::Cri);
-        int frames = 0;
-        for (int frame = 0; frame < 90; ++frame) {
-            Play("wait 0.016");
-            std::vector<NumberParts> numbers;
-            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
-                if (number->Object().IsShown() && (number->idx == boss->actorIdx || number->idx == hero.actorIdx))
-                    numbers.push_back(PartsOf(*number));
-            if (numbers.size() < 2) break;
-            ++frames;
-            for (size_t one = 0; one < numbers.size(); ++one) {
-                const auto& texts = numbers[one].texts;
-                for (size_t a = 0; a < texts.size(); ++a)
-                    for (size_t b = a + 1; b < texts.size(); ++b)
-                        if (a != 2 || b != 3) {  // but the count and its word, put beside it
-                            EXPECT_FALSE(crosses(texts[a].second, texts[b].second))
-                                << scene << " at frame " << frame << ": " << texts[a].first << " on " << texts[b].first;
-                        }
-                // Its critical mark lies behind the number alone.
-                for (size_t a = 1; a < texts.size() && numbers[one].mark; ++a)
-                    EXPECT_FALSE(crosses(texts[a].second, *numbers[one].mark))
-                        << scene << " at frame " << frame << ": its critical mark under " << texts[a].first;
-                // And it stays clear of the boss's bar.
-                for (const auto& [text, box] : texts)
-                    EXPECT_FALSE(crosses(box, bar))
-                        << scene << " at frame " << frame << ": " << text << " under the bar";
-                for (size_t other = 0; other < numbers.size(); ++other) {
-                    if (other == one) continue;
-                    for (const auto& [text, box] : texts) {
-                        for (const auto& [otherText, otherBox] : numbers[other].texts)
-                            EXPECT_FALSE(near(box, otherBox, Apart))
-                                << scene << " at frame " << frame << ": " << text << " by " << otherText;
-                        if (numbers[other].mark) {
-                            EXPECT_FALSE(crosses(box, *numbers[other].mark))
-                                << scene << " at frame " << frame << ": a critical mark on " << text;
+        for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            const std::string where = fmt::format("{} from {} degrees round", scene, turn);
+            const Vec3 side = AngleAxis(turn, Axis::Up) * entrance;
+            const Vec3 spot = bossStart->Position() + side * (girth(*boss) + girth(hero));
+            boss->Object().SetPosition(bossStart->Position());
+            boss->Object().SetRotation(LookRotation(side));
+            hero.Object().SetPosition(spot);
+            hero.Object().SetRotation(LookRotation(-side));
+            const SceneObject& lens = Camera::Main()->Object();
+            int restingFrames = 0;
+            for (int frame = 0; frame < 600 && restingFrames < 30; ++frame) {
+                const Vec3 before = lens.Position();
+                Play("wait 0.016");
+                const bool isNumberShown =
+                    std::ranges::any_of(World::FindAll<UIDamageHud>(),
+                                        [](const UIDamageHud* inNumber) { return inNumber->Object().IsShown(); });
+                restingFrames = Distance(lens.Position(), before) < 1e-4f && !isNumberShown ? restingFrames + 1 : 0;
+            }
+            ASSERT_EQ(restingFrames, 30) << where << ": the camera or the fight's numbers do not come to rest";
+            ASSERT_LT(Distance(hero.Position(), spot), 0.01f) << where << ": the hero is moved off his spot";
+            ASSERT_LT(Distance(boss->Position(), bossStart->Position()), 0.01f)
+                << where << ": the boss is moved off his";
+            // A long fight's count on the boss; the hero, whose health runs to a few thousand, takes a flurry.
+            for (int blow = 0; blow < 120; ++blow) Hub().DamageHit(boss, 90, GameDefine::Damage::Normal);
+            Hub().DamageHit(boss, 4681, GameDefine::Damage::ElecticShock);
+            Hub().DamageHit(boss, 1049, GameDefine::Damage::Cri);
+            for (int blow = 0; blow < 6; ++blow) Hub().DamageHit(&hero, 150, GameDefine::Damage::Normal);
+            Hub().DamageHit(&hero, 73, GameDefine::Damage::Burn);
+            Hub().DamageHit(&hero, 320, GameDefine::Damage::Cri);
+            int frames = 0;
+            for (int frame = 0; frame < 90; ++frame) {
+                Play("wait 0.016");
+                std::vector<NumberParts> numbers;
+                for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                    if (number->Object().IsShown() && (number->idx == boss->actorIdx || number->idx == hero.actorIdx))
+                        numbers.push_back(PartsOf(*number));
+                if (numbers.size() < 2) break;
+                ++frames;
+                for (size_t one = 0; one < numbers.size(); ++one) {
+                    const auto& texts = numbers[one].texts;
+                    for (size_t a = 0; a < texts.size(); ++a)
+                        for (size_t b = a + 1; b < texts.size(); ++b)
+                            if (a != 2 || b != 3) {  // but the count and its word, put beside it
+                                EXPECT_FALSE(crosses(texts[a].second, texts[b].second))
+                                    << where << " at frame " << frame << ": " << texts[a].first << " on "
+                                    << texts[b].first;
+                            }
+                    // Its critical mark lies behind the number alone.
+                    for (size_t a = 1; a < texts.size() && numbers[one].mark; ++a)
+                        EXPECT_FALSE(crosses(texts[a].second, *numbers[one].mark))
+                            << where << " at frame " << frame << ": its critical mark under " << texts[a].first;
+                    // And it stays clear of the boss's bar.
+                    for (const auto& [text, box] : texts)
+                        EXPECT_FALSE(crosses(box, bar))
+                            << where << " at frame " << frame << ": " << text << " under the bar";
+                    for (size_t other = 0; other < numbers.size(); ++other) {
+                        if (other == one) continue;
+                        for (const auto& [text, box] : texts) {
+                            for (const auto& [otherText, otherBox] : numbers[other].texts)
+                                EXPECT_FALSE(near(box, otherBox, Apart))
+                                    << where << " at frame " << frame << ": " << text << " by " << otherText;
+                            if (numbers[other].mark) {
+                                EXPECT_FALSE(crosses(box, *numbers[other].mark))
+                                    << where << " at frame " << frame << ": a critical mark on " << text;
+                            }
                         }
                     }
                 }
             }
+            EXPECT_GT(frames, 30) << where << ": the two numbers are shown together";
         }
-        EXPECT_GT(frames, 30) << scene << ": the two numbers are shown together";
+        boss->SetPlayAI(true);
         LeaveStage();
     }
 }

@@ -248,6 +248,31 @@ TEST_F(StageRun, AConversationThatReplacesAnotherKeepsItsLinesAndItsEnd) {
     EXPECT_EQ(formerEnds, 0);
 }
 
+// The balloon's tail points at the side that speaks, and a line told over an empty side, as the ending's narration
+// on black, has no tail pointing at nothing.
+TEST_F(StageRun, TheBalloonsTailPointsAtTheSpeakerAndANarratorsLineHasNone) {
+    Enter("Dungeon_Crypt", 1000);
+    TConversation narration;
+    narration.conversation_1 = "That night";
+    TConversation hero = narration;
+    hero.modelID_1 = GameDefine::CustomModelID;
+    TConversation answer;
+    answer.modelID_1 = GameDefine::CustomModelID;
+    answer.modelID_2 = GameDefine::CustomModelID;
+    answer.conversation_2 = "Yes";
+    TheaterManager::Instance().SetModelDialog({&narration, &hero, &answer}, true, [] {});
+    const SceneObject& back = *World::FindObject("BalloonBack");
+    ASSERT_NE(back.Find("Tail"), nullptr);
+    const SceneObject& tail = *back.Find("Tail");
+    EXPECT_FALSE(tail.IsActive()) << "the narrator's line";
+    Play("until shown NextButton; tap NextButton");
+    EXPECT_TRUE(tail.IsActive()) << "the first speaker's line";
+    EXPECT_GT(back.LocalScale().x, 0);
+    Play("until shown NextButton; tap NextButton");
+    EXPECT_TRUE(tail.IsActive()) << "the second speaker's line";
+    EXPECT_LT(back.LocalScale().x, 0) << "the tail points at the second speaker";
+}
+
 TEST_F(StageRun, OnlyALivingMonsterCloseByKeepsAStoneShut) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     InGameBuffStone& stone = *World::Find<InGameBuffStone>();

@@ -135,6 +135,9 @@ void UIModelDialog::SetModelDialogStr() {
 
     const bool isSecondSpeaking = dialog_1.empty();
     dialogBgImg->SetLocalScale({isSecondSpeaking ? -1 : 1, 1, 1});
+    // The balloon's tail points at whoever speaks; a line told over an empty side, as a narrator's, has none.
+    if (SceneObject* tail = dialogBgImg->Find("Tail"))
+        tail->SetActive((isSecondSpeaking ? dialogActor_2 : dialogActor_1)->Object().IsActive());
     dialogLabel->SetText(isSecondSpeaking ? dialog_2 : dialog_1);
     writeEffect->Restart();
 }

@@ -10,11 +10,13 @@
 
 namespace {
 
-/// Gives each test an empty world, an empty data folder and the same seed, as a launch of its own would have.
+/// Gives each test an empty world, an empty data folder, the same seed and the clocks at frame 0, as a launch of its
+/// own would have.
 class FreshWorld final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         UseFolders({.dataFolder = dataFolder.emplace().path});
         Random::Seed(1);
+        Time::Restart();
         Clock::UseWallClock();
         LocalPlayer::isActionTool = false;  // the action tool sets it for the rest of the process
     }

@@ -6,8 +6,10 @@
 #include "actors/AMonsterActor.h"
 #include "actors/body/MovementBase.h"
 #include "actors/cast/ADialogActor.h"
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
+#include "data/services/LocaleManager.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Enum.h"
 #include "engine/navigation/NavAgent.h"
@@ -21,6 +23,7 @@
 #include "engine/widgets/Label.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
+#include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/play/driver/PlaySteps.h"
@@ -686,6 +689,77 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
             EXPECT_GE(room, 24) << tag << ": the skip button crowds a speaker";
             if (std::getenv("LAYOUT_SHOTS"))
                 Play(fmt::format("shot {}_talk_{}", locale == GameDefine::Locale::KR ? "kr" : "en", row.mapScene));
+            LeaveStage();
+        }
+    }
+}
+
+// The battle screen is drawn over what the actors say; the panels in its top right corner cut none of it. The goddess
+// answers a skill pressed too soon from under the relic button, from under the small map and from the middle of the
+// screen, where her words hang right over her as ever.
+TEST_F(ScreenLayout, WhatIsSaidUnderTheCornersPanelsKeepsClearOfThemInEveryDungeon) {
+    const struct {
+        const char* where;
+        Vec2 spot;     // the speaker's point, in interface units
+        bool isAbove;  // the words stand right over it
+    } spots[] = {{"under the relic button", {330, 40}, false},
+                 {"under the small map", {420, 200}, false},
+                 {"mid-screen", {60, 0}, true}};
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        for (const int stage : {1000, 2000, 3000, 4000}) {
+            const std::string& scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+            EnterStage(stage);
+            Play(fmt::format("until scene {}; wait 4", scene));
+            LocalPlayer::Run().relicItems[GameDefine::RelicItem::RecoveryHp] = true;  // and the relic button shows
+            Hub().UpdateHeroInform();
+            AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+            const Ref<SceneObject> pivot = goddess.hudTransform;
+            SceneObject& spot = SceneObject::Create("Spot");
+            goddess.hudTransform = &spot;
+            for (const auto& [where, place, isAbove] : spots) {
+                const std::string tag =
+                    fmt::format("{} {} {}: ", locale == GameDefine::Locale::KR ? "KR" : "EN", scene, where);
+                const Camera& eye = *Camera::Main();
+                const float distance = eye.WorldToScreen(StageHero().Object().Position()).z;
+                spot.SetPosition(eye.ScreenToWorld({place.x + ScreenSize.x / 2, place.y + ScreenSize.y / 2, distance}));
+                TheaterManager::Instance().SimpleConversation(Camera::Main(), &goddess,
+                                                              LocalPlayer::LocaleManager().GetLocaleString(958101));
+                const SceneObject* pop = nullptr;
+                for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+                    if (bubble->Object().IsShown() && bubble->idx == goddess.actorIdx)
+                        pop = bubble->Object().Find("Pop");
+                ASSERT_TRUE(pop) << tag;
+                std::set<std::string> cut;
+                float drift = 0;  // of the words from over her
+                driver.afterFrame = [&] {
+                    if (!pop->IsShown()) return;
+                    const Rect words = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                    for (const auto& [name, box] :
+                         {std::pair{"small map", BoxOf("MapRoot", "Plate")},
+                          {"map's title", TextOnCanvas(*World::FindObject("MapTitle")->Get<Label>())},
+                          {"relic button", BoxOf("RelicListButton")},
+                          {"pause button", BoxOf("PauseButton")}})
+                        if (!words.Intersection(box).IsEmpty()) cut.insert(name);
+                    drift = std::max(drift, std::abs(words.Center().x - place.x));
+                };
+                Play("wait 0.5");
+                if (std::getenv("LAYOUT_SHOTS")) {
+                    std::string file =
+                        fmt::format("{}_words_{}_{}", locale == GameDefine::Locale::KR ? "kr" : "en", scene, where);
+                    std::ranges::replace(file, ' ', '_');
+                    Play("shot " + file);
+                }
+                Play("wait 2");  // to the end of her words
+                driver.afterFrame = nullptr;
+                for (const std::string& name : cut) ADD_FAILURE() << tag << "the " << name << " cuts her words";
+                if (isAbove) {
+                    EXPECT_LE(drift, 2) << tag << "her words leave the place over her";
+                }
+            }
+            goddess.hudTransform = pivot;
+            spot.Destroy();
             LeaveStage();
         }
     }

@@ -52,6 +52,13 @@ void Time::BeginFrame() {
     scaledNow += frameDelta;
 }
 
+void Time::Restart() {
+    timeScale = 1;
+    frameDelta = FrameSeconds;
+    scaledNow = 0;
+    frameCount = 0;
+}
+
 int64_t Clock::NowTicks() {
     if (virtualTicksAtFrameZero) return *virtualTicksAtFrameZero + FrameTicks();
 

@@ -19,6 +19,8 @@ float Scale();
 void SetScale(float inScale);
 
 void BeginFrame();
+/// Back to frame 0, at scale 1, as at launch.
+void Restart();
 
 }  // namespace Time
 

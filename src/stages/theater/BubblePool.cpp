@@ -27,9 +27,12 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const Vec3 onScreen = worldCamera->WorldToScreen(target->Position());
         Object().SetPosition(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}));
         const Vec3 place = glm::round(Object().LocalPosition());
+        const float y = std::min({place.y, maxHeight, eventSender->topEdge - topReach});
+        const Vec2 corner = eventSender->topRightPanels;
+        const float right =
+            y + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x) : eventSender->rightEdge;
         Object().SetLocalPosition(
-            {std::max(std::min(place.x, eventSender->rightEdge - halfWidth), eventSender->leftEdge + halfWidth),
-             std::min({place.y, maxHeight, eventSender->topEdge - topReach}), 0});
+            {std::max(std::min(place.x, right - halfWidth), eventSender->leftEdge + halfWidth), y, 0});
         co_await NextFrame();
     }
     Deactive();

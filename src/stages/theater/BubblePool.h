@@ -60,6 +60,11 @@ public:
     void KeepRightOf(float inEdge) { leftEdge = inEdge; }
     float leftEdge = std::numeric_limits<float>::lowest();
 
+    /// The lower left corner of the panels that hold the top right of the screen, where they are drawn over the
+    /// slots (in interface units): a slot whose top reaches above it keeps to its left, so that the panels cut
+    /// nothing of what it shows. No panels: the highest floats.
+    Vec2 topRightPanels{std::numeric_limits<float>::max()};
+
 protected:
     /// The actor's slot, shown. A new one is a copy of the pattern.
     SceneObject& SlotFor(const AActorBase& inActor, const SceneObject& inPattern);
@@ -68,5 +73,5 @@ private:
     std::map<int64_t, Ref<BubbleSlot>> activeList;  // by actorIdx
     std::vector<Ref<BubbleSlot>> deactiveList;
 
-    COMPONENT(BubblePool, Component)
+    COMPONENT(BubblePool, Component, topRightPanels)
 };

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveStore.h"
@@ -11,6 +12,16 @@ TEST(Rotation, TurnsAboutZThenXThenYAndComesBackAsAngles) {
     EXPECT_LT(Distance(Euler(90, 0, 90) * Axis::Right, Axis::Forward), 1e-5f);
     EXPECT_LT(Distance(Euler(90, 90, 0) * Axis::Up, Axis::Right), 1e-5f);
     EXPECT_LT(Distance(EulerAngles(Euler(20, 200, 310)), {20, 200, 310}), 1e-2f);
+}
+
+// Run in one process, every test finds the clocks where a launch finds them, whatever the tests before it played: a
+// shake of the camera, seeded by the frame, then plays the same together as alone.
+TEST(Clocks, StandAtFrameZeroWhenATestStarts) {
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_EQ(Time::Now(), 0);
+    EXPECT_EQ(Time::RealNow(), 0);
+    RunFrames(3);  // and leaves them on for the next
+    EXPECT_EQ(Time::FrameCount(), 3);
 }
 
 TEST(SaveStore, KeepsTheOldFileWhenItCannotWriteOrCannotReadIt) {

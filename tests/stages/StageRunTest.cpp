@@ -621,7 +621,8 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
             play(fmt::format("{}; walk into Portal{}", Lessons[yard - 2], yard - 1));
             step = tutorial.tutoStep;
             if (step != yard || yardOf(hero.Position()) != yard) {
-                ADD_FAILURE() << "yard " << yard - 1 << ": its lesson took him on before he walked into its portal";
+                ADD_FAILURE() << "at step " << step << " he stands in yard " << yardOf(hero.Position())
+                              << ", not come in by the portal of yard " << yard - 1;
                 break;
             }
             const std::string key = held == "facing"   ? keyAlong(hero.Object().Forward())

@@ -39,6 +39,7 @@
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
+#include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/engine/Inline.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
@@ -475,10 +476,14 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
     };
     const auto expectLandmarksWhole = [&](int inYard) {
         const std::set<std::string> shared{"Paving", "Walls", "Colliders", "Dressing", "Outside"};
+        const SceneObject& yard = *World::FindObject(fmt::format("Yard{}", inYard));
+        const Bounds floor = yard.Find("Floor")->Get<Collider>()->WorldBounds();  // and the back wall's line
         int landmarks = 0;
-        for (const SceneObject* thing : World::FindObject(fmt::format("Yard{}", inYard))->Children()) {
-            const Vec3 at = thing->LocalPosition();
-            if (shared.contains(thing->name) || std::abs(at.x) > 20 || at.z < -15 || at.z > 16) continue;
+        for (const SceneObject* thing : yard.Children()) {
+            const Vec3 at = thing->Position();
+            if (shared.contains(thing->name) || at.x < floor.min.x || at.x > floor.max.x || at.z < floor.min.z ||
+                at.z > floor.max.z + 1)
+                continue;
             ++landmarks;
             EXPECT_TRUE(isWithin(pictured(*thing), screen)) << "yard " << inYard << ": " << thing->name << " is cut";
         }
@@ -573,6 +578,101 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
     listen(6);
     Play("walk to LootSpawn1; fight for 15; walk into Portal6");
     listen(7);
+}
+
+// A portal carries the hero into the next yard while the player still holds a movement key, and he may keep it held
+// while the goddess talks there: the key he walked into the portal with, or the one that points the way he now faces.
+// Held until she has said her last line, it takes him neither through a portal that stands open nor within a foe's
+// sight; the straw targets of the skill yards only stand, whoever comes.
+TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenWhileTheGoddessTalks) {
+    constexpr int LastLines[] = {954108, 954115, 954122, 954126, 954131, 954135};  // of her talk in yards 2 to 7
+    // What he does in yards 1 to 6 once she has done, before he walks into its portal.
+    constexpr const char* Lessons[] = {"",
+                                       "walk to AttackSpawn1; fight for 20",
+                                       "press SkillButton1; wait 1.5; release; wait 2",
+                                       "press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2",
+                                       "walk to RewardSpawn2; fight for 25",
+                                       "walk to LootSpawn1; fight for 15"};
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    // The camera looks north: W walks away from it, D to the right.
+    const auto keyAlong = [](const Vec3& inWay) {
+        if (std::abs(inWay.x) > std::abs(inWay.z)) return inWay.x > 0 ? "D" : "A";
+        return inWay.z > 0 ? "W" : "S";
+    };
+    // The key held: the one that points the way he faces, the one that he last walked with before the portal, or one
+    // that a player who walks down from the foes to a portal in the front kerb may still hold.
+    for (const std::string_view held : {"facing", "walked", "S", "A"}) {
+        Engine::Reset();
+        PlayDriver run{Application::DataFolder(), 1};
+        const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+        play("wait 0.5");
+        LocalPlayer::GamePlayInfo().loadStageID = 100001;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene("Tutorial");
+        play(fmt::format("until scene Tutorial; wait 1; {}", Conversation));
+        const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+        const AHeroActor& hero = *tutorial.heroActor;
+
+        // The way he last stepped in each yard, by its number: a portal's jump is no step.
+        const auto yardOf = [](const Vec3& inAt) { return static_cast<int>(std::lround(inAt.x / 100)) + 1; };
+        std::array<Vec3, 8> walked{};
+        Vec3 last = hero.Position();
+        int step = tutorial.tutoStep;
+        std::string fault;
+        bool isHolding = false;
+        run.afterFrame = [&] {
+            const Vec3 now = hero.Position(), before = std::exchange(last, now);
+            if (yardOf(now) == yardOf(before) && Distance(Flat(now), Flat(before)) > 0.01f)
+                walked[yardOf(now)] = now - before;
+            if (!isHolding || !fault.empty()) return;
+            if (tutorial.tutoStep != step)
+                fault = fmt::format("he walked through its portal from ({:.1f}, {:.1f})", before.x, before.z);
+            for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
+                if (!foe->IsDie() && yardOf(foe->Position()) == yardOf(now) && foe->unitTable->aiPath != "Dummy" &&
+                    foe->enemyActor)
+                    fault = fmt::format("the foe at ({:.1f}, {:.1f}) saw him at ({:.1f}, {:.1f})", foe->Position().x,
+                                        foe->Position().z, now.x, now.z);
+        };
+        const auto isSaying = [](const std::string& inLine) {
+            return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
+                const SceneObject* words = inBubble->Object().Find("Words");
+                return inBubble->Object().IsShown() && words && words->Get<Label>()->Text() == inLine;
+            });
+        };
+        for (int yard = 2; yard <= 7; ++yard) {
+            play(fmt::format("{}; walk into Portal{}", Lessons[yard - 2], yard - 1));
+            step = tutorial.tutoStep;
+            if (step != yard || yardOf(hero.Position()) != yard) {
+                ADD_FAILURE() << "at step " << step << " he stands in yard " << yardOf(hero.Position())
+                              << ", not come in by the portal of yard " << yard - 1;
+                break;
+            }
+            const std::string key = held == "facing"   ? keyAlong(hero.Object().Forward())
+                                    : held == "walked" ? keyAlong(walked[yard - 1])
+                                                       : std::string(held);
+            const std::string where = fmt::format("yard {}, {} held", yard, key);
+            isHolding = true;
+            play(fmt::format("down {}; {}", key, yard <= 4 ? Conversation : "wait 0"));
+            const std::string lastLine = LocalPlayer::LocaleManager().TranslateText(
+                LocalPlayer::LocaleManager().GetLocaleString(LastLines[yard - 2]));
+            bool isSaid = false;
+            for (int look = 0; look < 300 && !(isSaid && !isSaying(lastLine)); ++look) {
+                play("wait 0.1");
+                isSaid = isSaid || isSaying(lastLine);
+            }
+            EXPECT_TRUE(isSaid) << where << ": she never said her last line";
+            EXPECT_EQ(fault, "") << where;
+            isHolding = false;
+            fault.clear();
+            play(fmt::format("up {}", key));
+            if (tutorial.tutoStep != step) break;  // the rest would be played from the wrong yard
+        }
+        run.afterFrame = nullptr;
+    }
+    Engine::Reset();
 }
 
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the

@@ -100,6 +100,16 @@ protected:
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
+    /// Walks into the boss room of the arena entered and skips the advent's talk; the boss then stays where he is put.
+    AMonsterActor& FaceTheStilledBoss() {
+        Play(
+            "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
+            "until gone Window/SkipButton; wait 1");
+        AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+        boss.AiController()->SetEnabled(false);
+        return boss;
+    }
+
     static void Kill(AHeroActor& ioHero) {
         ioHero.isImmune = false;  // as it is while it shows up
         ioHero.TakeDamage(ioHero.CurrentHp() + 1, GameDefine::Damage::Normal);
@@ -930,13 +940,8 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
 TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
     for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
                                          std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
-        GameSceneManager& stage = Enter(scene, stageID);
-        AHeroActor& hero = *stage.heroActor;
-        Play(
-            "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
-            "until gone Window/SkipButton; wait 1");
-        AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
-        boss.AiController()->SetEnabled(false);  // he stays where he is put
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
         std::vector<Vec3> edge;
         for (const float along : {-28.0f, -20.0f, -10.0f, 0.0f, 10.0f, 20.0f, 28.0f}) {
             edge.push_back({along, 0, -28}), edge.push_back({along, 0, 28});
@@ -1016,13 +1021,8 @@ TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
                                          std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
-        GameSceneManager& stage = Enter(scene, stageID);
-        AHeroActor& hero = *stage.heroActor;
-        Play(
-            "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
-            "until gone Window/SkipButton; wait 1");
-        AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
-        boss.AiController()->SetEnabled(false);  // he stays where he is put
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
         for (int side = 0; side < 8; ++side) {
             const Vec3 away = AngleAxis(45.0f * side, Axis::Up) * Axis::Forward;
             for (const bool isUnder : {false, true}) {

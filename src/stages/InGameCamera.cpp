@@ -33,12 +33,18 @@ void InGameCamera::StopMode() {
     StopAllRoutines();
     shakeTr->SetLocalPosition(Vec3{0});
     KeepHeroInSight(false);
+    SeeThroughTheBoss(false);
 }
 
 void InGameCamera::KeepHeroInSight(bool inIsOn) {
     if (Camera* lens = shakeTr->Get<Camera>())
         lens->keptInSight =
             inIsOn && traceTarget ? std::optional(traceTarget->Position() + Axis::Up * SightHeight) : std::nullopt;
+}
+
+void InGameCamera::SeeThroughTheBoss(bool inIsOn) {
+    if (Camera* lens = shakeTr->Get<Camera>())
+        lens->seeThrough = inIsOn ? lens->seeThrough | bossSeeThrough : lens->seeThrough & ~bossSeeThrough;
 }
 
 void InGameCamera::SetBaiscCamera(SceneObject& inHero, bool isImmediate) {
@@ -57,6 +63,7 @@ void InGameCamera::SetBossCamera(SceneObject& inHero, SceneObject& inBoss) {
     StopMode();
     traceTarget = &inHero;
     bossTarget = &inBoss;
+    SeeThroughTheBoss(true);
     StartRoutine(&InGameCamera::Cor_TraceBossTarget);
     StartRoutine(&InGameCamera::Cor_ChangeBossCamera);
 }

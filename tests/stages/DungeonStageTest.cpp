@@ -37,6 +37,7 @@
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "tests/play/driver/PlayDriver.h"
+#include "tests/stages/HeroLeftInView.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "voxel/shape/VoxelShape.h"
 
@@ -549,35 +550,6 @@ TEST(DungeonStage, TheShopOpensWithTheHeroAndTheMerchantInViewFromEverySide) {
     EXPECT_GT(straight, 12) << "too few sides could be walked straight at the shop";
     EXPECT_GT(round, 12) << "too few sides had the stall in the way";
 }
-
-namespace {
-
-/// The share of the hero's pixels on the screen that inCover leaves in view: what changes when he is drawn or not,
-/// with inCover drawn and without it. A faint cover leaves his pixels changing, so it counts as leaving him in view.
-/// inPart, when given, counts that part of him alone.
-double HeroShareLeftInView(const SceneObject& inCover, const char* inPart = nullptr) {
-    constexpr Vec2i Size{640, 360};
-    Renderer renderer(false);
-    const auto show = [](const SceneObject& inObject, bool inIsShown) {
-        for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
-    };
-    const SceneObject& whole = GameSceneManager::Instance().heroActor->Object();
-    const SceneObject& hero = inPart ? *whole.Find(inPart) : whole;
-    const auto heroPixels = [&] {
-        const std::vector<Color32> with = renderer.Capture(Size, 0);
-        show(hero, false);
-        const std::vector<Color32> without = renderer.Capture(Size, 0);
-        show(hero, true);
-        return std::inner_product(with.begin(), with.end(), without.begin(), 0, std::plus<>(), std::not_equal_to<>());
-    };
-    const int covered = heroPixels();
-    show(inCover, false);
-    const int bare = heroPixels();
-    show(inCover, true);
-    return bare == 0 ? 1 : double(covered) / bare;
-}
-
-}  // namespace
 
 // A chest that the hero walks into, from behind as from its sides, leaves him in view while it opens: its box and its
 // lid fade like a wall between the camera and him.

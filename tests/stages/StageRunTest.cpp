@@ -23,6 +23,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -42,6 +43,7 @@
 #include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/engine/Inline.h"
 #include "tests/play/driver/PlaySteps.h"
+#include "tests/stages/HeroLeftInView.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/ingame/UIInGameManager.h"
 
@@ -98,6 +100,16 @@ protected:
     }
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+
+    /// Walks into the boss room of the arena entered and skips the advent's talk; the boss then stays where he is put.
+    AMonsterActor& FaceTheStilledBoss() {
+        Play(
+            "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
+            "until gone Window/SkipButton; wait 1");
+        AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+        boss.AiController()->SetEnabled(false);
+        return boss;
+    }
 
     static void Kill(AHeroActor& ioHero) {
         ioHero.isImmune = false;  // as it is while it shows up
@@ -1053,13 +1065,8 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
 TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
     for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
                                          std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
-        GameSceneManager& stage = Enter(scene, stageID);
-        AHeroActor& hero = *stage.heroActor;
-        Play(
-            "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
-            "until gone Window/SkipButton; wait 1");
-        AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
-        boss.AiController()->SetEnabled(false);  // he stays where he is put
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
         std::vector<Vec3> edge;
         for (const float along : {-28.0f, -20.0f, -10.0f, 0.0f, 10.0f, 20.0f, 28.0f}) {
             edge.push_back({along, 0, -28}), edge.push_back({along, 0, 28});
@@ -1129,4 +1136,33 @@ TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {
         EXPECT_FALSE(sight.Fades(inPiece)) << inPiece.Object().Path() << " fades while the hero trades";
     });
     EXPECT_GT(merchantPieces, 0);
+}
+
+// A boss is big enough to stand over the hero: pressed against him on any side, or with the hero under him where a
+// leap has landed him, the hero stays in view, for what of the boss stands between the camera and him fades as a wall
+// does.
+TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
+    constexpr double LeftInView = 0.5;  // solid, a boss over him left next to nothing of him in view
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
+                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 away = AngleAxis(45.0f * side, Axis::Up) * Axis::Forward;
+            for (const bool isUnder : {false, true}) {
+                boss.Object().SetPosition(Vec3{0});
+                hero.Object().SetPosition(away * 1.5f);  // pushed out against him
+                hero.Object().SetRotation(LookRotation(-away));
+                Play("wait 3");
+                if (isUnder) {
+                    boss.Object().SetPosition(hero.Position());
+                    Play("wait 0.1");
+                }
+                const double left = HeroShareLeftInView(boss.Object());
+                EXPECT_GT(left, LeftInView) << scene << ": the boss " << (isUnder ? "over" : "against") << " the hero "
+                                            << "from " << 45 * side << " degrees leaves him " << left;
+            }
+        }
+    }
 }

@@ -21,6 +21,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "stages/GameSceneManager.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/theater/TheaterManager.h"
@@ -305,6 +306,29 @@ TEST_F(ScreenLayout, EveryLobbyScreenAndHelpPageInBothLanguages) {
             HelpPageManager::Instance().ShowHelpPage(page);
             Walk(locale, {{std::string(EnumName(page)).c_str(), "wait 0.5"}});
             HelpPageManager::Instance().OnClose();
+        }
+    }
+}
+
+// The growth screen's stats box opens over its hero level's plate, above the hero who stands in the screen's left
+// part: from the end of his walk in to long after, he stays in view below it, in either language.
+TEST_F(ScreenLayout, TheGrowthStatsLeaveTheHeroInViewInBothLanguages) {
+    for (const auto locale : Locales) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        Launch(locale);
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            LocalPlayer::Account().theater[seen] = true;
+        LocalPlayer::Account().isHelpPage.fill(true);
+        World::LoadScene("World");
+        Play(
+            "until scene World; wait 4; until shown DungeonButton; tap BuildUpButton; until shown CraftButton; wait 1");
+        Walk(locale, {{"growth screen's stats", "tap HeroGrowth/GrowthInfo/Plate/ShowButton; wait 1"}});
+        const SceneObject& hero = GameSceneManager::Instance().heroActor->Object();
+        for (int look = 0; look < 8; ++look) {
+            const Rect box = BoxOf("HeroGrowth", "GrowthInfo/FullRoot/Window");
+            const float room = MeshClearance(*Camera::Main(), hero, box);
+            EXPECT_GT(room, 12) << tag << " after " << 1 + look << " s: the stats box crowds the hero";
+            Play("wait 1");
         }
     }
 }

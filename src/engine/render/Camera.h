@@ -45,6 +45,9 @@ public:
     LayerMask seeThrough{};
     float keptAbove = 0;
     float keptBelow = 0;
+    /// Set: what this camera shows stands in the scene's own light, its brightest directional light on any layer and
+    /// its ambient light, as if the main camera showed it there; without the scene's fog and shadows.
+    bool isLitAsTheScene = false;
 
     std::shared_ptr<RenderTarget> target;  // the renderer's
     const Texture* texture = nullptr;      // of the target
@@ -53,5 +56,5 @@ private:
     Vec2 HalfExtentAt(float inDistance) const;
 
     COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
-              background, textureSize, seeThrough, keptAbove, keptBelow)
+              background, textureSize, seeThrough, keptAbove, keptBelow, isLitAsTheScene)
 };

@@ -211,3 +211,46 @@ children:
     EXPECT_GT(bright, 1000) << "the flame shows through the faded block";
     EXPECT_LT(faded, bright / 2) << "a flame from within a faded block fades with it";
 }
+
+TEST(Renderer, ACameraLitAsTheSceneShowsItsLayersInTheScenesSunAndAmbientLight) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // The same white box twice: one in the scene under its sun and sky, the other far below on a layer of its own, as a
+    // talk's speakers stand, drawn over the scene by a second camera posed as the first is. Their front and top faces
+    // match when that camera is lit as the scene; without it, it keeps a plain light of its own.
+    constexpr Vec2i Size{320, 180};
+    const auto faces = [&](bool isLitAsTheScene) {
+        SceneObject& root = MakeFromYaml(fmt::format(R"(
+children:
+  - {{name: Sky, with: {{Atmosphere: {{ambientUp: "8c96b8", ambientDown: "6070a0", fogStart: 150, fogEnd: 200}}}}}}
+  - {{name: Sun, rotation: [52, -32, 0], with: {{Light: {{type: Directional, color: "fff4ec", intensity: 0.5}}}}}}
+  - {{name: Eye, position: [0, 3, -10], rotation: [15, 0, 0], with: {{Camera: {{}}}}}}
+  - {{name: Box, position: [-2.5, 0, 0], with: {{Shape: {{size: [1, 1, 1], material: {{color: "ffffff"}}}}}}}}
+  - name: Speakers
+    layer: DialogModel
+    position: [0, -1000, 0]
+    children:
+      - {{name: CloseUp, position: [0, 3, -10], rotation: [15, 0, 0],
+          with: {{Camera: {{layers: DialogModel, depth: 20, isLitAsTheScene: {}}}}}}}
+      - {{name: Speaker, position: [2.5, 0, 0], with: {{Shape: {{size: [1, 1, 1], material: {{color: "ffffff"}}}}}}}})",
+                                                     isLitAsTheScene));
+        Engine::Step();
+        const std::vector<Color32> pixels = Renderer(false).Capture(Size, 0);
+        const auto at = [&](const char* inEye, const Vec3& inPoint) {
+            const Vec3 onScreen = root.Find(inEye)->Get<Camera>()->WorldToScreen(inPoint);
+            return pixels[size_t(int((1 - onScreen.y / ScreenSize.y) * Size.y) * Size.x +
+                                 int(onScreen.x / ScreenSize.x * Size.x))];
+        };
+        const std::array<Color32, 4> seen{at("Eye", {-2.5f, 0, -0.5f}), at("Eye", {-2.5f, 0.5f, 0}),
+                                          at("CloseUp", {2.5f, -1000, -0.5f}), at("CloseUp", {2.5f, -999.5f, 0})};
+        root.Destroy();
+        Engine::Step();
+        return seen;
+    };
+    const auto gap = [](Color32 inA, Color32 inB) {
+        return std::max({std::abs(inA.r - inB.r), std::abs(inA.g - inB.g), std::abs(inA.b - inB.b)});
+    };
+    const std::array<Color32, 4> lit = faces(true), plain = faces(false);
+    EXPECT_LE(gap(lit[0], lit[2]), 2) << "front";
+    EXPECT_LE(gap(lit[1], lit[3]), 2) << "top";
+    EXPECT_GT(std::max(gap(plain[0], plain[2]), gap(plain[1], plain[3])), 12) << "the plain light is another";
+}

@@ -46,20 +46,22 @@ Lighting::Lighting(const Camera& inCamera)
     const Frustum view(inCamera.ViewProjection());
     const Light* sun = nullptr;
     Light::All().ForEach([&](const Light& inLight) {
-        if (!inCamera.layers.Has(inLight.Object().layer)) return;
+        const bool isSeen = inCamera.layers.Has(inLight.Object().layer);
         const Vec3 position = inLight.Object().Position();
         if (inLight.type == Light::Type::Directional) {
-            if (!sun || inLight.intensity > sun->intensity) sun = &inLight;
-        } else if (inLight.intensity > 0 && view.Meets({position - inLight.range, position + inLight.range})) {
+            if ((isSeen || inCamera.isLitAsTheScene) && (!sun || inLight.intensity > sun->intensity)) sun = &inLight;
+        } else if (isSeen && inLight.intensity > 0 &&
+                   view.Meets({position - inLight.range, position + inLight.range})) {
             lamps.push_back({position, Rgb(inLight.color) * Flickered(inLight, position), inLight.range});
         }
     });
     if (sun) toSun = -sun->Object().Forward(), sunColor = Rgb(sun->color) * sun->intensity;
 
-    const Atmosphere* atmosphere = isMain ? Atmosphere::Current() : nullptr;
+    const Atmosphere* atmosphere = isMain || inCamera.isLitAsTheScene ? Atmosphere::Current() : nullptr;
     if (!atmosphere) return;
     ambientUp = Rgb(atmosphere->ambientUp);
     ambientDown = Rgb(atmosphere->ambientDown);
+    if (!isMain) return;
     fogColor = Rgb(atmosphere->fogColor);
     skyColor = atmosphere->skyColor.a > 0 ? Rgb(atmosphere->skyColor) : fogColor;
     fogStart = atmosphere->fogStart;

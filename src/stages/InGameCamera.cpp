@@ -145,6 +145,7 @@ Routine InGameCamera::Cor_WinCamera() {
     while (traceTarget) {
         cameraTr->SetLocalPosition(SlerpVector(cameraTr->LocalPosition(), WinOffset, WinStep));
         cameraTr->LookAt(traceTarget->Position() + Axis::Up * WinLookHeight);
+        KeepHeroInSight(true);  // where the fight ended at a wall, the view beside him lies beyond it
         co_await NextFrame();
     }
 }

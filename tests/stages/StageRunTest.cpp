@@ -1116,6 +1116,36 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
     }
 }
 
+// The victory view circles in to the hero's face from a fixed place beside him, so where the fight ended against
+// the arena's wall that place lies beyond the wall: what of the arena stands between it and him fades, and his cheer
+// is seen.
+TEST_F(StageRun, TheVictoryViewSeesTheHeroThroughTheArenasWallWhereverTheFightEnded) {
+    constexpr double LeftInView = 0.5;  // solid, the wall left his head and sword at most
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
+                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+        GameSceneManager& stage = Enter(scene, stageID);
+        AHeroActor& hero = *stage.heroActor;
+        const Vec3 middle = FaceTheStilledBoss().Position();
+        stage.inGameCamera->SetWinCamera();
+        Play("wait 8");  // well in at its place beside him
+        const SceneObject& arena = *World::FindObject("Arena");
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 out = AngleAxis(45.0f * side, Axis::Up) * Axis::Forward;
+            const std::optional<Vec3> edge = NavSurface::WalkToward(middle, middle + out * 80.0f);
+            ASSERT_TRUE(edge) << scene;
+            for (const float turn : {-45.0f, 0.0f, 45.0f}) {
+                hero.Object().SetPosition(*edge - out);  // a step in from the wall
+                hero.Object().SetRotation(LookRotation(AngleAxis(turn, Axis::Up) * out));
+                Play("wait 0.1");
+                const double left = HeroShareLeftInView(arena);
+                EXPECT_GT(left, LeftInView) << scene << ": at (" << edge->x << ", " << edge->z << "), facing " << turn
+                                            << " degrees from the wall, the arena leaves him " << left;
+            }
+        }
+    }
+}
+
 // The merchant stands on a layer that the camera sees through, but only what stands between it and the hero fades:
 // never he while the hero stands before the counter and trades, even with the stall set aslant.
 TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "stages/StageBuilder.h"
 #include "stages/intro/IntroGameManager.h"
+#include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/play/driver/PlaySteps.h"
 
@@ -74,6 +75,17 @@ TEST_F(ScriptedStages, EachTutorialPortalOpensForWhatItsStepTeachesAndEveryEntry
         tutorial.OnMoveHero(hero.Position());
         EXPECT_EQ(tutorial.tutoStep, step);
     }
+}
+
+TEST_F(ScriptedStages, AYardsTalkOpensOverNoBubbleOfTheYardBefore) {
+    // The first yard's talk skipped and the hero straight into its portal, while the goddess is still speaking.
+    Enter("Tutorial", 100001);
+    Play("tap 건너뛰기; until shown 뭐든 처음이 중요하니\\n하나하나 알려줄게; walk into Portal1; until shown 건너뛰기");
+    const auto bubbles = World::FindAll<UISimpleConversationSlot>();
+    EXPECT_TRUE(std::ranges::none_of(bubbles, [](const auto* inSlot) { return inSlot->Object().IsShown(); }));
+
+    // Her lessons of the new yard still follow its talk.
+    Play("tap 건너뛰기; until shown 공격과 회피에 대해서\\n연습해볼거야");
 }
 
 TEST_F(ScriptedStages, AnIntroWallOpensOnlyWhenTheLastMonsterOfItsWaveFalls) {

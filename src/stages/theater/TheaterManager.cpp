@@ -97,6 +97,11 @@ void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inAct
     conversation->SimpleConversation(inWorldCamera, inActor, inText);
 }
 
+void TheaterManager::EndBubbles() {
+    SetUp();
+    conversation->DeactiveAllList();
+}
+
 void TheaterManager::KeepBubblesLeftOf(float inEdge) {
     SetUp();
     conversation->KeepLeftOf(inEdge);

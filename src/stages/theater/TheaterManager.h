@@ -37,6 +37,8 @@ public:
 
     // The camera is the one through which the actor is seen.
     void SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText);
+    /// Takes down every speech bubble at once.
+    void EndBubbles();
     void SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion);
     /// Keeps the speech bubbles left of a window's edge, in interface units, while it is open; a window that closes
     /// gives the highest float.

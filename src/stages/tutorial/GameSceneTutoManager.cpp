@@ -78,7 +78,9 @@ void GameSceneTutoManager::OpenPortalEnter(int inPortal) {
 
 void GameSceneTutoManager::PlayStepConversation() {
     // The last step's bubbles stop first: a conversation that has no lines ends, and starts the new ones, at once.
+    // The one she is saying goes with them, or it would hang over the new conversation's speakers.
     StopRoutine(&GameSceneTutoManager::Cor_TutoDialog);
+    TheaterManager::Instance().EndBubbles();
     TheaterManager::Instance().SetModelDialog(TheaterManager::GroupLines(FirstGroupID + tutoStep - 1), true,
                                               [this] { StartTutoDialog(); });
 }

@@ -311,18 +311,35 @@ TEST_F(ScreenLayout, EveryLobbyScreenAndHelpPageInBothLanguages) {
 }
 
 // The growth screen's stats box opens over its hero level's plate, above the hero who stands in the screen's left
-// part: from the end of his walk in to long after, he stays in view below it, in either language.
-TEST_F(ScreenLayout, TheGrowthStatsLeaveTheHeroInViewInBothLanguages) {
+// part: from the end of his walk in to long after, he stays in view below it, in either language. Each row's name,
+// level and gain read apart, as the training yard's name keeps off its button's ends.
+TEST_F(ScreenLayout, TheGrowthStatsReadApartAndLeaveTheHeroInViewInBothLanguages) {
+    constexpr float Gap = 14, Edge = 18;  // between a row's words; between a button's name and its ends
     for (const auto locale : Locales) {
         const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
         Launch(locale);
         for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
             LocalPlayer::Account().theater[seen] = true;
         LocalPlayer::Account().isHelpPage.fill(true);
+        // Each growth at its highest: two-figure levels and three-figure gains, the widest the stats show.
+        for (const auto& [type, growth] : LocalPlayer::TableManager().growthData)
+            LocalPlayer::Account().cubeGrowthLevel[type] = growth->levelUpTable.rbegin()->first;
         World::LoadScene("World");
         Play(
             "until scene World; wait 4; until shown DungeonButton; tap BuildUpButton; until shown CraftButton; wait 1");
+        const Rect craft = BoxOf("CraftButton");
+        const Rect craftName = TextOnCanvas(*World::FindObject("CraftButton")->Find("Text")->Get<Label>());
+        EXPECT_GE(std::min(craftName.min.x - craft.min.x, craft.max.x - craftName.max.x), Edge) << tag;
         Walk(locale, {{"growth screen's stats", "tap HeroGrowth/GrowthInfo/Plate/ShowButton; wait 1"}});
+        const SceneObject& stats = *World::FindObject("HeroGrowth")->Find("GrowthInfo/FullRoot");
+        for (const char* row : {"Attack", "AttackSpeed", "Critical", "Armor", "Hp", "Move", "CoolTime"}) {
+            const auto words = [&](const char* inPart) {
+                return TextOnCanvas(*stats.Find(std::string(row) + inPart)->Get<Label>());
+            };
+            const Rect caption = words("Caption"), level = words("Level"), value = words("Value");
+            EXPECT_GE(level.min.x - caption.max.x, Gap) << tag << " " << row;
+            EXPECT_GE(value.min.x - level.max.x, Gap) << tag << " " << row;
+        }
         const SceneObject& hero = GameSceneManager::Instance().heroActor->Object();
         for (int look = 0; look < 8; ++look) {
             const Rect box = BoxOf("HeroGrowth", "GrowthInfo/FullRoot/Window");

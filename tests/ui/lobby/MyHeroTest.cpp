@@ -106,15 +106,19 @@ TEST_F(MyHero, KillsUnlockAUnitAndALockedOneIsRefused) {
 }
 
 TEST_F(MyHero, EveryAccessoryNameFitsItsSlotAtFullSizeInEnglish) {
+    constexpr float Margin = 8;  // on either side, inside the card
     Launch();
     Account().locale = GameDefine::Locale::EN;
     Enter();
     Play("tap AccessoryTab; until shown AccShopButton; wait 1");
     for (const char* socket : {"Socket_Head", "Socket_Head2", "Socket_Body", "Socket_Hand", "Socket_Effect"}) {
         Play(std::string("tap ") + socket + "; wait 0.5");
-        for (const Label* name : World::FindAll<Label>()) {
+        for (Label* name : World::FindAll<Label>()) {
             if (name->Object().name != "Name" || !name->Object().IsShown()) continue;
-            EXPECT_EQ(const_cast<Label*>(name)->PrintedFontSize(), name->fontSize) << socket << ": " << name->Text();
+            EXPECT_EQ(name->PrintedFontSize(), name->fontSize) << socket << ": " << name->Text();
+            const Sprite* card = name->Object().Parent()->Get<Sprite>();
+            ASSERT_NE(card, nullptr);
+            EXPECT_LE(name->PrintedSize().x, card->size.x - 2 * Margin) << socket << ": " << name->Text();
         }
     }
 }

@@ -43,8 +43,10 @@ void InGameCamera::KeepHeroInSight(bool inIsOn) {
 }
 
 void InGameCamera::SeeThroughTheBoss(bool inIsOn) {
-    if (Camera* lens = shakeTr->Get<Camera>())
-        lens->seeThrough = inIsOn ? lens->seeThrough | bossSeeThrough : lens->seeThrough & ~bossSeeThrough;
+    Camera* lens = shakeTr->Get<Camera>();
+    if (!lens) return;
+    lens->seeThrough = inIsOn ? lens->seeThrough | bossSeeThrough : lens->seeThrough & ~bossSeeThrough;
+    lens->seeThroughWhole = inIsOn ? lens->seeThroughWhole | bossSeeThrough : lens->seeThroughWhole & ~bossSeeThrough;
 }
 
 void InGameCamera::SetBaiscCamera(SceneObject& inHero, bool isImmediate) {

@@ -26,7 +26,7 @@ private:
     void StopMode();
     /// What stands between the lens and the hero is drawn faint while on.
     void KeepHeroInSight(bool inIsOn);
-    /// The lens sees through bossSeeThrough as well while on.
+    /// The lens sees through bossSeeThrough as well while on, each foe on it whole, with the weapon in his hand.
     void SeeThroughTheBoss(bool inIsOn);
     Vec3 AheadOfHero(float inSteps) const;
     void DampRootToward(const Vec3& inPoint);

@@ -43,6 +43,9 @@ public:
     /// point keptBelow it, is drawn faint.
     std::optional<Vec3> keptInSight;
     LayerMask seeThrough{};
+    /// Of the seeThrough layers, those on which a thing fades whole: the part of the tree on one such layer fades when
+    /// one of its meshes stands in the way, as a foe's sword held clear of the line fades with his body.
+    LayerMask seeThroughWhole{};
     float keptAbove = 0;
     float keptBelow = 0;
     /// Set: what this camera shows stands in the scene's own light, its brightest directional light on any layer and
@@ -56,5 +59,5 @@ private:
     Vec2 HalfExtentAt(float inDistance) const;
 
     COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
-              background, textureSize, seeThrough, keptAbove, keptBelow, isLitAsTheScene)
+              background, textureSize, seeThrough, seeThroughWhole, keptAbove, keptBelow, isLitAsTheScene)
 };

@@ -177,6 +177,44 @@ children:
     }
 }
 
+TEST(Renderer, AThingOnALayerThatFadesWholeFadesWithAllItHolds) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // A foe between the camera and the hero, his green sword held out clear of the line to him, and a blue foe of his
+    // own beside him. Where the foes' layer fades whole, the sword fades with the body that stands in the way; the
+    // foe beside, who does not, stays solid. Otherwise only the body fades.
+    constexpr Vec2i Size{320, 180};
+    const auto colourLeft = [&](const char* inWhole) {
+        SceneObject& root = MakeFromYaml(fmt::format(R"(
+children:
+  - {{name: Eye, with: {{Camera: {{seeThrough: Enemy, seeThroughWhole: {}}}}}}}
+  - {{name: Hero, layer: Hero, position: [0, 0, 20], with: {{Shape: {{size: [2, 2, 2], material: {{color: "ff0000"}}}}}}}}
+  - name: Foe
+    layer: Enemy
+    position: [0, 0, 10]
+    with: {{Shape: {{size: [2, 2, 0.5], material: {{color: "808080"}}}}}}
+    children:
+      - {{name: Sword, layer: Enemy, position: [2.5, 1.5, 0], with: {{Shape: {{size: [1.5, 0.5, 0.5], material: {{color: "00ff00"}}}}}}}}
+  - {{name: Beside, layer: Enemy, position: [-3, 0, 10], with: {{Shape: {{size: [1, 1, 0.5], material: {{color: "0000ff"}}}}}}}})",
+                                                     inWhole));
+        root.Find("Eye")->Get<Camera>()->keptInSight = Vec3{0, 0, 20};
+        Engine::Step();
+        const std::vector<Color32> pixels = Renderer(false).Capture(Size, 0);
+        root.Destroy();
+        Engine::Step();
+        long green = 0, blue = 0;
+        for (const Color32& pixel : pixels) {
+            if (pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) green += pixel.g;
+            if (pixel.b > pixel.r + 40 && pixel.b > pixel.g + 40) blue += pixel.b;
+        }
+        return std::pair{green, blue};
+    };
+    const auto [solidSword, solidBeside] = colourLeft("[]");
+    const auto [wholeSword, wholeBeside] = colourLeft("Enemy");
+    ASSERT_GT(solidSword, 1000) << "the sword is in the picture";
+    EXPECT_LT(wholeSword, solidSword * 3 / 4) << "the sword fades with its foe";
+    EXPECT_EQ(wholeBeside, solidBeside) << "the foe beside, out of the way, stays solid";
+}
+
 TEST(Renderer, FadesAFlameThatRisesFromWithinAFadedPiece) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     // A bowl built into a block that the hero stands in, as a brazier merged into a room's wall: the block fades, and

@@ -39,6 +39,13 @@ struct SightLine {
     }
 };
 
+/// The thing a piece belongs to: the highest of its parents that is on its layer with every one between.
+const SceneObject& WholeOf(const SceneObject& inPiece) {
+    const SceneObject* whole = &inPiece;
+    while (whole->Parent() && whole->Parent()->layer == inPiece.layer) whole = whole->Parent();
+    return *whole;
+}
+
 /// Makes the vertices as faint as a faded mesh; their colours are multiplied by their alpha already.
 void Fade(std::span<DrawList::Vertex> ioVertices) {
     for (DrawList::Vertex& vertex : ioVertices)
@@ -258,14 +265,30 @@ std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera)
     const Frustum view(inCamera.ViewProjection());
     const Vec3 sight = inCamera.Object().Forward();
     const std::optional<SightLine> sightLine = SightLine::Of(inCamera);
+    const auto isInTheWay = [&](const MeshRenderer& inRenderer, const Bounds& inBounds) {
+        return sightLine && inCamera.seeThrough.Has(inRenderer.Object().layer) && sightLine->IsBlockedBy(inBounds);
+    };
+    // The wholes that stand in the way, in view or not: a sword above the picture's edge fades as well as a body within
+    // it.
+    std::vector<const SceneObject*> fadedWhole;
+    if (sightLine && inCamera.seeThroughWhole.bits != 0)
+        for (const PlacedMesh& placed : meshes) {
+            const SceneObject& object = placed.renderer->Object();
+            if (inCamera.seeThroughWhole.Has(object.layer) && isInTheWay(*placed.renderer, placed.bounds))
+                fadedWhole.push_back(&WholeOf(object));
+        }
     std::vector<PlacedMesh> seen;
     for (const PlacedMesh& placed : meshes) {
         const MeshRenderer* renderer = placed.renderer;
         const Bounds& bounds = placed.bounds;
         if (!inCamera.layers.Has(renderer->Object().layer) || !view.Meets(bounds)) continue;
         const bool isOpaque = renderer->material.blend == Blend::Opaque;
-        const bool isFaded = isOpaque && sightLine && inCamera.seeThrough.Has(renderer->Object().layer) &&
-                             sightLine->IsBlockedBy(bounds);
+        const auto isOfAFadedWhole = [&] {
+            const SceneObject& object = renderer->Object();
+            return inCamera.seeThrough.Has(object.layer) && inCamera.seeThroughWhole.Has(object.layer) &&
+                   std::ranges::find(fadedWhole, &WholeOf(object)) != fadedWhole.end();
+        };
+        const bool isFaded = isOpaque && (isInTheWay(*renderer, bounds) || isOfAFadedWhole());
         // Opaque ones from the front, so that hidden pixels cost nothing, each by its far side, so that a room comes
         // after the actors that stand in it; blended ones from the back.
         const float distance = glm::dot(bounds.Center(), sight);

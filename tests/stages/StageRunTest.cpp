@@ -687,6 +687,113 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
     Engine::Reset();
 }
 
+// A fight yard's way out stands open from the moment the hero comes in, in the yards after the chain is made, so it
+// lies away from what a player does before the fight: a step or two from where he comes in, in any direction, or a
+// walk round the yard along its walls, never takes him through it. And where a fight ends, wherever in the yard the
+// foes met him, the way out stands whole in the picture and clear of the stick and the buttons.
+TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightAfterIt) {
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(stage);
+    AHeroActor& hero = *stage.heroActor;
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const auto yardOf = [](const Vec3& inAt) { return static_cast<int>(std::lround(inAt.x / 100)) + 1; };
+    const auto pictured = [&](const SceneObject& inThing) {
+        Rect seen{Vec2{1e9f}, Vec2{-1e9f}};
+        for (const MeshRenderer* renderer : inThing.GetAllInChildren<MeshRenderer>(true)) {
+            if (!renderer->mesh) continue;
+            for (const Vec3& vertex : renderer->mesh->vertices) {
+                const Vec2 at{camera.WorldToScreen(Vec3{renderer->Object().WorldMatrix() * Vec4{vertex, 1}})};
+                seen.min = glm::min(seen.min, at), seen.max = glm::max(seen.max, at);
+            }
+        }
+        return seen;
+    };
+    const auto controlOver = [&](const Rect& inBox) -> std::optional<std::string> {
+        for (const Widget* widget : World::FindAll<Widget>()) {
+            if (!widget->touchable || !widget->Object().IsShown()) continue;
+            Rect box = widget->Object().GetInParents<Canvas>()->RectOf(*widget);
+            box = {box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+            const Vec2 overlap = inBox.Intersection(box).Size();
+            if (overlap.x > 0 && overlap.y > 0) return widget->Object().name;
+        }
+        return std::nullopt;
+    };
+    // Whole in the picture; and clear of the controls there, or after a step or two towards it.
+    const auto expectWayOutInSight = [&](int inYard, const std::string& inWhere) {
+        const SceneObject& portal = *World::FindObject(fmt::format("Portal{}", inYard));
+        const Rect seen = pictured(portal);
+        EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
+            << "yard " << inYard << ", " << inWhere << ": the way out is seen from (" << seen.min.x << ", "
+            << seen.min.y << ") to (" << seen.max.x << ", " << seen.max.y << ")";
+        if (!controlOver(seen)) return;
+        Play(fmt::format("down {}; wait 0.5; up {}; wait 1", portal.Position().x < hero.Position().x ? "A" : "D",
+                         portal.Position().x < hero.Position().x ? "A" : "D"));
+        EXPECT_EQ(controlOver(pictured(portal)), std::nullopt)
+            << "yard " << inYard << ", " << inWhere << ": the way out lies under a control a step towards it";
+    };
+    // Where the fight ends as the bot plays it, and at each foe's post, where a player who walks up to them meets
+    // them.
+    const auto fightAndLook = [&](int inYard, std::string_view inFight, std::span<const char* const> inPosts) {
+        Play(inFight);
+        Play("wait 1.5");
+        expectWayOutInSight(
+            inYard, fmt::format("where the fight ended, at ({:.1f}, {:.1f})", hero.Position().x, hero.Position().z));
+        for (const char* post : inPosts) {
+            hero.MoveEnforcePos(World::FindObject(post)->Position());
+            Play("wait 1.5");
+            expectWayOutInSight(inYard, fmt::format("the fight ended at {}", post));
+        }
+    };
+    // From where he comes in: a step or two each way, then round the yard by its walls, from the left wall along the
+    // back, by the gate, and down the right wall.
+    const auto keepAway = [&](int inYard) {
+        ASSERT_EQ(tutorial.tutoStep, inYard);
+        const auto portal = std::ranges::find(World::Roots(), fmt::format("Portal{}", inYard), &SceneObject::name);
+        ASSERT_TRUE(portal != World::Roots().end() && (*portal)->IsShown()) << "yard " << inYard << ": no way out open";
+        for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
+            if (yardOf(foe->Position()) == inYard) foe->AiController()->SetEnabled(false);
+        Play("until gone Bubble; wait 1");
+        const Vec3 arrival = hero.Position();
+        const std::string_view ways[] = {"W", "A", "S", "D", "W D", "W A", "S D", "S A"};
+        for (const std::string_view way : ways) {
+            for (const float held : {0.4f, 0.9f}) {
+                std::string down, up;
+                for (const std::string_view key : Text::Split(way, ' '))
+                    down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+                Play(fmt::format("{}wait {}; {}wait 0.5", down, held, up));
+                EXPECT_EQ(tutorial.tutoStep, inYard) << "yard " << inYard << ": " << way << " for " << held << " s";
+                if (tutorial.tutoStep != inYard) return;
+                hero.MoveEnforcePos(arrival);
+                Play("wait 0.3");
+            }
+        }
+        for (const std::string_view leg : {"A", "W", "D", "S", "A"}) {
+            Play(fmt::format("down {}; wait 9; up {}; wait 0.3", leg, leg));
+            EXPECT_EQ(tutorial.tutoStep, inYard) << "yard " << inYard << ": round the yard, " << leg;
+            if (tutorial.tutoStep != inYard) return;
+        }
+        for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
+            if (yardOf(foe->Position()) == inYard) foe->AiController()->SetEnabled(true);
+        hero.MoveEnforcePos(arrival);
+        Play("wait 0.5");
+    };
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton";
+    constexpr const char* Yard2Posts[] = {"AttackSpawn1", "AttackSpawn2"};
+    constexpr const char* Yard5Posts[] = {"RewardSpawn1", "RewardSpawn2", "RewardSpawn3"};
+    constexpr const char* Yard6Posts[] = {"LootSpawn1"};
+    Play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
+    fightAndLook(2, "walk to AttackSpawn1; fight for 20", Yard2Posts);
+    Play(fmt::format("walk into Portal2; {}; press SkillButton1; wait 1.5; release; wait 2", Conversation));
+    Play(fmt::format("walk into Portal3; {}", Conversation));
+    Play("press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2; walk into Portal4");
+    keepAway(5);
+    fightAndLook(5, "walk to RewardSpawn2; fight for 25", Yard5Posts);
+    Play("walk into Portal5");
+    keepAway(6);
+    fightAndLook(6, "walk to LootSpawn1; fight for 15", Yard6Posts);
+}
+
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the
 // screen, his feet clear of its bottom edge, all the way in.
 TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {

@@ -723,8 +723,8 @@ TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightA
         const SceneObject& portal = *World::FindObject(fmt::format("Portal{}", inYard));
         const Rect seen = pictured(portal);
         EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
-            << "yard " << inYard << ", " << inWhere << ": the way out is seen from (" << seen.min.x << ", "
-            << seen.min.y << ") to (" << seen.max.x << ", " << seen.max.y << ")";
+            << fmt::format("yard {}, {}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", inYard,
+                           inWhere, seen.min.x, seen.min.y, seen.max.x, seen.max.y);
         if (!controlOver(seen)) return;
         Play(fmt::format("down {}; wait 0.5; up {}; wait 1", portal.Position().x < hero.Position().x ? "A" : "D",
                          portal.Position().x < hero.Position().x ? "A" : "D"));
@@ -767,11 +767,21 @@ TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightA
                 Play("wait 0.3");
             }
         }
+        // Along the back wall he walks by the gate's mouth.
+        const float backWall =
+            World::FindObject(fmt::format("Yard{}", inYard))->Find("Floor")->Get<Collider>()->WorldBounds().max.z;
+        const float gate = World::FindObject(fmt::format("Portal{}", inYard))->Position().x;
+        bool isByTheGate = false;
+        driver.afterFrame = [&] {
+            isByTheGate = isByTheGate || (hero.Position().z > backWall - 2 && hero.Position().x > gate + 6);
+        };
         for (const std::string_view leg : {"A", "W", "D", "S", "A"}) {
             Play(fmt::format("down {}; wait 9; up {}; wait 0.3", leg, leg));
             EXPECT_EQ(tutorial.tutoStep, inYard) << "yard " << inYard << ": round the yard, " << leg;
-            if (tutorial.tutoStep != inYard) return;
+            if (tutorial.tutoStep != inYard) break;
         }
+        driver.afterFrame = nullptr;
+        EXPECT_TRUE(isByTheGate) << "yard " << inYard << ": he never walked by the gate";
         for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
             if (yardOf(foe->Position()) == inYard) foe->AiController()->SetEnabled(true);
         hero.MoveEnforcePos(arrival);

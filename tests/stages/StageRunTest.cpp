@@ -81,6 +81,36 @@ struct SightOfTheHero {
     std::vector<Vec3> covered;
 };
 
+/// A widget's box on the screen, from its bottom left.
+Rect OnScreen(const Widget& inWidget) {
+    const Rect box = inWidget.Object().GetInParents<Canvas>()->RectOf(inWidget);
+    return Rect{box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
+}
+
+/// The stick or the button, what takes touches, that lies over the box, if one does.
+std::optional<std::string> ControlOver(const Rect& inBox) {
+    for (const Widget* widget : World::FindAll<Widget>()) {
+        const Vec2 overlap = inBox.Intersection(OnScreen(*widget)).Size();
+        if (widget->touchable && widget->Object().IsShown() && overlap.x > 0 && overlap.y > 0)
+            return widget->Object().name;
+    }
+    return std::nullopt;
+}
+
+/// Where a thing lies in the picture. Every vertex counts, hidden or not: a portal that has yet to open shows where it
+/// will stand.
+Rect Pictured(const Camera& inCamera, const SceneObject& inThing) {
+    Rect seen{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const MeshRenderer* renderer : inThing.GetAllInChildren<MeshRenderer>(true)) {
+        if (!renderer->mesh) continue;
+        for (const Vec3& vertex : renderer->mesh->vertices) {
+            const Vec2 at{inCamera.WorldToScreen(Vec3{renderer->Object().WorldMatrix() * Vec4{vertex, 1}})};
+            seen.min = glm::min(seen.min, at), seen.max = glm::max(seen.max, at);
+        }
+    }
+    return seen;
+}
+
 /// A run that enters a shipped stage scene, as the lobby or a portal would send it there.
 class StageRun : public testing::Test {
 protected:
@@ -459,33 +489,7 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
         return glm::all(glm::greaterThanEqual(inInner.min, inOuter.min)) &&
                glm::all(glm::lessThanEqual(inInner.max, inOuter.max));
     };
-    const auto overlaps = [](const Rect& inOne, const Rect& inOther) {
-        const Vec2 overlap = inOne.Intersection(inOther).Size();
-        return overlap.x > 0 && overlap.y > 0;
-    };
-    const auto onScreen = [](const Widget& inWidget) {
-        const Rect box = inWidget.Object().GetInParents<Canvas>()->RectOf(inWidget);
-        return Rect{box.min + ScreenSize / 2.0f, box.max + ScreenSize / 2.0f};
-    };
-    // The stick, the buttons: what takes touches.
-    const auto controlOver = [&](const Rect& inBox) -> std::optional<std::string> {
-        for (const Widget* widget : World::FindAll<Widget>())
-            if (widget->touchable && widget->Object().IsShown() && overlaps(inBox, onScreen(*widget)))
-                return widget->Object().name;
-        return std::nullopt;
-    };
-    // Every vertex counts, hidden or not: a portal that has yet to open shows where it will stand.
-    const auto pictured = [&](const SceneObject& inThing) {
-        Rect seen{Vec2{1e9f}, Vec2{-1e9f}};
-        for (const MeshRenderer* renderer : inThing.GetAllInChildren<MeshRenderer>(true)) {
-            if (!renderer->mesh) continue;
-            for (const Vec3& vertex : renderer->mesh->vertices) {
-                const Vec2 at{camera.WorldToScreen(Vec3{renderer->Object().WorldMatrix() * Vec4{vertex, 1}})};
-                seen.min = glm::min(seen.min, at), seen.max = glm::max(seen.max, at);
-            }
-        }
-        return seen;
-    };
+    const auto pictured = [&](const SceneObject& inThing) { return Pictured(camera, inThing); };
     const auto expectLandmarksWhole = [&](int inYard) {
         const std::set<std::string> shared{"Paving", "Walls", "Colliders", "Dressing", "Outside"};
         const SceneObject& yard = *World::FindObject(fmt::format("Yard{}", inYard));
@@ -504,7 +508,7 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
             if (root->name != fmt::format("Portal{}", inYard)) continue;
             const Rect portal = pictured(*root);
             EXPECT_TRUE(isWithin(portal, screen)) << "yard " << inYard << ": the portal is cut";
-            EXPECT_EQ(controlOver(portal), std::nullopt) << "yard " << inYard << ": the portal is under a control";
+            EXPECT_EQ(ControlOver(portal), std::nullopt) << "yard " << inYard << ": the portal is under a control";
         }
     };
     // He comes in facing the open yard, and what he is to fight or strike there stands in the picture as she talks,
@@ -519,7 +523,7 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
             if (monster->IsDie() || std::abs(monster->Position().x - middle) > 20) continue;
             const Rect seen = MeshesOnScreen(camera, monster->Object());
             EXPECT_TRUE(isWithin(seen, screen)) << "yard " << inYard << ": a foe stands off the picture";
-            EXPECT_EQ(controlOver(seen), std::nullopt) << "yard " << inYard << ": a foe stands under a control";
+            EXPECT_EQ(ControlOver(seen), std::nullopt) << "yard " << inYard << ": a foe stands under a control";
             EXPECT_GT(monster->Position().x - x, 0) << "yard " << inYard << ": a foe stands behind him";
         }
     };
@@ -549,12 +553,12 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
             for (const UISimpleConversationSlot* bubble : World::FindAll<UISimpleConversationSlot>()) {
                 const SceneObject* pop = bubble->Object().Find("Pop");
                 if (!bubble->Object().IsShown() || !pop || !pop->IsShown() || !pop->Get<Widget>()) continue;
-                const Rect box = onScreen(*pop->Get<Widget>());
+                const Rect box = OnScreen(*pop->Get<Widget>());
                 if (box.Size().x < 1) continue;  // yet to pop up
                 ++bubbles;
                 EXPECT_LT(covered(box), 0.05f) << when << ": her bubble covers the hero";
                 EXPECT_TRUE(isWithin(box, screen)) << when << ": her bubble is cut";
-                EXPECT_EQ(controlOver(box), std::nullopt) << when << ": her bubble lies over a control";
+                EXPECT_EQ(ControlOver(box), std::nullopt) << when << ": her bubble lies over a control";
             }
         }
         EXPECT_GE(looks, 15) << "yard " << inYard << ": she keeps away from the hero";
@@ -685,6 +689,103 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
         run.afterFrame = nullptr;
     }
     Engine::Reset();
+}
+
+// A fight yard's way out stands open from the moment the hero comes in, in the yards after the chain is made, so it
+// lies away from what a player does before the fight: a step or two from where he comes in, in any direction, or a
+// walk round the yard along its walls, never takes him through it. And where a fight ends, wherever in the yard the
+// foes met him, the way out stands whole in the picture and clear of the stick and the buttons.
+TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightAfterIt) {
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(stage);
+    AHeroActor& hero = *stage.heroActor;
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const auto yardOf = [](const Vec3& inAt) { return static_cast<int>(std::lround(inAt.x / 100)) + 1; };
+    const auto pictured = [&](const SceneObject& inThing) { return Pictured(camera, inThing); };
+    // Whole in the picture; and clear of the controls there, or after a step or two towards it.
+    const auto expectWayOutInSight = [&](int inYard, const std::string& inWhere) {
+        const SceneObject& portal = *World::FindObject(fmt::format("Portal{}", inYard));
+        const Rect seen = pictured(portal);
+        EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
+            << fmt::format("yard {}, {}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", inYard,
+                           inWhere, seen.min.x, seen.min.y, seen.max.x, seen.max.y);
+        if (!ControlOver(seen)) return;
+        Play(fmt::format("down {}; wait 0.5; up {}; wait 1", portal.Position().x < hero.Position().x ? "A" : "D",
+                         portal.Position().x < hero.Position().x ? "A" : "D"));
+        EXPECT_EQ(ControlOver(pictured(portal)), std::nullopt)
+            << "yard " << inYard << ", " << inWhere << ": the way out lies under a control a step towards it";
+    };
+    // Where the fight ends as the bot plays it, and at each foe's post, where a player who walks up to them meets
+    // them.
+    const auto fightAndLook = [&](int inYard, std::string_view inFight, std::span<const char* const> inPosts) {
+        Play(inFight);
+        Play("wait 1.5");
+        expectWayOutInSight(
+            inYard, fmt::format("where the fight ended, at ({:.1f}, {:.1f})", hero.Position().x, hero.Position().z));
+        for (const char* post : inPosts) {
+            hero.MoveEnforcePos(World::FindObject(post)->Position());
+            Play("wait 1.5");
+            expectWayOutInSight(inYard, fmt::format("the fight ended at {}", post));
+        }
+    };
+    // From where he comes in: a step or two each way, then round the yard by its walls, from the left wall along the
+    // back, by the gate, and down the right wall.
+    const auto keepAway = [&](int inYard) {
+        ASSERT_EQ(tutorial.tutoStep, inYard);
+        const auto portal = std::ranges::find(World::Roots(), fmt::format("Portal{}", inYard), &SceneObject::name);
+        ASSERT_TRUE(portal != World::Roots().end() && (*portal)->IsShown()) << "yard " << inYard << ": no way out open";
+        for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
+            if (yardOf(foe->Position()) == inYard) foe->AiController()->SetEnabled(false);
+        Play("until gone Bubble; wait 1");
+        const Vec3 arrival = hero.Position();
+        const std::string_view ways[] = {"W", "A", "S", "D", "W D", "W A", "S D", "S A"};
+        for (const std::string_view way : ways) {
+            for (const float held : {0.4f, 0.9f}) {
+                std::string down, up;
+                for (const std::string_view key : Text::Split(way, ' '))
+                    down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+                Play(fmt::format("{}wait {}; {}wait 0.5", down, held, up));
+                EXPECT_EQ(tutorial.tutoStep, inYard) << "yard " << inYard << ": " << way << " for " << held << " s";
+                if (tutorial.tutoStep != inYard) return;
+                hero.MoveEnforcePos(arrival);
+                Play("wait 0.3");
+            }
+        }
+        // Along the back wall he walks by the gate's mouth.
+        const float backWall =
+            World::FindObject(fmt::format("Yard{}", inYard))->Find("Floor")->Get<Collider>()->WorldBounds().max.z;
+        const float gate = World::FindObject(fmt::format("Portal{}", inYard))->Position().x;
+        bool isByTheGate = false;
+        driver.afterFrame = [&] {
+            isByTheGate = isByTheGate || (hero.Position().z > backWall - 2 && hero.Position().x > gate + 6);
+        };
+        for (const std::string_view leg : {"A", "W", "D", "S", "A"}) {
+            Play(fmt::format("down {}; wait 9; up {}; wait 0.3", leg, leg));
+            EXPECT_EQ(tutorial.tutoStep, inYard) << "yard " << inYard << ": round the yard, " << leg;
+            if (tutorial.tutoStep != inYard) break;
+        }
+        driver.afterFrame = nullptr;
+        EXPECT_TRUE(isByTheGate) << "yard " << inYard << ": he never walked by the gate";
+        for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
+            if (yardOf(foe->Position()) == inYard) foe->AiController()->SetEnabled(true);
+        hero.MoveEnforcePos(arrival);
+        Play("wait 0.5");
+    };
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton";
+    constexpr const char* Yard2Posts[] = {"AttackSpawn1", "AttackSpawn2"};
+    constexpr const char* Yard5Posts[] = {"RewardSpawn1", "RewardSpawn2", "RewardSpawn3"};
+    constexpr const char* Yard6Posts[] = {"LootSpawn1"};
+    Play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
+    fightAndLook(2, "walk to AttackSpawn1; fight for 20", Yard2Posts);
+    Play(fmt::format("walk into Portal2; {}; press SkillButton1; wait 1.5; release; wait 2", Conversation));
+    Play(fmt::format("walk into Portal3; {}", Conversation));
+    Play("press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2; walk into Portal4");
+    keepAway(5);
+    fightAndLook(5, "walk to RewardSpawn2; fight for 25", Yard5Posts);
+    Play("walk into Portal5");
+    keepAway(6);
+    fightAndLook(6, "walk to LootSpawn1; fight for 15", Yard6Posts);
 }
 
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the

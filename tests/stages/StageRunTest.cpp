@@ -10,8 +10,12 @@
 #include "actors/AMonsterActor.h"
 #include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
+#include "actors/colliders/AttackManage.h"
+#include "actors/events/AnimEvent.h"
 #include "data/LocalPlayer.h"
+#include "data/combat/HitData.h"
 #include "data/records/DungeonData.h"
+#include "data/services/EffectManager.h"
 #include "data/tables/TConversation.h"
 #include "data/tables/TStage.h"
 #include "engine/Engine.h"
@@ -1144,6 +1148,42 @@ TEST_F(StageRun, TheVictoryViewSeesTheHeroThroughTheArenasWallWhereverTheFightEn
             }
         }
     }
+}
+
+// With the boss's fall the fight is over: nothing that a foe had marked on the ground under the hero stays there
+// through the victory view, the boss's own marks nor those of a foe that stood by him, and no blow of theirs comes.
+TEST_F(StageRun, TheBossesFallClearsTheFoesMarksFromTheArena) {
+    AHeroActor& hero = *Enter("Boss_Crypt", 10000).heroActor;
+    AMonsterActor& boss = FaceTheStilledBoss();
+    AMonsterActor& minion = *StageBuilder::Instance().CreateMonsterActor(hero.Position() + Vec3{0, 0, -12}, 101);
+    for (AMonsterActor* caller : {&boss, &minion}) {
+        auto bones = std::make_shared<AnimAttackEvent>();
+        bones->prefab = "BoneCall";
+        bones->scale = Vec3{3.4f};
+        AttackManage::Instance().AttackToEnemy(std::make_shared<GameStruct::HitData>(caller, bones, 1, 0));
+        AnimEffectEvent windUp;
+        windUp.effectName = "Warn_Circle";
+        EffectManager::Instance().CreateActionEffect(windUp, caller);
+    }
+    Play("wait 0.5");
+    const auto warnings = [] {
+        return std::ranges::count_if(EffectManager::Instance().ActiveEffects(), [](const Ref<EffectChecker>& inEffect) {
+            return inEffect && inEffect->isWarning;
+        });
+    };
+    ASSERT_EQ(warnings(), 4);
+
+    boss.TakeDamage(boss.CurrentHp() + 1, GameDefine::Damage::Normal);
+    ASSERT_TRUE(boss.IsDie());
+    const int before = hero.CurrentHp();
+    for (int step = 0; step < 16; ++step) {
+        Play("wait 0.5");  // through the slow motion, the victory view and the cheer
+        ASSERT_EQ(warnings(), 0) << "a mark on the ground " << 0.5 * (step + 1) << " s after the boss fell";
+        ASSERT_TRUE(std::ranges::none_of(AttackManage::Instance().ActiveColliders(), [](const auto& inCollider) {
+            return inCollider && !inCollider->hitData->attackActor->IsHero();
+        }));
+    }
+    EXPECT_EQ(hero.CurrentHp(), before);
 }
 
 // The merchant stands on a layer that the camera sees through, but only what stands between it and the hero fades:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <span>
@@ -1184,6 +1185,40 @@ TEST_F(StageRun, TheBossesFallClearsTheFoesMarksFromTheArena) {
         }));
     }
     EXPECT_EQ(hero.CurrentHp(), before);
+}
+
+// Pressed into a corner of the arena, or against a wall beside it, the hero is seen by the fight's view from outside,
+// across the corner's post, the walls that meet there, a brazier by them and what stands beyond, or along the wall
+// where the boss stands further along it: whatever of the arena stands before him there leaves him in view.
+TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
+    constexpr double LeftInView = 0.5;  // solid, a brazier beside him in the corner hid his legs and body
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
+                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        const SceneObject& arena = *World::FindObject("Arena");
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 out = AngleAxis(45.0f + 90.0f * corner, Axis::Up) * Axis::Forward;
+            const std::optional<Vec3> into = NavSurface::Nearest(out * 30.0f * std::numbers::sqrt2_v<float>);
+            ASSERT_TRUE(into) << scene;
+            // Along each of the two walls that meet there, the boss further along it or off toward the middle.
+            for (const Vec3& along : {Vec3{-std::copysign(1.0f, out.x), 0, 0}, Vec3{0, 0, -std::copysign(1.0f, out.z)}})
+                for (const float from : {0.0f, 3.0f, 5.0f})
+                    for (const Vec3& toBoss : {along * 3.0f, (along - out) * 2.5f, -out * 4.0f}) {
+                        const std::optional<Vec3> spot = NavSurface::Nearest(*into + along * from + out);
+                        ASSERT_TRUE(spot) << scene;
+                        boss.Object().SetPosition(*spot + toBoss);
+                        hero.Object().SetPosition(*spot);
+                        hero.Object().SetRotation(LookRotation(toBoss));
+                        Play("wait 3");
+                        const double left = HeroShareLeftInView(arena);
+                        EXPECT_GT(left, LeftInView) << scene << ": against the wall at (" << hero.Position().x << ", "
+                                                    << hero.Position().z << ") with the boss at (" << boss.Position().x
+                                                    << ", " << boss.Position().z << "), the arena leaves him " << left;
+                    }
+        }
+    }
 }
 
 // The merchant stands on a layer that the camera sees through, but only what stands between it and the hero fades:

@@ -1221,6 +1221,58 @@ TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
     }
 }
 
+// The fight's view circles the boss, so that where the hero fights near the forge arena's throne it stands out beyond
+// the north wall, among the towers in the lava behind it: nothing there that stays solid, beside the lines to him along
+// which the view fades what it meets, stands so near it, or rises so high, that it fills a fifth of the picture.
+TEST_F(StageRun, NothingOfTheForgeArenaFillsTheFightsViewBesideTheHero) {
+    constexpr double MostOfTheView = 0.2;  // a tower behind the throne filled a quarter of it, and more
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    {
+        const char* const scene = "Boss_Forge";
+        AHeroActor& hero = *Enter(scene, 10003).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        const SceneObject& arena = *World::FindObject("Arena");
+        std::set<std::string> told;
+        for (const float x : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f})
+            for (const float z : {-20.0f, 0.0f, 20.0f}) {
+                const Vec3 spot{x, 0, z};
+                if (x == 0 && z == 0) continue;
+                // The boss toward the middle, across it, or south of him to either side, which sets the view beyond
+                // him toward the throne and the towers on either side of it.
+                for (const Vec3& bossAt :
+                     {spot * 0.4f, spot * -0.5f, spot + Vec3{-5.7f, 0, -5.7f}, spot + Vec3{5.7f, 0, -5.7f}}) {
+                    boss.Object().SetPosition(bossAt);
+                    hero.Object().SetPosition(spot);
+                    Play("wait 3");
+                    ASSERT_TRUE(lens.keptInSight) << scene;
+                    const SightOfTheHero sight(lens);
+                    for (const SceneObject* group : arena.Children())
+                        for (const SceneObject* prop : group->Children()) {
+                            std::vector<MeshRenderer*> solid;
+                            std::optional<Bounds> whole;
+                            for (MeshRenderer* piece : prop->GetAllInChildren<MeshRenderer>()) {
+                                if (!piece->mesh || !piece->IsEnabled() || sight.Fades(*piece)) continue;
+                                const Bounds box = SightOfTheHero::BoxOf(*piece);
+                                if (box.max.y < 1) continue;  // the floor's marks and slabs
+                                solid.push_back(piece);
+                                whole ? whole->Include(box.min), whole->Include(box.max) : void(whole = box);
+                            }
+                            // Too small for its distance to fill so much, however it is turned.
+                            if (!whole || glm::length(whole->Size()) < 0.5f * Distance(whole->Center(), sight.eye))
+                                continue;
+                            const double share = ScreenShareOf(solid);
+                            if (share > MostOfTheView && told.insert(prop->Path()).second)
+                                ADD_FAILURE() << scene << ": " << prop->Path() << " fills " << share
+                                              << " of the view with the hero at (" << hero.Position().x << ", "
+                                              << hero.Position().z << ") and the boss at (" << bossAt.x << ", "
+                                              << bossAt.z << ")";
+                        }
+                }
+            }
+    }
+}
+
 // The merchant stands on a layer that the camera sees through, but only what stands between it and the hero fades:
 // never he while the hero stands before the counter and trades, even with the stall set aslant.
 TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {

@@ -1235,9 +1235,9 @@ TEST_F(StageRun, NothingOfTheForgeArenaFillsTheFightsViewBesideTheHero) {
         const SceneObject& arena = *World::FindObject("Arena");
         std::set<std::string> told;
         for (const float x : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f})
-            for (const float z : {-20.0f, 0.0f, 20.0f}) {
+            for (const float z : {-20.0f, 0.0f, 20.0f, 27.0f}) {
                 const Vec3 spot{x, 0, z};
-                if (x == 0 && z == 0) continue;
+                if ((x == 0 && z == 0) || (std::abs(x) < 10 && z > 20)) continue;  // the middle, the throne
                 // The boss toward the middle, across it, or south of him to either side, which sets the view beyond
                 // him toward the throne and the towers on either side of it.
                 for (const Vec3& bossAt :

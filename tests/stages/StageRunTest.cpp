@@ -54,6 +54,10 @@
 
 namespace {
 
+/// The four boss arenas, by scene and stage row.
+constexpr std::pair<const char*, int> BossArenas[] = {
+    {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
+
 /// How the stage camera sees the hero. On a layer it sees through, what crosses a line from it to the point it keeps in
 /// sight, or to the points above and below that, is drawn faint; what crosses a line to his middle, his feet or his
 /// sides beside them covers him.
@@ -695,9 +699,7 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the
 // screen, his feet clear of its bottom edge, all the way in.
 TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {
-    const std::pair<const char*, int> arenas[] = {
-        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
-    for (const auto& [scene, stageID] : arenas) {
+    for (const auto& [scene, stageID] : BossArenas) {
         GameSceneManager& stage = Enter(scene, stageID);
         const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
         for (int step = 0; step < 16; ++step) {
@@ -715,9 +717,7 @@ TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {
 // window, in the middle of the picture and big enough to face, from the banner's start to the talk's last line.
 TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesToWalkIn) {
     constexpr float Bottom = 0.33f;  // the banner's top, and the talk window's, in screen heights from the bottom
-    const std::pair<const char*, int> arenas[] = {
-        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
-    for (const auto& [scene, stageID] : arenas)
+    for (const auto& [scene, stageID] : BossArenas)
         for (const uint64_t seed : {1, 2, 3})
             for (const int waited : {0, 20}) {
                 Engine::Reset();
@@ -764,9 +764,7 @@ TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesTo
 // entrance way: waiting there, walking slowly up to the threshold, striking at him from it with every skill he holds
 // and walking back.
 TEST_F(StageRun, EachBossKeepsHisPlaceUntilTheHeroWalksIntoHisRoom) {
-    const std::pair<const char*, int> arenas[] = {
-        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
-    for (const auto& [scene, stageID] : arenas)
+    for (const auto& [scene, stageID] : BossArenas)
         for (const uint64_t seed : {1, 2, 3}) {
             Engine::Reset();  // each arena on a fresh game, as a player would come to it
             Random::Seed(seed);
@@ -812,8 +810,7 @@ TEST_F(StageRun, EachBossKeepsHisPlaceUntilTheHeroWalksIntoHisRoom) {
 // above walk him in).
 TEST_F(StageRun, TheClosedGateKeepsTheHeroAndHisFoesInTheBossRoom) {
     constexpr float Gate = -31;  // its z; the room lies north of it
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         GameSceneManager& stage = Enter(scene, stageID);
         AHeroActor& hero = *stage.heroActor;
         const Vec3 way{0, 0, -50};
@@ -1068,8 +1065,7 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
 // stands on a layer the camera sees through, and no part of a prop, such as a wall's plaque, stays solid over him while
 // the rest of it fades.
 TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
         AMonsterActor& boss = FaceTheStilledBoss();
         std::vector<Vec3> edge;
@@ -1127,8 +1123,7 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
 TEST_F(StageRun, TheVictoryViewSeesTheHeroThroughTheArenasWallWhereverTheFightEnded) {
     constexpr double LeftInView = 0.5;  // solid, the wall left his head and sword at most
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         GameSceneManager& stage = Enter(scene, stageID);
         AHeroActor& hero = *stage.heroActor;
         const Vec3 middle = FaceTheStilledBoss().Position();
@@ -1193,8 +1188,7 @@ TEST_F(StageRun, TheBossesFallClearsTheFoesMarksFromTheArena) {
 TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
     constexpr double LeftInView = 0.5;  // solid, a brazier beside him in the corner hid his legs and body
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
         AMonsterActor& boss = FaceTheStilledBoss();
         const SceneObject& arena = *World::FindObject("Arena");
@@ -1301,8 +1295,7 @@ TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {
 TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
     constexpr double LeftInView = 0.5;  // solid, a boss over him left next to nothing of him in view
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
         AMonsterActor& boss = FaceTheStilledBoss();
         for (int side = 0; side < 8; ++side) {

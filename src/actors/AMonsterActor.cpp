@@ -1,6 +1,7 @@
 #include "actors/AMonsterActor.h"
 
 #include "actors/colliders/AttackCollider.h"
+#include "actors/colliders/AttackManage.h"
 #include "actors/combat/BulletTimer.h"
 #include "actors/events/AnimEvent.h"
 #include "data/combat/HitData.h"
@@ -49,6 +50,9 @@ void AMonsterActor::TakeHit(const HitPtr& inHitData) {
 
 void AMonsterActor::DieActor() {
     if (isDie) return;
+    // What it had marked on the ground for a blow to come goes with it, and the blow stays unstruck.
+    AttackManage::Instance().DeactiveAwaitedAttacks(*this);
+    EffectManager::Instance().DeactiveWarnings(this);
     defaultModel->ReleaseAllAcc();
     AAIActor::DieActor();
     EffectManager::Instance().CreateEffectOnWorldPos("SoulExplosionOrange", centerTransform->Position(),

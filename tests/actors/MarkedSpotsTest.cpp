@@ -3,6 +3,7 @@
 #include "actors/events/AnimEventController.h"
 #include "data/combat/HitData.h"
 #include "data/combat/SkillData.h"
+#include "data/services/EffectManager.h"
 #include "tests/actors/ActorYard.h"
 #include "tests/play/driver/FightBot.h"
 
@@ -84,3 +85,54 @@ INSTANTIATE_TEST_SUITE_P(EachCalling, MarkedSpots, testing::ValuesIn(Callings),
                              std::erase(name, ' ');
                              return name;
                          });
+
+namespace {
+
+class FallenFoes : public ActorYard {};
+
+}  // namespace
+
+// A foe that falls takes with it what it had marked on the ground for blows to come, its calls from afar and its own
+// wind-up's warning alike, and those blows are never struck; another foe's stay.
+TEST_F(FallenFoes, TakeTheirMarksAndTheBlowsToComeWithThem) {
+    Enter();
+    hero->CurrentHp() = hero->unitStat.totalHp = 1'000'000;
+    AMonsterActor& fallen = *StageBuilder::Instance().CreateMonsterActor({-20, 0, -36}, 101);
+    AMonsterActor& standing = *StageBuilder::Instance().CreateMonsterActor({20, 0, -36}, 101);
+    Step(30);
+    const auto call = [](AMonsterActor& inCaller) {
+        auto bones = std::make_shared<AnimAttackEvent>();
+        bones->prefab = "BoneCall";
+        bones->scale = Vec3{9};
+        AttackManage::Instance().AttackToEnemy(std::make_shared<GameStruct::HitData>(&inCaller, bones, 1, 0));
+        AnimEffectEvent windUp;
+        windUp.effectName = "Warn_Fan";
+        windUp.scale = Vec3{3};
+        EffectManager::Instance().CreateActionEffect(windUp, &inCaller);
+    };
+    call(fallen);
+    call(standing);
+    Step(30);  // the first marks are down
+    const auto warningsOf = [](const AMonsterActor& inFoe) {
+        return std::ranges::count_if(EffectManager::Instance().ActiveEffects(),
+                                     [&](const Ref<EffectChecker>& inEffect) {
+                                         return inEffect && inEffect->isWarning && inEffect->maker.Get() == &inFoe;
+                                     });
+    };
+    ASSERT_EQ(warningsOf(fallen), 2);
+    ASSERT_EQ(warningsOf(standing), 2);
+
+    fallen.TakeDamage(fallen.CurrentHp() + 1, GameDefine::Damage::Normal);
+    ASSERT_TRUE(fallen.IsDie());
+    EXPECT_EQ(warningsOf(fallen), 0);
+    EXPECT_EQ(warningsOf(standing), 2);
+    for (AttackCollider* collider : std::vector(AttackManage::Instance().ActiveColliders()))
+        if (collider->hitData->attackActor.Get() == &standing)
+            AttackManage::Instance().DeactiveAttackTrigger(*collider);  // the other's bones would hurt him too
+    const int before = hero->CurrentHp();
+    for (int frame = 0; frame < 7 * 60; ++frame) {
+        Step(1);
+        ASSERT_EQ(warningsOf(fallen), 0) << "the fallen foe marks the ground " << frame << " frames on";
+    }
+    EXPECT_EQ(hero->CurrentHp(), before);
+}

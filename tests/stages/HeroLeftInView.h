@@ -33,3 +33,16 @@ inline double HeroShareLeftInView(const SceneObject& inCover, const char* inPart
     show(inCover, true);
     return bare == 0 ? 1 : double(covered) / bare;
 }
+
+/// The share of the screen that those meshes fill where they are drawn: what changes when they are drawn or not.
+inline double ScreenShareOf(const std::vector<MeshRenderer*>& inMeshes) {
+    constexpr Vec2i Size{320, 180};
+    Renderer renderer(false);
+    const std::vector<Color32> with = renderer.Capture(Size, 0);
+    for (MeshRenderer* mesh : inMeshes) mesh->SetEnabled(false);
+    const std::vector<Color32> without = renderer.Capture(Size, 0);
+    for (MeshRenderer* mesh : inMeshes) mesh->SetEnabled(true);
+    const int changed =
+        std::inner_product(with.begin(), with.end(), without.begin(), 0, std::plus<>(), std::not_equal_to<>());
+    return double(changed) / double(with.size());
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <span>
@@ -10,8 +11,12 @@
 #include "actors/AMonsterActor.h"
 #include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
+#include "actors/colliders/AttackManage.h"
+#include "actors/events/AnimEvent.h"
 #include "data/LocalPlayer.h"
+#include "data/combat/HitData.h"
 #include "data/records/DungeonData.h"
+#include "data/services/EffectManager.h"
 #include "data/tables/TConversation.h"
 #include "data/tables/TStage.h"
 #include "engine/Engine.h"
@@ -48,6 +53,10 @@
 #include "ui/ingame/UIInGameManager.h"
 
 namespace {
+
+/// The four boss arenas, by scene and stage row.
+constexpr std::pair<const char*, int> BossArenas[] = {
+    {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
 
 /// How the stage camera sees the hero. On a layer it sees through, what crosses a line from it to the point it keeps in
 /// sight, or to the points above and below that, is drawn faint; what crosses a line to his middle, his feet or his
@@ -791,9 +800,7 @@ TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightA
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the
 // screen, his feet clear of its bottom edge, all the way in.
 TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {
-    const std::pair<const char*, int> arenas[] = {
-        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
-    for (const auto& [scene, stageID] : arenas) {
+    for (const auto& [scene, stageID] : BossArenas) {
         GameSceneManager& stage = Enter(scene, stageID);
         const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
         for (int step = 0; step < 16; ++step) {
@@ -811,9 +818,7 @@ TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {
 // window, in the middle of the picture and big enough to face, from the banner's start to the talk's last line.
 TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesToWalkIn) {
     constexpr float Bottom = 0.33f;  // the banner's top, and the talk window's, in screen heights from the bottom
-    const std::pair<const char*, int> arenas[] = {
-        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
-    for (const auto& [scene, stageID] : arenas)
+    for (const auto& [scene, stageID] : BossArenas)
         for (const uint64_t seed : {1, 2, 3})
             for (const int waited : {0, 20}) {
                 Engine::Reset();
@@ -860,9 +865,7 @@ TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesTo
 // entrance way: waiting there, walking slowly up to the threshold, striking at him from it with every skill he holds
 // and walking back.
 TEST_F(StageRun, EachBossKeepsHisPlaceUntilTheHeroWalksIntoHisRoom) {
-    const std::pair<const char*, int> arenas[] = {
-        {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
-    for (const auto& [scene, stageID] : arenas)
+    for (const auto& [scene, stageID] : BossArenas)
         for (const uint64_t seed : {1, 2, 3}) {
             Engine::Reset();  // each arena on a fresh game, as a player would come to it
             Random::Seed(seed);
@@ -908,8 +911,7 @@ TEST_F(StageRun, EachBossKeepsHisPlaceUntilTheHeroWalksIntoHisRoom) {
 // above walk him in).
 TEST_F(StageRun, TheClosedGateKeepsTheHeroAndHisFoesInTheBossRoom) {
     constexpr float Gate = -31;  // its z; the room lies north of it
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         GameSceneManager& stage = Enter(scene, stageID);
         AHeroActor& hero = *stage.heroActor;
         const Vec3 way{0, 0, -50};
@@ -1164,8 +1166,7 @@ TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture)
 // stands on a layer the camera sees through, and no part of a prop, such as a wall's plaque, stays solid over him while
 // the rest of it fades.
 TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
         AMonsterActor& boss = FaceTheStilledBoss();
         std::vector<Vec3> edge;
@@ -1223,8 +1224,7 @@ TEST_F(StageRun, WhatStandsBetweenTheBossCameraAndTheHeroAtTheArenasEdgeFades) {
 TEST_F(StageRun, TheVictoryViewSeesTheHeroThroughTheArenasWallWhereverTheFightEnded) {
     constexpr double LeftInView = 0.5;  // solid, the wall left his head and sword at most
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         GameSceneManager& stage = Enter(scene, stageID);
         AHeroActor& hero = *stage.heroActor;
         const Vec3 middle = FaceTheStilledBoss().Position();
@@ -1244,6 +1244,127 @@ TEST_F(StageRun, TheVictoryViewSeesTheHeroThroughTheArenasWallWhereverTheFightEn
                                             << " degrees from the wall, the arena leaves him " << left;
             }
         }
+    }
+}
+
+// With the boss's fall the fight is over: nothing that a foe had marked on the ground under the hero stays there
+// through the victory view, the boss's own marks nor those of a foe that stood by him, and no blow of theirs comes.
+TEST_F(StageRun, TheBossesFallClearsTheFoesMarksFromTheArena) {
+    AHeroActor& hero = *Enter("Boss_Crypt", 10000).heroActor;
+    AMonsterActor& boss = FaceTheStilledBoss();
+    AMonsterActor& minion = *StageBuilder::Instance().CreateMonsterActor(hero.Position() + Vec3{0, 0, -12}, 101);
+    for (AMonsterActor* caller : {&boss, &minion}) {
+        auto bones = std::make_shared<AnimAttackEvent>();
+        bones->prefab = "BoneCall";
+        bones->scale = Vec3{3.4f};
+        AttackManage::Instance().AttackToEnemy(std::make_shared<GameStruct::HitData>(caller, bones, 1, 0));
+        AnimEffectEvent windUp;
+        windUp.effectName = "Warn_Circle";
+        EffectManager::Instance().CreateActionEffect(windUp, caller);
+    }
+    Play("wait 0.5");
+    const auto warnings = [] {
+        return std::ranges::count_if(EffectManager::Instance().ActiveEffects(), [](const Ref<EffectChecker>& inEffect) {
+            return inEffect && inEffect->isWarning;
+        });
+    };
+    ASSERT_EQ(warnings(), 4);
+
+    boss.TakeDamage(boss.CurrentHp() + 1, GameDefine::Damage::Normal);
+    ASSERT_TRUE(boss.IsDie());
+    const int before = hero.CurrentHp();
+    for (int step = 0; step < 16; ++step) {
+        Play("wait 0.5");  // through the slow motion, the victory view and the cheer
+        ASSERT_EQ(warnings(), 0) << "a mark on the ground " << 0.5 * (step + 1) << " s after the boss fell";
+        ASSERT_TRUE(std::ranges::none_of(AttackManage::Instance().ActiveColliders(), [](const auto& inCollider) {
+            return inCollider && !inCollider->hitData->attackActor->IsHero();
+        }));
+    }
+    EXPECT_EQ(hero.CurrentHp(), before);
+}
+
+// Pressed into a corner of the arena, or against a wall beside it, the hero is seen by the fight's view from outside,
+// across the corner's post, the walls that meet there, a brazier by them and what stands beyond, or along the wall
+// where the boss stands further along it: whatever of the arena stands before him there leaves him in view.
+TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
+    constexpr double LeftInView = 0.5;  // solid, a brazier beside him in the corner hid his legs and body
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        const SceneObject& arena = *World::FindObject("Arena");
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 out = AngleAxis(45.0f + 90.0f * corner, Axis::Up) * Axis::Forward;
+            const std::optional<Vec3> into = NavSurface::Nearest(out * 30.0f * std::numbers::sqrt2_v<float>);
+            ASSERT_TRUE(into) << scene;
+            // Along each of the two walls that meet there, the boss further along it or off toward the middle.
+            for (const Vec3& along : {Vec3{-std::copysign(1.0f, out.x), 0, 0}, Vec3{0, 0, -std::copysign(1.0f, out.z)}})
+                for (const float from : {0.0f, 3.0f, 5.0f})
+                    for (const Vec3& toBoss : {along * 3.0f, (along - out) * 2.5f, -out * 4.0f}) {
+                        const std::optional<Vec3> spot = NavSurface::Nearest(*into + along * from + out);
+                        ASSERT_TRUE(spot) << scene;
+                        boss.Object().SetPosition(*spot + toBoss);
+                        hero.Object().SetPosition(*spot);
+                        hero.Object().SetRotation(LookRotation(toBoss));
+                        Play("wait 3");
+                        const double left = HeroShareLeftInView(arena);
+                        EXPECT_GT(left, LeftInView) << scene << ": against the wall at (" << hero.Position().x << ", "
+                                                    << hero.Position().z << ") with the boss at (" << boss.Position().x
+                                                    << ", " << boss.Position().z << "), the arena leaves him " << left;
+                    }
+        }
+    }
+}
+
+// The fight's view circles the boss, so that where the hero fights near the forge arena's throne it stands out beyond
+// the north wall, among the towers in the lava behind it: nothing there that stays solid, beside the lines to him along
+// which the view fades what it meets, stands so near it, or rises so high, that it fills a fifth of the picture.
+TEST_F(StageRun, NothingOfTheForgeArenaFillsTheFightsViewBesideTheHero) {
+    constexpr double MostOfTheView = 0.2;  // a tower behind the throne filled a quarter of it, and more
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    {
+        const char* const scene = "Boss_Forge";
+        AHeroActor& hero = *Enter(scene, 10003).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        const SceneObject& arena = *World::FindObject("Arena");
+        std::set<std::string> told;
+        for (const float x : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f})
+            for (const float z : {-20.0f, 0.0f, 20.0f, 27.0f}) {
+                const Vec3 spot{x, 0, z};
+                if ((x == 0 && z == 0) || (std::abs(x) < 10 && z > 20)) continue;  // the middle, the throne
+                // The boss toward the middle, across it, or south of him to either side, which sets the view beyond
+                // him toward the throne and the towers on either side of it.
+                for (const Vec3& bossAt :
+                     {spot * 0.4f, spot * -0.5f, spot + Vec3{-5.7f, 0, -5.7f}, spot + Vec3{5.7f, 0, -5.7f}}) {
+                    boss.Object().SetPosition(bossAt);
+                    hero.Object().SetPosition(spot);
+                    Play("wait 3");
+                    ASSERT_TRUE(lens.keptInSight) << scene;
+                    const SightOfTheHero sight(lens);
+                    for (const SceneObject* group : arena.Children())
+                        for (const SceneObject* prop : group->Children()) {
+                            std::vector<MeshRenderer*> solid;
+                            std::optional<Bounds> whole;
+                            for (MeshRenderer* piece : prop->GetAllInChildren<MeshRenderer>()) {
+                                if (!piece->mesh || !piece->IsEnabled() || sight.Fades(*piece)) continue;
+                                const Bounds box = SightOfTheHero::BoxOf(*piece);
+                                if (box.max.y < 1) continue;  // the floor's marks and slabs
+                                solid.push_back(piece);
+                                whole ? whole->Include(box.min), whole->Include(box.max) : void(whole = box);
+                            }
+                            // Too small for its distance to fill so much, however it is turned.
+                            if (!whole || glm::length(whole->Size()) < 0.5f * Distance(whole->Center(), sight.eye))
+                                continue;
+                            const double share = ScreenShareOf(solid);
+                            if (share > MostOfTheView && told.insert(prop->Path()).second)
+                                ADD_FAILURE() << scene << ": " << prop->Path() << " fills " << share
+                                              << " of the view with the hero at (" << hero.Position().x << ", "
+                                              << hero.Position().z << ") and the boss at (" << bossAt.x << ", "
+                                              << bossAt.z << ")";
+                        }
+                }
+            }
     }
 }
 
@@ -1275,8 +1396,7 @@ TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {
 TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
     constexpr double LeftInView = 0.5;  // solid, a boss over him left next to nothing of him in view
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    for (const auto& [scene, stageID] : {std::pair{"Boss_Crypt", 10000}, std::pair{"Boss_Desert", 10001},
-                                         std::pair{"Boss_Frost", 10002}, std::pair{"Boss_Forge", 10003}}) {
+    for (const auto& [scene, stageID] : BossArenas) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
         AMonsterActor& boss = FaceTheStilledBoss();
         for (int side = 0; side < 8; ++side) {

@@ -7,6 +7,7 @@
 #include "data/LocalPlayer.h"
 #include "data/combat/HitData.h"
 #include "data/helpers/ChanceFunctions.h"
+#include "data/services/EffectChecker.h"
 #include "data/services/EffectManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,7 +65,9 @@ float AttackCollider::AttackerSpeed() const {
 }
 
 void AttackCollider::ShowEffect(const std::string& inName, float inSize) const {
-    if (!inName.empty()) EffectManager::Instance().CreateEffectOnWorldPos(inName, Object().Position(), inSize);
+    if (inName.empty()) return;
+    if (EffectChecker* effect = EffectManager::Instance().CreateEffectOnWorldPos(inName, Object().Position(), inSize))
+        effect->maker = hitData->attackActor.Get();
 }
 
 void AttackCollider::GrowFromNothing(float inSeconds) {

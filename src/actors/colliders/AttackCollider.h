@@ -12,6 +12,8 @@ public:
     virtual void SetData(const HitPtr& inData);
     /// Ends the use and goes back to the pool.
     virtual void DeactiveTrigger();
+    /// True while the blow that a warning on the ground shows is still to land.
+    virtual bool IsAwaited() const { return false; }
     void OnTriggerEnter(Collider& inOther) override;
     void OnFirstFrame() override;
 

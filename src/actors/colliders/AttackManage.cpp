@@ -51,6 +51,19 @@ void AttackManage::DeactiveAttackTrigger(AttackCollider& inTrigger) {
     attackPrefabDic[inTrigger.hitData->attackEvent->prefab].push_back(&inTrigger);
 }
 
+void AttackManage::DeactiveAwaitedAttacks(const AActorBase& inAttacker) {
+    for (AttackCollider* collider : std::vector(activeList))
+        if (collider && collider->IsAwaited() && collider->hitData->attackActor.Get() == &inAttacker)
+            DeactiveAttackTrigger(*collider);
+}
+
+void AttackManage::DeactiveFoesAttacks() {
+    for (AttackCollider* collider : std::vector(activeList)) {
+        const AUnitActor* attacker = collider ? collider->hitData->attackActor.Get() : nullptr;
+        if (collider && !(attacker && attacker->IsHero())) DeactiveAttackTrigger(*collider);
+    }
+}
+
 void AttackManage::DeactiveAttackObject() {
     for (AttackCollider* collider : std::vector(activeList))
         if (collider) DeactiveAttackTrigger(*collider);

@@ -17,6 +17,10 @@ public:
     void DeactiveAttackTrigger(AttackCollider& inTrigger);
     /// Takes back every collider in use; a scene change does so before their attackers are destroyed.
     void DeactiveAttackObject();
+    /// Takes back the blows of that creature that are still to land after their warning: a fallen foe's.
+    void DeactiveAwaitedAttacks(const AActorBase& inAttacker);
+    /// Takes back every blow of the hero's foes, when the fight is over.
+    void DeactiveFoesAttacks();
 
     const std::vector<Ref<AttackCollider>>& ActiveColliders() const { return activeList; }
 

@@ -6,6 +6,7 @@
 class DelayCollider final : public AttackCollider {
 public:
     void SetData(const HitPtr& inData) override;
+    bool IsAwaited() const override { return !attackObject->IsShown(); }
 
 private:
     Routine Cor_CheckDelay();

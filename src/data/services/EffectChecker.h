@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentKind.h"
 
+class AActorBase;
+
 /// Sits on a pooled effect and sends it back to the pool when its particles' duration has passed.
 class EffectChecker : public Component {
 public:
@@ -14,10 +16,13 @@ public:
 
     const std::string& EffectName() const { return effectname; }
 
+    bool isWarning = false;  // a mark on the ground of a blow to come, which goes when the fight for it is over
+    Ref<AActorBase> maker;   // whose blow it shows, for this use; null when no creature's
+
 private:
     std::string effectname;
 
-    COMPONENT(EffectChecker, Component)
+    COMPONENT(EffectChecker, Component, isWarning)
 };
 
 /// An effect that stays where it was put, whatever it was put under.

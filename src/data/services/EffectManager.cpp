@@ -37,7 +37,7 @@ void EffectManager::CreateActionEffect(const AnimEffectEvent& inEvent, AUnitActo
     object.SetParent(&inActor->Object(), false);
     object.SetLocal({inEvent.offset * range, Euler(inEvent.rotation), inEvent.scale * range});
     if (!inEvent.parent) object.SetParent(&Object());
-    Start(*effect, inEvent.effectName);
+    Start(*effect, inEvent.effectName)->maker = inActor;
 }
 
 void EffectManager::CreateHitEffect(SceneObject* inTr) {
@@ -52,6 +52,11 @@ void EffectManager::DeactiveEffect(EffectChecker& inEffect) {
     inEffect.Object().Hide();
     inEffect.Object().SetParent(&Object(), false);
     deactiveEffectDic[inEffect.EffectName()].push_back(&inEffect);
+}
+
+void EffectManager::DeactiveWarnings(const AActorBase* inMaker) {
+    for (const Ref<EffectChecker>& effect : std::vector(activeEffectList))
+        if (effect && effect->isWarning && (!inMaker || effect->maker.Get() == inMaker)) DeactiveEffect(*effect);
 }
 
 void EffectManager::DeactiveEffectList() {
@@ -75,6 +80,7 @@ EffectChecker* EffectManager::GetEffect(const std::string& inEffetName) {
 
 EffectChecker* EffectManager::Start(EffectChecker& ioEffect, const std::string& inEffectName) {
     ioEffect.Object().Show();
+    ioEffect.maker = nullptr;
     ioEffect.StartEffect(inEffectName);
     activeEffectList.push_back(&ioEffect);
     return &ioEffect;

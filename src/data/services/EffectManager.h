@@ -8,6 +8,7 @@
 #include "data/Singleton.h"
 #include "data/services/EffectChecker.h"
 
+class AActorBase;
 class AUnitActor;
 struct AnimEffectEvent;
 
@@ -23,7 +24,11 @@ public:
 
     /// Ignores an effect that is idle already.
     void DeactiveEffect(EffectChecker& inEffect);
+    /// Ends the warnings of the blows of that creature, or of everyone's when null.
+    void DeactiveWarnings(const AActorBase* inMaker);
     void DeactiveEffectList();
+
+    const std::vector<Ref<EffectChecker>>& ActiveEffects() const { return activeEffectList; }
 
 private:
     /// An idle or a new effect, hidden.

@@ -2,6 +2,7 @@
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "actors/colliders/AttackManage.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "data/services/EffectManager.h"
@@ -116,6 +117,9 @@ void GameSceneBossManager::OnDieBoss(const AActorBase& inBoss) {
     MakeDropItem(inBoss);
     if (bossWall) bossWall->OpenBossWall(true);
     StageBuilder::Instance().DeactiveScene();
+    // The fight is over: no foe's blow is still to come, nor a mark of one on the ground.
+    AttackManage::Instance().DeactiveFoesAttacks();
+    EffectManager::Instance().DeactiveWarnings(nullptr);
     // A hero that fell first has lost the run: the boss's fall opens no portal and counts no clear.
     if (heroActor->IsDie()) return;
 

@@ -6,6 +6,7 @@
 class SPGroundTrigger final : public AttackCollider {
 public:
     void SetData(const HitPtr& inData) override;
+    bool IsAwaited() const override { return !lavaTileObject->IsShown(); }
 
 private:
     Routine Cor_CheckHitCount();

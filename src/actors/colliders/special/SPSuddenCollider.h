@@ -6,6 +6,7 @@
 class SPSuddenCollider final : public AttackCollider {
 public:
     void SetData(const HitPtr& inData) override;
+    bool IsAwaited() const override { return true; }  // it marks the prey again and again
 
 private:
     Routine Cor_CheckHitCount();

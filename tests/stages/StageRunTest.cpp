@@ -111,6 +111,24 @@ Rect Pictured(const Camera& inCamera, const SceneObject& inThing) {
     return seen;
 }
 
+/// Whether a shown bubble holds the line.
+bool IsSaying(const std::string& inLine) {
+    return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
+        const SceneObject* words = inBubble->Object().Find("Words");
+        return inBubble->Object().IsShown() && words && words->Get<Label>()->Text() == inLine;
+    });
+}
+
+/// Loads the tables and enters the tutorial, as a newcomer's first run would, on the driver's clock.
+void StartTheTutorial(PlayDriver& ioRun) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    PlaySteps(ioRun, "wait 0.5");
+    LocalPlayer::GamePlayInfo().loadStageID = 100001;
+    LocalPlayer::Run().DungeonStart();
+    World::LoadScene("Tutorial");
+    PlaySteps(ioRun, "until scene Tutorial; wait 1");
+}
+
 /// A run that enters a shipped stage scene, as the lobby or a portal would send it there.
 class StageRun : public testing::Test {
 protected:
@@ -623,12 +641,8 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
         Engine::Reset();
         PlayDriver run{Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-        play("wait 0.5");
-        LocalPlayer::GamePlayInfo().loadStageID = 100001;
-        LocalPlayer::Run().DungeonStart();
-        World::LoadScene("Tutorial");
-        play(fmt::format("until scene Tutorial; wait 1; {}", Conversation));
+        StartTheTutorial(run);
+        play(Conversation);
         const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
         const AHeroActor& hero = *tutorial.heroActor;
 
@@ -652,12 +666,6 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
                     fault = fmt::format("the foe at ({:.1f}, {:.1f}) saw him at ({:.1f}, {:.1f})", foe->Position().x,
                                         foe->Position().z, now.x, now.z);
         };
-        const auto isSaying = [](const std::string& inLine) {
-            return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
-                const SceneObject* words = inBubble->Object().Find("Words");
-                return inBubble->Object().IsShown() && words && words->Get<Label>()->Text() == inLine;
-            });
-        };
         for (int yard = 2; yard <= 7; ++yard) {
             play(fmt::format("{}; walk into Portal{}", Lessons[yard - 2], yard - 1));
             step = tutorial.tutoStep;
@@ -675,9 +683,9 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
             const std::string lastLine = LocalPlayer::LocaleManager().TranslateText(
                 LocalPlayer::LocaleManager().GetLocaleString(LastLines[yard - 2]));
             bool isSaid = false;
-            for (int look = 0; look < 300 && !(isSaid && !isSaying(lastLine)); ++look) {
+            for (int look = 0; look < 300 && !(isSaid && !IsSaying(lastLine)); ++look) {
                 play("wait 0.1");
-                isSaid = isSaid || isSaying(lastLine);
+                isSaid = isSaid || IsSaying(lastLine);
             }
             EXPECT_TRUE(isSaid) << where << ": she never said her last line";
             EXPECT_EQ(fault, "") << where;
@@ -706,12 +714,8 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         Engine::Reset();
         PlayDriver run{Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-        play("wait 0.5");
-        LocalPlayer::GamePlayInfo().loadStageID = 100001;
-        LocalPlayer::Run().DungeonStart();
-        World::LoadScene("Tutorial");
-        play(fmt::format("until scene Tutorial; wait 1; {}; walk into Portal1; {}", Conversation, Conversation));
+        StartTheTutorial(run);
+        play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
         play(fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}", Conversation));
         play("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3");
         const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
@@ -723,14 +727,8 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         // Held until she says her last line, and a little after.
         const std::string lastLine =
             LocalPlayer::LocaleManager().TranslateText(LocalPlayer::LocaleManager().GetLocaleString(954126));
-        const auto isSaying = [&] {
-            return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
-                const SceneObject* words = inBubble->Object().Find("Words");
-                return inBubble->Object().IsShown() && words && words->Get<Label>()->Text() == lastLine;
-            });
-        };
         play(fmt::format("{}{}", down, Conversation));
-        for (int look = 0; look < 300 && !isSaying(); ++look) play("wait 0.1");
+        for (int look = 0; look < 300 && !IsSaying(lastLine); ++look) play("wait 0.1");
         play(fmt::format("wait 2; {}", up));
         if (!step.empty()) play(fmt::format("down {}; wait 0.6; up {}; wait 0.3", step, step));
         const std::string where =

@@ -120,6 +120,24 @@ Rect Pictured(const Camera& inCamera, const SceneObject& inThing) {
     return seen;
 }
 
+/// Whether a shown bubble holds the line.
+bool IsSaying(const std::string& inLine) {
+    return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
+        const SceneObject* words = inBubble->Object().Find("Words");
+        return inBubble->Object().IsShown() && words && words->Get<Label>()->Text() == inLine;
+    });
+}
+
+/// Loads the tables and enters the tutorial, as a newcomer's first run would, on the driver's clock.
+void StartTheTutorial(PlayDriver& ioRun) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    PlaySteps(ioRun, "wait 0.5");
+    LocalPlayer::GamePlayInfo().loadStageID = 100001;
+    LocalPlayer::Run().DungeonStart();
+    World::LoadScene("Tutorial");
+    PlaySteps(ioRun, "until scene Tutorial; wait 1");
+}
+
 /// A run that enters a shipped stage scene, as the lobby or a portal would send it there.
 class StageRun : public testing::Test {
 protected:
@@ -632,12 +650,8 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
         Engine::Reset();
         PlayDriver run{Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-        LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-        play("wait 0.5");
-        LocalPlayer::GamePlayInfo().loadStageID = 100001;
-        LocalPlayer::Run().DungeonStart();
-        World::LoadScene("Tutorial");
-        play(fmt::format("until scene Tutorial; wait 1; {}", Conversation));
+        StartTheTutorial(run);
+        play(Conversation);
         const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
         const AHeroActor& hero = *tutorial.heroActor;
 
@@ -661,12 +675,6 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
                     fault = fmt::format("the foe at ({:.1f}, {:.1f}) saw him at ({:.1f}, {:.1f})", foe->Position().x,
                                         foe->Position().z, now.x, now.z);
         };
-        const auto isSaying = [](const std::string& inLine) {
-            return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
-                const SceneObject* words = inBubble->Object().Find("Words");
-                return inBubble->Object().IsShown() && words && words->Get<Label>()->Text() == inLine;
-            });
-        };
         for (int yard = 2; yard <= 7; ++yard) {
             play(fmt::format("{}; walk into Portal{}", Lessons[yard - 2], yard - 1));
             step = tutorial.tutoStep;
@@ -684,9 +692,9 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
             const std::string lastLine = LocalPlayer::LocaleManager().TranslateText(
                 LocalPlayer::LocaleManager().GetLocaleString(LastLines[yard - 2]));
             bool isSaid = false;
-            for (int look = 0; look < 300 && !(isSaid && !isSaying(lastLine)); ++look) {
+            for (int look = 0; look < 300 && !(isSaid && !IsSaying(lastLine)); ++look) {
                 play("wait 0.1");
-                isSaid = isSaid || isSaying(lastLine);
+                isSaid = isSaid || IsSaying(lastLine);
             }
             EXPECT_TRUE(isSaid) << where << ": she never said her last line";
             EXPECT_EQ(fault, "") << where;
@@ -696,6 +704,70 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
             if (tutorial.tutoStep != step) break;  // the rest would be played from the wrong yard
         }
         run.afterFrame = nullptr;
+    }
+    Engine::Reset();
+}
+
+// The chain yard's way out opens the moment the chain is made, so it stands where a player does not when he makes it:
+// off the ends of the walks that a key kept held through the talk takes him on, and off the line of the leap. Where he
+// stands then, the way out is whole in the picture and clear of the controls, or a step or two towards it, and he walks
+// into it.
+TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    // The keys held, and the step he takes after, if any, before he makes the chain by the keys.
+    constexpr std::pair<std::string_view, std::string_view> Ways[] = {{"W", ""},    {"D", ""}, {"W D", ""},
+                                                                      {"W D", "A"}, {"S", ""}, {"A", ""}};
+    for (const auto& [held, step] : Ways) {
+        Engine::Reset();
+        PlayDriver run{Application::DataFolder(), 1};
+        const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+        StartTheTutorial(run);
+        play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
+        play(fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}", Conversation));
+        play("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3");
+        const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+        const AHeroActor& hero = *tutorial.heroActor;
+        ASSERT_EQ(tutorial.tutoStep, 4) << held;
+        std::string down, up;
+        for (const std::string_view key : Text::Split(held, ' '))
+            down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+        // Held until she says her last line, and a little after.
+        const std::string lastLine =
+            LocalPlayer::LocaleManager().TranslateText(LocalPlayer::LocaleManager().GetLocaleString(954126));
+        play(fmt::format("{}{}", down, Conversation));
+        for (int look = 0; look < 300 && !IsSaying(lastLine); ++look) play("wait 0.1");
+        play(fmt::format("wait 2; {}", up));
+        if (!step.empty()) play(fmt::format("down {}; wait 0.6; up {}; wait 0.3", step, step));
+        const std::string where =
+            fmt::format("{} held{}, from ({:.1f}, {:.1f})", held,
+                        step.empty() ? "" : fmt::format(" and a step {}", step), hero.Position().x, hero.Position().z);
+        Vec3 made = hero.Position();
+        run.afterFrame = [&] {
+            if (tutorial.tutoStep == 4) made = hero.Position();
+        };
+        play("down K; wait 1.6; up K; wait 0.2; key L; wait 3");
+        run.afterFrame = nullptr;
+        ASSERT_EQ(tutorial.tutoStep, 4) << fmt::format(
+            "{}: the way out carried him off at ({:.1f}, {:.1f}) as the chain "
+            "was made",
+            where, made.x, made.z);
+        const SceneObject& portal = *World::FindObject("Portal4");
+        EXPECT_TRUE(portal.IsShown()) << where << ": the chain opened no way out";
+        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+        const Rect seen = Pictured(camera, portal);
+        EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
+            << fmt::format("{}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", where, seen.min.x,
+                           seen.min.y, seen.max.x, seen.max.y);
+        if (ControlOver(seen)) {
+            const char* toward = portal.Position().x < hero.Position().x ? "A" : "D";
+            play(fmt::format("down {}; wait 1; up {}; wait 1", toward, toward));
+            EXPECT_EQ(ControlOver(Pictured(camera, portal)), std::nullopt)
+                << where << ": the way out lies under a control a step towards it";
+        }
+        play("walk into Portal4");
+        EXPECT_EQ(tutorial.tutoStep, 5) << where;
     }
     Engine::Reset();
 }

@@ -1388,15 +1388,16 @@ TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
     }
 }
 
-// The fight's view circles the boss, so that where the hero fights near the forge arena's throne it stands out beyond
-// the north wall, among the towers in the lava behind it: nothing there that stays solid, beside the lines to him along
-// which the view fades what it meets, stands so near it, or rises so high, that it fills a fifth of the picture.
-TEST_F(StageRun, NothingOfTheForgeArenaFillsTheFightsViewBesideTheHero) {
-    constexpr double MostOfTheView = 0.2;  // a tower behind the throne filled a quarter of it, and more
+// The fight's view circles the boss, so that where the hero fights near the boss's seat it stands out beyond the north
+// wall, among the great pieces behind it: the crypt's skull, the desert's sphinx, the mouth of the yeti's cave, the
+// forge's towers in the lava. Nothing there that stays solid, beside the lines to him along which the view fades what
+// it meets, stands so near it, or rises so high, that it fills a fifth of the picture.
+TEST_F(StageRun, NothingOfAnArenaFillsTheFightsViewBesideTheHero) {
+    // A tower behind the throne filled a quarter of it, and more; the cave's mouth two fifths.
+    constexpr double MostOfTheView = 0.2;
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    {
-        const char* const scene = "Boss_Forge";
-        AHeroActor& hero = *Enter(scene, 10003).heroActor;
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
         AMonsterActor& boss = FaceTheStilledBoss();
         const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
         const SceneObject& arena = *World::FindObject("Arena");
@@ -1404,9 +1405,10 @@ TEST_F(StageRun, NothingOfTheForgeArenaFillsTheFightsViewBesideTheHero) {
         for (const float x : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f})
             for (const float z : {-20.0f, 0.0f, 20.0f, 27.0f}) {
                 const Vec3 spot{x, 0, z};
-                if ((x == 0 && z == 0) || (std::abs(x) < 10 && z > 20)) continue;  // the middle, the throne
+                // The middle, and the seat, where the forge's throne stands.
+                if ((x == 0 && z == 0) || (std::abs(x) < 10 && z > 20)) continue;
                 // The boss toward the middle, across it, or south of him to either side, which sets the view beyond
-                // him toward the throne and the towers on either side of it.
+                // him toward the seat and what stands on either side of it.
                 for (const Vec3& bossAt :
                      {spot * 0.4f, spot * -0.5f, spot + Vec3{-5.7f, 0, -5.7f}, spot + Vec3{5.7f, 0, -5.7f}}) {
                     boss.Object().SetPosition(bossAt);

@@ -362,4 +362,20 @@ TEST_F(LobbyLooks, TheHelpPagesCallTheGrowthScreensPlacesByTheNamesOnItsButtons)
     }
 }
 
+TEST_F(LobbyLooks, TheTitlesCastStandsWholeAndClearOfItsButtonsAndName) {
+    StartAsASeasonedPlayer();
+    World::LoadScene("Title");
+    Play("until scene Title; wait 2; until shown START");
+    const Camera& lens = *World::FindObject("Camera")->Get<Camera>();
+    for (const char* figure : {"Knight", "Lumi", "Pedlar", "Skeleton", "Wolf"}) {
+        const SceneObject* cast = World::FindObject(figure);
+        ASSERT_NE(cast, nullptr) << figure;
+        const Rect seen = MeshesOnScreen(lens, *cast);
+        EXPECT_TRUE(seen.min.x > 0 && seen.min.y > 0 && seen.max.x < ScreenSize.x && seen.max.y < ScreenSize.y)
+            << figure << " is cut";
+        for (const char* name : {"StartButton", "ResetButton", "Version", "GameLogo"})
+            EXPECT_TRUE(seen.Intersection(PanelOnScreen(name)).IsEmpty()) << figure << " is behind " << name;
+    }
+}
+
 }  // namespace

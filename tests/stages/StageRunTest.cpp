@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -157,6 +158,20 @@ protected:
     }
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+
+    /// Walks the hero by each set of keys, held for that long, and stops him, and looks at him walking and come to a
+    /// stop; a look is told which keys and which of the two.
+    using Walks = std::vector<std::vector<std::string>>;
+    void WalkAndStop(const Walks& inWalks, float inWalkTime, const std::function<void(const std::string&)>& inLook) {
+        for (const std::vector<std::string>& keys : inWalks) {
+            std::string down, up, name;
+            for (const std::string& key : keys) down += "down " + key + "; ", up += "up " + key + "; ", name += key;
+            Play(fmt::format("{}wait {}", down, inWalkTime));
+            inLook(name + " walking");
+            Play(up + "wait 1.5");
+            inLook(name + " come to a stop");
+        }
+    }
 
     /// Walks into the boss room of the arena entered and skips the advent's talk; the boss then stays where he is put.
     AMonsterActor& FaceTheStilledBoss() {
@@ -490,15 +505,8 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
             << inWhen << ": she is cut";
     };
     // Away from the camera, towards it, sideways and aslant, walking and come to a stop.
-    for (const std::vector<std::string>& keys :
-         {std::vector<std::string>{"W"}, {"S"}, {"D"}, {"A"}, {"W", "D"}, {"S", "D"}, {"W", "A"}, {"S", "A"}}) {
-        std::string down, up, name;
-        for (const std::string& key : keys) down += "down " + key + "; ", up += "up " + key + "; ", name += key;
-        Play(down + "wait 3");
-        expectClear(name + " walking");
-        Play(up + "wait 1.5");
-        expectClear(name + " come to a stop");
-    }
+    WalkAndStop({{"W"}, {"S"}, {"D"}, {"A"}, {"W", "D"}, {"S", "D"}, {"W", "A"}, {"S", "A"}}, 3,
+                [&](const std::string& inWhen) { expectClear(inWhen); });
     for (int check = 0; check < 30; ++check) {
         Play("fight for 0.5");
         expectClear("fighting", 0.25f);
@@ -509,7 +517,6 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
 // picture; wherever he walks and stops, in a dungeon and in the tutorial, in either language, what she says lies
 // clear of him and whole on the screen, a refusal of one row and a lesson of two alike.
 TEST_F(StageRun, WhatTheGoddessSaysLiesClearOfTheHeroWhereverHeWalks) {
-    using Walks = std::vector<std::vector<std::string>>;
     const auto expectClearWords = [&](GameSceneManager& inStage, const std::string& inScene, const Walks& inWalks) {
         const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
         const Rect screen{Vec2{0}, ScreenSize};
@@ -538,14 +545,7 @@ TEST_F(StageRun, WhatTheGoddessSaysLiesClearOfTheHeroWhereverHeWalks) {
             }
             LocalPlayer::Account().locale = GameDefine::Locale::KR;
         };
-        for (const std::vector<std::string>& keys : inWalks) {
-            std::string down, up, name;
-            for (const std::string& key : keys) down += "down " + key + "; ", up += "up " + key + "; ", name += key;
-            Play(down + "wait 2");
-            say(name + " walking");
-            Play(up + "wait 1.5");
-            say(name + " come to a stop");
-        }
+        WalkAndStop(inWalks, 2, say);
     };
     GameSceneManager& dungeon = Enter("Dungeon_Crypt", 1000);
     // The buff stone beside the start has her tell of it first.

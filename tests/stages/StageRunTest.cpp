@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -157,6 +158,20 @@ protected:
     }
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+
+    /// Walks the hero by each set of keys, held for that long, and stops him, and looks at him walking and come to a
+    /// stop; a look is told which keys and which of the two.
+    using Walks = std::vector<std::vector<std::string>>;
+    void WalkAndStop(const Walks& inWalks, float inWalkTime, const std::function<void(const std::string&)>& inLook) {
+        for (const std::vector<std::string>& keys : inWalks) {
+            std::string down, up, name;
+            for (const std::string& key : keys) down += "down " + key + "; ", up += "up " + key + "; ", name += key;
+            Play(fmt::format("{}wait {}", down, inWalkTime));
+            inLook(name + " walking");
+            Play(up + "wait 1.5");
+            inLook(name + " come to a stop");
+        }
+    }
 
     /// Walks into the boss room of the arena entered and skips the advent's talk; the boss then stays where he is put.
     AMonsterActor& FaceTheStilledBoss() {
@@ -410,8 +425,9 @@ TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot
 TEST_F(StageRun, ABubbleKeepsWholeLeftOfAWindowWhileItIsOpen) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     AGoddessActor& goddess = *stage.goddessActor;
-    // Beside the hero's head, where she stays, and facing his way, so that her head stands still under the bubble.
-    goddess.Object().SetPosition(stage.heroActor->hudTransform->Position() + Vec3{2.9f, 0, 0});
+    // Beside the hero's head and over it, where she stays, and facing his way, so that her head stands still under
+    // the bubble, which hangs clear of him.
+    goddess.Object().SetPosition(stage.heroActor->hudTransform->Position() + Vec3{2, 2, 0});
     goddess.Object().SetRotation(stage.heroActor->hudTransform->Rotation());
     Play("wait 1");
     TheaterManager& theater = TheaterManager::Instance();
@@ -489,19 +505,56 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
             << inWhen << ": she is cut";
     };
     // Away from the camera, towards it, sideways and aslant, walking and come to a stop.
-    for (const std::vector<std::string>& keys :
-         {std::vector<std::string>{"W"}, {"S"}, {"D"}, {"A"}, {"W", "D"}, {"S", "D"}, {"W", "A"}, {"S", "A"}}) {
-        std::string down, up, name;
-        for (const std::string& key : keys) down += "down " + key + "; ", up += "up " + key + "; ", name += key;
-        Play(down + "wait 3");
-        expectClear(name + " walking");
-        Play(up + "wait 1.5");
-        expectClear(name + " come to a stop");
-    }
+    WalkAndStop({{"W"}, {"S"}, {"D"}, {"A"}, {"W", "D"}, {"S", "D"}, {"W", "A"}, {"S", "A"}}, 3,
+                [&](const std::string& inWhen) { expectClear(inWhen); });
     for (int check = 0; check < 30; ++check) {
         Play("fight for 0.5");
         expectClear("fighting", 0.25f);
     }
+}
+
+// Her words hang over her head, and where she trails the hero on the camera's side that is just below him in the
+// picture; wherever he walks and stops, in a dungeon and in the tutorial, in either language, what she says lies
+// clear of him and whole on the screen, a refusal of one row and a lesson of two alike.
+TEST_F(StageRun, WhatTheGoddessSaysLiesClearOfTheHeroWhereverHeWalks) {
+    const auto expectClearWords = [&](GameSceneManager& inStage, const std::string& inScene, const Walks& inWalks) {
+        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+        const Rect screen{Vec2{0}, ScreenSize};
+        const auto say = [&](const std::string& inWhen) {
+            for (const auto locale : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
+                LocalPlayer::Account().locale = locale;
+                for (const int line : {958101, 954101}) {
+                    TheaterManager::Instance().SimpleConversation(Camera::Main(), inStage.goddessActor,
+                                                                  LocalPlayer::LocaleManager().GetLocaleString(line));
+                    Play("wait 0.3");  // past its pop
+                    const Rect hero = MeshesOnScreen(camera, inStage.heroActor->Object());
+                    int bubbles = 0;
+                    for (const UISimpleConversationSlot* bubble : World::FindAll<UISimpleConversationSlot>()) {
+                        const SceneObject* pop = bubble->Object().Find("Pop");
+                        if (!bubble->Object().IsShown() || bubble->idx != inStage.goddessActor->actorIdx) continue;
+                        ++bubbles;
+                        const Rect box = OnScreen(*pop->Get<Widget>());
+                        const Vec2 overlap = glm::max(box.Intersection(hero).Size(), Vec2{0});
+                        const std::string when = fmt::format("{}, {}, line {}", inScene, inWhen, line);
+                        EXPECT_LT(overlap.x * overlap.y, 0.05f * hero.Size().x * hero.Size().y)
+                            << when << ": her words cover the hero";
+                        EXPECT_EQ(box.Intersection(screen).Size(), box.Size()) << when << ": her words are cut";
+                    }
+                    EXPECT_EQ(bubbles, 1) << inScene << ", " << inWhen;
+                }
+            }
+            LocalPlayer::Account().locale = GameDefine::Locale::KR;
+        };
+        WalkAndStop(inWalks, 2, say);
+    };
+    GameSceneManager& dungeon = Enter("Dungeon_Crypt", 1000);
+    // The buff stone beside the start has her tell of it first.
+    Play("wait 3; hold A 0.6; hold W 0.6; until shown SkipButton; tap SkipButton; until gone SkipButton; wait 1");
+    expectClearWords(dungeon, "the dungeon", {{"W"}, {"A"}, {"W", "D"}, {"W", "A"}, {"D"}, {"S"}, {"W"}});
+    StartTheTutorial(driver);
+    Play("until shown Window/SkipButton; wait 1; tap Window/SkipButton; until gone Window/SkipButton; wait 1");
+    // The first yard's portal stands at its back on the right: he keeps off it.
+    expectClearWords(GameSceneManager::Instance(), "the tutorial", {{"W"}, {"A"}, {"W", "A"}, {"S"}, {"W"}});
 }
 
 // In each yard of the tutorial the goddess comes up to the hero where he arrives and tells the lesson in bubbles

@@ -737,7 +737,7 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
 
 // The battle screen is drawn over what the actors say; the panels in its top right corner cut none of it. The goddess
 // answers a skill pressed too soon from under the relic button, from under the small map and from the middle of the
-// screen, where her words hang right over her as ever.
+// screen beside the hero, where her words hang right over her as ever.
 TEST_F(ScreenLayout, WhatIsSaidUnderTheCornersPanelsKeepsClearOfThemInEveryDungeon) {
     const struct {
         const char* where;
@@ -745,7 +745,7 @@ TEST_F(ScreenLayout, WhatIsSaidUnderTheCornersPanelsKeepsClearOfThemInEveryDunge
         bool isAbove;  // the words stand right over it
     } spots[] = {{"under the relic button", {330, 40}, false},
                  {"under the small map", {420, 200}, false},
-                 {"mid-screen", {60, 0}, true}};
+                 {"mid-screen", {-300, 0}, true}};
     for (const auto locale : Locales) {
         Launch(locale);
         LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;

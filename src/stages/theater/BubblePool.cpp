@@ -7,9 +7,17 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 REGISTER_COMPONENT(BubbleSlot)
 REGISTER_COMPONENT(BubblePool)
+
+namespace {
+
+constexpr float KeptClearGap = 8;   // between a slot moved aside and the figure, in interface units
+constexpr float FlatHeight = 0.1f;  // of a mark on the floor, which covers nothing
+
+}  // namespace
 
 void BubbleSlot::Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPlayer& inAnim) {
     idx = inActor.actorIdx;
@@ -31,11 +39,57 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const Vec2 corner = eventSender->topRightPanels;
         const float right =
             y + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x) : eventSender->rightEdge;
-        Object().SetLocalPosition(
-            {std::max(std::min(place.x, right - halfWidth), eventSender->leftEdge + halfWidth), y, 0});
+        const auto within = [&](float inX) {
+            return std::max(std::min(inX, right - halfWidth), eventSender->leftEdge + halfWidth);
+        };
+        float x = within(place.x);
+        if (const std::optional<Rect> kept = KeptClear()) {
+            const auto covers = [&](float inX) {
+                return inX - halfWidth < kept->max.x && inX + halfWidth > kept->min.x &&
+                       y + bottomReach < kept->max.y && y + topReach > kept->min.y;
+            };
+            const float toLeft = within(std::floor(kept->min.x - KeptClearGap - halfWidth));
+            const float toRight = within(std::ceil(kept->max.x + KeptClearGap + halfWidth));
+            // The side it went to last while he stands in its way, else the nearer: it never flits from side to side
+            // as the two move.
+            const bool isLeftFirst = aside != 0 ? aside < 0 : x - toLeft <= toRight - x;
+            if (!covers(x))
+                aside = 0;
+            else
+                for (const float side : {isLeftFirst ? toLeft : toRight, isLeftFirst ? toRight : toLeft})
+                    if (!covers(side)) {
+                        x = side;
+                        aside = side == toLeft ? -1 : 1;
+                        break;
+                    }
+        }
+        Object().SetLocalPosition({x, y, 0});
         co_await NextFrame();
     }
     Deactive();
+}
+
+std::optional<Rect> BubbleSlot::KeptClear() const {
+    const AActorBase* figure = eventSender->keptClear;
+    if (!figure || figure->actorIdx == idx) return std::nullopt;
+    Rect seen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    // His body and what he holds; not the effects about him.
+    const SceneObject& body = figure->bodyTransform ? *figure->bodyTransform : figure->Object();
+    for (const MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
+        if (box.Size().y < FlatHeight) continue;  // a mark on the floor
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 onScreen =
+                worldCamera->WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                            corner & 4 ? box.max.z : box.min.z});
+            if (onScreen.z <= 0) return std::nullopt;  // the camera is among it
+            const Vec2 local{Object().Parent()->ToLocalPoint(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}))};
+            seen.min = glm::min(seen.min, local), seen.max = glm::max(seen.max, local);
+        }
+    }
+    if (seen.min.x > seen.max.x) return std::nullopt;
+    return seen;
 }
 
 void BubbleSlot::Deactive() {

@@ -2,10 +2,12 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentKind.h"
+#include "engine/widgets/Widget.h"
 
 class AActorBase;
 class BubblePool;
@@ -24,17 +26,22 @@ protected:
     /// Starts the clip, and the lifetime with it, from the beginning.
     void Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPlayer& inAnim);
 
-    float halfWidth = 0;  // of what is shown, in interface units
-    float topReach = 0;   // from the slot's place to the top of what is shown, in interface units
+    float halfWidth = 0;    // of what is shown, in interface units
+    float topReach = 0;     // from the slot's place to the top of what is shown, in interface units
+    float bottomReach = 0;  // from the slot's place to the bottom of what is shown, in interface units
 
 private:
     Routine Cor_CheckEndTime(float inLifetime);
+    /// Where the figure that the slots keep clear of is seen, in the slot's own units; none for the slot of that
+    /// figure itself, or while none is kept clear or it is out of sight.
+    std::optional<Rect> KeptClear() const;
 
     Ref<Camera> uiCamera;
     Ref<BubblePool> eventSender;
     float maxHeight = std::numeric_limits<float>::max();  // in interface units
     Ref<SceneObject> target;
     Ref<Camera> worldCamera;
+    int aside = 0;  // -1 or 1: the side of the kept-clear figure it has moved to; 0: where it hangs
 
     COMPONENT(BubbleSlot, Component, uiCamera, eventSender, maxHeight)
 };
@@ -64,6 +71,12 @@ public:
     /// slots (in interface units): a slot whose top reaches above it keeps to its left, so that the panels cut
     /// nothing of what it shows. No panels: the highest floats.
     Vec2 topRightPanels{std::numeric_limits<float>::max()};
+
+    /// Every other actor's slot that would lie over this actor's figure on the screen moves aside from it, to the
+    /// nearer side that has room: the goddess, who trails the hero and often hangs just below him in the picture,
+    /// then speaks beside him rather than over his face. None: nothing is kept clear.
+    void KeepClearOf(const AActorBase* inActor) { keptClear = inActor; }
+    Ref<const AActorBase> keptClear;
 
 protected:
     /// The actor's slot, shown. A new one is a copy of the pattern.

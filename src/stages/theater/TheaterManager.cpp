@@ -1,6 +1,7 @@
 #include "stages/theater/TheaterManager.h"
 
 #include "actors/AAIActor.h"
+#include "actors/AHeroActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
@@ -94,6 +95,7 @@ void TheaterManager::OnEndModelDialog() {
 
 void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText) {
     SetUp();
+    conversation->KeepClearOf(GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr);
     conversation->SimpleConversation(inWorldCamera, inActor, inText);
 }
 

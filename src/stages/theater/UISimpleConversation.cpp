@@ -14,6 +14,7 @@ void UISimpleConversationSlot::SimpleConversation(Camera* inWorldCamera, const A
     background->size = simpleConversationLabel->PrintedSize() + padding * 2.0f;
     halfWidth = background->size.x / 2;
     topReach = background->Object().LocalPosition().y + background->size.y / 2;
+    bottomReach = background->Object().LocalPosition().y - background->size.y / 2;
     Follow(inWorldCamera, inActor, *simpleConversationAnim);
 }
 

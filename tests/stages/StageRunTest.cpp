@@ -60,18 +60,22 @@ constexpr std::pair<const char*, int> BossArenas[] = {
     {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
 
 /// How the stage camera sees the hero. On a layer it sees through, what crosses a line from it to the point it keeps in
-/// sight, or to the points above and below that, is drawn faint; what crosses a line to his middle, his feet or his
-/// sides beside them covers him.
+/// sight, to the points above and below that, or to those beside it and the one below, is drawn faint; what crosses a
+/// line to his middle, his feet or his sides beside them covers him.
 struct SightOfTheHero {
     static constexpr float HalfWidth = 0.6f;  // of his body
 
     explicit SightOfTheHero(const Camera& inLens) : lens(inLens), eye(inLens.Object().Position()) {
-        const Vec3 middle = *lens.keptInSight;
-        fadedAlong = {middle, middle + Axis::Up * lens.keptAbove, middle - Axis::Up * lens.keptBelow};
-        const Vec3 aside = Normalized(glm::cross(middle - eye, Axis::Up)) * HalfWidth;
-        covered.assign(fadedAlong.begin(), fadedAlong.end());
-        for (const Vec3& along : {fadedAlong[0], fadedAlong[2]})
-            covered.push_back(along + aside), covered.push_back(along - aside);
+        const Vec3 middle = *lens.keptInSight, feet = middle - Axis::Up * lens.keptBelow;
+        fadedAlong = {middle, middle + Axis::Up * lens.keptAbove, feet};
+        covered = fadedAlong;
+        const Vec3 across = Normalized(glm::cross(middle - eye, Axis::Up));
+        for (const Vec3& along : {middle, feet}) {
+            covered.push_back(along + across * HalfWidth), covered.push_back(along - across * HalfWidth);
+            if (lens.keptAside > 0)
+                fadedAlong.push_back(along + across * lens.keptAside),
+                    fadedAlong.push_back(along - across * lens.keptAside);
+        }
     }
     static Bounds BoxOf(const MeshRenderer& inPiece) {
         return inPiece.mesh->bounds.Transformed(inPiece.Object().WorldMatrix());
@@ -87,7 +91,7 @@ struct SightOfTheHero {
 
     const Camera& lens;
     Vec3 eye;
-    std::array<Vec3, 3> fadedAlong;
+    std::vector<Vec3> fadedAlong;
     std::vector<Vec3> covered;
 };
 
@@ -920,6 +924,58 @@ TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightA
     Play("walk into Portal5");
     keepAway(6);
     fightAndLook(6, "walk to LootSpawn1; fight for 15", Yard6Posts);
+}
+
+// Wherever the hero walks along a yard's walls and into its corners, the near kerb and its posts included, the view
+// keeps him: nothing of the yard that stands over his middle, his feet or his sides stays solid, most of him is seen,
+// and he stands whole in the picture, clear of the stick and the buttons.
+TEST_F(StageRun, TheTutorialsViewKeepsTheHeroInSightAlongEveryYardsWallsAndInItsCorners) {
+    constexpr double LeftInView = 0.5;
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
+    AHeroActor& hero = *stage.heroActor;
+    const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
+    World::FindObject("Portal1")->SetActive(false);  // that it carry him off nowhere
+    const Rect screen{Vec2{0}, ScreenSize};
+    std::set<std::string> told;
+    for (int yard = 1; yard <= 7; ++yard) {
+        const SceneObject& grounds = *World::FindObject(fmt::format("Yard{}", yard));
+        const Bounds floor = grounds.Find("Floor")->Get<Collider>()->WorldBounds();
+        // Round the yard by its walls, a step beyond them pulled back onto the walk, facing the way he walks.
+        const Vec3 corners[] = {{floor.min.x, 0, floor.min.z},
+                                {floor.max.x, 0, floor.min.z},
+                                {floor.max.x, 0, floor.max.z},
+                                {floor.min.x, 0, floor.max.z}};
+        for (int side = 0; side < 4; ++side) {
+            const Vec3 from = corners[(side + 3) % 4], to = corners[side];
+            const Vec3 out = Normalized(Vec3{to.z - from.z, 0, from.x - to.x});
+            for (float along = 0; along <= 1.001f; along += 0.125f) {
+                const std::optional<Vec3> spot = NavSurface::Nearest(Lerp(from, to, along) + out);
+                ASSERT_TRUE(spot) << "yard " << yard;
+                hero.MoveEnforcePos(*spot);
+                hero.Object().SetRotation(LookRotation(to - from));
+                Play("wait 1.5");
+                const Vec3 at = hero.Position();
+                const std::string where =
+                    fmt::format("yard {} at ({:.1f}, {:.1f})", yard, at.x - floor.Center().x, at.z);
+                ASSERT_TRUE(lens.keptInSight) << where;
+                const SightOfTheHero sight(lens);
+                for (const MeshRenderer* piece : grounds.GetAllInChildren<MeshRenderer>())
+                    if (piece->mesh && piece->Object().IsShown() && sight.Covers(*piece) && !sight.Fades(*piece) &&
+                        told.insert(piece->Object().Path()).second)
+                        ADD_FAILURE() << where << ": " << piece->Object().Path() << " stands solid over him";
+                const double left = HeroShareLeftInView(grounds);
+                EXPECT_GT(left, LeftInView) << where << ": the yard leaves him " << left;
+                const Rect seen = MeshesOnScreen(lens, hero.Object());
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, screen.min)) &&
+                            glm::all(glm::lessThanEqual(seen.max, screen.max)))
+                    << where << ": he is cut by the picture's edge";
+                EXPECT_EQ(ControlOver(seen), std::nullopt) << where << ": he stands under a control";
+            }
+        }
+    }
 }
 
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the

@@ -40,7 +40,8 @@ public:
     Color background{0, 0, 0, 0};
     Vec2 textureSize{0};  // other than zero: draws into a texture that a CameraView shows
     /// Set: whatever on the seeThrough layers stands between the camera and this point, the point keptAbove it or the
-    /// point keptBelow it, is drawn faint.
+    /// point keptBelow it, or the points keptAside to either side of this one and of the one below it across the view,
+    /// is drawn faint.
     std::optional<Vec3> keptInSight;
     LayerMask seeThrough{};
     /// Of the seeThrough layers, those on which a thing fades whole: the part of the tree on one such layer fades when
@@ -48,6 +49,7 @@ public:
     LayerMask seeThroughWhole{};
     float keptAbove = 0;
     float keptBelow = 0;
+    float keptAside = 0;
     /// Set: what this camera shows stands in the scene's own light, its brightest directional light on any layer and
     /// its ambient light, as if the main camera showed it there; without the scene's fog and shadows.
     bool isLitAsTheScene = false;
@@ -59,5 +61,5 @@ private:
     Vec2 HalfExtentAt(float inDistance) const;
 
     COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
-              background, textureSize, seeThrough, seeThroughWhole, keptAbove, keptBelow, isLitAsTheScene)
+              background, textureSize, seeThrough, seeThroughWhole, keptAbove, keptBelow, keptAside, isLitAsTheScene)
 };

@@ -21,18 +21,24 @@ constexpr float SightClearance = 0.5f;
 constexpr int TrianglesPerHandOver = 4000;
 
 /// The lines along which what stands on the camera's seeThrough layers is drawn faint: from its eye to just short of
-/// the point it keeps in sight, and of the ones above and below it.
+/// the point it keeps in sight, of the ones above and below it, and of those beside it and the one below: a crate that
+/// stands before the hero's side hides him as much as one before his middle.
 struct SightLine {
     Vec3 from;
-    std::array<Vec3, 3> ends;
+    std::vector<Vec3> ends;
 
     static std::optional<SightLine> Of(const Camera& inCamera) {
         if (!inCamera.keptInSight) return std::nullopt;
         const Vec3 eye = inCamera.Object().Position(), kept = *inCamera.keptInSight;
         const auto shortOf = [&](const Vec3& inPoint) { return inPoint - Normalized(inPoint - eye) * SightClearance; };
-        return SightLine{eye,
-                         {shortOf(kept), shortOf(kept + Axis::Up * inCamera.keptAbove),
-                          shortOf(kept - Axis::Up * inCamera.keptBelow)}};
+        const Vec3 below = kept - Axis::Up * inCamera.keptBelow;
+        SightLine line{eye, {shortOf(kept), shortOf(kept + Axis::Up * inCamera.keptAbove), shortOf(below)}};
+        if (inCamera.keptAside > 0) {
+            const Vec3 aside = Normalized(glm::cross(kept - eye, Axis::Up)) * inCamera.keptAside;
+            for (const Vec3& point : {kept, below})
+                line.ends.push_back(shortOf(point + aside)), line.ends.push_back(shortOf(point - aside));
+        }
+        return line;
     }
     bool IsBlockedBy(const Bounds& inBox) const {
         return std::ranges::any_of(ends, [&](const Vec3& inEnd) { return inBox.Crosses(from, inEnd); });

@@ -69,27 +69,41 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
     Deactive();
 }
 
-std::optional<Rect> BubbleSlot::KeptClear() const {
-    const AActorBase* figure = eventSender->keptClear;
-    if (!figure || figure->actorIdx == idx) return std::nullopt;
+std::optional<Rect> FigureOnScreen(const AActorBase& inActor, const Camera& inWorldCamera, const Camera& inUiCamera,
+                                   const SceneObject& inSpace) {
     Rect seen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
     // His body and what he holds; not the effects about him.
-    const SceneObject& body = figure->bodyTransform ? *figure->bodyTransform : figure->Object();
+    const SceneObject& body = inActor.bodyTransform ? *inActor.bodyTransform : inActor.Object();
     for (const MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
         const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
         if (box.Size().y < FlatHeight) continue;  // a mark on the floor
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 onScreen =
-                worldCamera->WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                            corner & 4 ? box.max.z : box.min.z});
+                inWorldCamera.WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                             corner & 4 ? box.max.z : box.min.z});
             if (onScreen.z <= 0) return std::nullopt;  // the camera is among it
-            const Vec2 local{Object().Parent()->ToLocalPoint(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}))};
+            const Vec2 local{inSpace.ToLocalPoint(inUiCamera.ScreenToWorld({onScreen.x, onScreen.y, 0}))};
             seen.min = glm::min(seen.min, local), seen.max = glm::max(seen.max, local);
         }
     }
     if (seen.min.x > seen.max.x) return std::nullopt;
     return seen;
+}
+
+std::optional<Rect> BubbleSlot::KeptClear() const {
+    const AActorBase* figure = eventSender->keptClear;
+    if (!figure || figure->actorIdx == idx) return std::nullopt;
+    std::optional<Rect> kept = FigureOnScreen(*figure, *worldCamera, *uiCamera, *Object().Parent());
+    // And what he says over his head, which the others' words make room for.
+    const auto his = eventSender->activeList.find(figure->actorIdx);
+    if (kept && his != eventSender->activeList.end() && his->second && his->second->Object().IsShown()) {
+        const BubbleSlot& slot = *his->second;
+        const Vec2 at{slot.Object().LocalPosition()};
+        kept = Rect{glm::min(kept->min, at + Vec2{-slot.halfWidth, slot.bottomReach}),
+                    glm::max(kept->max, at + Vec2{slot.halfWidth, slot.topReach})};
+    }
+    return kept;
 }
 
 void BubbleSlot::Deactive() {

@@ -13,6 +13,12 @@ class AActorBase;
 class BubblePool;
 class Camera;
 class ClipPlayer;
+class SceneObject;
+
+/// Where an actor's body and what he holds are seen through the world camera, in the units of an object under the
+/// interface camera; none while the camera is among it or nothing of it is shown.
+std::optional<Rect> FigureOnScreen(const AActorBase& inActor, const Camera& inWorldCamera, const Camera& inUiCamera,
+                                   const SceneObject& inSpace);
 
 /// Something that hangs over an actor's head for as long as its clip lasts.
 class BubbleSlot : public Component {
@@ -32,8 +38,8 @@ protected:
 
 private:
     Routine Cor_CheckEndTime(float inLifetime);
-    /// Where the figure that the slots keep clear of is seen, in the slot's own units; none for the slot of that
-    /// figure itself, or while none is kept clear or it is out of sight.
+    /// Where the figure that the slots keep clear of is seen, with what he says, in the slot's own units; none for
+    /// the slot of that figure itself, or while none is kept clear or it is out of sight.
     std::optional<Rect> KeptClear() const;
 
     Ref<Camera> uiCamera;
@@ -74,7 +80,7 @@ public:
 
     /// Every other actor's slot that would lie over this actor's figure on the screen moves aside from it, to the
     /// nearer side that has room: the goddess, who trails the hero and often hangs just below him in the picture,
-    /// then speaks beside him rather than over his face. None: nothing is kept clear.
+    /// then speaks beside him rather than over his face, and beside what he says. None: nothing is kept clear.
     void KeepClearOf(const AActorBase* inActor) { keptClear = inActor; }
     Ref<const AActorBase> keptClear;
 
@@ -83,6 +89,8 @@ protected:
     SceneObject& SlotFor(const AActorBase& inActor, const SceneObject& inPattern);
 
 private:
+    friend class BubbleSlot;
+
     std::map<int64_t, Ref<BubbleSlot>> activeList;  // by actorIdx
     std::vector<Ref<BubbleSlot>> deactiveList;
 

@@ -5,6 +5,7 @@
 #include "actors/AHeroActor.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -220,6 +221,40 @@ float MeshClearance(const Camera& inCamera, const SceneObject& inObject, const R
                                                      drawn[size_t(mesh.triangles[i + (side + 1) % 3])], box));
     }
     return least;
+}
+
+std::vector<std::string> WordsOverTheHeroFaults() {
+    std::vector<std::string> faults;
+    const AHeroActor& hero = StageHero();
+    const SceneObject& figure = hero.bodyTransform ? *hero.bodyTransform : hero.Object();
+    struct Word {
+        std::string name;
+        Rect box;
+        int64_t actor;  // a state word's own: none other's
+    };
+    std::vector<Word> words;
+    int64_t stateWords = Over::Unknown;
+    for (Canvas* canvas : Canvas::FrontToBack())
+        for (const Canvas::Entry& entry : canvas->ShownWidgets()) {
+            auto* label = dynamic_cast<Label*>(entry.widget);
+            if (!label || !label->Object().IsShown() || entry.alpha * label->Alpha() < FaintAlpha ||
+                Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)
+                continue;
+            const std::optional<Over> over = OverOf(label->Object());
+            if (!over) continue;
+            const Rect box = TextBox(*label, *canvas).Intersection(entry.clip);
+            if (box.IsEmpty()) continue;
+            const int64_t actor = over->actor == Over::Unknown ? --stateWords : over->actor;
+            const std::string name = NameOf(label->Object(), label);
+            if (actor != hero.actorIdx && MeshClearance(*Camera::Main(), figure, box) <= 0)
+                faults.push_back(name + " lies over the hero");
+            words.push_back({name, box, actor});
+        }
+    for (size_t a = 0; a < words.size(); ++a)
+        for (size_t b = a + 1; b < words.size(); ++b)
+            if (words[a].actor != words[b].actor && Crosses(words[a].box, words[b].box))
+                faults.push_back(words[a].name + " crosses " + words[b].name);
+    return faults;
 }
 
 float SpeakersClearance(const Rect& inBox) {

@@ -623,12 +623,39 @@ TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
             "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; "
             "tap Window/SkipButton; until gone Window/SkipButton; wait 8";
         Watch(locale, "tutorial",
-              fmt::format("until scene Tutorial; {0}; walk into Portal1; {0}; walk to AttackSpawn1; fight for 20; "
-                          "walk into Portal2; {0}; press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; "
-                          "{0}; press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2; walk into Portal4; "
-                          "wait 8; walk to RewardSpawn2; fight for 25; walk into Portal5; wait 10; walk to LootSpawn1; "
-                          "fight for 15; walk into Portal6; until shown LobbyButton; wait 4",
-                          Talk),
+              [&] {
+                  Play(
+                      fmt::format("until scene Tutorial; {0}; walk into Portal1; {0}; walk to AttackSpawn1; "
+                                  "fight for 20; walk into Portal2; {0}; press SkillButton1; wait 1.5; release; "
+                                  "wait 2; walk into Portal3; {0}; press SkillButton2; wait 1.6; release; wait 0.2",
+                                  Talk));
+                  // The chain: his leap lands him among the dummies, under their bars and numbers, his shout and
+                  // the state word over him; all of it reads, and his face is seen, till he leaves the yard.
+                  const std::function<void()> watching = driver.afterFrame;
+                  std::set<std::string> told;
+                  int frame = 0, shown = 0;
+                  driver.afterFrame = [&] {
+                      watching();
+                      ++frame;
+                      const std::vector<std::string> faults = WordsOverTheHeroFaults();
+                      for (const std::string& fault : faults) {
+                          std::string kind = fault;
+                          std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+                          if (!told.insert(kind).second) continue;
+                          const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+                          ADD_FAILURE() << tag << " chain yard at " << frame << ": " << fault;
+                          if (const char* folder = std::getenv("LAYOUT_SHOTS"); folder && told.size() <= 12)
+                              Window::SavePicture(fmt::format("{}/chain_{}_{}.png", folder, tag, frame));
+                      }
+                      shown += IsShown("Label_Damage") && IsShown("ActorName");
+                  };
+                  Play("key 3; wait 2; walk into Portal4");
+                  driver.afterFrame = watching;
+                  EXPECT_GT(shown, 10) << "the dummies' numbers and names are shown";
+                  Play(
+                      "wait 8; walk to RewardSpawn2; fight for 25; walk into Portal5; wait 10; walk to LootSpawn1; "
+                      "fight for 15; walk into Portal6; until shown LobbyButton; wait 4");
+              },
               {"Words", "Line", "LobbyCaption", "Label_Damage"});
         EXPECT_EQ(World::Find<GameSceneTutoManager>()->tutoStep, GameSceneTutoManager::StepCount);  // the last yard
         Walk(locale, {{"tutorial's pause window", "tap PauseButton; until shown ResumeButton; wait 0.5"}});

@@ -1,5 +1,6 @@
 #include "ui/ingame/bars/UIActorHpHud.h"
 
+#include "actors/AHeroActor.h"
 #include "actors/AUnitActor.h"
 #include "data/tables/TUnit.h"
 #include "engine/widgets/Label.h"
@@ -45,8 +46,11 @@ void UIActorHpHud::ChangeState(HpState inState, float inSeconds) {
 }
 
 Routine UIActorHpHud::Cor_TraceTarget(Ref<SceneObject> inTraceTransform) {
-    while (inTraceTransform) {
+    // Another's bar and name follow him, but never across the hero's face.
+    const bool isHeros = actorIdx == StageHero().actorIdx;
+    for (int aside = 0; inTraceTransform;) {
         PlaceOver(Object(), inTraceTransform->Position());
+        if (!isHeros) KeepAsideOfHero(Object(), aside);
         co_await NextFrame();
     }
     hpHudPool->DeactiveHpHud(*this);

@@ -61,6 +61,21 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
     StopAllRoutines();
     StartRoutine(&UIDamageHud::Cor_CheckDeactiveTime);
     StartRoutine(&UIDamageHud::Cor_DamageDirection);
+    // Put over another, with its first figure shown, it reads clear of the words already there and of the hero's
+    // face as it rises, wherever he goes.
+    if (!isHero && inActor.actorType != GameDefine::EActorType::Boss) {
+        const Vec3 put = Object().LocalPosition();
+        int aside = 0;
+        const float lift = LiftClearOfOthers(Object(), idx, aside);
+        StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside);
+    }
+}
+
+Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside) {
+    for (int aside = inAside;; co_await NextFrame()) {
+        Object().SetLocalPosition(inPlace);
+        KeepAsideOfHero(Object(), aside);
+    }
 }
 
 void UIDamageHud::AddDamageOverTime(int inDamage, const char* inName, const Color& inColor) {

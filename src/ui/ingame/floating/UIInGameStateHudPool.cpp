@@ -22,4 +22,20 @@ void UIInGameStateHudPool::ShowStateHud(const AActorBase& inActor, const std::st
     UIInGameStateHud& word = words.Take(*stateHudPrefab, *hudRoot);
     word.SetStateHud(*this, inWord);
     PlaceOver(word.Object(), inActor.centerTransform->Position());
+    // Clear of the words shown before it, and beside the hero rather than over his face, as it rises.
+    const Vec3 put = word.Object().LocalPosition();
+    int aside = 0;
+    const float lift = LiftClearOfOthers(word.Object(), NoActor, aside);
+    word.KeepAside(put + Axis::Up * lift, aside);
+}
+
+void UIInGameStateHud::KeepAside(const Vec3& inPlace, int inAside) {
+    RestartRoutine(&UIInGameStateHud::Cor_KeepAside, inPlace, inAside);
+}
+
+Routine UIInGameStateHud::Cor_KeepAside(Vec3 inPlace, int inAside) {
+    for (int aside = inAside;; co_await NextFrame()) {
+        Object().SetLocalPosition(inPlace);
+        KeepAsideOfHero(Object(), aside);
+    }
 }

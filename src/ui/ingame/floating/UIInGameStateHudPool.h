@@ -14,9 +14,12 @@ class Label;
 class UIInGameStateHud final : public Component {
 public:
     void SetStateHud(UIInGameStateHudPool& inPool, const std::string& inWord);
+    /// Keeps it at a place, or aside of the hero while he stands in its way (first to the side given), till it goes.
+    void KeepAside(const Vec3& inPlace, int inAside);
 
 private:
     Routine Cor_CheckAnimTime(Ref<UIInGameStateHudPool> inPool);
+    Routine Cor_KeepAside(Vec3 inPlace, int inAside);
 
     Ref<ClipPlayer> hudAnimation;
     Ref<Label> stateLabel;

@@ -6,6 +6,7 @@
 #include "data/StaticFunction.h"
 #include "data/services/LocaleManager.h"
 #include "data/tables/TStage.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float AsideGap = 12;  // between a widget moved aside and the hero's figure, or a word lifted over another
 constexpr int LiftTries = 4;    // words passed over, one above another, before it settles
+constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its place, in interface units
 
 /// The box of what a widget shows, in another object's units: the letters of its labels and its sprites.
 std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inSpace) {
@@ -41,6 +43,23 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
         around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
     }
     return around;
+}
+
+/// The hero's figure in a space's units, as `FigureOnScreen` finds it, worked out once a frame for each space that
+/// asks: every bar over a foe asks each frame.
+std::optional<Rect> HeroFigureIn(const SceneObject& inSpace, const Camera& inWorldCamera, const Camera& inUiCamera) {
+    struct Seen {
+        const SceneObject* space;
+        const AActorBase* hero;
+        std::optional<Rect> figure;
+    };
+    static int64_t frame = -1;
+    static std::vector<Seen> seen;
+    if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
+    const AActorBase* hero = &StageHero();
+    for (const Seen& entry : seen)
+        if (entry.space == &inSpace && entry.hero == hero) return entry.figure;
+    return seen.emplace_back(&inSpace, hero, FigureOnScreen(*hero, inWorldCamera, inUiCamera, inSpace)).figure;
 }
 
 }  // namespace
@@ -74,9 +93,15 @@ void KeepAsideOfHero(SceneObject& ioWidget, int& ioAside) {
     if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
         !ioWidget.Parent())
         return;
-    const std::optional<Rect> figure = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, *ioWidget.Parent());
+    const std::optional<Rect> figure = HeroFigureIn(*ioWidget.Parent(), *Camera::Main(), *uiCamera);
+    const Vec2 at{ioWidget.LocalPosition()};
+    if (!figure || at.x < figure->min.x - FarthestReach || at.x > figure->max.x + FarthestReach ||
+        at.y < figure->min.y - FarthestReach || at.y > figure->max.y + FarthestReach) {
+        ioAside = 0;  // nowhere near him
+        return;
+    }
     const std::optional<Rect> shown = ShownBox(ioWidget, *ioWidget.Parent());
-    if (!figure || !shown) return;
+    if (!shown) return;
     const Rect crossed = figure->Intersection(*shown);
     if (crossed.IsEmpty()) {
         ioAside = 0;

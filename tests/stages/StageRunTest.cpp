@@ -47,6 +47,7 @@
 #include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
+#include "stages/tutorial/TutoMonsterBuilder.h"
 #include "tests/engine/Inline.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/stages/HeroLeftInView.h"
@@ -975,6 +976,54 @@ TEST_F(StageRun, TheTutorialsViewKeepsTheHeroInSightAlongEveryYardsWallsAndInIts
                 EXPECT_EQ(ControlOver(seen), std::nullopt) << where << ": he stands under a control";
             }
         }
+    }
+}
+
+// The tutorial's view stands near enough that the hero reads at a size fit for a first fight: in every yard, where he
+// comes in, at each foe's or dummy's post where he meets it, and before the way out, he stands tall on the screen.
+TEST_F(StageRun, TheTutorialsViewShowsTheHeroTallInEveryYard) {
+    constexpr float LeastTall = 60;  // points of the screen's 720, from his soles to the crown of his head
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
+    AHeroActor& hero = *stage.heroActor;
+    const Vec3 start = hero.Position();
+    const Quat ahead = hero.Object().Rotation();
+    const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
+    const auto root = [](const std::string& inName) -> SceneObject* {
+        const auto found = std::ranges::find(World::Roots(), inName, &SceneObject::name);
+        return found == World::Roots().end() ? nullptr : *found;
+    };
+    for (int portal = 1; portal <= 6; ++portal) root(fmt::format("Portal{}", portal))->SetActive(false);
+    const auto lookAt = [&](int inYard, const std::string& inWhere, const Vec3& inAt, const Quat& inFacing) {
+        const std::optional<Vec3> spot = NavSurface::Nearest(inAt);
+        ASSERT_TRUE(spot) << "yard " << inYard << ", " << inWhere;
+        hero.MoveEnforcePos(*spot);
+        hero.Object().SetRotation(inFacing);
+        Play("wait 1.5");
+        // From his soles to the crown of his head, as the picture stands him up.
+        Bounds head{Vec3{1e9f}, Vec3{-1e9f}};
+        for (const MeshRenderer* piece : hero.Object().Find("Head")->GetAllInChildren<MeshRenderer>()) {
+            if (!piece->mesh) continue;
+            const Bounds box = piece->mesh->bounds.Transformed(piece->Object().WorldMatrix());
+            head.Include(box.min), head.Include(box.max);
+        }
+        const Vec3 crown{head.Center().x, head.max.y, head.Center().z};
+        const float tall = lens.WorldToScreen(crown).y - lens.WorldToScreen(hero.Position()).y;
+        EXPECT_GE(tall, LeastTall) << fmt::format("yard {}, {}: he stands {:.0f} tall", inYard, inWhere, tall);
+    };
+    for (int yard = 1; yard <= 7; ++yard) {
+        const SceneObject* arrival = World::FindObject(fmt::format("Arrival{}", yard));
+        lookAt(yard, "where he comes in", arrival ? arrival->Position() : start, arrival ? arrival->Rotation() : ahead);
+        for (const TutoMonsterBuilder* post : World::FindAll<TutoMonsterBuilder>())
+            if (std::abs(post->Object().Position().x - 100.0f * (yard - 1)) < 20)
+                lookAt(yard, post->Object().name, post->Object().Position(), LookRotation(Axis::Forward));
+        // The last yard has no way out: there, by its back wall.
+        const SceneObject* portal = root(fmt::format("Portal{}", yard));
+        const Bounds floor =
+            World::FindObject(fmt::format("Yard{}", yard))->Find("Floor")->Get<Collider>()->WorldBounds();
+        lookAt(yard, "before the way out", portal ? portal->Position() : Vec3{floor.Center().x, 0, floor.max.z},
+               LookRotation(Axis::Forward));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "stages/InGameCamera.h"
 
+#include <numbers>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,10 @@ constexpr float WinStep = 0.01f;
 constexpr Vec3 WinOffset{6, 2.2f, 12.8f};
 constexpr float WinLookHeight = 2;
 constexpr float SightHeight = 1.5f;  // of the hero's middle, which the following modes keep in sight
+// In a boss fight the root looks at the boss, who stands on the floor: up or down only a little, but as he lands right
+// on it a look at him would tip it over, and the view that it carries with it under the floor.
+constexpr float RootMostPitch = 10;
+constexpr float LensMostPitch = 80;  // short of straight down, where it would have no side to face
 
 /// Swings a vector round the origin toward another while blending its length.
 Vec3 SlerpVector(const Vec3& inFrom, const Vec3& inTo, float inT) {
@@ -25,6 +31,24 @@ Vec3 SlerpVector(const Vec3& inFrom, const Vec3& inTo, float inT) {
 
 void TurnToward(SceneObject& ioObject, const Vec3& inPoint, float inShare) {
     ioObject.SetRotation(Slerp(ioObject.Rotation(), LookRotation(inPoint - ioObject.Position()), inShare));
+}
+
+/// Turns toward the point as TurnToward does, but round the upright and up or down apart, so that it never rolls: a
+/// swing to a point behind goes round the upright, and a point nearly over or under it tips it no further than
+/// inMostPitch.
+void TurnUprightToward(SceneObject& ioObject, const Vec3& inPoint, float inShare, float inMostPitch) {
+    const Vec3 facing = ioObject.Forward(), toPoint = inPoint - ioObject.Position();
+    const float yaw = std::atan2(facing.x, facing.z), pitch = std::atan2(facing.y, glm::length(Flat(facing)));
+    const float flat = glm::length(Flat(toPoint));
+    const float mostPitch = glm::radians(inMostPitch);
+    // A point right over or under it has no side to turn to.
+    const float toYaw = flat > 1e-3f ? std::atan2(toPoint.x, toPoint.z) : yaw;
+    const float toPitch = std::clamp(std::atan2(toPoint.y, flat), -mostPitch, mostPitch);
+    const float turn = std::remainder(toYaw - yaw, 2 * std::numbers::pi_v<float>);
+    const float nextYaw = yaw + turn * Clamp01(inShare);
+    const float nextPitch = Lerp(std::clamp(pitch, -mostPitch, mostPitch), toPitch, inShare);
+    ioObject.SetRotation(LookRotation(
+        {std::cos(nextPitch) * std::sin(nextYaw), std::sin(nextPitch), std::cos(nextPitch) * std::cos(nextYaw)}));
 }
 
 }  // namespace
@@ -119,8 +143,8 @@ Routine InGameCamera::Cor_TraceBossTarget() {
         const Vec3 boss = bossTarget->Position();
         const Vec3 drop = Axis::Up * (Distance(boss, traceTarget->Position()) * limitBossMinusPosY);
         DampRootToward(AheadOfHero(1) + drop);
-        TurnToward(*cameraRootTr, boss, bossRotationSpeed);
-        TurnToward(*cameraTr, boss, bossRotationSpeed);
+        TurnUprightToward(*cameraRootTr, boss, bossRotationSpeed, RootMostPitch);
+        TurnUprightToward(*cameraTr, boss, bossRotationSpeed, LensMostPitch);
         KeepHeroInSight(true);
         co_await NextFrame();
     }

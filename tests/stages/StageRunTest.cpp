@@ -1649,3 +1649,62 @@ TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
         }
     }
 }
+
+// A boss that knows the leap springs high and comes down far beyond where he stood, on the hero or past him, whatever
+// side he leaps from and whether the hero stands, walks in under him or dodges through him as he comes down, facing
+// him or turned away. The fight's view turns after the boss as he passes over the hero and behind him, round the
+// upright: frame by frame the lens stays well over the floor, never tilts the horizon, and keeps the hero in the
+// picture.
+TEST_F(StageRun, TheFightsViewStaysUprightOverTheFloorAsTheBossLeapsOntoTheHero) {
+    constexpr int LeapSkill = 5022;
+    constexpr float LowestLens = 4;   // over the floor; it sank under it as the crypt's boss came down on the hero
+    constexpr float MostRoll = 0.5f;  // degrees; it rolled by 3 to 6 in every leap, by 15 as it went under
+    int leaps = 0;
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        const SkillPtr leap = boss.unitSkill->FindSKillData(LeapSkill);
+        if (!leap) continue;
+        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+        const SceneObject& eye = *World::FindObject("Lens");
+        const Camera& lens = *eye.Get<Camera>();
+        for (int side = 0; side < 4; ++side) {
+            const Vec3 toHero = AngleAxis(90.0f * side, Axis::Up) * Axis::Forward;
+            for (const float apart : {2.0f, 4.0f, 7.0f})
+                for (const float turned : {0.0f, 180.0f})
+                    for (const char* const heroDoes : {"", "down W", "key Space"}) {
+                        boss.AiController()->SetEnabled(false);
+                        boss.Object().SetPosition(Vec3{0});
+                        boss.Object().SetRotation(LookRotation(toHero));
+                        hero.Object().SetPosition(toHero * apart);
+                        hero.Object().SetRotation(LookRotation(AngleAxis(turned, Axis::Up) * -toHero));
+                        Play("wait 2");
+                        boss.AiController()->SetEnabled(true);
+                        boss.SetTargetEnemy(&hero);
+                        while (!boss.AiController()->RequestedName().empty()) Engine::Step();
+                        leap->currentCoolTime = leap->coolTime;
+                        boss.EnforceStartSkill(leap);
+                        const std::string leapt =
+                            fmt::format("{}: the boss leaps from {} degrees at {} apart, the hero turned {} doing '{}'",
+                                        scene, 90 * side, apart, turned, heroDoes);
+                        float lowest = 1e9f, mostRoll = 0;
+                        int unseen = 0;
+                        for (int frame = 0; frame < 150; ++frame) {
+                            if (frame == 24 && *heroDoes) Play(heroDoes);  // as he springs
+                            if (frame == 60) Play("up W");
+                            Engine::Step();
+                            lowest = std::min(lowest, eye.Position().y);
+                            mostRoll = std::max(mostRoll, std::abs(glm::degrees(std::asin(eye.Right().y))));
+                            const Vec3 seen = lens.WorldToViewport(hero.Position() + Axis::Up);
+                            unseen += !(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1);
+                        }
+                        ASSERT_GT(glm::length(Flat(boss.Position())), 10) << leapt << ": he did not leap";
+                        EXPECT_GT(lowest, LowestLens) << leapt << ": the lens came down to " << lowest;
+                        EXPECT_LT(mostRoll, MostRoll) << leapt << ": the horizon tilted by " << mostRoll;
+                        EXPECT_EQ(unseen, 0) << leapt << ": the hero out of the picture for " << unseen << " frames";
+                        ++leaps;
+                    }
+        }
+    }
+    EXPECT_GT(leaps, 0);
+}

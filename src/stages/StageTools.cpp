@@ -1,11 +1,13 @@
 #include "stages/StageTools.h"
 
+#include "actors/AMonsterActor.h"
 #include "data/LocalPlayer.h"
 #include "data/services/ResourceManager.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
+#include "stages/StageBuilder.h"
 
 namespace StageTools {
 
@@ -47,6 +49,11 @@ const TUnit* FindBossUnit(const TStage& inStage) {
     }
     if (!boss) Log::Error("{} : 보스 아이디가 없습니다", inStage.id);
     return boss;
+}
+
+const AActorBase* StageBoss() {
+    const AMonsterActor* boss = StageBuilder::IsInit() ? StageBuilder::Instance().GetBossActor() : nullptr;
+    return boss && !boss->IsDie() && boss->Object().IsShown() ? boss : nullptr;
 }
 
 }  // namespace StageTools

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 
+class AActorBase;
 class SceneObject;
 struct TStage;
 struct TUnit;
@@ -25,5 +26,8 @@ void StandInLevel(SceneObject& ioPiece);
 
 /// The first boss of the last rate set that has one. Logs an error when the stage has none.
 const TUnit* FindBossUnit(const TStage& inStage);
+
+/// The boss of the stage, while he stands alive and shown; none elsewhere.
+const AActorBase* StageBoss();
 
 }  // namespace StageTools

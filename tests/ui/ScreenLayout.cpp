@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "stages/StageTools.h"
 #include "stages/theater/BubblePool.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/ingame/RunningStage.h"
@@ -25,6 +26,7 @@
 #include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/ingame/notices/UIInGameHeroInform.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
+#include "voxel/volume/Volume.h"
 
 namespace {
 
@@ -223,10 +225,14 @@ float MeshClearance(const Camera& inCamera, const SceneObject& inObject, const R
     return least;
 }
 
-std::vector<std::string> WordsOverTheHeroFaults() {
+std::vector<std::string> WordsInTheFightFaults() {
     std::vector<std::string> faults;
     const AHeroActor& hero = StageHero();
     const SceneObject& figure = hero.bodyTransform ? *hero.bodyTransform : hero.Object();
+    const AActorBase* boss = StageTools::StageBoss();
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+    const SceneObject* face =
+        boss && boss->parts.size() > Head && boss->parts[Head] ? &boss->parts[Head]->Object() : nullptr;
     struct Word {
         std::string name;
         Rect box;
@@ -241,18 +247,34 @@ std::vector<std::string> WordsOverTheHeroFaults() {
                 Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)
                 continue;
             const std::optional<Over> over = OverOf(label->Object());
-            if (!over) continue;
+            const auto* number = label->Object().GetInParents<UIDamageHud>();
+            const auto* notice = label->Object().GetInParents<UIInGameBuffIntanceSlot>();
+            const bool isBosss =
+                boss && ((number && number->idx == boss->actorIdx) || (notice && notice->target == boss) ||
+                         label->Object().GetInParents<UIInGameBossMeterHud>());
+            if (!over && !isBosss) continue;
             const Rect box = TextBox(*label, *canvas).Intersection(entry.clip);
             if (box.IsEmpty()) continue;
-            const int64_t actor = over->actor == Over::Unknown ? --stateWords : over->actor;
+            const int64_t actor = isBosss                        ? boss->actorIdx
+                                  : notice && notice->target     ? notice->target->actorIdx
+                                  : over->actor == Over::Unknown ? --stateWords
+                                                                 : over->actor;
             const std::string name = NameOf(label->Object(), label);
             if (actor != hero.actorIdx && MeshClearance(*Camera::Main(), figure, box) <= 0)
                 faults.push_back(name + " lies over the hero");
+            if (face && !isBosss && MeshClearance(*Camera::Main(), *face, box) <= 0)
+                faults.push_back(name + " lies over the boss's face");
             words.push_back({name, box, actor});
         }
+    // Where the boss fights, the foes he calls crowd round the hero, and their own words are left out: the hero's
+    // words and the boss's, and the state words, must read apart from every other.
+    const auto isLeftOut = [&](int64_t inActor) {
+        return boss && inActor != hero.actorIdx && inActor != boss->actorIdx && inActor >= 0;
+    };
     for (size_t a = 0; a < words.size(); ++a)
         for (size_t b = a + 1; b < words.size(); ++b)
-            if (words[a].actor != words[b].actor && Crosses(words[a].box, words[b].box))
+            if (words[a].actor != words[b].actor && !(isLeftOut(words[a].actor) && isLeftOut(words[b].actor)) &&
+                Crosses(words[a].box, words[b].box))
                 faults.push_back(words[a].name + " crosses " + words[b].name);
     return faults;
 }

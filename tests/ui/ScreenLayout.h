@@ -28,10 +28,11 @@
 ///   the screen, and keeps to the rules above.
 std::vector<std::string> ScreenLayoutFaults();
 
-/// Where the words over the actors in a fight pile on the hero, one line each: what hangs over another actor (his bar,
-/// name and numbers) or a state word over anyone lies over the hero's figure, or words over two actors cross, a state
-/// word counting as over an actor of its own.
-std::vector<std::string> WordsOverTheHeroFaults();
+/// Where the words over the actors in a fight pile on the hero or the boss, one line each: what hangs over another
+/// actor (his bar, name and numbers) or a state word over anyone lies over the hero's figure, anything but the boss's
+/// own words (his number, the meter and the notices over him) lies over the boss's face, or words over two actors
+/// cross, a state word counting as over an actor of its own; where a boss fights, but two of the foes he calls.
+std::vector<std::string> WordsInTheFightFaults();
 
 class Camera;
 class Canvas;

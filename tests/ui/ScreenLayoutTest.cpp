@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <set>
 
 #include "actors/AHeroActor.h"
@@ -22,6 +23,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"
+#include "stages/StageTools.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/theater/TheaterManager.h"
@@ -129,6 +131,42 @@ protected:
         inPlay();
         driver.afterFrame = nullptr;
         for (const char* target : inSeen) EXPECT_TRUE(seen.contains(target)) << tag << ": " << target << " never shown";
+    }
+
+    /// Looks at every frame as it plays, besides what looks on already, for words piled in the fight: each kind of
+    /// fault that two frames in a row show is told once, with the frame (a picture of it with LAYOUT_SHOTS); `inEach`
+    /// is asked after each look. One frame's is a word's first, placed before what it keeps clear of has moved in
+    /// that frame. The frames at which any was found.
+    int WatchWords(GameDefine::Locale inLocale, const char* inWhere, const std::function<void()>& inPlay,
+                   const std::function<void()>& inEach = {}) {
+        const char* tag = inLocale == GameDefine::Locale::KR ? "KR" : "EN";
+        const std::function<void()> watching = driver.afterFrame;
+        std::set<std::string> told, before;
+        int frame = 0, faulty = 0;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            ++frame;
+            std::set<std::string> now;
+            bool isFaulty = false;
+            for (const std::string& fault : WordsInTheFightFaults()) {
+                std::string kind = fault;
+                std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+                now.insert(kind);
+                if (!before.contains(kind)) continue;
+                isFaulty = true;
+                if (!told.insert(kind).second) continue;
+                ADD_FAILURE() << tag << " " << inWhere << " at " << frame << ": " << fault;
+                if (const char* folder = std::getenv("LAYOUT_SHOTS"); folder && told.size() <= 12)
+                    Window::SavePicture(fmt::format("{}/words_{}_{}_{}.png", folder, tag, inWhere, frame));
+            }
+            faulty += isFaulty;
+            before = std::move(now);
+            if (inEach) inEach();
+        };
+        inPlay();
+        driver.afterFrame = watching;
+        if (faulty) std::cout << tag << " " << inWhere << ": faults at " << faulty << " of " << frame << " frames\n";
+        return faulty;
     }
 
     /// An object of the clear window, by its path there, and its box on the screen.
@@ -487,6 +525,32 @@ TEST_F(ScreenLayout, FightsInBothLanguages) {
     }
 }
 
+// The hero fights the crypt's boss and the desert's, in both languages: his shout and numbers, the boss's numbers
+// at their place on the screen, the state words and the bars of the foes the boss calls leave the boss's face and the
+// hero's seen, and read apart from each other, frame by frame.
+TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
+    for (const auto locale : Locales)
+        for (const int stage : {10000, 10001}) {
+            Launch(locale);
+            EnterStage(stage);
+            const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+            Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+            int bossNumbers = 0, shouts = 0;
+            WatchWords(
+                locale, scene.c_str(), [&] { Play("fight for 30"); },
+                [&] {
+                    const AActorBase* boss = StageTools::StageBoss();
+                    for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                        bossNumbers += boss && number->Object().IsShown() && number->idx == boss->actorIdx;
+                    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+                        shouts += boss && bubble->Object().IsShown() && bubble->idx == StageHero().actorIdx;
+                });
+            EXPECT_GT(bossNumbers, 100) << scene << ": the boss's numbers are shown";
+            EXPECT_GT(shouts, 30) << scene << ": the hero's shouts are shown";
+            LeaveStage();
+        }
+}
+
 /// The letters of a shown damage number's lines, and the box of its critical mark when shown.
 struct NumberParts {
     std::vector<std::pair<std::string, Rect>> texts;  // the number, the damage over time, the count and its word
@@ -631,26 +695,10 @@ TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
                                   Talk));
                   // The chain: his leap lands him among the dummies, under their bars and numbers, his shout and
                   // the state word over him; all of it reads, and his face is seen, till he leaves the yard.
-                  const std::function<void()> watching = driver.afterFrame;
-                  std::set<std::string> told;
-                  int frame = 0, shown = 0;
-                  driver.afterFrame = [&] {
-                      watching();
-                      ++frame;
-                      const std::vector<std::string> faults = WordsOverTheHeroFaults();
-                      for (const std::string& fault : faults) {
-                          std::string kind = fault;
-                          std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-                          if (!told.insert(kind).second) continue;
-                          const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
-                          ADD_FAILURE() << tag << " chain yard at " << frame << ": " << fault;
-                          if (const char* folder = std::getenv("LAYOUT_SHOTS"); folder && told.size() <= 12)
-                              Window::SavePicture(fmt::format("{}/chain_{}_{}.png", folder, tag, frame));
-                      }
-                      shown += IsShown("Label_Damage") && IsShown("ActorName");
-                  };
-                  Play("key 3; wait 2; walk into Portal4");
-                  driver.afterFrame = watching;
+                  int shown = 0;
+                  WatchWords(
+                      locale, "chain yard", [&] { Play("key 3; wait 2; walk into Portal4"); },
+                      [&] { shown += IsShown("Label_Damage") && IsShown("ActorName"); });
                   EXPECT_GT(shown, 10) << "the dummies' numbers and names are shown";
                   Play(
                       "wait 8; walk to RewardSpawn2; fight for 25; walk into Portal5; wait 10; walk to LootSpawn1; "

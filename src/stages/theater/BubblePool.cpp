@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "voxel/volume/Volume.h"
 
 REGISTER_COMPONENT(BubbleSlot)
 REGISTER_COMPONENT(BubblePool)
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float KeptClearGap = 8;   // between a slot moved aside and the figure, in interface units
 constexpr float FlatHeight = 0.1f;  // of a mark on the floor, which covers nothing
+constexpr float PopAllowance = 8;   // round a face kept clear of: a slot swells past its size as it pops up
 
 }  // namespace
 
@@ -69,12 +71,10 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
     Deactive();
 }
 
-std::optional<Rect> FigureOnScreen(const AActorBase& inActor, const Camera& inWorldCamera, const Camera& inUiCamera,
-                                   const SceneObject& inSpace) {
+std::optional<Rect> ShownOnScreen(const SceneObject& inBody, const Camera& inWorldCamera, const Camera& inUiCamera,
+                                  const SceneObject& inSpace) {
     Rect seen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-    // His body and what he holds; not the effects about him.
-    const SceneObject& body = inActor.bodyTransform ? *inActor.bodyTransform : inActor.Object();
-    for (const MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
+    for (const MeshRenderer* renderer : inBody.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
         const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
         if (box.Size().y < FlatHeight) continue;  // a mark on the floor
@@ -91,9 +91,33 @@ std::optional<Rect> FigureOnScreen(const AActorBase& inActor, const Camera& inWo
     return seen;
 }
 
+std::optional<Rect> FigureOnScreen(const AActorBase& inActor, const Camera& inWorldCamera, const Camera& inUiCamera,
+                                   const SceneObject& inSpace) {
+    // His body and what he holds; not the effects about him.
+    return ShownOnScreen(inActor.bodyTransform ? *inActor.bodyTransform : inActor.Object(), inWorldCamera, inUiCamera,
+                         inSpace);
+}
+
+std::optional<Rect> HeadOnScreen(const AActorBase& inActor, const Camera& inWorldCamera, const Camera& inUiCamera,
+                                 const SceneObject& inSpace) {
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+    if (inActor.parts.size() > Head && inActor.parts[Head])
+        if (const auto head = ShownOnScreen(inActor.parts[Head]->Object(), inWorldCamera, inUiCamera, inSpace))
+            return head;
+    return FigureOnScreen(inActor, inWorldCamera, inUiCamera, inSpace);
+}
+
 std::optional<Rect> BubbleSlot::KeptClear() const {
     const AActorBase* figure = eventSender->keptClear;
-    if (!figure || figure->actorIdx == idx) return std::nullopt;
+    if (!figure) return std::nullopt;
+    // His own words keep clear of the face he fights.
+    if (figure->actorIdx == idx) {
+        const AActorBase* face = eventSender->keptFace;
+        if (!face || face->IsDie() || !face->Object().IsShown()) return std::nullopt;
+        const std::optional<Rect> head = HeadOnScreen(*face, *worldCamera, *uiCamera, *Object().Parent());
+        if (!head) return std::nullopt;
+        return Rect{head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}};
+    }
     std::optional<Rect> kept = FigureOnScreen(*figure, *worldCamera, *uiCamera, *Object().Parent());
     // And what he says over his head, which the others' words make room for.
     const auto his = eventSender->activeList.find(figure->actorIdx);
@@ -104,6 +128,15 @@ std::optional<Rect> BubbleSlot::KeptClear() const {
                     glm::max(kept->max, at + Vec2{slot.halfWidth, slot.topReach})};
     }
     return kept;
+}
+
+std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
+    if (!Object().IsShown() || !Object().Parent()) return std::nullopt;
+    const SceneObject& parent = *Object().Parent();
+    const Vec3 at = Object().LocalPosition();
+    const Vec2 low{inSpace.ToLocalPoint(parent.ToWorldPoint(at + Vec3{-halfWidth, bottomReach, 0}))};
+    const Vec2 high{inSpace.ToLocalPoint(parent.ToWorldPoint(at + Vec3{halfWidth, topReach, 0}))};
+    return Rect{glm::min(low, high), glm::max(low, high)};
 }
 
 void BubbleSlot::Deactive() {

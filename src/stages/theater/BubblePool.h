@@ -20,6 +20,13 @@ class SceneObject;
 std::optional<Rect> FigureOnScreen(const AActorBase& inActor, const Camera& inWorldCamera, const Camera& inUiCamera,
                                    const SceneObject& inSpace);
 
+/// The same for what is shown under an object: a part of an actor's body, say.
+std::optional<Rect> ShownOnScreen(const SceneObject& inBody, const Camera& inWorldCamera, const Camera& inUiCamera,
+                                  const SceneObject& inSpace);
+/// The same for an actor's head, or his whole figure where he has no head of his own.
+std::optional<Rect> HeadOnScreen(const AActorBase& inActor, const Camera& inWorldCamera, const Camera& inUiCamera,
+                                 const SceneObject& inSpace);
+
 /// Something that hangs over an actor's head for as long as its clip lasts.
 class BubbleSlot : public Component {
 public:
@@ -27,6 +34,9 @@ public:
     void Deactive();
 
     int64_t idx = 0;  // of the actor
+
+    /// The box of what it shows, whole as it stands once popped up, in another object's units; none while hidden.
+    std::optional<Rect> Reach(const SceneObject& inSpace) const;
 
 protected:
     /// Starts the clip, and the lifetime with it, from the beginning.
@@ -83,6 +93,18 @@ public:
     /// then speaks beside him rather than over his face, and beside what he says. None: nothing is kept clear.
     void KeepClearOf(const AActorBase* inActor) { keptClear = inActor; }
     Ref<const AActorBase> keptClear;
+
+    /// What that actor says moves aside from this actor's head on the screen, to the nearer side that has room: the
+    /// hero's shout, as he fights before the boss, beside the boss's face rather than over it. None: nothing is kept.
+    void KeepFaceClear(const AActorBase* inActor) { keptFace = inActor; }
+    Ref<const AActorBase> keptFace;
+
+    /// What the actor says now, if anything.
+    const BubbleSlot* ShownFor(int64_t inActorIdx) const {
+        const auto slot = activeList.find(inActorIdx);
+        return slot != activeList.end() && slot->second && slot->second->Object().IsShown() ? slot->second.Get()
+                                                                                            : nullptr;
+    }
 
 protected:
     /// The actor's slot, shown. A new one is a copy of the pattern.

@@ -96,7 +96,12 @@ void TheaterManager::OnEndModelDialog() {
 void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText) {
     SetUp();
     conversation->KeepClearOf(GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr);
+    conversation->KeepFaceClear(StageTools::StageBoss());
     conversation->SimpleConversation(inWorldCamera, inActor, inText);
+}
+
+const BubbleSlot* TheaterManager::BubbleOf(int64_t inActorIdx) const {
+    return conversation ? conversation->ShownFor(inActorIdx) : nullptr;
 }
 
 void TheaterManager::EndBubbles() {

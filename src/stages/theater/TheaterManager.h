@@ -19,6 +19,8 @@ struct TTheaterEvent;
 
 /// The story director of a scene: one-time scenes, conversations and bubbles all go through it.
 /// Its template, with the three windows, is UIPrefab/Theater.
+class BubbleSlot;
+
 class TheaterManager final : public Singleton<TheaterManager> {
 public:
     using Lines = std::vector<const TConversation*>;
@@ -54,6 +56,9 @@ public:
 
     /// Freezes or releases everyone who is driven by a state graph.
     static void SetEnableActor(bool isActive);
+
+    /// The bubble of what the actor says now, if any.
+    const BubbleSlot* BubbleOf(int64_t inActorIdx) const;
 
 private:
     /// Runs before the first use, since a scene's hub may start before this does.

@@ -2,6 +2,7 @@
 
 #include "actors/AActorBase.h"
 #include "actors/AHeroActor.h"
+#include "actors/AUnitActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "data/services/LocaleManager.h"
@@ -12,18 +13,26 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
+#include "stages/StageTools.h"
 #include "stages/theater/BubblePool.h"
 #include "stages/theater/TheaterManager.h"
+#include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
+#include "ui/ingame/bars/UIInGameBossMeterHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
+#include "ui/ingame/notices/UIInGameHeroInform.h"
 
 namespace {
 
 constexpr float AsideGap = 12;  // between a widget moved aside and the hero's figure, or a word lifted over another
 constexpr int LiftTries = 4;    // words passed over, one above another, before it settles
 constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its place, in interface units
+// Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
+// within the frame after a word has been placed by it.
+constexpr float Allowance = 8;
 
 /// The box of what a widget shows, in another object's units: the letters of its labels and its sprites.
 std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inSpace) {
@@ -45,21 +54,175 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
     return around;
 }
 
-/// The hero's figure in a space's units, as `FigureOnScreen` finds it, worked out once a frame for each space that
-/// asks: every bar over a foe asks each frame.
-std::optional<Rect> HeroFigureIn(const SceneObject& inSpace, const Camera& inWorldCamera, const Camera& inUiCamera) {
+/// What the words over the actors keep clear of, in a space's units, worked out once a frame for each space that
+/// asks: every bar over a foe asks each frame. The hero's figure, and his shout over it, which the others' words
+/// make room for; the face of the boss he fights, which all but the boss's own words leave seen.
+struct KeptClear {
+    std::optional<Rect> hero;
+    std::optional<Rect> bossFace;
+    int64_t boss = NoActor;
+};
+const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCamera, const Camera& inUiCamera) {
     struct Seen {
         const SceneObject* space;
         const AActorBase* hero;
-        std::optional<Rect> figure;
+        KeptClear kept;
     };
     static int64_t frame = -1;
     static std::vector<Seen> seen;
     if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
     const AActorBase* hero = &StageHero();
     for (const Seen& entry : seen)
-        if (entry.space == &inSpace && entry.hero == hero) return entry.figure;
-    return seen.emplace_back(&inSpace, hero, FigureOnScreen(*hero, inWorldCamera, inUiCamera, inSpace)).figure;
+        if (entry.space == &inSpace && entry.hero == hero) return entry.kept;
+    // What stands about him, looked for once a frame whatever the space.
+    static int64_t looked = -1;
+    static Ref<const AActorBase> boss;
+    static std::vector<Ref<SceneObject>> hisWords;  // the experience that rises over his head
+    static std::vector<Ref<const BubbleSlot>> shouts;
+    if (looked != frame) {
+        looked = frame;
+        boss = StageTools::StageBoss();
+        shouts.clear(), hisWords.clear();
+        if (TheaterManager::IsInit())
+            if (const BubbleSlot* shout = TheaterManager::Instance().BubbleOf(hero->actorIdx))
+                shouts.emplace_back(shout);
+        if (const UIInGameAllyHud* hud = UIInGameManager::Instance().allyHud; hud && hud->HeroInform())
+            for (const Ref<UIInGameExp>& exp : hud->HeroInform()->ExpShown())
+                if (exp && exp->Object().IsShown()) hisWords.emplace_back(&exp->Object());
+    }
+    KeptClear kept;
+    kept.hero = FigureOnScreen(*hero, inWorldCamera, inUiCamera, inSpace);
+    const auto addToHero = [&](const std::optional<Rect>& inBox) {
+        if (kept.hero && inBox)
+            kept.hero = Rect{glm::min(kept.hero->min, inBox->min - Vec2{Allowance}),
+                             glm::max(kept.hero->max, inBox->max + Vec2{Allowance})};
+    };
+    for (const Ref<const BubbleSlot>& shout : shouts)
+        if (shout && shout->Object().IsShown()) addToHero(shout->Reach(inSpace));
+    for (const Ref<SceneObject>& word : hisWords)
+        if (word && word->IsShown()) addToHero(ShownBox(*word, inSpace));
+    if (boss && !boss->IsDie()) {
+        kept.boss = boss->actorIdx;
+        kept.bossFace = HeadOnScreen(*boss, inWorldCamera, inUiCamera, inSpace);
+        if (kept.bossFace)
+            kept.bossFace = Rect{kept.bossFace->min - Vec2{Allowance}, kept.bossFace->max + Vec2{Allowance}};
+    }
+    return seen.emplace_back(&inSpace, hero, kept).kept;
+}
+
+/// The words shown over the actors (their numbers, bars and names, what they say, the notices of their buffs, the
+/// meter over the boss) and every state word, with whose each is: gathered once a frame, and afresh when asked, as
+/// a word is put up.
+struct Word {
+    Ref<SceneObject> object;
+    int64_t actor;
+};
+const std::vector<Word>& WordsShown(bool isFresh) {
+    static int64_t frame = -1;
+    static std::vector<Word> words;
+    if (!isFresh && frame == Time::FrameCount()) return words;
+    frame = Time::FrameCount();
+    words.clear();
+    const auto add = [&](SceneObject& inWord, int64_t inActor) {
+        if (inWord.IsShown()) words.push_back({&inWord, inActor});
+    };
+    for (UIDamageHud* number : World::FindAll<UIDamageHud>()) add(number->Object(), number->idx);
+    for (UIInGameStateHud* word : World::FindAll<UIInGameStateHud>()) add(word->Object(), NoActor);
+    for (UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) add(bar->Object(), bar->actorIdx);
+    for (BubbleSlot* bubble : World::FindAll<BubbleSlot>()) add(bubble->Object(), bubble->idx);
+    for (UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
+        add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor);
+    if (const AActorBase* boss = StageTools::StageBoss())
+        for (UIInGameBossMeterHud* meter : World::FindAll<UIInGameBossMeterHud>())
+            if (meter->root) add(*meter->root, boss->actorIdx);
+    return words;
+}
+
+/// Where the words over the other actors show, in a widget's space; and the words of the actor too, for a state word.
+std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false) {
+    const SceneObject& space = *inWidget.Parent();
+    std::vector<Rect> others;
+    for (const auto& [object, actor] : WordsShown(isFresh)) {
+        if (!object || object.Get() == &inWidget || !object->IsShown() || (actor == inActor && inActor != NoActor))
+            continue;
+        if (const std::optional<Rect> box = ShownBox(*object, space)) others.push_back(*box);
+    }
+    return others;
+}
+
+/// Moves a widget sideways off the boxes that what it shows crosses: to the side it went to last (`ioAside`) while
+/// it stands in their way, else to the nearer side that crosses none of them and none of the words over the other
+/// actors (so that it is not taken for another's), else to the nearer that crosses none of them, else aside of the
+/// first it crosses.
+void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& inKept, int64_t inActor) {
+    if (inKept.empty()) {
+        ioAside = 0;
+        return;
+    }
+    const Vec2 at{ioWidget.LocalPosition()};
+    const auto isNear = [&](const Rect& inBox) {
+        return at.x >= inBox.min.x - FarthestReach && at.x <= inBox.max.x + FarthestReach &&
+               at.y >= inBox.min.y - FarthestReach && at.y <= inBox.max.y + FarthestReach;
+    };
+    if (std::ranges::none_of(inKept, isNear)) {
+        ioAside = 0;  // nowhere near them
+        return;
+    }
+    const std::optional<Rect> shown = ShownBox(ioWidget, *ioWidget.Parent());
+    if (!shown) return;
+    const auto crosses = [&](float inShift) {
+        const Rect moved{shown->min + Vec2{inShift, 0}, shown->max + Vec2{inShift, 0}};
+        return std::ranges::find_if(inKept, [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); });
+    };
+    const auto first = crosses(0);
+    if (first == inKept.end()) {
+        ioAside = 0;
+        return;
+    }
+    // Others' words are looked at only where it must move, and only to choose its side.
+    const std::vector<Rect> others = ioAside == 0 ? OthersShown(ioWidget, inActor) : std::vector<Rect>{};
+    const auto crossesOthers = [&](float inShift) {
+        const Rect moved{shown->min + Vec2{inShift, 0}, shown->max + Vec2{inShift, 0}};
+        return std::ranges::any_of(others, [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); });
+    };
+    std::optional<float> best;
+    bool isBestClear = false;
+    const auto better = [&](float inShift, bool isClear) {
+        if (!best) return true;
+        const bool isKept = ioAside != 0 && (inShift < 0) == (ioAside < 0);
+        const bool wasKept = ioAside != 0 && (*best < 0) == (ioAside < 0);
+        if (isKept != wasKept) return isKept;
+        if (isClear != isBestClear) return isClear;
+        return std::abs(inShift) < std::abs(*best) || (std::abs(inShift) == std::abs(*best) && inShift < 0);
+    };
+    for (const Rect& box : inKept)
+        for (const float shift :
+             {std::floor(box.min.x - AsideGap - shown->max.x), std::ceil(box.max.x + AsideGap - shown->min.x)}) {
+            if (crosses(shift) != inKept.end()) continue;
+            const bool isClear = !crossesOthers(shift);
+            if (better(shift, isClear)) best = shift, isBestClear = isClear;
+        }
+    if (!best) {
+        const float toLeft = std::floor(first->min.x - AsideGap - shown->max.x);
+        const float toRight = std::ceil(first->max.x + AsideGap - shown->min.x);
+        best = (ioAside != 0 ? ioAside < 0 : -toLeft <= toRight) ? toLeft : toRight;
+    }
+    ioAside = *best < 0 ? -1 : 1;
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * *best);
+}
+
+/// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, the boss's face but
+/// for the boss's own.
+std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor) {
+    const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
+    if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
+        !inWidget.Parent())
+        return {};
+    const KeptClear& kept = KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera);
+    std::vector<Rect> boxes;
+    if (kept.hero && inActor != StageHero().actorIdx) boxes.push_back(*kept.hero);
+    if (kept.bossFace && inActor != kept.boss) boxes.push_back(*kept.bossFace);
+    return boxes;
 }
 
 }  // namespace
@@ -88,45 +251,18 @@ void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
         ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * inLift);
 }
 
-void KeepAsideOfHero(SceneObject& ioWidget, int& ioAside) {
-    const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
-    if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
-        !ioWidget.Parent())
-        return;
-    const std::optional<Rect> figure = HeroFigureIn(*ioWidget.Parent(), *Camera::Main(), *uiCamera);
-    const Vec2 at{ioWidget.LocalPosition()};
-    if (!figure || at.x < figure->min.x - FarthestReach || at.x > figure->max.x + FarthestReach ||
-        at.y < figure->min.y - FarthestReach || at.y > figure->max.y + FarthestReach) {
-        ioAside = 0;  // nowhere near him
-        return;
-    }
-    const std::optional<Rect> shown = ShownBox(ioWidget, *ioWidget.Parent());
-    if (!shown) return;
-    const Rect crossed = figure->Intersection(*shown);
-    if (crossed.IsEmpty()) {
-        ioAside = 0;
-        return;
-    }
-    const float toLeft = std::floor(figure->min.x - AsideGap - shown->max.x);
-    const float toRight = std::ceil(figure->max.x + AsideGap - shown->min.x);
-    const bool isLeft = ioAside != 0 ? ioAside < 0 : -toLeft <= toRight;
-    ioAside = isLeft ? -1 : 1;
-    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * (isLeft ? toLeft : toRight));
+void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers) {
+    std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
+    if (isClearOfOthers && !kept.empty() && ioWidget.Parent())
+        for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor);
 }
 
 float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside) {
     ioAside = 0;
     if (!ioWidget.Parent()) return 0;
     const SceneObject& space = *ioWidget.Parent();
-    std::vector<Rect> others;
-    const auto add = [&](const SceneObject& inOther, int64_t inOthers) {
-        if (&inOther == &ioWidget || !inOther.IsShown() || (inOthers == inActor && inActor != NoActor)) return;
-        if (const std::optional<Rect> box = ShownBox(inOther, space)) others.push_back(*box);
-    };
-    for (const UIDamageHud* number : World::FindAll<UIDamageHud>()) add(number->Object(), number->idx);
-    for (const UIInGameStateHud* word : World::FindAll<UIInGameStateHud>()) add(word->Object(), NoActor);
-    for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) add(bar->Object(), bar->actorIdx);
-    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>()) add(bubble->Object(), bubble->idx);
+    const std::vector<Rect> others = OthersShown(ioWidget, inActor, true);
 
     // On either side of him, the one where it goes the least way from where it was put.
     const Vec3 put = ioWidget.LocalPosition();
@@ -138,7 +274,7 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside) {
         for (int tries = 0; tries < LiftTries; ++tries) {
             ioWidget.SetLocalPosition(put + Axis::Up * tried);
             aside = first;
-            KeepAsideOfHero(ioWidget, aside);
+            KeepAside(ioWidget, aside, inActor);
             const std::optional<Rect> shown = ShownBox(ioWidget, space);
             if (!shown) break;
             const auto crossed = std::find_if(others.begin(), others.end(), [&](const Rect& inOther) {

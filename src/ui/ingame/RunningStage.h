@@ -19,12 +19,14 @@ bool IsBackKeyLocked();
 void Say(AActorBase* inSpeaker, const std::string& inText);
 /// Moves a widget over a point of the stage, and then `inLift` units up.
 void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift = 0);
-/// Moves a widget put over an actor aside from the hero's figure where what it shows would lie over him, so that his
-/// face is seen as he fights: to the side it went to last (`ioAside`, -1 or 1) while he stands in its way, else to the
-/// nearer; `ioAside` is 0 while it hangs where it was put.
-void KeepAsideOfHero(SceneObject& ioWidget, int& ioAside);
 /// No actor: what a state word is put over, which keeps clear of every actor's words, his own too.
 inline constexpr int64_t NoActor = -1;
+/// Moves a widget put over an actor (or `NoActor`) aside from the hero's figure and his shout, and from the face of
+/// the boss he fights, where what it shows would lie over them, so that each is seen as he fights: the hero's own
+/// words keep off the boss's face alone, the boss's own off the hero alone. To the side it went to last (`ioAside`,
+/// -1 or 1) while they stand in its way, else to the nearer that has room; `ioAside` is 0 while it hangs where it was
+/// put. `isClearOfOthers`: and aside from the words over the others as well, for one that stands over them all.
+void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false);
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in
 /// interface units, on the side of him (`ioAside`) where it goes the least way. It is left at its place as put and

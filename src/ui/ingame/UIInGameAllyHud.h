@@ -42,6 +42,9 @@ public:
     Ref<UIInGameSkillHud> skillHud;
     Ref<UIInGamePotion> potionHud;
 
+    /// His level and experience, and the numbers of the experience he takes.
+    const UIInGameHeroInform* HeroInform() const { return heroInform; }
+
 private:
     Routine Cor_ShowChain();
     Routine Cor_SkillUpDirection(int inCount);

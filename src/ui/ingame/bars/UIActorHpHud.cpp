@@ -46,11 +46,10 @@ void UIActorHpHud::ChangeState(HpState inState, float inSeconds) {
 }
 
 Routine UIActorHpHud::Cor_TraceTarget(Ref<SceneObject> inTraceTransform) {
-    // Another's bar and name follow him, but never across the hero's face.
-    const bool isHeros = actorIdx == StageHero().actorIdx;
+    // Another's bar and name follow him, but never across the hero's face and shout, nor the boss's face.
     for (int aside = 0; inTraceTransform;) {
         PlaceOver(Object(), inTraceTransform->Position());
-        if (!isHeros) KeepAsideOfHero(Object(), aside);
+        KeepAside(Object(), aside, actorIdx);
         co_await NextFrame();
     }
     hpHudPool->DeactiveHpHud(*this);

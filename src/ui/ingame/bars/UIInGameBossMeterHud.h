@@ -12,10 +12,11 @@ public:
     void ShowBossMeter(const AActorBase& inBoss);
     void BossDie() { SetInit(); }
 
-private:
-    Routine Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<SceneObject> inHeroPos);
-
     Ref<SceneObject> root;
+
+private:
+    Routine Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<SceneObject> inHeroPos, int64_t inBoss);
+
     Ref<Label> meterLabel;
 
     COMPONENT(UIInGameBossMeterHud, Component, root, meterLabel)

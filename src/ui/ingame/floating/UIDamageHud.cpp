@@ -62,19 +62,19 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
     StartRoutine(&UIDamageHud::Cor_CheckDeactiveTime);
     StartRoutine(&UIDamageHud::Cor_DamageDirection);
     // Put over another, with its first figure shown, it reads clear of the words already there and of the hero's
-    // face as it rises, wherever he goes.
-    if (!isHero && inActor.actorType != GameDefine::EActorType::Boss) {
-        const Vec3 put = Object().LocalPosition();
-        int aside = 0;
-        const float lift = LiftClearOfOthers(Object(), idx, aside);
-        StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside);
-    }
+    // face as it rises, wherever he goes. The hero's own keeps off the boss's face; the boss's, at its one place on
+    // the screen, off the boss's face and the hero's, and off his shout.
+    const Vec3 put = Object().LocalPosition();
+    int aside = 0;
+    const bool isBoss = inActor.actorType == GameDefine::EActorType::Boss;
+    const float lift = isHero || isBoss ? 0 : LiftClearOfOthers(Object(), idx, aside);
+    StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside, isBoss ? NoActor : idx);
 }
 
-Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside) {
+Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor) {
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
-        KeepAsideOfHero(Object(), aside);
+        KeepAside(Object(), aside, inKeptFor);
     }
 }
 

@@ -22,8 +22,9 @@ private:
     void AddDamageOverTime(int inDamage, const char* inName, const Color& inColor);
     Routine Cor_DamageDirection();
     Routine Cor_CheckDeactiveTime();
-    /// Keeps it at its place, or aside of the hero while he stands in its way, first to the side given.
-    Routine Cor_KeepAside(Vec3 inPlace, int inAside);
+    /// Keeps it at its place, or aside of what it keeps clear of for an actor (`KeepAside`) while that stands in its
+    /// way, first to the side given.
+    Routine Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor);
 
     Ref<Label> label_Damage, label_AddDamage, hitLabel;
     Ref<Sprite> criMark;

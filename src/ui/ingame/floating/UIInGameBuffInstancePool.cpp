@@ -42,8 +42,17 @@ void UIInGameBuffIntanceSlot::Show(const AUnitActor& inTarget, GameDefine::Buff 
 
 Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, float inLift) {
     buffAnim->Play();
+    // Over its actor, clear of the words shown there before it, and beside the hero's figure and the boss's face
+    // while they stand in the way.
+    const int64_t actor = target ? target->actorIdx : NoActor;
+    int aside = 0;
+    if (inTarget) {
+        PlaceOver(Object(), inTarget->Position(), inLift);
+        inLift += LiftClearOfOthers(Object(), actor, aside);
+    }
     for (float left = buffAnim->clip->length; left > 0 && inTarget; left -= Time::Delta()) {
         PlaceOver(Object(), inTarget->Position(), inLift);
+        KeepAside(Object(), aside, actor);
         co_await NextFrame();
     }
     buffPool->DeactiveBuff(*this);

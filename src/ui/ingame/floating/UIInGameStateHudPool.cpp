@@ -36,6 +36,6 @@ void UIInGameStateHud::KeepAside(const Vec3& inPlace, int inAside) {
 Routine UIInGameStateHud::Cor_KeepAside(Vec3 inPlace, int inAside) {
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
-        KeepAsideOfHero(Object(), aside);
+        ::KeepAside(Object(), aside, NoActor);
     }
 }

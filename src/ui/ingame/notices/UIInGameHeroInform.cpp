@@ -3,6 +3,7 @@
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -19,7 +20,15 @@ void UIInGameExp::SetInit(UIInGameHeroInform& inEventSender, int inExp) {
 }
 
 Routine UIInGameExp::Cor_CheckEndTime(Ref<UIInGameHeroInform> inEventSender) {
-    co_await Seconds(expAnim->clip->length);
+    // Over his head, but beside the boss's face while it stands in the way.
+    const Vec3 place = Object().LocalPosition();
+    const int64_t hero = StageHero().actorIdx;
+    int aside = 0;
+    for (float left = expAnim->clip->length; left > 0; left -= Time::Delta()) {
+        Object().SetLocalPosition(place);
+        KeepAside(Object(), aside, hero);
+        co_await NextFrame();
+    }
     inEventSender->OnDeactiveExp(*this);
 }
 
@@ -47,8 +56,10 @@ void UIInGameHeroInform::ShowLevel() {
 
 void UIInGameHeroInform::ShowExp(int inExp) {
     UIInGameExp& number = expNumbers.Take(*addExpPrefab, *expRoot);
-    number.SetInit(*this, inExp);
     PlaceOver(number.Object(), StageHero().hudTransform->Position());
+    int aside = 0;
+    LiftClearOfOthers(number.Object(), StageHero().actorIdx, aside);
+    number.SetInit(*this, inExp);
 }
 
 void UIInGameHeroInform::OnOpenBtn() {

@@ -126,6 +126,17 @@ Rect Pictured(const Camera& inCamera, const SceneObject& inThing) {
     return seen;
 }
 
+/// The boxes of the shown pieces below an object, in the world; marks on the floor are left out.
+std::vector<Bounds> PiecesInWorld(const SceneObject& inObject) {
+    std::vector<Bounds> pieces;
+    for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
+        if (box.Size().y >= 0.1f) pieces.push_back(box);
+    }
+    return pieces;
+}
+
 /// Whether a shown bubble holds the line.
 bool IsSaying(const std::string& inLine) {
     return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
@@ -1140,12 +1151,12 @@ TEST_F(StageRun, EachBossKeepsHisPlaceUntilTheHeroWalksIntoHisRoom) {
 // boss and the fight bot find to the entrance way ends at it. Before it closes his walk in is free (the two tests
 // above walk him in).
 TEST_F(StageRun, TheClosedGateKeepsTheHeroAndHisFoesInTheBossRoom) {
-    constexpr float Gate = -31;  // its z; the room lies north of it
+    constexpr float Gate = -41;  // its z, down the entrance way; the room lies north of it
     for (const auto& [scene, stageID] : BossArenas) {
         GameSceneManager& stage = Enter(scene, stageID);
         AHeroActor& hero = *stage.heroActor;
         const Vec3 way{0, 0, -50};
-        EXPECT_LT(NavSurface::FindPath(Vec3{0, 0, 0}, way).back().z, Gate - 10) << scene << ": the way is shut early";
+        EXPECT_LT(NavSurface::FindPath(Vec3{0, 0, 0}, way).back().z, Gate - 5) << scene << ": the way is shut early";
         Play(
             "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
             "until gone Window/SkipButton; wait 1");
@@ -1707,4 +1718,82 @@ TEST_F(StageRun, TheFightsViewStaysUprightOverTheFloorAsTheBossLeapsOntoTheHero)
         }
     }
     EXPECT_GT(leaps, 0);
+}
+
+// The gate shuts well behind the hero, and its wall stands in front of its bars: nowhere in the world
+// does his figure, the sword in his hand included, reach into them, neither as it shuts nor when he walks back into
+// it straight or at an angle, at his own size or grown by the relic; and from the camera behind him as it shuts and as
+// the fight starts, the whole of him is seen over the bars.
+TEST_F(StageRun, TheHeroStandsClearOfTheShutGateInEachBossArena) {
+    for (const auto& [scene, stageID] : BossArenas)
+        for (const bool isGrown : {false, true})
+            for (const std::string_view walkIn : {"W", "W D"}) {
+                Engine::Reset();
+                PlayDriver run{Application::DataFolder(), 1};
+                const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+                // Holds or lets up each of the keys, given as "S A".
+                const auto keys = [](std::string_view inHow, std::string_view inKeys) {
+                    std::string commands;
+                    for (const char key : inKeys)
+                        if (key != ' ') commands += fmt::format("{} {}; ", inHow, key);
+                    return commands;
+                };
+                LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+                play("wait 0.5");
+                LocalPlayer::GamePlayInfo().loadStageID = stageID;
+                LocalPlayer::Run().DungeonStart();
+                LocalPlayer::Run().relicItems[GameDefine::RelicItem::SizeUp] = isGrown;
+                World::LoadScene(scene);
+                play(fmt::format("until scene {}; wait 1", scene));
+                AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+                const SceneObject& gate = *World::FindObject("Gate");
+                const auto isShut = [&] { return gate.GetAllInChildren<Collider>().front()->IsEnabled(); };
+                const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+
+                const auto expectClear = [&](std::string_view inWhen, bool isSeenWhole) {
+                    const std::string where =
+                        fmt::format("{}{} walked in by {}, {}, at ({:.1f}, {:.1f})", scene, isGrown ? " grown" : "",
+                                    walkIn, inWhen, hero.Position().x, hero.Position().z);
+                    std::vector<Bounds> bars = PiecesInWorld(gate);
+                    ASSERT_FALSE(bars.empty()) << where;
+                    Bounds look = bars.front();
+                    for (const Bounds& bar : bars) look.Include(bar.min), look.Include(bar.max);
+                    const Vec3 eye = lens.Object().Position();
+                    for (const Bounds& piece : PiecesInWorld(hero.Object())) {
+                        EXPECT_FALSE(glm::all(glm::lessThan(piece.min, look.max)) &&
+                                     glm::all(glm::lessThan(look.min, piece.max)))
+                            << where << ": a piece of him from z " << piece.min.z << " to " << piece.max.z
+                            << " reaches into the bars, from z " << look.min.z << " to " << look.max.z;
+                        for (int corner = 0; isSeenWhole && corner < 8; ++corner) {
+                            const Vec3 point{corner & 1 ? piece.max.x : piece.min.x,
+                                             corner & 2 ? piece.max.y : piece.min.y,
+                                             corner & 4 ? piece.max.z : piece.min.z};
+                            EXPECT_FALSE(look.Crosses(eye, point))
+                                << where << ": the bars stand before him at (" << point.x << ", " << point.y << ", "
+                                << point.z << ")";
+                        }
+                    }
+                };
+
+                // In by the keys, to the frame the gate shuts.
+                play(keys("down", walkIn));
+                for (int frame = 0; frame < 3000 && !isShut(); ++frame) play("wait 0.02");
+                ASSERT_TRUE(isShut()) << scene << ": the gate never shut";
+                expectClear("as the gate shuts", true);
+                play(keys("up", walkIn) +
+                     "until shown Window/SkipButton; tap Window/SkipButton; until gone Window/SkipButton");
+                StageBuilder::Instance().GetBossActor()->AiController()->SetEnabled(false);
+                play("wait 2");
+                ASSERT_TRUE(hero.AiController()->IsEnabled()) << scene << ": no fight";
+                expectClear("as the fight starts", true);
+                // Back into the gate, pressing against it and come to a stop, straight and at either angle.
+                for (const std::string_view walkBack : {"S", "S A", "S D"}) {
+                    play(keys("down", walkBack) + "wait 4");
+                    expectClear(fmt::format("pressed back by {}", walkBack), false);
+                    play(keys("up", walkBack) + "wait 1");
+                    expectClear(fmt::format("come to a stop after {}", walkBack), false);
+                    play("down W; wait 1; up W");
+                }
+            }
+    Engine::Reset();
 }

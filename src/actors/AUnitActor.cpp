@@ -2,6 +2,7 @@
 
 #include "actors/body/MovementBase.h"
 #include "actors/body/UActorRecoil.h"
+#include "actors/colliders/AttackManage.h"
 #include "actors/combat/HeroSkillBase.h"
 #include "actors/combat/RunPerks.h"
 #include "actors/events/AnimEventController.h"
@@ -71,6 +72,12 @@ void AUnitActor::After_UnitSetting() {
 void AUnitActor::UpdateDeltaTime(float inDelta) {
     unitSkill->UpdateActorSkill(inDelta);
     unitBuff.UpdateBuff(inDelta);
+}
+
+void AUnitActor::OnDestroy() {
+    // Its blows still in use go back to the pool with it: a scene that goes without taking them back would leave them
+    // striking in the name of an actor that is no more, and those that follow it would go with it.
+    if (AttackManage::IsInit()) AttackManage::Instance().DeactiveAttacksOf(*this);
 }
 
 void AUnitActor::UpdateStat() {

@@ -16,6 +16,7 @@ public:
     void Init_UnitSetting(std::shared_ptr<UnitData> inUnitData) override;
     void After_UnitSetting() override;
     void UpdateDeltaTime(float inDelta) override;
+    void OnDestroy() override;
     float MoveSpeed() const override { return unitStat.MoveSpeed(); }
 
     virtual void UpdateStat();

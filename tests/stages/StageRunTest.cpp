@@ -155,6 +155,17 @@ void StartTheTutorial(PlayDriver& ioRun) {
     PlaySteps(ioRun, "until scene Tutorial; wait 1");
 }
 
+/// Loads the tables of a game just launched and enters a shipped stage scene on the driver's clock, as a player would
+/// come to it from the lobby.
+void EnterOnAFreshGame(PlayDriver& ioRun, const std::string& inScene, int inStageID) {
+    LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
+    PlaySteps(ioRun, "wait 0.5");
+    LocalPlayer::GamePlayInfo().loadStageID = inStageID;
+    LocalPlayer::Run().DungeonStart();
+    World::LoadScene(inScene);
+    PlaySteps(ioRun, "until scene " + inScene);
+}
+
 /// A run that enters a shipped stage scene, as the lobby or a portal would send it there.
 class StageRun : public testing::Test {
 protected:
@@ -1065,12 +1076,8 @@ TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesTo
                 Engine::Reset();
                 Random::Seed(seed);
                 PlayDriver run{Application::DataFolder(), seed};
-                LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-                PlaySteps(run, "wait 0.5");
-                LocalPlayer::GamePlayInfo().loadStageID = stageID;
-                LocalPlayer::Run().DungeonStart();
-                World::LoadScene(scene);
-                PlaySteps(run, fmt::format("until scene {}; wait {}; down W; until shown Band; up W", scene, waited));
+                EnterOnAFreshGame(run, scene, stageID);
+                PlaySteps(run, fmt::format("wait {}; down W; until shown Band; up W", waited));
                 const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
                 const SceneObject& boss = StageBuilder::Instance().GetBossActor()->Object();
                 const auto expectFramed = [&](std::string_view inWhen) {
@@ -1112,12 +1119,8 @@ TEST_F(StageRun, EachBossKeepsHisPlaceUntilTheHeroWalksIntoHisRoom) {
             Random::Seed(seed);
             PlayDriver run{Application::DataFolder(), seed};
             const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-            LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
-            play("wait 0.5");
-            LocalPlayer::GamePlayInfo().loadStageID = stageID;
-            LocalPlayer::Run().DungeonStart();
-            World::LoadScene(scene);
-            play(fmt::format("until scene {}; wait 1", scene));
+            EnterOnAFreshGame(run, scene, stageID);
+            play("wait 1");
             AHeroActor& hero = *GameSceneManager::Instance().heroActor;
             AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
             const Vec3 place = boss.Object().Position();
@@ -1795,5 +1798,89 @@ TEST_F(StageRun, TheHeroStandsClearOfTheShutGateInEachBossArena) {
                     play("down W; wait 1; up W");
                 }
             }
+    Engine::Reset();
+}
+
+// A boss's call strikes where the hero stood, again and again, for as long as the boss is there to call it: the hero
+// standing or dodging is struck; the boss felled, the stage left by its own way out, or another scene loaded while a
+// mark is down takes the call back to the pool at once, and no blow lands, or fails, in the name of a caster who is
+// gone.
+TEST_F(StageRun, ABossesCallStrikesTheHeroAndGoesWithTheBossOrHisScene) {
+    struct Call {
+        const char* scene;
+        int stageID;
+        int skillID;
+    };
+    constexpr Call Calls[] = {{"Boss_Crypt", 10000, 5055}, {"Boss_Desert", 10001, 5056}, {"Boss_Forge", 10003, 5058}};
+    enum class Then { Stands, Dodges, BossFalls, StageLeft, SceneLoaded };
+    constexpr std::pair<Then, const char*> Thens[] = {{Then::Stands, "the hero stands"},
+                                                      {Then::Dodges, "the hero dodges"},
+                                                      {Then::BossFalls, "the boss falls"},
+                                                      {Then::StageLeft, "the stage is left"},
+                                                      {Then::SceneLoaded, "another scene is loaded"}};
+    constexpr int HeroHp = 1'000'000;
+    for (const auto& [scene, stageID, skillID] : Calls)
+        for (const auto& [then, told] : Thens) {
+            const std::string what = fmt::format("{}, skill {}, {}", scene, skillID, told);
+            Engine::Reset();
+            Random::Seed(1);
+            PlayDriver run{Application::DataFolder(), 1};
+            const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+            EnterOnAFreshGame(run, scene, stageID);
+            play(
+                "wait 1; down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
+                "until gone Window/SkipButton; wait 1");
+            AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+            AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+            const SkillPtr call = boss.unitSkill->FindSKillData(skillID);
+            ASSERT_TRUE(call) << what;
+            hero.CurrentHp() = hero.unitStat.totalHp = HeroHp;
+
+            const LoggedErrors errors;
+            boss.SetTargetEnemy(&hero);
+            while (!boss.AiController()->RequestedName().empty()) Engine::Step();
+            call->currentCoolTime = call->coolTime;
+            boss.EnforceStartSkill(call);
+            play("wait 1.8");  // the first mark is down and its blow is still to come
+            const auto calls = [&] {
+                return std::ranges::count_if(AttackManage::Instance().ActiveColliders(), [&](const auto& inCollider) {
+                    return inCollider && inCollider->hitData->attackActor.Get() == &boss;
+                });
+            };
+            ASSERT_EQ(calls(), 1) << what << ": no call is marked";
+            const Ref<AttackCollider> marked = AttackManage::Instance().ActiveColliders().front();
+
+            switch (then) {
+                case Then::Stands:
+                case Then::Dodges:
+                    boss.AiController()->SetEnabled(false);  // the call alone strikes
+                    if (then == Then::Dodges) play("key Space; wait 0.6; down A; wait 1; up A; key Space");
+                    play("wait 6");
+                    EXPECT_LT(hero.CurrentHp(), HeroHp) << what << ": the call never struck him";
+                    break;
+                case Then::BossFalls:
+                    boss.isImmune = false;
+                    boss.TakeDamage(boss.CurrentHp() + 1, GameDefine::Damage::Normal);
+                    ASSERT_TRUE(boss.IsDie()) << what;
+                    EXPECT_EQ(calls(), 0) << what << ": the call outlived its caster";
+                    play("wait 6");
+                    EXPECT_EQ(hero.CurrentHp(), HeroHp) << what << ": struck by a fallen boss";
+                    break;
+                case Then::StageLeft:
+                case Then::SceneLoaded:
+                    if (then == Then::StageLeft)
+                        GameSceneManager::Instance().LoadScene("World");
+                    else
+                        World::LoadScene("World");
+                    play("until scene World");
+                    EXPECT_TRUE(AttackManage::Instance().ActiveColliders().empty()) << what << ": a call is in use";
+                    ASSERT_TRUE(marked) << what << ": the pooled call was destroyed";
+                    EXPECT_FALSE(marked->Object().IsShown()) << what;
+                    EXPECT_EQ(marked->Object().Parent(), &AttackManage::Instance().Object()) << what;
+                    play("wait 6");
+                    break;
+            }
+            EXPECT_EQ(errors.text, "") << what;
+        }
     Engine::Reset();
 }

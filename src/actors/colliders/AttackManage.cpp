@@ -57,6 +57,11 @@ void AttackManage::DeactiveAwaitedAttacks(const AActorBase& inAttacker) {
             DeactiveAttackTrigger(*collider);
 }
 
+void AttackManage::DeactiveAttacksOf(const AActorBase& inAttacker) {
+    for (AttackCollider* collider : std::vector(activeList))
+        if (collider && collider->hitData->attackActor.Get() == &inAttacker) DeactiveAttackTrigger(*collider);
+}
+
 void AttackManage::DeactiveFoesAttacks() {
     for (AttackCollider* collider : std::vector(activeList)) {
         const AUnitActor* attacker = collider ? collider->hitData->attackActor.Get() : nullptr;

@@ -19,6 +19,8 @@ public:
     void DeactiveAttackObject();
     /// Takes back the blows of that creature that are still to land after their warning: a fallen foe's.
     void DeactiveAwaitedAttacks(const AActorBase& inAttacker);
+    /// Takes back every blow of that creature still in use: one that is gone strikes in no one's name.
+    void DeactiveAttacksOf(const AActorBase& inAttacker);
     /// Takes back every blow of the hero's foes, when the fight is over.
     void DeactiveFoesAttacks();
 

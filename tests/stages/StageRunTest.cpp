@@ -1554,8 +1554,8 @@ TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
 // inward, it stands as far out beyond that wall, behind him: what stands out there, trees and crystals, lies low
 // enough or far enough off that all of it together fills no more than a fifth of the picture either.
 TEST_F(StageRun, NothingOfAnArenaFillsTheFightsViewBesideTheHero) {
-    // A tower behind the throne filled a quarter of it, and more; the cave's mouth two fifths; the snowy pines outside
-    // the frost arena's side walls a third.
+    // A tower behind the throne filled a quarter of it, and more; the cave's mouth two fifths; the trees outside the
+    // crypt's and the desert's side walls a quarter, and the snowy pines outside the frost arena's a third.
     constexpr double MostOfTheView = 0.2;
     constexpr float OutToTheWalls = 32;  // beyond it, a piece stands outside the arena
     // The hero, and the boss from him: toward the middle, across it, or south of him to either side, which sets the
@@ -1575,7 +1575,7 @@ TEST_F(StageRun, NothingOfAnArenaFillsTheFightsViewBesideTheHero) {
     // Against each wall, the boss straight inward, or inward off to either side, or beside him along the wall.
     for (int side = 0; side < 4; ++side) {
         const Vec3 out = AngleAxis(90.0f * side, Axis::Up) * Axis::Forward, along{out.z, 0, -out.x};
-        for (const float from : {-22.0f, -8.0f, 8.0f, 22.0f})
+        for (const float from : {-22.0f, -16.0f, -2.0f, 8.0f, 16.0f, 22.0f})
             places.push_back({out * 29.0f + along * from,
                               {-out * 8.0f, (along - out) * 6.0f, (-along - out) * 6.0f, along * 6.0f - out * 2.0f}});
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
@@ -1563,10 +1564,35 @@ TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
 // The fight's view circles the boss, so that where the hero fights near the boss's seat it stands out beyond the north
 // wall, among the great pieces behind it: the crypt's skull, the desert's sphinx, the mouth of the yeti's cave, the
 // forge's towers in the lava. Nothing there that stays solid, beside the lines to him along which the view fades what
-// it meets, stands so near it, or rises so high, that it fills a fifth of the picture.
+// it meets, stands so near it, or rises so high, that it fills a fifth of the picture. Against any wall, with the boss
+// inward, it stands as far out beyond that wall, behind him: what stands out there, trees and crystals, lies low
+// enough or far enough off that all of it together fills no more than a fifth of the picture either.
 TEST_F(StageRun, NothingOfAnArenaFillsTheFightsViewBesideTheHero) {
-    // A tower behind the throne filled a quarter of it, and more; the cave's mouth two fifths.
+    // A tower behind the throne filled a quarter of it, and more; the cave's mouth two fifths; the trees outside the
+    // crypt's and the desert's side walls a quarter, and the snowy pines outside the frost arena's a third.
     constexpr double MostOfTheView = 0.2;
+    constexpr float OutToTheWalls = 32;  // beyond it, a piece stands outside the arena
+    // The hero, and the boss from him: toward the middle, across it, or south of him to either side, which sets the
+    // view beyond him toward the seat and what stands on either side of it.
+    struct Place {
+        Vec3 spot;
+        std::vector<Vec3> toBoss;
+    };
+    std::vector<Place> places;
+    for (const float x : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f})
+        for (const float z : {-20.0f, 0.0f, 20.0f, 27.0f}) {
+            const Vec3 spot{x, 0, z};
+            // The middle, and the seat, where the forge's throne stands.
+            if ((x == 0 && z == 0) || (std::abs(x) < 10 && z > 20)) continue;
+            places.push_back({spot, {spot * -0.6f, spot * -1.5f, Vec3{-5.7f, 0, -5.7f}, Vec3{5.7f, 0, -5.7f}}});
+        }
+    // Against each wall, the boss straight inward, or inward off to either side, or beside him along the wall.
+    for (int side = 0; side < 4; ++side) {
+        const Vec3 out = AngleAxis(90.0f * side, Axis::Up) * Axis::Forward, along{out.z, 0, -out.x};
+        for (const float from : {-22.0f, -16.0f, -2.0f, 8.0f, 16.0f, 22.0f})
+            places.push_back({out * 29.0f + along * from,
+                              {-out * 8.0f, (along - out) * 6.0f, (-along - out) * 6.0f, along * 6.0f - out * 2.0f}});
+    }
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     for (const auto& [scene, stageID] : BossArenas) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
@@ -1574,42 +1600,46 @@ TEST_F(StageRun, NothingOfAnArenaFillsTheFightsViewBesideTheHero) {
         const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
         const SceneObject& arena = *World::FindObject("Arena");
         std::set<std::string> told;
-        for (const float x : {-20.0f, -10.0f, 0.0f, 10.0f, 20.0f})
-            for (const float z : {-20.0f, 0.0f, 20.0f, 27.0f}) {
-                const Vec3 spot{x, 0, z};
-                // The middle, and the seat, where the forge's throne stands.
-                if ((x == 0 && z == 0) || (std::abs(x) < 10 && z > 20)) continue;
-                // The boss toward the middle, across it, or south of him to either side, which sets the view beyond
-                // him toward the seat and what stands on either side of it.
-                for (const Vec3& bossAt :
-                     {spot * 0.4f, spot * -0.5f, spot + Vec3{-5.7f, 0, -5.7f}, spot + Vec3{5.7f, 0, -5.7f}}) {
-                    boss.Object().SetPosition(bossAt);
-                    hero.Object().SetPosition(spot);
-                    Play("wait 3");
-                    ASSERT_TRUE(lens.keptInSight) << scene;
-                    const SightOfTheHero sight(lens);
-                    for (const SceneObject* group : arena.Children())
-                        for (const SceneObject* prop : group->Children()) {
-                            std::vector<MeshRenderer*> solid;
-                            std::optional<Bounds> whole;
-                            for (MeshRenderer* piece : prop->GetAllInChildren<MeshRenderer>()) {
-                                if (!piece->mesh || !piece->IsEnabled() || sight.Fades(*piece)) continue;
-                                const Bounds box = SightOfTheHero::BoxOf(*piece);
-                                if (box.max.y < 1) continue;  // the floor's marks and slabs
-                                solid.push_back(piece);
-                                whole ? whole->Include(box.min), whole->Include(box.max) : void(whole = box);
-                            }
-                            // Too small for its distance to fill so much, however it is turned.
-                            if (!whole || glm::length(whole->Size()) < 0.5f * Distance(whole->Center(), sight.eye))
-                                continue;
-                            const double share = ScreenShareOf(solid);
-                            if (share > MostOfTheView && told.insert(prop->Path()).second)
-                                ADD_FAILURE() << scene << ": " << prop->Path() << " fills " << share
-                                              << " of the view with the hero at (" << hero.Position().x << ", "
-                                              << hero.Position().z << ") and the boss at (" << bossAt.x << ", "
-                                              << bossAt.z << ")";
+        bool isOutsideTold = false;
+        for (const auto& [spot, toBoss] : places)
+            for (const Vec3& fromHim : toBoss) {
+                boss.Object().SetPosition(spot + fromHim);
+                hero.Object().SetPosition(spot);
+                Play("wait 3");
+                ASSERT_TRUE(lens.keptInSight) << scene;
+                const SightOfTheHero sight(lens);
+                const float heroAway = Distance(hero.Position(), sight.eye);
+                std::vector<MeshRenderer*> outsideBefore;  // solid, outside the walls, nearer the view than he
+                for (const SceneObject* group : arena.Children())
+                    for (const SceneObject* prop : group->Children()) {
+                        std::vector<MeshRenderer*> solid;
+                        std::optional<Bounds> whole;
+                        for (MeshRenderer* piece : prop->GetAllInChildren<MeshRenderer>()) {
+                            if (!piece->mesh || !piece->IsEnabled() || sight.Fades(*piece)) continue;
+                            const Bounds box = SightOfTheHero::BoxOf(*piece);
+                            if (box.max.y < 1) continue;  // the floor's marks and slabs
+                            solid.push_back(piece);
+                            whole ? whole->Include(box.min), whole->Include(box.max) : void(whole = box);
+                            const bool isOutside = box.min.x > OutToTheWalls || box.max.x < -OutToTheWalls ||
+                                                   box.min.z > OutToTheWalls || box.max.z < -OutToTheWalls;
+                            if (isOutside && Distance(glm::clamp(sight.eye, box.min, box.max), sight.eye) < heroAway)
+                                outsideBefore.push_back(piece);
                         }
-                }
+                        // Too small for its distance to fill so much, however it is turned.
+                        if (!whole || glm::length(whole->Size()) < 0.5f * Distance(whole->Center(), sight.eye))
+                            continue;
+                        const double share = ScreenShareOf(solid);
+                        if (share > MostOfTheView && told.insert(prop->Path()).second)
+                            ADD_FAILURE()
+                                << scene << ": " << prop->Path() << " fills " << share
+                                << " of the view with the hero at (" << hero.Position().x << ", " << hero.Position().z
+                                << ") and the boss at (" << boss.Position().x << ", " << boss.Position().z << ")";
+                    }
+                const double outside = ScreenShareOf(outsideBefore);
+                if (outside > MostOfTheView && !std::exchange(isOutsideTold, true))
+                    ADD_FAILURE() << scene << ": what stands outside the walls before the hero fills " << outside
+                                  << " of the view with him at (" << hero.Position().x << ", " << hero.Position().z
+                                  << ") and the boss at (" << boss.Position().x << ", " << boss.Position().z << ")";
             }
     }
 }

@@ -35,6 +35,13 @@ constexpr float FaintAlpha = 0.05f;  // fainter than this is not seen
 constexpr float OpaqueAlpha = 0.9f;  // hides what lies behind
 constexpr float ShadeAlpha = 0.15f;  // over the whole screen, sets a window apart from what lies under it
 const Rect Screen{-ScreenSize / 2.0f, ScreenSize / 2.0f};
+/// The battle screen's bars and panels: the hero's bars, purse and buffs at the top left, the boss's bar, the small map
+/// and the buttons in the top right corner; the stick, and the buttons under the right thumb.
+/// The hero's bar is told from the foes' by its parent.
+constexpr std::string_view Panels[] = {
+    "PassiveButton", "HudRoot/HpBar", "SteminaBar",   "GoldLabelPlate", "KeyLabelPlate",   "HeroBuffs",
+    "BuffRoot",      "PauseButton",   "MapRoot",      "BossHp",         "RelicListButton", "Joystick",
+    "AttackButton",  "SkillButton1",  "SkillButton2", "SkillButton3",   "DodgeButton",     "PotionButton"};
 
 /// What hangs over an actor: his bar and name, which follow him, and the numbers and words put over him, which stay
 /// where they were put and rise; what he says follows him.
@@ -266,6 +273,55 @@ std::vector<std::string> WordsInTheFightFaults() {
                 faults.push_back(name + " lies over the boss's face");
             words.push_back({name, box, actor});
         }
+    // None lies over the battle screen's bars, the small map or the buttons, but while the big map is open.
+    std::vector<std::pair<std::string, Rect>> panels;
+    for (Canvas* canvas : Canvas::FrontToBack())
+        for (const Canvas::Entry& entry : canvas->ShownWidgets()) {
+            const Widget& widget = *entry.widget;
+            if (!widget.Object().IsShown() || entry.alpha * widget.Alpha() < FaintAlpha) continue;
+            const auto* label = dynamic_cast<const Label*>(&widget);
+            if (!dynamic_cast<const Sprite*>(&widget) && !(label && !Text::Trim(label->PlainText()).empty())) continue;
+            for (const SceneObject* up = &widget.Object(); up; up = up->Parent())
+                if (std::ranges::any_of(Panels, [&](std::string_view inPanel) {
+                        const size_t slash = inPanel.find('/');
+                        return slash == std::string_view::npos
+                                   ? inPanel == up->name
+                                   : inPanel.substr(slash + 1) == up->name && up->Parent() &&
+                                         inPanel.substr(0, slash) == up->Parent()->name;
+                    })) {
+                    const Rect box = label ? TextBox(*const_cast<Label*>(label), *canvas) : canvas->RectOf(widget);
+                    panels.emplace_back(up->Path(), box.Intersection(entry.clip));
+                    break;
+                }
+        }
+    const bool isMapOpen = std::ranges::any_of(panels, [](const auto& inPanel) {
+        return !inPanel.second.Intersection(Rect{Vec2{-1}, Vec2{1}}).IsEmpty();
+    });
+    for (const Word& word : words)
+        for (const auto& [panel, box] : panels)
+            if (!isMapOpen && Crosses(word.box, box)) {
+                faults.push_back(word.name + " lies over " + panel);
+                break;
+            }
+    // Two foes' bars and names make room for each other.
+    std::vector<std::pair<std::string, Rect>> bars;
+    for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) {
+        if (!bar->Object().IsShown()) continue;
+        std::optional<Rect> around;
+        for (Widget* part : bar->Object().GetAllInChildren<Widget>()) {
+            auto* label = dynamic_cast<Label*>(part);
+            if (!part->Object().IsShown() || part->Alpha() < FaintAlpha ||
+                (!dynamic_cast<Sprite*>(part) && !(label && !Text::Trim(label->PlainText()).empty())))
+                continue;
+            const Canvas& canvas = *part->Object().GetInParents<Canvas>();
+            const Rect box = label ? TextBox(*label, canvas) : canvas.RectOf(*part);
+            around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+        }
+        if (!around) continue;
+        for (const auto& [other, box] : bars)
+            if (Crosses(*around, box)) faults.push_back(NameOf(bar->Object(), nullptr) + " crosses " + other);
+        bars.emplace_back(NameOf(bar->Object(), nullptr), *around);
+    }
     // Where the boss fights, the foes he calls crowd round the hero, and their own words are left out: the hero's
     // words and the boss's, and the state words, must read apart from every other.
     const auto isLeftOut = [&](int64_t inActor) {

@@ -31,7 +31,9 @@ std::vector<std::string> ScreenLayoutFaults();
 /// Where the words over the actors in a fight pile on the hero or the boss, one line each: what hangs over another
 /// actor (his bar, name and numbers) or a state word over anyone lies over the hero's figure, anything but the boss's
 /// own words (his number, the meter and the notices over him) lies over the boss's face, or words over two actors
-/// cross, a state word counting as over an actor of its own; where a boss fights, but two of the foes he calls.
+/// cross, a state word counting as over an actor of its own; where a boss fights, but two of the foes he calls. Nor may
+/// any of them, or what anyone says, lie over the battle screen's bars, the small map or the buttons while the big map
+/// is shut, nor two foes' bars and names cross, even where a boss fights.
 std::vector<std::string> WordsInTheFightFaults();
 
 class Camera;

@@ -37,6 +37,7 @@
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
@@ -136,9 +137,10 @@ protected:
     /// Looks at every frame as it plays, besides what looks on already, for words piled in the fight: each kind of
     /// fault that two frames in a row show is told once, with the frame (a picture of it with LAYOUT_SHOTS); `inEach`
     /// is asked after each look. One frame's is a word's first, placed before what it keeps clear of has moved in
-    /// that frame. The frames at which any was found.
+    /// that frame. The frames at which any was found. `inKinds`: the faults looked at, where not all.
     int WatchWords(GameDefine::Locale inLocale, const char* inWhere, const std::function<void()>& inPlay,
-                   const std::function<void()>& inEach = {}) {
+                   const std::function<void()>& inEach = {},
+                   const std::function<bool(const std::string&)>& inKinds = {}) {
         const char* tag = inLocale == GameDefine::Locale::KR ? "KR" : "EN";
         const std::function<void()> watching = driver.afterFrame;
         std::set<std::string> told, before;
@@ -149,6 +151,7 @@ protected:
             std::set<std::string> now;
             bool isFaulty = false;
             for (const std::string& fault : WordsInTheFightFaults()) {
+                if (inKinds && !inKinds(fault)) continue;
                 std::string kind = fault;
                 std::erase_if(kind, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
                 now.insert(kind);
@@ -217,6 +220,13 @@ protected:
 };
 
 const GameDefine::Locale Locales[] = {GameDefine::Locale::KR, GameDefine::Locale::EN};
+
+/// A word or speech bubble over the battle screen's panels, or two foes' bars and names crossing.
+bool IsAboutRoom(const std::string& inFault) {
+    const size_t bar = inFault.find("HpHudSlot");
+    return inFault.find(" lies over UIInGameManager") != std::string::npos ||
+           (bar != std::string::npos && inFault.rfind("HpHudSlot") != bar);
+}
 
 // The merchant's stock is rolled anew in every stage: whatever it offers, its name keeps its size on the shelf, a long
 // one taking two lines.
@@ -551,6 +561,29 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
         }
 }
 
+// The hero fights the crypt's first rooms, where the foes come in packs, in both languages: the foes' bars and names
+// make room for each other, and no word nor what anyone says lies over the battle screen's bars and buttons, frame
+// by frame.
+TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        EnterStage(1000);
+        Play("until scene Dungeon_Crypt; wait 0.5");
+        int crowded = 0;
+        WatchWords(
+            locale, "crypt", [&] { Play("fight for 40"); },
+            [&] {
+                int bars = 0;
+                for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
+                crowded += bars >= 2;
+            },
+            IsAboutRoom);
+        EXPECT_GT(crowded, 100) << "two foes' bars are shown together";
+        LeaveStage();
+    }
+}
+
 /// The letters of a shown damage number's lines, and the box of its critical mark when shown.
 struct NumberParts {
     std::vector<std::pair<std::string, Rect>> texts;  // the number, the damage over time, the count and its word
@@ -700,9 +733,14 @@ TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
                       locale, "chain yard", [&] { Play("key 3; wait 2; walk into Portal4"); },
                       [&] { shown += IsShown("Label_Damage") && IsShown("ActorName"); });
                   EXPECT_GT(shown, 10) << "the dummies' numbers and names are shown";
+                  // The loot yard's pack: the foes' bars and names make room for each other, and the words keep
+                  // off the screen's bars.
+                  Play("wait 8");
+                  WatchWords(
+                      locale, "loot yard", [&] { Play("walk to RewardSpawn2; fight for 25"); }, {}, IsAboutRoom);
                   Play(
-                      "wait 8; walk to RewardSpawn2; fight for 25; walk into Portal5; wait 10; walk to LootSpawn1; "
-                      "fight for 15; walk into Portal6; until shown LobbyButton; wait 4");
+                      "walk into Portal5; wait 10; walk to LootSpawn1; fight for 15; walk into Portal6; "
+                      "until shown LobbyButton; wait 4");
               },
               {"Words", "Line", "LobbyCaption", "Label_Damage"});
         EXPECT_EQ(World::Find<GameSceneTutoManager>()->tutoStep, GameSceneTutoManager::StepCount);  // the last yard

@@ -37,7 +37,7 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const Vec3 onScreen = worldCamera->WorldToScreen(target->Position());
         Object().SetPosition(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}));
         const Vec3 place = glm::round(Object().LocalPosition());
-        const float y = std::min({place.y, maxHeight, eventSender->topEdge - topReach});
+        float y = std::min({place.y, maxHeight, eventSender->topEdge - topReach});
         const Vec2 corner = eventSender->topRightPanels;
         const float right =
             y + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x) : eventSender->rightEdge;
@@ -45,26 +45,50 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             return std::max(std::min(inX, right - halfWidth), eventSender->leftEdge + halfWidth);
         };
         float x = within(place.x);
-        if (const std::optional<Rect> kept = KeptClear()) {
-            const auto covers = [&](float inX) {
-                return inX - halfWidth < kept->max.x && inX + halfWidth > kept->min.x &&
-                       y + bottomReach < kept->max.y && y + topReach > kept->min.y;
+        std::vector<Rect> kept;
+        if (const std::optional<Rect> figure = KeptClear()) kept.push_back(*figure);
+        const AActorBase* hero = eventSender->keptClear;
+        if (!kept.empty() && hero && hero->actorIdx != idx && eventSender->wordsOverOthers)
+            for (const Rect& word : eventSender->wordsOverOthers(Object(), idx))  // as they rise and move on
+                kept.push_back({word.min - Vec2{PopAllowance}, word.max + Vec2{PopAllowance}});
+        if (!kept.empty()) {
+            const auto coversOne = [&](float inX, const Rect& inKept) {
+                return inX - halfWidth < inKept.max.x && inX + halfWidth > inKept.min.x &&
+                       y + bottomReach < inKept.max.y && y + topReach > inKept.min.y;
             };
-            const float toLeft = within(std::floor(kept->min.x - KeptClearGap - halfWidth));
-            const float toRight = within(std::ceil(kept->max.x + KeptClearGap + halfWidth));
-            // The side it went to last while he stands in its way, else the nearer: it never flits from side to side
-            // as the two move.
-            const bool isLeftFirst = aside != 0 ? aside < 0 : x - toLeft <= toRight - x;
-            if (!covers(x))
+            const auto covers = [&](float inX) {
+                return std::ranges::any_of(kept, [&](const Rect& inKept) { return coversOne(inX, inKept); });
+            };
+            if (!covers(x)) {
                 aside = 0;
-            else
-                for (const float side : {isLeftFirst ? toLeft : toRight, isLeftFirst ? toRight : toLeft})
-                    if (!covers(side)) {
-                        x = side;
-                        aside = side == toLeft ? -1 : 1;
-                        break;
-                    }
+            } else {
+                // The side it went to last while they stand in its way, else the nearer: it never flits from side to
+                // side as they move. Where no side is clear of all, a side clear of the figure.
+                std::optional<float> best;
+                const auto better = [&](float inX) {
+                    if (!best) return true;
+                    const bool isKept = aside != 0 && (inX < x) == (aside < 0);
+                    const bool wasKept = aside != 0 && (*best < x) == (aside < 0);
+                    if (isKept != wasKept) return isKept;
+                    return std::abs(inX - x) < std::abs(*best - x);
+                };
+                for (const Rect& box : kept)
+                    for (const float side : {within(std::floor(box.min.x - KeptClearGap - halfWidth)),
+                                             within(std::ceil(box.max.x + KeptClearGap + halfWidth))})
+                        if (!covers(side) && better(side)) best = side;
+                if (!best)
+                    for (const float side : {within(std::floor(kept[0].min.x - KeptClearGap - halfWidth)),
+                                             within(std::ceil(kept[0].max.x + KeptClearGap + halfWidth))})
+                        if (!coversOne(side, kept[0]) && better(side)) best = side;
+                if (best) {
+                    aside = *best < x ? -1 : 1;
+                    x = *best;
+                }
+            }
         }
+        if (eventSender->wayOffPanels)
+            y += eventSender->wayOffPanels(*Object().Parent(),
+                                           {Vec2{x - halfWidth, y + bottomReach}, Vec2{x + halfWidth, y + topReach}});
         Object().SetLocalPosition({x, y, 0});
         co_await NextFrame();
     }

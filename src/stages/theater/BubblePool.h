@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -98,6 +99,13 @@ public:
     /// hero's shout, as he fights before the boss, beside the boss's face rather than over it. None: nothing is kept.
     void KeepFaceClear(const AActorBase* inActor) { keptFace = inActor; }
     Ref<const AActorBase> keptFace;
+
+    /// While a stage's battle screen is shown: the way up (down where less than 0) that takes a box in a space's units
+    /// off the screen's panels, which every slot keeps off; and where the words over the actors but one are shown in
+    /// a widget's space, which every other actor's slot moves aside from as it does from the kept-clear figure. None:
+    /// nothing is kept off.
+    std::function<float(const SceneObject& inSpace, const Rect& inBox)> wayOffPanels;
+    std::function<std::vector<Rect>(const SceneObject& inWidget, int64_t inActor)> wordsOverOthers;
 
     /// What the actor says now, if anything.
     const BubbleSlot* ShownFor(int64_t inActorIdx) const {

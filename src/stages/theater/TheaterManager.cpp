@@ -12,6 +12,7 @@
 #include "stages/theater/UIEmotion.h"
 #include "stages/theater/UIModelDialog.h"
 #include "stages/theater/UISimpleConversation.h"
+#include "ui/ingame/RunningStage.h"
 
 REGISTER_COMPONENT(TheaterManager)
 
@@ -97,6 +98,8 @@ void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inAct
     SetUp();
     conversation->KeepClearOf(GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr);
     conversation->KeepFaceClear(StageTools::StageBoss());
+    conversation->wayOffPanels = &WayOffPanels;
+    conversation->wordsOverOthers = &WordsOverOthers;
     conversation->SimpleConversation(inWorldCamera, inActor, inText);
 }
 

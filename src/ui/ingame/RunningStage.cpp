@@ -28,6 +28,7 @@
 namespace {
 
 constexpr float AsideGap = 12;  // between a widget moved aside and the hero's figure, or a word lifted over another
+constexpr float PanelGap = 2;   // between a word moved off a panel and the panel: their own rims set them apart
 constexpr int LiftTries = 4;    // words passed over, one above another, before it settles
 constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its place, in interface units
 // Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
@@ -52,6 +53,81 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
         around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
     }
     return around;
+}
+
+/// The battle screen's panels that the words over the actors keep off, in a space's units, worked out once a frame for
+/// each space that asks: the hero's bars, purse and buffs, the boss's bar, the small map and the buttons of the top
+/// corners, which the words would read under or over; and the stick and the buttons below. Each with whether it holds
+/// the top of the screen, off which a word moves down, else up. None while the big map is open, which covers them all.
+struct Panel {
+    Rect box;
+    bool isTop;
+};
+constexpr const char* PanelNames[] = {"PassiveButton", "HudRoot/HpBar", "SteminaBar",   "GoldLabelPlate",
+                                      "KeyLabelPlate", "HeroBuffs",     "BuffRoot",     "PauseButton",
+                                      "MapRoot/Plate", "MapTitle",      "BossHp",       "RelicListButton",
+                                      "Joystick/Base", "AttackButton",  "SkillButton1", "SkillButton2",
+                                      "SkillButton3",  "DodgeButton",   "PotionButton"};
+const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
+    struct Seen {
+        const SceneObject* space;
+        std::vector<Panel> panels;
+    };
+    static int64_t frame = -1;
+    static std::vector<Seen> seen;
+    if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
+    for (const Seen& entry : seen)
+        if (entry.space == &inSpace) return entry.panels;
+    static Ref<const UIInGameManager> found;
+    static std::vector<Ref<SceneObject>> objects;
+    const UIInGameManager& hub = UIInGameManager::Instance();
+    if (found.Get() != &hub) {
+        found = &hub;
+        objects.clear();
+        for (const char* name : PanelNames)
+            if (SceneObject* object = hub.Object().Find(name)) objects.emplace_back(object);
+    }
+    std::vector<Panel> panels;
+    const Camera* uiCamera = hub.uiCamera;
+    if (uiCamera) {
+        const Vec2 middle{inSpace.ToLocalPoint(uiCamera->Object().Position())};
+        for (const Ref<SceneObject>& object : objects)
+            if (object && object->IsShown())
+                if (const std::optional<Rect> box = ShownBox(*object, inSpace))
+                    panels.push_back({*box, box->Center().y > middle.y});
+        // The big map takes the middle of the screen.
+        if (std::ranges::any_of(panels, [&](const Panel& inPanel) {
+                return inPanel.box.min.x < middle.x && inPanel.box.max.x > middle.x && inPanel.box.min.y < middle.y &&
+                       inPanel.box.max.y > middle.y;
+            }))
+            panels.clear();
+    }
+    return seen.emplace_back(&inSpace, std::move(panels)).panels;
+}
+
+/// The vertical way that takes a box off the panels it crosses, down off those at the top and up off those below,
+/// trying a few times; 0 where it crosses none.
+float OffPanels(Rect inBox, const std::vector<Panel>& inPanels) {
+    float way = 0;
+    for (int tries = 0; tries < LiftTries; ++tries) {
+        const Rect moved{inBox.min + Vec2{0, way}, inBox.max + Vec2{0, way}};
+        const auto crossed = std::ranges::find_if(
+            inPanels, [&](const Panel& inPanel) { return !inPanel.box.Intersection(moved).IsEmpty(); });
+        if (crossed == inPanels.end()) break;
+        way += crossed->isTop ? std::floor(crossed->box.min.y - PanelGap - moved.max.y)
+                              : std::ceil(crossed->box.max.y + PanelGap - moved.min.y);
+    }
+    return way;
+}
+
+/// Moves a widget up or down off the battle screen's panels, where what it shows would lie over them.
+void KeepOffPanels(SceneObject& ioWidget) {
+    if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return;
+    const std::vector<Panel>& panels = PanelsOf(*ioWidget.Parent());
+    if (panels.empty()) return;
+    if (const std::optional<Rect> shown = ShownBox(ioWidget, *ioWidget.Parent()))
+        if (const float way = OffPanels(*shown, panels); way != 0)
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * way);
 }
 
 /// What the words over the actors keep clear of, in a space's units, worked out once a frame for each space that
@@ -251,11 +327,15 @@ void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
         ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * inLift);
 }
 
-void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers) {
+void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers, bool isOffPanels) {
+    // Off the panels first, so that it stands aside of the faces where it ends up, and off them again should the way
+    // aside take it under one.
+    if (isOffPanels) KeepOffPanels(ioWidget);
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
     if (isClearOfOthers && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
     KeepAsideOf(ioWidget, ioAside, kept, inActor);
+    if (isOffPanels && ioAside != 0) KeepOffPanels(ioWidget);
 }
 
 float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside) {
@@ -289,4 +369,64 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside) {
     ioWidget.SetLocalPosition(put + Axis::Up * lift);
     ioAside = side;
     return lift;
+}
+
+float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
+    return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
+}
+
+std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent()) return {};
+    // Where each was at the first ask of the frame, for each space.
+    struct Seen {
+        const SceneObject* space;
+        std::vector<std::tuple<const SceneObject*, int64_t, Rect>> words;
+    };
+    static int64_t frame = -1;
+    static std::vector<Seen> seen;
+    if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
+    const SceneObject& space = *inWidget.Parent();
+    auto entry = std::ranges::find(seen, &space, &Seen::space);
+    if (entry == seen.end()) {
+        entry = seen.insert(seen.end(), {&space, {}});
+        for (const auto& [object, actor] : WordsShown(false))
+            if (object && object->IsShown())
+                if (const std::optional<Rect> box = ShownBox(*object, space))
+                    entry->words.emplace_back(object.Get(), actor, *box);
+    }
+    std::vector<Rect> others;
+    for (const auto& [object, actor, box] : entry->words)
+        if (object != &inWidget && (actor != inActor || inActor == NoActor)) others.push_back(box);
+    return others;
+}
+
+std::optional<Rect> WordBox(const SceneObject& inWidget) {
+    return inWidget.Parent() ? ShownBox(inWidget, *inWidget.Parent()) : std::nullopt;
+}
+
+void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std::vector<Rect>& inBelow) {
+    const auto crossed = [&] {
+        const std::optional<Rect> shown = WordBox(ioWidget);
+        return shown ? std::ranges::find_if(inBelow,
+                                            [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); })
+                     : inBelow.end();
+    };
+    const Vec3 put = ioWidget.LocalPosition();
+    for (int tries = 0; tries < LiftTries; ++tries) {
+        const auto below = crossed();
+        if (below == inBelow.end()) break;
+        ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
+                                  Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
+    }
+    const Vec3 lifted = ioWidget.LocalPosition();
+    if (lifted == put) return;
+    KeepAside(ioWidget, ioAside, inActor);
+    // Where the panels have not held it down, it stands as high as it rose, over as many as it could.
+    if (ioWidget.LocalPosition().y >= lifted.y || crossed() == inBelow.end()) return;
+    // No room above them, under the panels at the top of the screen: beside them instead.
+    ioWidget.SetLocalPosition(put);
+    std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
+    kept.insert(kept.end(), inBelow.begin(), inBelow.end());
+    KeepAsideOf(ioWidget, ioAside, kept, inActor);
+    KeepOffPanels(ioWidget);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/GameDefine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 
 class AActorBase;
 
@@ -25,10 +28,25 @@ inline constexpr int64_t NoActor = -1;
 /// the boss he fights, where what it shows would lie over them, so that each is seen as he fights: the hero's own
 /// words keep off the boss's face alone, the boss's own off the hero alone. To the side it went to last (`ioAside`,
 /// -1 or 1) while they stand in its way, else to the nearer that has room; `ioAside` is 0 while it hangs where it was
-/// put. `isClearOfOthers`: and aside from the words over the others as well, for one that stands over them all.
-void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false);
+/// put. `isClearOfOthers`: and aside from the words over the others as well, for one that stands over them all. It
+/// keeps off the battle screen's panels too, down from those at the top and up from those below, but with
+/// `isOffPanels` false, for a word whose place keeps it off them.
+void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false,
+               bool isOffPanels = true);
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in
 /// interface units, on the side of him (`ioAside`) where it goes the least way. It is left at its place as put and
 /// lifted; the caller keeps it to that side of the hero from there.
 float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside);
+/// The way up (down where less than 0) that takes a box in a space's units off the battle screen's panels: down off
+/// the bars, the small map and the buttons at the top, up off the stick and the buttons below; 0 off the battle screen.
+float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
+/// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
+std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// Where what a widget shows lies, in its parent's units: the letters of its labels and its sprites; none while it
+/// shows nothing.
+std::optional<Rect> WordBox(const SceneObject& inWidget);
+/// Lifts a widget put over an actor, where it stands aside as `KeepAside` moves it, over the boxes (in its parent's
+/// units) that what it shows crosses, one above another; where the panels at the top leave no room there, it stands
+/// beside them instead.
+void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std::vector<Rect>& inBelow);

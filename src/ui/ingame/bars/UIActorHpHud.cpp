@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Tween.h"
+#include "engine/widgets/Widget.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/bars/HpState.h"
@@ -20,6 +21,7 @@ constexpr float FirstTintTime = 0.1f;
 constexpr float LaterTintTime = 1;
 constexpr float BarStayTime = 4;
 constexpr Color StrongNameColor = Color::Hex(0xffeb04);
+constexpr float FarnessStep = 0.75f;  // world units nearer or farther that a foe goes before his bar's order changes
 
 }  // namespace
 
@@ -47,12 +49,31 @@ void UIActorHpHud::ChangeState(HpState inState, float inSeconds) {
 
 Routine UIActorHpHud::Cor_TraceTarget(Ref<SceneObject> inTraceTransform) {
     // Another's bar and name follow him, but never across the hero's face and shout, nor the boss's face.
-    for (int aside = 0; inTraceTransform;) {
+    traced = inTraceTransform;
+    farness = -1;
+    for (aside = 0; inTraceTransform;) {
         PlaceOver(Object(), inTraceTransform->Position());
         KeepAside(Object(), aside, actorIdx);
+        hpHudPool->MakeRoom(*this);
         co_await NextFrame();
     }
     hpHudPool->DeactiveHpHud(*this);
+}
+
+float UIActorHpHud::Farness(const Vec3& inEye) {
+    if (traced) {
+        const float now = Distance(traced->Position(), inEye);
+        if (farness < 0 || std::abs(now - farness) > FarnessStep) farness = now;
+    }
+    return farness;
+}
+
+void UIActorHpHud::SetOrder(int inOrder) {
+    if (auto* widget = Object().Get<Widget>()) widget->depth = inOrder;
+}
+
+void UIActorHpHud::RiseOver(const std::vector<Rect>& inNearer) {
+    RiseClearOf(Object(), aside, actorIdx, inNearer);
 }
 
 Routine UIActorHpHud::Cor_ShowHpHudTimer() {

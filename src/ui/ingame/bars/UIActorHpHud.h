@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/widgets/Widget.h"
 #include "ui/ingame/bars/HpState.h"
 
 class AUnitActor;
@@ -18,6 +19,15 @@ public:
     Ref<UIInGameBuffHud> buffHud;
     int64_t actorIdx = 0;
 
+    /// Where its actor stands, as far from the eye as it was last found to stand: it is found anew only once he has
+    /// gone some way nearer or farther, so that two bars standing close keep their order as the two sway.
+    float Farness(const Vec3& inEye);
+    /// Drawn in front of the bars of a lower order, behind those of a higher.
+    void SetOrder(int inOrder);
+    /// Rises over the bars and names of the nearer foes (in its parent's units) that it would cross, and then stands
+    /// aside of the hero again.
+    void RiseOver(const std::vector<Rect>& inNearer);
+
 private:
     void ChangeState(HpState inState, float inSeconds);
     Routine Cor_TraceTarget(Ref<SceneObject> inTraceTransform);
@@ -27,6 +37,9 @@ private:
     Ref<Label> actorName;
     Ref<UIHpHudPool> hpHudPool;
     HpState hpState = HpState::Good;
+    Ref<SceneObject> traced;
+    int aside = 0;
+    float farness = -1;
 
     COMPONENT(UIActorHpHud, Component, hpBar, buffHud, actorName)
 };

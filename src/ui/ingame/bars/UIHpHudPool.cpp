@@ -2,7 +2,10 @@
 
 #include "actors/AActorBase.h"
 #include "actors/AUnitActor.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "ui/common/WidgetChores.h"
+#include "ui/ingame/RunningStage.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
 
 REGISTER_COMPONENT(UIHpHudPool)
@@ -32,4 +35,39 @@ UIActorHpHud& UIHpHudPool::GetHpHud(const AUnitActor& inActor) {
     UIActorHpHud& bar = hpHuds.Take(*object_HpHudSlot, *object_HpHudRoot);
     bar.SetInit(*this, inActor);
     return bar;
+}
+
+void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
+    const Camera* eye = Camera::Main();
+    if (!eye) return;
+    if (orderedAt != Time::FrameCount()) {
+        orderedAt = Time::FrameCount();
+        std::vector<std::pair<float, UIActorHpHud*>> bars;
+        for (const Ref<UIActorHpHud>& bar : hpHuds.Active())
+            if (bar && bar->Object().IsShown()) bars.emplace_back(bar->Farness(eye->Object().Position()), bar.Get());
+        std::ranges::stable_sort(bars, {}, &std::pair<float, UIActorHpHud*>::first);
+        nearestFirst.clear();
+        std::erase_if(boxes, [](const auto& inEntry) { return !inEntry.first || !inEntry.first->Object().IsShown(); });
+        for (const auto& [farness, bar] : bars) {
+            bar->SetOrder(-static_cast<int>(nearestFirst.size()));
+            nearestFirst.emplace_back(bar);
+        }
+    }
+    // Where each stands once placed this frame, else as it was left.
+    const auto boxOf = [&](UIActorHpHud& inBar, bool isFresh) -> std::optional<Rect> {
+        const auto known = std::ranges::find(boxes, &inBar, [](const auto& inEntry) { return inEntry.first.Get(); });
+        if (known != boxes.end() && !isFresh) return known->second;
+        const std::optional<Rect> box = WordBox(inBar.Object());
+        if (known != boxes.end()) boxes.erase(known);
+        if (box) boxes.emplace_back(&inBar, *box);
+        return box;
+    };
+    std::vector<Rect> nearer;
+    for (const Ref<UIActorHpHud>& bar : nearestFirst) {
+        if (bar.Get() == &ioBar) break;
+        if (const std::optional<Rect> box = bar && bar->Object().IsShown() ? boxOf(*bar, false) : std::nullopt)
+            nearer.push_back(*box);
+    }
+    if (!nearer.empty()) ioBar.RiseOver(nearer);
+    boxOf(ioBar, true);
 }

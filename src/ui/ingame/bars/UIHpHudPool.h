@@ -2,6 +2,7 @@
 
 #include "data/widgets/WidgetPool.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Widget.h"
 
 class AActorBase;
 class AUnitActor;
@@ -18,11 +19,18 @@ public:
     void DeactiveHpHud(UIActorHpHud& ioBar);
     UIActorHpHud* FindHpHud(const AActorBase& inActor) const;
 
+    /// Where two foes stand close, the farther's bar and name rise over the nearer's, which is drawn in front: a bar
+    /// just placed over its foe makes room for the nearer foes' bars as they stand, in an order found once a frame.
+    void MakeRoom(UIActorHpHud& ioBar);
+
 private:
     UIActorHpHud& GetHpHud(const AUnitActor& inActor);
 
     Ref<SceneObject> object_HpHudRoot, object_HpHudSlot;
     WidgetPool<UIActorHpHud> hpHuds;
+    int64_t orderedAt = -1;  // the frame of the order
+    std::vector<Ref<UIActorHpHud>> nearestFirst;
+    std::vector<std::pair<Ref<UIActorHpHud>, Rect>> boxes;  // where each was last placed
 
     COMPONENT(UIHpHudPool, Component, object_HpHudRoot, object_HpHudSlot)
 };

@@ -68,13 +68,13 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
     int aside = 0;
     const bool isBoss = inActor.actorType == GameDefine::EActorType::Boss;
     const float lift = isHero || isBoss ? 0 : LiftClearOfOthers(Object(), idx, aside);
-    StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside, isBoss ? NoActor : idx);
+    StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside, isBoss ? NoActor : idx, !isHero);
 }
 
-Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor) {
+Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool isOffPanels) {
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
-        KeepAside(Object(), aside, inKeptFor);
+        KeepAside(Object(), aside, inKeptFor, false, isOffPanels);
     }
 }
 

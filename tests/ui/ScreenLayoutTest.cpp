@@ -54,6 +54,9 @@ protected:
     }
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+    /// A new account in the crypt's first stage, its buff stone's talk already heard, so that none opens over the
+    /// fight.
+    void EnterTheCrypt(GameDefine::Locale inLocale);
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
     static bool IsShown(std::string_view inName) {
         const SceneObject* object = World::FindObject(inName);
@@ -509,12 +512,16 @@ void EnterStage(int inStageID) {
     World::LoadScene(LocalPlayer::TableManager().stageData.GetTable(inStageID)->mapScene);
 }
 
+void ScreenLayout::EnterTheCrypt(GameDefine::Locale inLocale) {
+    Launch(inLocale);
+    LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+    EnterStage(1000);
+    Play("until scene Dungeon_Crypt; wait 0.5");
+}
+
 TEST_F(ScreenLayout, FightsInBothLanguages) {
     for (const auto locale : Locales) {
-        Launch(locale);
-        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
-        EnterStage(1000);
-        Play("until scene Dungeon_Crypt; wait 0.5");
+        EnterTheCrypt(locale);
         // Under the stage's title, at a tenth of his health, as after a heavy blow; then whole again.
         AHeroActor& hero = StageHero();
         hero.CurrentHp() = hero.unitStat.Hp() / 10;
@@ -566,10 +573,7 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
 // by frame.
 TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
     for (const auto locale : Locales) {
-        Launch(locale);
-        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
-        EnterStage(1000);
-        Play("until scene Dungeon_Crypt; wait 0.5");
+        EnterTheCrypt(locale);
         int crowded = 0;
         WatchWords(
             locale, "crypt", [&] { Play("fight for 40"); },

@@ -54,6 +54,7 @@
 #include "tests/stages/HeroLeftInView.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/passive/UIHeroPassiveManager.h"
 
 namespace {
 
@@ -107,6 +108,18 @@ Rect OnScreen(const Widget& inWidget) {
 std::optional<std::string> ControlOver(const Rect& inBox) {
     for (const Widget* widget : World::FindAll<Widget>()) {
         const Vec2 overlap = inBox.Intersection(OnScreen(*widget)).Size();
+        if (widget->touchable && widget->Object().IsShown() && overlap.x > 0 && overlap.y > 0)
+            return widget->Object().name;
+    }
+    return std::nullopt;
+}
+
+/// The control drawn over the box, if one is: the stick's touch zone, wider than its ring, counts only where the ring
+/// is drawn.
+std::optional<std::string> DrawnControlOver(const Rect& inBox) {
+    for (const Widget* widget : World::FindAll<Widget>()) {
+        const SceneObject* ring = widget->Object().name == "Joystick" ? widget->Object().Find("Base") : nullptr;
+        const Vec2 overlap = inBox.Intersection(OnScreen(ring ? *ring->Get<Widget>() : *widget)).Size();
         if (widget->touchable && widget->Object().IsShown() && overlap.x > 0 && overlap.y > 0)
             return widget->Object().name;
     }
@@ -610,8 +623,24 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
                 continue;
             ++landmarks;
             EXPECT_TRUE(isWithin(pictured(*thing), screen)) << "yard " << inYard << ": " << thing->name << " is cut";
+            EXPECT_EQ(DrawnControlOver(pictured(*thing)), std::nullopt)
+                << "yard " << inYard << ": " << thing->name << " lies under a control";
         }
         EXPECT_GE(landmarks, 2) << "yard " << inYard;
+        // What stands round the yard and runs off the top of the picture shows enough of itself to be made out, not
+        // a mere strip of its foot.
+        std::vector<const SceneObject*> around(yard.Find("Outside")->Children().begin(),
+                                               yard.Find("Outside")->Children().end());
+        for (const SceneObject* thing : yard.Children())
+            if (!shared.contains(thing->name) && thing->Position().z > floor.max.z + 1) around.push_back(thing);
+        for (const SceneObject* thing : around) {
+            const Rect box = pictured(*thing);
+            if (box.min.y >= screen.max.y || box.max.y <= screen.max.y || box.max.x < 0 || box.min.x > screen.max.x)
+                continue;
+            const float shown = (screen.max.y - box.min.y) / box.Size().y;
+            EXPECT_GE(shown, 1 / 3.0f) << fmt::format("yard {}: the top of the picture leaves only {:.0f}% of {}",
+                                                      inYard, 100 * shown, thing->Path());
+        }
         for (const SceneObject* root : World::Roots()) {
             if (root->name != fmt::format("Portal{}", inYard)) continue;
             const Rect portal = pictured(*root);
@@ -864,24 +893,28 @@ TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightA
     const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
     const auto yardOf = [](const Vec3& inAt) { return static_cast<int>(std::lround(inAt.x / 100)) + 1; };
     const auto pictured = [&](const SceneObject& inThing) { return Pictured(camera, inThing); };
-    // Whole in the picture; and clear of the controls there, or after a step or two towards it.
+    // Whole in the picture, and clear of the controls and of the offer of passives that the fight's last kill may
+    // bring up at the screen's left, without a step towards it.
     const auto expectWayOutInSight = [&](int inYard, const std::string& inWhere) {
         const SceneObject& portal = *World::FindObject(fmt::format("Portal{}", inYard));
         const Rect seen = pictured(portal);
         EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
             << fmt::format("yard {}, {}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", inYard,
                            inWhere, seen.min.x, seen.min.y, seen.max.x, seen.max.y);
-        if (!ControlOver(seen)) return;
-        Play(fmt::format("down {}; wait 0.5; up {}; wait 1", portal.Position().x < hero.Position().x ? "A" : "D",
-                         portal.Position().x < hero.Position().x ? "A" : "D"));
-        EXPECT_EQ(ControlOver(pictured(portal)), std::nullopt)
-            << "yard " << inYard << ", " << inWhere << ": the way out lies under a control a step towards it";
+        EXPECT_EQ(ControlOver(seen), std::nullopt)
+            << "yard " << inYard << ", " << inWhere << ": the way out lies under a control";
     };
     // Where the fight ends as the bot plays it, and at each foe's post, where a player who walks up to them meets
-    // them.
+    // them; with the offer of passives up, as it is for a player who has yet to spend the points the fight paid (the
+    // bot spends them).
     const auto fightAndLook = [&](int inYard, std::string_view inFight, std::span<const char* const> inPosts) {
         Play(inFight);
+        DungeonData& run = LocalPlayer::Run();
+        if (run.randomPassive.front() == GameDefine::PassiveType::Max) ++run.remainPassivePoint;
+        run.SetRandomPassiveType();
+        World::Find<UIHeroPassiveManager>()->ShowRandomPassive();
         Play("wait 1.5");
+        ASSERT_TRUE(World::FindObject("RandomPassiveRoot")) << "yard " << inYard << ": no offer of passives";
         expectWayOutInSight(
             inYard, fmt::format("where the fight ended, at ({:.1f}, {:.1f})", hero.Position().x, hero.Position().z));
         for (const char* post : inPosts) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/AHeroActor.h"
 #include "actors/combat/ActorSkillBase.h"
 #include "data/LocalPlayer.h"
@@ -25,6 +27,7 @@
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
+#include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/ResultWindow.h"
 
@@ -354,6 +357,34 @@ TEST_F(BattleScreen, BuffNoticesShownAtOnceOverOneActorStandInRowsOfTheirOwn) {
     const float highest = std::max(starts[0].second.min.y, starts[1].second.min.y);
     EXPECT_TRUE(std::abs(alone[0].second.min.y - lowest) < 1 || std::abs(alone[0].second.min.y - highest) < 1);
     EXPECT_GT(highest - lowest, 25);
+}
+
+// A boss refuses every blow of a quick string of hits: each refusal strikes his one "IMMUNE" anew rather than stacking
+// another over it, while a different word stands beside it, and the word lasts its clip from the last blow.
+TEST_F(BattleScreen, AWordSaidAgainOverOneActorStrikesTheOneShownAnew) {
+    Enter();
+    const auto shownWords = [] {
+        std::vector<std::string> shown;
+        for (const UIInGameStateHud* word : World::FindAll<UIInGameStateHud>())
+            if (word->Object().IsShown()) shown.push_back(word->Object().Find("StateLabel")->Get<Label>()->Text());
+        std::ranges::sort(shown);
+        return shown;
+    };
+    for (int blow = 0; blow < 7; ++blow) {
+        Hub().ShowActorState(hero, GameDefine::StateHudType::IMMUNE);
+        Play("wait 0.15");
+    }
+    EXPECT_EQ(shownWords(), std::vector<std::string>{"IMMUNE"});
+    Hub().ShowActorState(hero, GameDefine::StateHudType::Miss);
+    Play("wait 0.1");
+    EXPECT_EQ(shownWords(), (std::vector<std::string>{"IMMUNE", "MISS"}));
+    // The last refusal came 0.9 s after the first, and a word's clip lasts 0.8 s.
+    Play("wait 0.45");
+    EXPECT_EQ(shownWords(), (std::vector<std::string>{"IMMUNE", "MISS"}));
+    Play("wait 0.15");
+    EXPECT_EQ(shownWords(), std::vector<std::string>{"MISS"});
+    Play("wait 0.15");
+    EXPECT_TRUE(shownWords().empty());
 }
 
 TEST_F(BattleScreen, ThePlayTimeLeavesItsZeroesOutInEitherLanguage) {

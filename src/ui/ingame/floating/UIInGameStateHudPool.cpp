@@ -8,9 +8,17 @@
 REGISTER_COMPONENT(UIInGameStateHud)
 REGISTER_COMPONENT(UIInGameStateHudPool)
 
-void UIInGameStateHud::SetStateHud(UIInGameStateHudPool& inPool, const std::string& inWord) {
+void UIInGameStateHud::SetStateHud(UIInGameStateHudPool& inPool, const AActorBase& inActor, const std::string& inWord) {
+    actorIdx = inActor.actorIdx;
     stateLabel->SetText(inWord);
+    hudAnimation->Stop();
+    hudAnimation->Play();
+    hudAnimation->Sample();
     RestartRoutine(&UIInGameStateHud::Cor_CheckAnimTime, &inPool);
+}
+
+bool UIInGameStateHud::Shows(const AActorBase& inActor, const std::string& inWord) const {
+    return actorIdx == inActor.actorIdx && stateLabel->Text() == inWord;
 }
 
 Routine UIInGameStateHud::Cor_CheckAnimTime(Ref<UIInGameStateHudPool> inPool) {
@@ -19,8 +27,12 @@ Routine UIInGameStateHud::Cor_CheckAnimTime(Ref<UIInGameStateHudPool> inPool) {
 }
 
 void UIInGameStateHudPool::ShowStateHud(const AActorBase& inActor, const std::string& inWord) {
+    // The same word again over the same actor while it still shows is struck anew where it stands: a run of refused
+    // blows reads as one word, not as a column of copies.
+    for (const Ref<UIInGameStateHud>& shown : words.Active())
+        if (shown && shown->Shows(inActor, inWord)) return shown->SetStateHud(*this, inActor, inWord);
     UIInGameStateHud& word = words.Take(*stateHudPrefab, *hudRoot);
-    word.SetStateHud(*this, inWord);
+    word.SetStateHud(*this, inActor, inWord);
     PlaceOver(word.Object(), inActor.centerTransform->Position());
     // Clear of the words shown before it, and beside the hero rather than over his face, as it rises.
     const Vec3 put = word.Object().LocalPosition();

@@ -13,7 +13,9 @@ class Label;
 /// A word such as "MISS" that stays where it appeared for the length of its clip.
 class UIInGameStateHud final : public Component {
 public:
-    void SetStateHud(UIInGameStateHudPool& inPool, const std::string& inWord);
+    /// Shows the word over the actor from the start of its clip.
+    void SetStateHud(UIInGameStateHudPool& inPool, const AActorBase& inActor, const std::string& inWord);
+    bool Shows(const AActorBase& inActor, const std::string& inWord) const;
     /// Keeps it at a place, or aside of the hero while he stands in its way (first to the side given), till it goes.
     void KeepAside(const Vec3& inPlace, int inAside);
 
@@ -23,11 +25,12 @@ private:
 
     Ref<ClipPlayer> hudAnimation;
     Ref<Label> stateLabel;
+    int64_t actorIdx = 0;
 
     COMPONENT(UIInGameStateHud, Component, hudAnimation, stateLabel)
 };
 
-/// Shows state words over actors, any number at once.
+/// Shows state words over actors, any number at once; one of each word over an actor.
 class UIInGameStateHudPool final : public Component {
 public:
     void SetInit() { stateHudPrefab->Hide(); }

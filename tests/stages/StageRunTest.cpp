@@ -1770,6 +1770,31 @@ TEST_F(StageRun, AStretchOfWallBeforeTheHeroFadesWholeAndNoOtherDoes) {
     }
 }
 
+// Walked back into the shut gate, the hero stops a sword's length before its bars, and the fight's view behind him
+// looks at him across them: the bars and their panel are drawn so faint over him that his figure reads through them,
+// whether he walked back straight or at an angle.
+TEST_F(StageRun, TheShutGateBarelyVeilsTheHeroWalkedBackAgainstIt) {
+    constexpr double MostVeiled = 0.1;  // of his pixels; drawn as faint as a wall, the gate veiled half of him
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        FaceTheStilledBoss();
+        const SceneObject& gate = *World::FindObject("Gate");
+        for (const std::string_view keys : {"S", "S A", "S D"}) {
+            std::string down, up;
+            for (const char key : keys)
+                if (key != ' ') down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+            Play(down + "wait 4");
+            Play(up + "wait 1");
+            ASSERT_LT(hero.Position().z, gate.Position().z + 6) << scene << ": he never reached the gate";
+            const double veiled = HeroShareVeiledBy(gate);
+            EXPECT_LT(veiled, MostVeiled) << scene << ": walked back by " << keys << " to (" << hero.Position().x
+                                          << ", " << hero.Position().z << "), the gate veils " << veiled << " of him";
+            Play("down W; wait 1; up W");
+        }
+    }
+}
+
 // The merchant stands on a layer that the camera sees through, but only what stands between it and the hero fades:
 // never he while the hero stands before the counter and trades, even with the stall set aslant.
 TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {

@@ -46,3 +46,30 @@ inline double ScreenShareOf(const std::vector<MeshRenderer*>& inMeshes) {
         std::inner_product(with.begin(), with.end(), without.begin(), 0, std::plus<>(), std::not_equal_to<>());
     return double(changed) / double(with.size());
 }
+
+/// The share of the hero's pixels on the screen that inCover, drawn over him faint or solid, changes by more than an
+/// eighth of a colour's range: where it is that faint, his figure reads through it as through nothing.
+inline double HeroShareVeiledBy(const SceneObject& inCover) {
+    constexpr Vec2i Size{640, 360};
+    constexpr int Veil = 32;
+    Renderer renderer(false);
+    const auto show = [](const SceneObject& inObject, bool inIsShown) {
+        for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
+    };
+    const SceneObject& hero = GameSceneManager::Instance().heroActor->Object();
+    const std::vector<Color32> covered = renderer.Capture(Size, 0);
+    show(inCover, false);
+    const std::vector<Color32> bare = renderer.Capture(Size, 0);
+    show(hero, false);
+    const std::vector<Color32> empty = renderer.Capture(Size, 0);
+    show(hero, true);
+    show(inCover, true);
+    int his = 0, veiled = 0;
+    for (size_t pixel = 0; pixel < bare.size(); ++pixel) {
+        if (bare[pixel] == empty[pixel]) continue;
+        ++his;
+        const Color32 a = covered[pixel], b = bare[pixel];
+        veiled += std::abs(a.r - b.r) > Veil || std::abs(a.g - b.g) > Veil || std::abs(a.b - b.b) > Veil;
+    }
+    return his == 0 ? 0 : double(veiled) / his;
+}

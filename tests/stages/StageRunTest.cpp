@@ -33,6 +33,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -63,8 +64,9 @@ constexpr std::pair<const char*, int> BossArenas[] = {
     {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
 
 /// How the stage camera sees the hero. On a layer it sees through, what crosses a line from it to the point it keeps in
-/// sight, to the points above and below that, or to those beside it and the one below, is drawn faint; what crosses a
-/// line to his middle, his feet or his sides beside them covers him.
+/// sight, to the points above and below that, or to those beside it and the one below, is drawn faint, and on a layer
+/// on which things fade whole, so is all of the thing that such a piece belongs to; what crosses a line to his middle,
+/// his feet or his sides beside them covers him.
 struct SightOfTheHero {
     static constexpr float HalfWidth = 0.6f;  // of his body
 
@@ -79,6 +81,17 @@ struct SightOfTheHero {
                 fadedAlong.push_back(along + across * lens.keptAside),
                     fadedAlong.push_back(along - across * lens.keptAside);
         }
+        MeshRenderer::All().ForEach([&](const MeshRenderer& inPiece) {
+            if (inPiece.mesh && inPiece.IsEnabled() && inPiece.Object().IsShown() &&
+                lens.seeThroughWhole.Has(inPiece.Object().layer) && IsCrossed(BoxOf(inPiece), fadedAlong))
+                fadedWholes.insert(&WholeOf(inPiece.Object()));
+        });
+    }
+    /// The highest of a piece's parents that is on its layer with every one between.
+    static const SceneObject& WholeOf(const SceneObject& inPiece) {
+        const SceneObject* whole = &inPiece;
+        while (whole->Parent() && whole->Parent()->layer == inPiece.layer) whole = whole->Parent();
+        return *whole;
     }
     static Bounds BoxOf(const MeshRenderer& inPiece) {
         return inPiece.mesh->bounds.Transformed(inPiece.Object().WorldMatrix());
@@ -88,7 +101,10 @@ struct SightOfTheHero {
             inEnds, [&](const Vec3& inEnd) { return inBox.Crosses(eye, inEnd - Normalized(inEnd - eye) * 0.5f); });
     }
     bool Fades(const MeshRenderer& inPiece) const {
-        return lens.seeThrough.Has(inPiece.Object().layer) && IsCrossed(BoxOf(inPiece), fadedAlong);
+        const Layer layer = inPiece.Object().layer;
+        return lens.seeThrough.Has(layer) &&
+               (IsCrossed(BoxOf(inPiece), fadedAlong) ||
+                (lens.seeThroughWhole.Has(layer) && fadedWholes.contains(&WholeOf(inPiece.Object()))));
     }
     bool Covers(const MeshRenderer& inPiece) const { return IsCrossed(BoxOf(inPiece), covered); }
 
@@ -96,6 +112,7 @@ struct SightOfTheHero {
     Vec3 eye;
     std::vector<Vec3> fadedAlong;
     std::vector<Vec3> covered;
+    std::set<const SceneObject*> fadedWholes;
 };
 
 /// A widget's box on the screen, from its bottom left.
@@ -1674,6 +1691,140 @@ TEST_F(StageRun, NothingOfAnArenaFillsTheFightsViewBesideTheHero) {
                                   << " of the view with him at (" << hero.Position().x << ", " << hero.Position().z
                                   << ") and the boss at (" << boss.Position().x << ", " << boss.Position().z << ")";
             }
+    }
+}
+
+// Against a wall, with the boss inward, the fight's view stands out beyond that wall, and what of it stands before the
+// hero is drawn faint. A side's stretch of wall fades as one, and so does a cluster of crystals: never a faint gap
+// before him between solid pieces of one stretch, and never a stretch that stands out of his way, so that the other
+// sides still show where the arena ends. He stays in view.
+TEST_F(StageRun, AStretchOfWallBeforeTheHeroFadesWholeAndNoOtherDoes) {
+    constexpr double LeftInView = 0.5;
+    // Each side's stretch of wall, from corner to corner: a piece stands in it when its middle lies this near the line
+    // and clear of its ends by a post's width, as the posts in the corners stand apart.
+    struct Side {
+        const char* name;
+        Vec3 from, to;
+    };
+    constexpr Side Sides[] = {{"north", {-30, 0, 30}, {30, 0, 30}},       {"west", {-30, 0, -30}, {-30, 0, 30}},
+                              {"east", {30, 0, -30}, {30, 0, 30}},        {"south-west", {-30, 0, -30}, {-10, 0, -30}},
+                              {"south-east", {10, 0, -30}, {30, 0, -30}}, {"way's west", {-10, 0, -70}, {-10, 0, -30}},
+                              {"way's east", {10, 0, -70}, {10, 0, -30}}, {"way's end", {-10, 0, -70}, {10, 0, -70}}};
+    constexpr float NearTheLine = 3.5f, ClearOfTheEnds = 2;
+    struct Unit {
+        std::string name;
+        std::vector<MeshRenderer*> pieces;
+    };
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        const SceneObject& arena = *World::FindObject("Arena");
+        std::vector<Unit> units;
+        for (const Side& side : Sides) {
+            Unit& stretch = units.emplace_back(Unit{fmt::format("the {} wall", side.name), {}});
+            const Vec3 line = side.to - side.from;
+            for (MeshRenderer* piece : arena.Find("Walls")->GetAllInChildren<MeshRenderer>()) {
+                if (!piece->mesh) continue;
+                const Vec3 middle = Flat(SightOfTheHero::BoxOf(*piece).Center() - side.from);
+                const float along = glm::dot(middle, line) / glm::length(line);
+                if (glm::length(middle - line * (along / glm::length(line))) < NearTheLine && along > ClearOfTheEnds &&
+                    along < glm::length(line) - ClearOfTheEnds)
+                    stretch.pieces.push_back(piece);
+            }
+            ASSERT_GE(stretch.pieces.size(), 2u) << scene << ": " << stretch.name;
+        }
+        for (const char* group : {"Dressing", "Outside"})
+            for (const SceneObject* prop : arena.Find(group)->Children()) {
+                std::vector<MeshRenderer*> pieces;
+                for (MeshRenderer* piece : prop->GetAllInChildren<MeshRenderer>())
+                    if (piece->mesh) pieces.push_back(piece);
+                if (pieces.size() > 1) units.push_back({prop->Path(), pieces});
+            }
+
+        std::set<std::string> told;
+        for (int wall = 0; wall < 4; ++wall) {
+            const Vec3 out = AngleAxis(90.0f * wall, Axis::Up) * Axis::Forward, along{out.z, 0, -out.x};
+            for (const float from : {-20.0f, 0.0f, 16.0f})
+                for (const Vec3& toBoss : {-out * 8.0f, (along - out) * 6.0f}) {
+                    const Vec3 spot = out * 29.0f + along * from;
+                    boss.Object().SetPosition(spot + toBoss);
+                    hero.Object().SetPosition(spot);
+                    Play("wait 3");
+                    ASSERT_TRUE(lens.keptInSight) << scene;
+                    const std::string where =
+                        fmt::format("{}: with the hero at ({:.0f}, {:.0f}) and the boss at ({:.0f}, {:.0f})", scene,
+                                    hero.Position().x, hero.Position().z, boss.Position().x, boss.Position().z);
+                    const double left = HeroShareLeftInView(arena);
+                    EXPECT_GT(left, LeftInView) << where << ", the arena leaves him " << left;
+
+                    // Each unit drawn alone, over black and over white: where it is faint the ground shows through.
+                    const SightOfTheHero sight(lens);
+                    std::vector<Component*> hidden;
+                    const auto hide = [&](Component& ioShown) {
+                        if (ioShown.IsEnabled()) ioShown.SetEnabled(false), hidden.push_back(&ioShown);
+                    };
+                    MeshRenderer::All().ForEach(hide);
+                    ParticleEmitter::All().ForEach(hide);
+                    Camera::All().ForEach([&](Camera& ioCamera) {
+                        if (&ioCamera != &lens) hide(ioCamera);
+                    });
+                    const Color sky = lens.background;
+                    constexpr Vec2i Size{320, 180};
+                    Renderer renderer(false);
+                    const auto capture = [&](const Color& inBehind) {
+                        lens.background = inBehind;
+                        return renderer.Capture(Size, 0);
+                    };
+                    const std::vector<Color32> noneOnBlack = capture({0, 0, 0, 1}), noneOnWhite = capture({1, 1, 1, 1});
+                    for (const Unit& unit : units) {
+                        for (MeshRenderer* piece : unit.pieces) piece->SetEnabled(true);
+                        const std::vector<Color32> onBlack = capture({0, 0, 0, 1}), onWhite = capture({1, 1, 1, 1});
+                        for (MeshRenderer* piece : unit.pieces) piece->SetEnabled(false);
+                        int faint = 0, solid = 0;
+                        for (size_t pixel = 0; pixel < onBlack.size(); ++pixel)
+                            if (onBlack[pixel] != noneOnBlack[pixel] || onWhite[pixel] != noneOnWhite[pixel])
+                                ++(onBlack[pixel] == onWhite[pixel] ? solid : faint);
+                        const bool isInTheWay = std::ranges::any_of(unit.pieces, [&](const MeshRenderer* inPiece) {
+                            return sight.IsCrossed(SightOfTheHero::BoxOf(*inPiece), sight.fadedAlong);
+                        });
+                        if (isInTheWay && solid > 0 && told.insert(unit.name + " half").second)
+                            ADD_FAILURE() << where << ", " << unit.name << " stands before him with " << faint
+                                          << " pixels faint and " << solid << " solid";
+                        if (!isInTheWay && faint > 0 && told.insert(unit.name + " out of the way").second)
+                            ADD_FAILURE()
+                                << where << ", " << unit.name << " fades out of his way: " << faint << " pixels faint";
+                    }
+                    lens.background = sky;
+                    for (Component* shown : hidden) shown->SetEnabled(true);
+                }
+        }
+    }
+}
+
+// Walked back into the shut gate, the hero stops a sword's length before its bars, and the fight's view behind him
+// looks at him across them: the bars and their panel are drawn so faint over him that his figure reads through them,
+// whether he walked back straight or at an angle.
+TEST_F(StageRun, TheShutGateBarelyVeilsTheHeroWalkedBackAgainstIt) {
+    constexpr double MostVeiled = 0.1;  // of his pixels; drawn as faint as a wall, the gate veiled half of him
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        FaceTheStilledBoss();
+        const SceneObject& gate = *World::FindObject("Gate");
+        for (const std::string_view keys : {"S", "S A", "S D"}) {
+            std::string down, up;
+            for (const char key : keys)
+                if (key != ' ') down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+            Play(down + "wait 4");
+            Play(up + "wait 1");
+            ASSERT_LT(hero.Position().z, gate.Position().z + 6) << scene << ": he never reached the gate";
+            const double veiled = HeroShareVeiledBy(gate);
+            EXPECT_LT(veiled, MostVeiled) << scene << ": walked back by " << keys << " to (" << hero.Position().x
+                                          << ", " << hero.Position().z << "), the gate veils " << veiled << " of him";
+            Play("down W; wait 1; up W");
+        }
     }
 }
 

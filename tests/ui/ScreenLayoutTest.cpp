@@ -231,6 +231,13 @@ bool IsAboutRoom(const std::string& inFault) {
            (bar != std::string::npos && inFault.rfind("HpHudSlot") != bar);
 }
 
+/// Besides those: a foe's bar and name crossing another's number.
+bool IsAboutReading(const std::string& inFault) {
+    return IsAboutRoom(inFault) ||
+           (inFault.find(" crosses ") != std::string::npos && inFault.find("HpHudSlot") != std::string::npos &&
+            inFault.find("DamageHud") != std::string::npos);
+}
+
 // The merchant's stock is rolled anew in every stage: whatever it offers, its name keeps its size on the shelf, a long
 // one taking two lines.
 TEST_F(ScreenLayout, EveryNameTheMerchantCanOfferFitsItsShelfInBothLanguages) {
@@ -569,8 +576,8 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
 }
 
 // The hero fights the crypt's first rooms, where the foes come in packs, in both languages: the foes' bars and names
-// make room for each other, and no word nor what anyone says lies over the battle screen's bars and buttons, frame
-// by frame.
+// make room for each other and for the other foes' numbers, and no word nor what anyone says lies over the battle
+// screen's bars and buttons, frame by frame.
 TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
     for (const auto locale : Locales) {
         EnterTheCrypt(locale);
@@ -582,7 +589,7 @@ TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
                 for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
                 crowded += bars >= 2;
             },
-            IsAboutRoom);
+            IsAboutReading);
         EXPECT_GT(crowded, 100) << "two foes' bars are shown together";
         LeaveStage();
     }

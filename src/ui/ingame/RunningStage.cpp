@@ -192,6 +192,7 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
 struct Word {
     Ref<SceneObject> object;
     int64_t actor;
+    bool isNumber = false;  // a damage number
 };
 const std::vector<Word>& WordsShown(bool isFresh) {
     static int64_t frame = -1;
@@ -199,18 +200,27 @@ const std::vector<Word>& WordsShown(bool isFresh) {
     if (!isFresh && frame == Time::FrameCount()) return words;
     frame = Time::FrameCount();
     words.clear();
-    const auto add = [&](SceneObject& inWord, int64_t inActor) {
-        if (inWord.IsShown()) words.push_back({&inWord, inActor});
+    const auto add = [&](SceneObject& inWord, int64_t inActor, bool isNumber = false) {
+        if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber});
     };
-    for (UIDamageHud* number : World::FindAll<UIDamageHud>()) add(number->Object(), number->idx);
-    for (UIInGameStateHud* word : World::FindAll<UIInGameStateHud>()) add(word->Object(), NoActor);
-    for (UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) add(bar->Object(), bar->actorIdx);
-    for (BubbleSlot* bubble : World::FindAll<BubbleSlot>()) add(bubble->Object(), bubble->idx);
-    for (UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
-        add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor);
-    if (const AActorBase* boss = StageTools::StageBoss())
-        for (UIInGameBossMeterHud* meter : World::FindAll<UIInGameBossMeterHud>())
-            if (meter->root) add(*meter->root, boss->actorIdx);
+    // They hang under the battle screen and the theater's screen alone: looked for there, not all over the world.
+    if (!UIInGameManager::IsInit()) return words;
+    const SceneObject& screen = UIInGameManager::Instance().Object();
+    const AActorBase* boss = StageTools::StageBoss();
+    for (Component* part : screen.GetAllInChildren<Component>())
+        if (auto* number = dynamic_cast<UIDamageHud*>(part))
+            add(number->Object(), number->idx, true);
+        else if (auto* word = dynamic_cast<UIInGameStateHud*>(part))
+            add(word->Object(), NoActor);
+        else if (auto* bar = dynamic_cast<UIActorHpHud*>(part))
+            add(bar->Object(), bar->actorIdx);
+        else if (auto* notice = dynamic_cast<UIInGameBuffIntanceSlot*>(part))
+            add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor);
+        else if (auto* meter = dynamic_cast<UIInGameBossMeterHud*>(part); meter && boss && meter->root)
+            add(*meter->root, boss->actorIdx);
+    if (TheaterManager::IsInit())
+        for (BubbleSlot* bubble : TheaterManager::Instance().Object().GetAllInChildren<BubbleSlot>())
+            add(bubble->Object(), bubble->idx);
     return words;
 }
 
@@ -218,7 +228,7 @@ const std::vector<Word>& WordsShown(bool isFresh) {
 std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false) {
     const SceneObject& space = *inWidget.Parent();
     std::vector<Rect> others;
-    for (const auto& [object, actor] : WordsShown(isFresh)) {
+    for (const auto& [object, actor, isNumber] : WordsShown(isFresh)) {
         if (!object || object.Get() == &inWidget || !object->IsShown() || (actor == inActor && inActor != NoActor))
             continue;
         if (const std::optional<Rect> box = ShownBox(*object, space)) others.push_back(*box);
@@ -389,7 +399,7 @@ std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) 
     auto entry = std::ranges::find(seen, &space, &Seen::space);
     if (entry == seen.end()) {
         entry = seen.insert(seen.end(), {&space, {}});
-        for (const auto& [object, actor] : WordsShown(false))
+        for (const auto& [object, actor, isNumber] : WordsShown(false))
             if (object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, space))
                     entry->words.emplace_back(object.Get(), actor, *box);
@@ -397,6 +407,30 @@ std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) 
     std::vector<Rect> others;
     for (const auto& [object, actor, box] : entry->words)
         if (object != &inWidget && (actor != inActor || inActor == NoActor)) others.push_back(box);
+    return others;
+}
+
+std::vector<Rect> NumbersOverOthers(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent() || !UIInGameManager::IsInit()) return {};
+    // Where each was at the first ask of the frame, for each space.
+    struct Seen {
+        const SceneObject* space;
+        std::vector<std::pair<int64_t, Rect>> numbers;
+    };
+    static int64_t frame = -1;
+    static std::vector<Seen> seen;
+    if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
+    const SceneObject& space = *inWidget.Parent();
+    auto entry = std::ranges::find(seen, &space, &Seen::space);
+    if (entry == seen.end()) {
+        entry = seen.insert(seen.end(), {&space, {}});
+        for (const auto& [object, actor, isNumber] : WordsShown(false))
+            if (isNumber && object && object->IsShown())
+                if (const std::optional<Rect> box = ShownBox(*object, space)) entry->numbers.emplace_back(actor, *box);
+    }
+    std::vector<Rect> others;
+    for (const auto& [actor, box] : entry->numbers)
+        if (actor != inActor) others.push_back(box);
     return others;
 }
 

@@ -135,6 +135,7 @@ void KeepOffPanels(SceneObject& ioWidget) {
 /// make room for; the face of the boss he fights, which all but the boss's own words leave seen.
 struct KeptClear {
     std::optional<Rect> hero;
+    std::optional<Rect> shout;  // alone, which his own numbers rising over his head make room for
     std::optional<Rect> bossFace;
     int64_t boss = NoActor;
 };
@@ -174,7 +175,11 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
                              glm::max(kept.hero->max, inBox->max + Vec2{Allowance})};
     };
     for (const Ref<const BubbleSlot>& shout : shouts)
-        if (shout && shout->Object().IsShown()) addToHero(shout->Reach(inSpace));
+        if (shout && shout->Object().IsShown())
+            if (const std::optional<Rect> reach = shout->Reach(inSpace)) {
+                addToHero(reach);
+                kept.shout = Rect{reach->min - Vec2{Allowance}, reach->max + Vec2{Allowance}};
+            }
     for (const Ref<SceneObject>& word : hisWords)
         if (word && word->IsShown()) addToHero(ShownBox(*word, inSpace));
     if (boss && !boss->IsDie()) {
@@ -297,8 +302,8 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * *best);
 }
 
-/// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, the boss's face but
-/// for the boss's own.
+/// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, which keep clear of
+/// the shout alone; the boss's face but for the boss's own.
 std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor) {
     const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
     if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
@@ -306,7 +311,8 @@ std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor) {
         return {};
     const KeptClear& kept = KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera);
     std::vector<Rect> boxes;
-    if (kept.hero && inActor != StageHero().actorIdx) boxes.push_back(*kept.hero);
+    if (const bool isHis = inActor == StageHero().actorIdx; isHis ? kept.shout.has_value() : kept.hero.has_value())
+        boxes.push_back(isHis ? *kept.shout : *kept.hero);
     if (kept.bossFace && inActor != kept.boss) boxes.push_back(*kept.bossFace);
     return boxes;
 }

@@ -341,6 +341,22 @@ std::vector<std::string> WordsInTheFightFaults() {
     return faults;
 }
 
+std::optional<float> ShoutsRoom() {
+    const AHeroActor& hero = StageHero();
+    const BubbleSlot* shout = nullptr;
+    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+        if (bubble->idx == hero.actorIdx && bubble->Object().IsShown()) shout = bubble;
+    if (!shout) return std::nullopt;
+    std::optional<Rect> around;
+    for (Label* label : shout->Object().GetAllInChildren<Label>()) {
+        if (!label->Object().IsShown() || Text::Trim(label->PlainText()).empty() || label->shownLetters == 0) continue;
+        const Rect box = TextOnCanvas(*label);
+        around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+    }
+    if (!around) return std::nullopt;
+    return MeshClearance(*Camera::Main(), hero.bodyTransform ? *hero.bodyTransform : hero.Object(), *around);
+}
+
 float SpeakersClearance(const Rect& inBox) {
     const SceneObject* eye = World::FindObject("SpeakerCamera");
     if (!eye || !eye->IsShown() || !eye->Get<Camera>()) return std::numeric_limits<float>::max();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ std::vector<std::string> ScreenLayoutFaults();
 /// is shut, nor two foes' bars and names cross, even where a boss fights, nor an actor's own rising numbers (damage,
 /// heals, experience) lie over what he says.
 std::vector<std::string> WordsInTheFightFaults();
+
+/// The room, in screen points, between the letters of what the hero says and his figure; none while he says nothing.
+std::optional<float> ShoutsRoom();
 
 class Camera;
 class Canvas;

@@ -416,7 +416,7 @@ std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) 
     return others;
 }
 
-std::vector<Rect> NumbersOverOthers(const SceneObject& inWidget, int64_t inActor) {
+std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn) {
     if (!inWidget.Parent() || !UIInGameManager::IsInit()) return {};
     // Where each was at the first ask of the frame, for each space.
     struct Seen {
@@ -434,10 +434,10 @@ std::vector<Rect> NumbersOverOthers(const SceneObject& inWidget, int64_t inActor
             if (isNumber && object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, space)) entry->numbers.emplace_back(actor, *box);
     }
-    std::vector<Rect> others;
+    std::vector<Rect> boxes;
     for (const auto& [actor, box] : entry->numbers)
-        if (actor != inActor) others.push_back(box);
-    return others;
+        if ((actor == inActor) == isHisOwn) boxes.push_back(box);
+    return boxes;
 }
 
 std::optional<Rect> WordBox(const SceneObject& inWidget) {

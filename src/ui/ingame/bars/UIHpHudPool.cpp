@@ -76,12 +76,19 @@ void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
         return box;
     };
     // And over the other foes' numbers, which stay where they were put as the foe walks on under them.
-    std::vector<Rect> nearer = NumbersOverOthers(ioBar.Object(), ioBar.actorIdx);
+    std::vector<Rect> nearer = NumbersOver(ioBar.Object(), ioBar.actorIdx);
     for (const Ref<UIActorHpHud>& bar : nearestFirst) {
         if (bar.Get() == &ioBar) break;
         if (const std::optional<Rect> box = bar && bar->Object().IsShown() ? boxOf(*bar, false) : std::nullopt)
             nearer.push_back(*box);
     }
+    const Vec3 put = ioBar.Object().LocalPosition();
     if (!nearer.empty()) ioBar.RiseOver(nearer);
+    // Risen, over its own foe's numbers too, which hang just over where it stands.
+    if (const std::vector<Rect> his = NumbersOver(ioBar.Object(), ioBar.actorIdx, true);
+        !his.empty() && ioBar.Object().LocalPosition() != put) {
+        nearer.insert(nearer.end(), his.begin(), his.end());
+        ioBar.RiseOver(nearer);
+    }
     boxOf(ioBar, true);
 }

@@ -391,53 +391,50 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
 }
 
-std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) {
-    if (!inWidget.Parent()) return {};
-    // Where each was at the first ask of the frame, for each space.
+namespace {
+
+/// Where each word shown over the actors was at the first ask of the frame, in a space's units.
+struct WordAt {
+    const SceneObject* object;
+    int64_t actor;
+    bool isNumber;
+    Rect box;
+};
+const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
     struct Seen {
         const SceneObject* space;
-        std::vector<std::tuple<const SceneObject*, int64_t, Rect>> words;
+        std::vector<WordAt> words;
     };
     static int64_t frame = -1;
     static std::vector<Seen> seen;
     if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
-    const SceneObject& space = *inWidget.Parent();
-    auto entry = std::ranges::find(seen, &space, &Seen::space);
+    auto entry = std::ranges::find(seen, &inSpace, &Seen::space);
     if (entry == seen.end()) {
-        entry = seen.insert(seen.end(), {&space, {}});
+        entry = seen.insert(seen.end(), {&inSpace, {}});
         for (const auto& [object, actor, isNumber] : WordsShown(false))
             if (object && object->IsShown())
-                if (const std::optional<Rect> box = ShownBox(*object, space))
-                    entry->words.emplace_back(object.Get(), actor, *box);
+                if (const std::optional<Rect> box = ShownBox(*object, inSpace))
+                    entry->words.push_back({object.Get(), actor, isNumber, *box});
     }
+    return entry->words;
+}
+
+}  // namespace
+
+std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent()) return {};
     std::vector<Rect> others;
-    for (const auto& [object, actor, box] : entry->words)
-        if (object != &inWidget && (actor != inActor || inActor == NoActor)) others.push_back(box);
+    for (const WordAt& word : WordsAt(*inWidget.Parent()))
+        if (word.object != &inWidget && (word.actor != inActor || inActor == NoActor)) others.push_back(word.box);
     return others;
 }
 
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn) {
-    if (!inWidget.Parent() || !UIInGameManager::IsInit()) return {};
-    // Where each was at the first ask of the frame, for each space.
-    struct Seen {
-        const SceneObject* space;
-        std::vector<std::pair<int64_t, Rect>> numbers;
-    };
-    static int64_t frame = -1;
-    static std::vector<Seen> seen;
-    if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
-    const SceneObject& space = *inWidget.Parent();
-    auto entry = std::ranges::find(seen, &space, &Seen::space);
-    if (entry == seen.end()) {
-        entry = seen.insert(seen.end(), {&space, {}});
-        for (const auto& [object, actor, isNumber] : WordsShown(false))
-            if (isNumber && object && object->IsShown())
-                if (const std::optional<Rect> box = ShownBox(*object, space)) entry->numbers.emplace_back(actor, *box);
-    }
-    std::vector<Rect> boxes;
-    for (const auto& [actor, box] : entry->numbers)
-        if ((actor == inActor) == isHisOwn) boxes.push_back(box);
-    return boxes;
+    if (!inWidget.Parent()) return {};
+    std::vector<Rect> numbers;
+    for (const WordAt& word : WordsAt(*inWidget.Parent()))
+        if (word.isNumber && (word.actor == inActor) == isHisOwn) numbers.push_back(word.box);
+    return numbers;
 }
 
 std::optional<Rect> WordBox(const SceneObject& inWidget) {

@@ -243,7 +243,9 @@ std::vector<std::string> WordsInTheFightFaults() {
     struct Word {
         std::string name;
         Rect box;
-        int64_t actor;  // a state word's own: none other's
+        int64_t actor;        // a state word's own: none other's
+        bool rises = false;   // a number that rises over him
+        bool isSaid = false;  // what he says
     };
     std::vector<Word> words;
     int64_t stateWords = Over::Unknown;
@@ -271,7 +273,8 @@ std::vector<std::string> WordsInTheFightFaults() {
                 faults.push_back(name + " lies over the hero");
             if (face && !isBosss && MeshClearance(*Camera::Main(), *face, box) <= 0)
                 faults.push_back(name + " lies over the boss's face");
-            words.push_back({name, box, actor});
+            words.push_back(
+                {name, box, actor, over && over->rises, label->Object().GetInParents<BubbleSlot>() != nullptr});
         }
     // None lies over the battle screen's bars, the small map or the buttons, but while the big map is open.
     std::vector<std::pair<std::string, Rect>> panels;
@@ -327,12 +330,31 @@ std::vector<std::string> WordsInTheFightFaults() {
     const auto isLeftOut = [&](int64_t inActor) {
         return boss && inActor != hero.actorIdx && inActor != boss->actorIdx && inActor >= 0;
     };
+    // Nor do an actor's own rising numbers lie over what he says.
     for (size_t a = 0; a < words.size(); ++a)
         for (size_t b = a + 1; b < words.size(); ++b)
-            if (words[a].actor != words[b].actor && !(isLeftOut(words[a].actor) && isLeftOut(words[b].actor)) &&
-                Crosses(words[a].box, words[b].box))
+            if (words[a].actor != words[b].actor
+                    ? !(isLeftOut(words[a].actor) && isLeftOut(words[b].actor)) && Crosses(words[a].box, words[b].box)
+                    : ((words[a].rises && words[b].isSaid) || (words[a].isSaid && words[b].rises)) &&
+                          Crosses(words[a].box, words[b].box))
                 faults.push_back(words[a].name + " crosses " + words[b].name);
     return faults;
+}
+
+std::optional<float> ShoutsRoom() {
+    const AHeroActor& hero = StageHero();
+    const BubbleSlot* shout = nullptr;
+    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+        if (bubble->idx == hero.actorIdx && bubble->Object().IsShown()) shout = bubble;
+    if (!shout) return std::nullopt;
+    std::optional<Rect> around;
+    for (Label* label : shout->Object().GetAllInChildren<Label>()) {
+        if (!label->Object().IsShown() || Text::Trim(label->PlainText()).empty() || label->shownLetters == 0) continue;
+        const Rect box = TextOnCanvas(*label);
+        around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+    }
+    if (!around) return std::nullopt;
+    return MeshClearance(*Camera::Main(), hero.bodyTransform ? *hero.bodyTransform : hero.Object(), *around);
 }
 
 float SpeakersClearance(const Rect& inBox) {

@@ -231,6 +231,13 @@ bool IsAboutRoom(const std::string& inFault) {
            (bar != std::string::npos && inFault.rfind("HpHudSlot") != bar);
 }
 
+/// Besides those: what anyone says crossing another word or his own numbers, or a foe's bar and name crossing
+/// another's number.
+bool IsAboutReading(const std::string& inFault) {
+    const auto has = [&](const char* inPart) { return inFault.find(inPart) != std::string::npos; };
+    return IsAboutRoom(inFault) || (has(" crosses ") && (has("Bubble/") || (has("HpHudSlot") && has("DamageHud"))));
+}
+
 // The merchant's stock is rolled anew in every stage: whatever it offers, its name keeps its size on the shelf, a long
 // one taking two lines.
 TEST_F(ScreenLayout, EveryNameTheMerchantCanOfferFitsItsShelfInBothLanguages) {
@@ -542,9 +549,11 @@ TEST_F(ScreenLayout, FightsInBothLanguages) {
     }
 }
 
+constexpr float ShoutsRoomByHim = 45;  // at most, in screen points, in half of the frames or more
+
 // The hero fights the crypt's boss and the desert's, in both languages: his shout and numbers, the boss's numbers
 // at their place on the screen, the state words and the bars of the foes the boss calls leave the boss's face and the
-// hero's seen, and read apart from each other, frame by frame.
+// hero's seen, and read apart from each other, frame by frame; and his shout stays by him.
 TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
     for (const auto locale : Locales)
         for (const int stage : {10000, 10001}) {
@@ -553,6 +562,7 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
             const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
             Play(fmt::format("until scene {}; fight until shown BossHp", scene));
             int bossNumbers = 0, shouts = 0;
+            std::vector<float> rooms;  // between his shout and his figure, frame by frame
             WatchWords(
                 locale, scene.c_str(), [&] { Play("fight for 30"); },
                 [&] {
@@ -561,16 +571,22 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
                         bossNumbers += boss && number->Object().IsShown() && number->idx == boss->actorIdx;
                     for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
                         shouts += boss && bubble->Object().IsShown() && bubble->idx == StageHero().actorIdx;
+                    if (const std::optional<float> room = ShoutsRoom()) rooms.push_back(*room);
                 });
             EXPECT_GT(bossNumbers, 100) << scene << ": the boss's numbers are shown";
             EXPECT_GT(shouts, 30) << scene << ": the hero's shouts are shown";
+            // Kept off the boss's face, his shout still stands by him, as over his head where no boss stands (some
+            // 40 points off his figure): beside the face only where that is near, else under his feet.
+            ASSERT_FALSE(rooms.empty());
+            std::ranges::nth_element(rooms, rooms.begin() + rooms.size() / 2);
+            EXPECT_LT(rooms[rooms.size() / 2], ShoutsRoomByHim) << scene << ": his shout stands far from him";
             LeaveStage();
         }
 }
 
 // The hero fights the crypt's first rooms, where the foes come in packs, in both languages: the foes' bars and names
-// make room for each other, and no word nor what anyone says lies over the battle screen's bars and buttons, frame
-// by frame.
+// make room for each other and for the other foes' numbers, what anyone says reads clear of every other word and of
+// his own numbers, and no word nor what anyone says lies over the battle screen's bars and buttons, frame by frame.
 TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
     for (const auto locale : Locales) {
         EnterTheCrypt(locale);
@@ -582,7 +598,7 @@ TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
                 for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
                 crowded += bars >= 2;
             },
-            IsAboutRoom);
+            IsAboutReading);
         EXPECT_GT(crowded, 100) << "two foes' bars are shown together";
         LeaveStage();
     }

@@ -18,6 +18,8 @@ namespace {
 constexpr float KeptClearGap = 8;   // between a slot moved aside and the figure, in interface units
 constexpr float FlatHeight = 0.1f;  // of a mark on the floor, which covers nothing
 constexpr float PopAllowance = 8;   // round a face kept clear of: a slot swells past its size as it pops up
+constexpr float FarFromHim = 40;    // aside of a face, beyond which the hero's words are no longer read as his
+constexpr float KeptWayGain = 40;   // the farther way a slot goes to stay over, or under, what it went over last
 
 }  // namespace
 
@@ -45,50 +47,105 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             return std::max(std::min(inX, right - halfWidth), eventSender->leftEdge + halfWidth);
         };
         float x = within(place.x);
+        const float ceiling = std::min(maxHeight, eventSender->topEdge - topReach);
         std::vector<Rect> kept;
         if (const std::optional<Rect> figure = KeptClear()) kept.push_back(*figure);
         const AActorBase* hero = eventSender->keptClear;
-        if (!kept.empty() && hero && hero->actorIdx != idx && eventSender->wordsOverOthers)
+        const bool isHis = hero && hero->actorIdx == idx;
+        if (!kept.empty() && hero && !isHis && eventSender->wordsOverOthers)
             for (const Rect& word : eventSender->wordsOverOthers(Object(), idx))  // as they rise and move on
                 kept.push_back({word.min - Vec2{PopAllowance}, word.max + Vec2{PopAllowance}});
-        if (!kept.empty()) {
-            const auto coversOne = [&](float inX, const Rect& inKept) {
-                return inX - halfWidth < inKept.max.x && inX + halfWidth > inKept.min.x &&
-                       y + bottomReach < inKept.max.y && y + topReach > inKept.min.y;
+        const auto coversAt = [&](float inX, float inY, const Rect& inKept) {
+            return inX - halfWidth < inKept.max.x && inX + halfWidth > inKept.min.x &&
+                   inY + bottomReach < inKept.max.y && inY + topReach > inKept.min.y;
+        };
+        const auto coversAny = [&](float inX, float inY) {
+            return std::ranges::any_of(kept, [&](const Rect& inKept) { return coversAt(inX, inY, inKept); });
+        };
+        // Its height once off the screen's panels, which it keeps off wherever it goes.
+        const auto settled = [&](float inX, float inY) {
+            return eventSender->wayOffPanels
+                       ? inY + eventSender->wayOffPanels(*Object().Parent(), {Vec2{inX - halfWidth, inY + bottomReach},
+                                                                              Vec2{inX + halfWidth, inY + topReach}})
+                       : inY;
+        };
+        const float natural = y;
+        y = settled(x, natural);
+        if (kept.empty() || !coversAny(x, y)) {
+            aside = 0, rise = 0;
+        } else {
+            // The side it went to last while they stand in its way, else the nearer: it never flits from side to
+            // side as they move.
+            std::optional<Vec2> side;
+            const auto better = [&](float inX) {
+                if (!side) return true;
+                const bool isKept = aside != 0 && (inX < x) == (aside < 0);
+                const bool wasKept = aside != 0 && (side->x < x) == (aside < 0);
+                if (isKept != wasKept) return isKept;
+                return std::abs(inX - x) < std::abs(side->x - x);
             };
-            const auto covers = [&](float inX) {
-                return std::ranges::any_of(kept, [&](const Rect& inKept) { return coversOne(inX, inKept); });
+            const auto trySide = [&](float inX, const Rect* inOnly) {
+                const float atY = settled(inX, natural);
+                if (!(inOnly ? coversAt(inX, atY, *inOnly) : coversAny(inX, atY)) && better(inX)) side = Vec2{inX, atY};
             };
-            if (!covers(x)) {
-                aside = 0;
+            for (const Rect& box : kept) {
+                trySide(within(std::floor(box.min.x - KeptClearGap - halfWidth)), nullptr);
+                trySide(within(std::ceil(box.max.x + KeptClearGap + halfWidth)), nullptr);
+            }
+            std::optional<Vec2> moved;  // over or under what stands in its way
+            if (isHis) {
+                // What he says stays by him: where the face he fights leaves room only far aside, under his feet.
+                const std::optional<Rect> his = FigureOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent());
+                const float farAside =
+                    !his   ? 0
+                    : side ? std::max(his->min.x - (side->x + halfWidth), side->x - halfWidth - his->max.x)
+                           : std::numeric_limits<float>::max();
+                if (his && (rise != 0 || farAside > FarFromHim)) {
+                    Vec2 under{within(std::clamp(x, his->min.x, his->max.x)),
+                               std::floor(his->min.y - KeptClearGap - topReach)};
+                    if (coversAny(under.x, under.y))  // and under the face
+                        under.y = std::floor(kept[0].min.y - KeptClearGap - topReach);
+                    if (!coversAny(under.x, under.y) && settled(under.x, under.y) == under.y &&
+                        his->min.y - (under.y + topReach) < farAside)
+                        moved = under;
+                }
+            } else if (!side) {
+                // No side clear of all at its height: over or under the words in its way too, by the least way, and
+                // to the same side of them as before while it can.
+                std::vector<float> xs{x}, ys;
+                for (const Rect& box : kept) {
+                    xs.push_back(within(std::floor(box.min.x - KeptClearGap - halfWidth)));
+                    xs.push_back(within(std::ceil(box.max.x + KeptClearGap + halfWidth)));
+                    ys.push_back(std::ceil(box.max.y + KeptClearGap - bottomReach));
+                    ys.push_back(std::floor(box.min.y - KeptClearGap - topReach));
+                }
+                float least = std::numeric_limits<float>::max();
+                for (const float atY : ys) {
+                    if (atY > ceiling) continue;
+                    const bool isKeptWay = rise != 0 && (atY > natural) == (rise > 0);
+                    for (const float atX : xs) {
+                        const float way = std::abs(atX - x) + std::abs(atY - natural) - (isKeptWay ? KeptWayGain : 0);
+                        if (way >= least) continue;
+                        const float shown = settled(atX, atY);
+                        if (!coversAny(atX, shown)) least = way, moved = Vec2{atX, shown};
+                    }
+                }
+            }
+            if (moved) {
+                rise = moved->y - natural;
+                x = moved->x, y = moved->y;
             } else {
-                // The side it went to last while they stand in its way, else the nearer: it never flits from side to
-                // side as they move. Where no side is clear of all, a side clear of the figure.
-                std::optional<float> best;
-                const auto better = [&](float inX) {
-                    if (!best) return true;
-                    const bool isKept = aside != 0 && (inX < x) == (aside < 0);
-                    const bool wasKept = aside != 0 && (*best < x) == (aside < 0);
-                    if (isKept != wasKept) return isKept;
-                    return std::abs(inX - x) < std::abs(*best - x);
-                };
-                for (const Rect& box : kept)
-                    for (const float side : {within(std::floor(box.min.x - KeptClearGap - halfWidth)),
-                                             within(std::ceil(box.max.x + KeptClearGap + halfWidth))})
-                        if (!covers(side) && better(side)) best = side;
-                if (!best)
-                    for (const float side : {within(std::floor(kept[0].min.x - KeptClearGap - halfWidth)),
-                                             within(std::ceil(kept[0].max.x + KeptClearGap + halfWidth))})
-                        if (!coversOne(side, kept[0]) && better(side)) best = side;
-                if (best) {
-                    aside = *best < x ? -1 : 1;
-                    x = *best;
+                rise = 0;
+                if (!side) {  // a side clear of the figure at least
+                    trySide(within(std::floor(kept[0].min.x - KeptClearGap - halfWidth)), &kept[0]);
+                    trySide(within(std::ceil(kept[0].max.x + KeptClearGap + halfWidth)), &kept[0]);
+                }
+                if (side) {
+                    aside = side->x < x ? -1 : 1;
+                    x = side->x, y = side->y;
                 }
             }
         }
-        if (eventSender->wayOffPanels)
-            y += eventSender->wayOffPanels(*Object().Parent(),
-                                           {Vec2{x - halfWidth, y + bottomReach}, Vec2{x + halfWidth, y + topReach}});
         Object().SetLocalPosition({x, y, 0});
         co_await NextFrame();
     }

@@ -58,7 +58,8 @@ private:
     float maxHeight = std::numeric_limits<float>::max();  // in interface units
     Ref<SceneObject> target;
     Ref<Camera> worldCamera;
-    int aside = 0;  // -1 or 1: the side of the kept-clear figure it has moved to; 0: where it hangs
+    int aside = 0;   // -1 or 1: the side of the kept-clear figure it has moved to; 0: where it hangs
+    float rise = 0;  // up (down where less than 0) from its height, where it has moved over or under the words
 
     COMPONENT(BubbleSlot, Component, uiCamera, eventSender, maxHeight)
 };

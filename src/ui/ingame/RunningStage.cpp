@@ -135,6 +135,7 @@ void KeepOffPanels(SceneObject& ioWidget) {
 /// make room for; the face of the boss he fights, which all but the boss's own words leave seen.
 struct KeptClear {
     std::optional<Rect> hero;
+    std::optional<Rect> shout;  // alone, which his own numbers rising over his head make room for
     std::optional<Rect> bossFace;
     int64_t boss = NoActor;
 };
@@ -174,7 +175,11 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
                              glm::max(kept.hero->max, inBox->max + Vec2{Allowance})};
     };
     for (const Ref<const BubbleSlot>& shout : shouts)
-        if (shout && shout->Object().IsShown()) addToHero(shout->Reach(inSpace));
+        if (shout && shout->Object().IsShown())
+            if (const std::optional<Rect> reach = shout->Reach(inSpace)) {
+                addToHero(reach);
+                kept.shout = Rect{reach->min - Vec2{Allowance}, reach->max + Vec2{Allowance}};
+            }
     for (const Ref<SceneObject>& word : hisWords)
         if (word && word->IsShown()) addToHero(ShownBox(*word, inSpace));
     if (boss && !boss->IsDie()) {
@@ -192,6 +197,7 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
 struct Word {
     Ref<SceneObject> object;
     int64_t actor;
+    bool isNumber = false;  // a damage number
 };
 const std::vector<Word>& WordsShown(bool isFresh) {
     static int64_t frame = -1;
@@ -199,18 +205,27 @@ const std::vector<Word>& WordsShown(bool isFresh) {
     if (!isFresh && frame == Time::FrameCount()) return words;
     frame = Time::FrameCount();
     words.clear();
-    const auto add = [&](SceneObject& inWord, int64_t inActor) {
-        if (inWord.IsShown()) words.push_back({&inWord, inActor});
+    const auto add = [&](SceneObject& inWord, int64_t inActor, bool isNumber = false) {
+        if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber});
     };
-    for (UIDamageHud* number : World::FindAll<UIDamageHud>()) add(number->Object(), number->idx);
-    for (UIInGameStateHud* word : World::FindAll<UIInGameStateHud>()) add(word->Object(), NoActor);
-    for (UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) add(bar->Object(), bar->actorIdx);
-    for (BubbleSlot* bubble : World::FindAll<BubbleSlot>()) add(bubble->Object(), bubble->idx);
-    for (UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
-        add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor);
-    if (const AActorBase* boss = StageTools::StageBoss())
-        for (UIInGameBossMeterHud* meter : World::FindAll<UIInGameBossMeterHud>())
-            if (meter->root) add(*meter->root, boss->actorIdx);
+    // They hang under the battle screen and the theater's screen alone: looked for there, not all over the world.
+    if (!UIInGameManager::IsInit()) return words;
+    const SceneObject& screen = UIInGameManager::Instance().Object();
+    const AActorBase* boss = StageTools::StageBoss();
+    for (Component* part : screen.GetAllInChildren<Component>())
+        if (auto* number = dynamic_cast<UIDamageHud*>(part))
+            add(number->Object(), number->idx, true);
+        else if (auto* word = dynamic_cast<UIInGameStateHud*>(part))
+            add(word->Object(), NoActor);
+        else if (auto* bar = dynamic_cast<UIActorHpHud*>(part))
+            add(bar->Object(), bar->actorIdx);
+        else if (auto* notice = dynamic_cast<UIInGameBuffIntanceSlot*>(part))
+            add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor);
+        else if (auto* meter = dynamic_cast<UIInGameBossMeterHud*>(part); meter && boss && meter->root)
+            add(*meter->root, boss->actorIdx);
+    if (TheaterManager::IsInit())
+        for (BubbleSlot* bubble : TheaterManager::Instance().Object().GetAllInChildren<BubbleSlot>())
+            add(bubble->Object(), bubble->idx);
     return words;
 }
 
@@ -218,7 +233,7 @@ const std::vector<Word>& WordsShown(bool isFresh) {
 std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false) {
     const SceneObject& space = *inWidget.Parent();
     std::vector<Rect> others;
-    for (const auto& [object, actor] : WordsShown(isFresh)) {
+    for (const auto& [object, actor, isNumber] : WordsShown(isFresh)) {
         if (!object || object.Get() == &inWidget || !object->IsShown() || (actor == inActor && inActor != NoActor))
             continue;
         if (const std::optional<Rect> box = ShownBox(*object, space)) others.push_back(*box);
@@ -287,8 +302,8 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * *best);
 }
 
-/// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, the boss's face but
-/// for the boss's own.
+/// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, which keep clear of
+/// the shout alone; the boss's face but for the boss's own.
 std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor) {
     const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
     if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
@@ -296,7 +311,8 @@ std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor) {
         return {};
     const KeptClear& kept = KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera);
     std::vector<Rect> boxes;
-    if (kept.hero && inActor != StageHero().actorIdx) boxes.push_back(*kept.hero);
+    if (const bool isHis = inActor == StageHero().actorIdx; isHis ? kept.shout.has_value() : kept.hero.has_value())
+        boxes.push_back(isHis ? *kept.shout : *kept.hero);
     if (kept.bossFace && inActor != kept.boss) boxes.push_back(*kept.bossFace);
     return boxes;
 }
@@ -375,29 +391,50 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
 }
 
-std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) {
-    if (!inWidget.Parent()) return {};
-    // Where each was at the first ask of the frame, for each space.
+namespace {
+
+/// Where each word shown over the actors was at the first ask of the frame, in a space's units.
+struct WordAt {
+    const SceneObject* object;
+    int64_t actor;
+    bool isNumber;
+    Rect box;
+};
+const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
     struct Seen {
         const SceneObject* space;
-        std::vector<std::tuple<const SceneObject*, int64_t, Rect>> words;
+        std::vector<WordAt> words;
     };
     static int64_t frame = -1;
     static std::vector<Seen> seen;
     if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
-    const SceneObject& space = *inWidget.Parent();
-    auto entry = std::ranges::find(seen, &space, &Seen::space);
+    auto entry = std::ranges::find(seen, &inSpace, &Seen::space);
     if (entry == seen.end()) {
-        entry = seen.insert(seen.end(), {&space, {}});
-        for (const auto& [object, actor] : WordsShown(false))
+        entry = seen.insert(seen.end(), {&inSpace, {}});
+        for (const auto& [object, actor, isNumber] : WordsShown(false))
             if (object && object->IsShown())
-                if (const std::optional<Rect> box = ShownBox(*object, space))
-                    entry->words.emplace_back(object.Get(), actor, *box);
+                if (const std::optional<Rect> box = ShownBox(*object, inSpace))
+                    entry->words.push_back({object.Get(), actor, isNumber, *box});
     }
+    return entry->words;
+}
+
+}  // namespace
+
+std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent()) return {};
     std::vector<Rect> others;
-    for (const auto& [object, actor, box] : entry->words)
-        if (object != &inWidget && (actor != inActor || inActor == NoActor)) others.push_back(box);
+    for (const WordAt& word : WordsAt(*inWidget.Parent()))
+        if (word.object != &inWidget && (word.actor != inActor || inActor == NoActor)) others.push_back(word.box);
     return others;
+}
+
+std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn) {
+    if (!inWidget.Parent()) return {};
+    std::vector<Rect> numbers;
+    for (const WordAt& word : WordsAt(*inWidget.Parent()))
+        if (word.isNumber && (word.actor == inActor) == isHisOwn) numbers.push_back(word.box);
+    return numbers;
 }
 
 std::optional<Rect> WordBox(const SceneObject& inWidget) {

@@ -43,6 +43,9 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside);
 float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
 /// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// Where the damage numbers over the actors but one are shown, in a widget's space, as they stood at the first ask of
+/// the frame; or those over that one alone (`isHisOwn`).
+std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn = false);
 /// Where what a widget shows lies, in its parent's units: the letters of its labels and its sprites; none while it
 /// shows nothing.
 std::optional<Rect> WordBox(const SceneObject& inWidget);

@@ -52,12 +52,17 @@ Routine UIActorHpHud::Cor_TraceTarget(Ref<SceneObject> inTraceTransform) {
     traced = inTraceTransform;
     farness = -1;
     for (aside = 0; inTraceTransform;) {
-        PlaceOver(Object(), inTraceTransform->Position());
-        KeepAside(Object(), aside, actorIdx);
-        hpHudPool->MakeRoom(*this);
+        hpHudPool->LayOut(*this);
         co_await NextFrame();
     }
     hpHudPool->DeactiveHpHud(*this);
+}
+
+bool UIActorHpHud::Follow() {
+    if (!traced) return false;
+    PlaceOver(Object(), traced->Position());
+    KeepAside(Object(), aside, actorIdx);
+    return true;
 }
 
 float UIActorHpHud::Farness(const Vec3& inEye) {

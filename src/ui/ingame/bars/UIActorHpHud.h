@@ -24,6 +24,8 @@ public:
     float Farness(const Vec3& inEye);
     /// Drawn in front of the bars of a lower order, behind those of a higher.
     void SetOrder(int inOrder);
+    /// Stands over its foe, aside of the hero's face and shout and the boss's face; false once the foe is gone.
+    bool Follow();
     /// Rises over the bars and names of the nearer foes (in its parent's units) that it would cross, and then stands
     /// aside of the hero again.
     void RiseOver(const std::vector<Rect>& inNearer);

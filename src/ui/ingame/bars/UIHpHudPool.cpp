@@ -37,22 +37,35 @@ UIActorHpHud& UIHpHudPool::GetHpHud(const AUnitActor& inActor) {
     return bar;
 }
 
-void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
+void UIHpHudPool::LayOut(UIActorHpHud& ioBar) {
     const Camera* eye = Camera::Main();
-    if (!eye) return;
-    if (orderedAt != Time::FrameCount()) {
-        orderedAt = Time::FrameCount();
-        std::vector<std::pair<float, UIActorHpHud*>> bars;
-        for (const Ref<UIActorHpHud>& bar : hpHuds.Active())
-            if (bar && bar->Object().IsShown()) bars.emplace_back(bar->Farness(eye->Object().Position()), bar.Get());
-        std::ranges::stable_sort(bars, {}, &std::pair<float, UIActorHpHud*>::first);
-        nearestFirst.clear();
-        std::erase_if(boxes, [](const auto& inEntry) { return !inEntry.first || !inEntry.first->Object().IsShown(); });
-        for (const auto& [farness, bar] : bars) {
-            bar->SetOrder(-static_cast<int>(nearestFirst.size()));
-            nearestFirst.emplace_back(bar);
-        }
+    if (!eye) {
+        ioBar.Follow();
+        return;
     }
+    if (orderedAt == Time::FrameCount()) {
+        if (std::ranges::find(nearestFirst, &ioBar, &Ref<UIActorHpHud>::Get) == nearestFirst.end() && ioBar.Follow())
+            MakeRoom(ioBar);
+        return;
+    }
+    orderedAt = Time::FrameCount();
+    std::vector<std::pair<float, UIActorHpHud*>> bars;
+    for (const Ref<UIActorHpHud>& bar : hpHuds.Active())
+        if (bar && bar->Object().IsShown()) bars.emplace_back(bar->Farness(eye->Object().Position()), bar.Get());
+    std::ranges::stable_sort(bars, {}, &std::pair<float, UIActorHpHud*>::first);
+    nearestFirst.clear();
+    std::erase_if(boxes, [](const auto& inEntry) { return !inEntry.first || !inEntry.first->Object().IsShown(); });
+    for (const auto& [farness, bar] : bars) {
+        bar->SetOrder(-static_cast<int>(nearestFirst.size()));
+        nearestFirst.emplace_back(bar);
+    }
+    for (const auto& [farness, bar] : bars)
+        if (bar->Follow()) MakeRoom(*bar);
+    if (std::ranges::find(nearestFirst, &ioBar, &Ref<UIActorHpHud>::Get) == nearestFirst.end() && ioBar.Follow())
+        MakeRoom(ioBar);
+}
+
+void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
     // Where each stands once placed this frame, else as it was left.
     const auto boxOf = [&](UIActorHpHud& inBar, bool isFresh) -> std::optional<Rect> {
         const auto known = std::ranges::find(boxes, &inBar, [](const auto& inEntry) { return inEntry.first.Get(); });
@@ -62,12 +75,20 @@ void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
         if (box) boxes.emplace_back(&inBar, *box);
         return box;
     };
-    std::vector<Rect> nearer;
+    // And over the other foes' numbers, which stay where they were put as the foe walks on under them.
+    std::vector<Rect> nearer = NumbersOver(ioBar.Object(), ioBar.actorIdx);
     for (const Ref<UIActorHpHud>& bar : nearestFirst) {
         if (bar.Get() == &ioBar) break;
         if (const std::optional<Rect> box = bar && bar->Object().IsShown() ? boxOf(*bar, false) : std::nullopt)
             nearer.push_back(*box);
     }
+    const Vec3 put = ioBar.Object().LocalPosition();
     if (!nearer.empty()) ioBar.RiseOver(nearer);
+    // Risen, over its own foe's numbers too, which hang just over where it stands.
+    if (const std::vector<Rect> his = NumbersOver(ioBar.Object(), ioBar.actorIdx, true);
+        !his.empty() && ioBar.Object().LocalPosition() != put) {
+        nearer.insert(nearer.end(), his.begin(), his.end());
+        ioBar.RiseOver(nearer);
+    }
     boxOf(ioBar, true);
 }

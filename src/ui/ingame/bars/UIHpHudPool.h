@@ -19,11 +19,16 @@ public:
     void DeactiveHpHud(UIActorHpHud& ioBar);
     UIActorHpHud* FindHpHud(const AActorBase& inActor) const;
 
-    /// Where two foes stand close, the farther's bar and name rise over the nearer's, which is drawn in front: a bar
-    /// just placed over its foe makes room for the nearer foes' bars as they stand, in an order found once a frame.
-    void MakeRoom(UIActorHpHud& ioBar);
+    /// Places a bar over its foe. Where two foes stand close, the farther's bar and name rise over the nearer's, which
+    /// is drawn in front, and over the numbers over the other foes: once a frame, at the first bar's ask, every bar is
+    /// placed in turn from the nearest, each making room for those placed before it; a bar shown since is placed at its
+    /// own ask.
+    void LayOut(UIActorHpHud& ioBar);
 
 private:
+    /// A bar just placed over its foe makes room for the nearer foes' bars as they stand, and the others' numbers.
+    void MakeRoom(UIActorHpHud& ioBar);
+
     UIActorHpHud& GetHpHud(const AUnitActor& inActor);
 
     Ref<SceneObject> object_HpHudRoot, object_HpHudSlot;

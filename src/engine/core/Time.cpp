@@ -14,6 +14,7 @@ float timeScale = 1;
 float frameDelta = Time::FrameSeconds;
 double scaledNow = 0;
 int64_t frameCount = 0;
+int64_t frameSerial = 0;
 std::optional<int64_t> virtualTicksAtFrameZero;
 
 int64_t FrameTicks() {
@@ -38,6 +39,10 @@ int64_t Time::FrameCount() {
     return frameCount;
 }
 
+int64_t Time::FrameSerial() {
+    return frameSerial;
+}
+
 float Time::Scale() {
     return timeScale;
 }
@@ -48,6 +53,7 @@ void Time::SetScale(float inScale) {
 
 void Time::BeginFrame() {
     ++frameCount;
+    ++frameSerial;
     frameDelta = FrameSeconds * timeScale;
     scaledNow += frameDelta;
 }
@@ -57,6 +63,7 @@ void Time::Restart() {
     frameDelta = FrameSeconds;
     scaledNow = 0;
     frameCount = 0;
+    ++frameSerial;
 }
 
 int64_t Clock::NowTicks() {

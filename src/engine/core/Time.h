@@ -13,6 +13,9 @@ float Delta();
 double Now();
 double RealNow();
 int64_t FrameCount();
+/// Differs from one frame to the next over the whole process, restarts of the clocks included: the key of what is
+/// worked out once a frame and kept for it.
+int64_t FrameSerial();
 
 float Scale();
 /// Counts from the next frame on.

@@ -75,7 +75,7 @@ const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
     };
     static int64_t frame = -1;
     static std::vector<Seen> seen;
-    if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
+    if (frame != Time::FrameSerial()) frame = Time::FrameSerial(), seen.clear();
     for (const Seen& entry : seen)
         if (entry.space == &inSpace) return entry.panels;
     static Ref<const UIInGameManager> found;
@@ -147,7 +147,7 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
     };
     static int64_t frame = -1;
     static std::vector<Seen> seen;
-    if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
+    if (frame != Time::FrameSerial()) frame = Time::FrameSerial(), seen.clear();
     const AActorBase* hero = &StageHero();
     for (const Seen& entry : seen)
         if (entry.space == &inSpace && entry.hero == hero) return entry.kept;
@@ -202,8 +202,8 @@ struct Word {
 const std::vector<Word>& WordsShown(bool isFresh) {
     static int64_t frame = -1;
     static std::vector<Word> words;
-    if (!isFresh && frame == Time::FrameCount()) return words;
-    frame = Time::FrameCount();
+    if (!isFresh && frame == Time::FrameSerial()) return words;
+    frame = Time::FrameSerial();
     words.clear();
     const auto add = [&](SceneObject& inWord, int64_t inActor, bool isNumber = false) {
         if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber});
@@ -407,7 +407,7 @@ const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
     };
     static int64_t frame = -1;
     static std::vector<Seen> seen;
-    if (frame != Time::FrameCount()) frame = Time::FrameCount(), seen.clear();
+    if (frame != Time::FrameSerial()) frame = Time::FrameSerial(), seen.clear();
     auto entry = std::ranges::find(seen, &inSpace, &Seen::space);
     if (entry == seen.end()) {
         entry = seen.insert(seen.end(), {&inSpace, {}});

@@ -43,12 +43,12 @@ void UIHpHudPool::LayOut(UIActorHpHud& ioBar) {
         ioBar.Follow();
         return;
     }
-    if (orderedAt == Time::FrameCount()) {
+    if (orderedAt == Time::FrameSerial()) {
         if (std::ranges::find(nearestFirst, &ioBar, &Ref<UIActorHpHud>::Get) == nearestFirst.end() && ioBar.Follow())
             MakeRoom(ioBar);
         return;
     }
-    orderedAt = Time::FrameCount();
+    orderedAt = Time::FrameSerial();
     std::vector<std::pair<float, UIActorHpHud*>> bars;
     for (const Ref<UIActorHpHud>& bar : hpHuds.Active())
         if (bar && bar->Object().IsShown()) bars.emplace_back(bar->Farness(eye->Object().Position()), bar.Get());

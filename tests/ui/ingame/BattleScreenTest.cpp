@@ -359,9 +359,9 @@ TEST_F(BattleScreen, BuffNoticesShownAtOnceOverOneActorStandInRowsOfTheirOwn) {
     EXPECT_GT(highest - lowest, 25);
 }
 
-// A boss refuses every blow of a quick string of hits: each refusal strikes his one "IMMUNE" anew rather than stacking
-// another over it, while a different word stands beside it, and the word lasts its clip from the last blow.
-TEST_F(BattleScreen, AWordSaidAgainOverOneActorStrikesTheOneShownAnew) {
+// A boss refuses every blow of a quick string of hits: while his "IMMUNE" shows, a refusal is that word and stacks no
+// other over it; a different word stands beside it, and a refusal after the word has gone shows it again.
+TEST_F(BattleScreen, AWordSaidAgainOverOneActorWhileItShowsIsThatWord) {
     Enter();
     const auto shownWords = [] {
         std::vector<std::string> shown;
@@ -378,7 +378,7 @@ TEST_F(BattleScreen, AWordSaidAgainOverOneActorStrikesTheOneShownAnew) {
     Hub().ShowActorState(hero, GameDefine::StateHudType::Miss);
     Play("wait 0.1");
     EXPECT_EQ(shownWords(), (std::vector<std::string>{"IMMUNE", "MISS"}));
-    // The last refusal came 0.9 s after the first, and a word's clip lasts 0.8 s.
+    // A word's clip lasts 0.8 s: the refusal at 0.9 s, after the first word had gone, showed a new one.
     Play("wait 0.45");
     EXPECT_EQ(shownWords(), (std::vector<std::string>{"IMMUNE", "MISS"}));
     Play("wait 0.15");

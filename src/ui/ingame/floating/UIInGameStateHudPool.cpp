@@ -11,9 +11,6 @@ REGISTER_COMPONENT(UIInGameStateHudPool)
 void UIInGameStateHud::SetStateHud(UIInGameStateHudPool& inPool, const AActorBase& inActor, const std::string& inWord) {
     actorIdx = inActor.actorIdx;
     stateLabel->SetText(inWord);
-    hudAnimation->Stop();
-    hudAnimation->Play();
-    hudAnimation->Sample();
     RestartRoutine(&UIInGameStateHud::Cor_CheckAnimTime, &inPool);
 }
 
@@ -27,10 +24,10 @@ Routine UIInGameStateHud::Cor_CheckAnimTime(Ref<UIInGameStateHudPool> inPool) {
 }
 
 void UIInGameStateHudPool::ShowStateHud(const AActorBase& inActor, const std::string& inWord) {
-    // The same word again over the same actor while it still shows is struck anew where it stands: a run of refused
-    // blows reads as one word, not as a column of copies.
+    // The same word again over the same actor while it still shows is that word: a run of refused blows reads as one
+    // word, not as a column of copies.
     for (const Ref<UIInGameStateHud>& shown : words.Active())
-        if (shown && shown->Shows(inActor, inWord)) return shown->SetStateHud(*this, inActor, inWord);
+        if (shown && shown->Shows(inActor, inWord)) return;
     UIInGameStateHud& word = words.Take(*stateHudPrefab, *hudRoot);
     word.SetStateHud(*this, inActor, inWord);
     PlaceOver(word.Object(), inActor.centerTransform->Position());

@@ -13,7 +13,6 @@ class Label;
 /// A word such as "MISS" that stays where it appeared for the length of its clip.
 class UIInGameStateHud final : public Component {
 public:
-    /// Shows the word over the actor from the start of its clip.
     void SetStateHud(UIInGameStateHudPool& inPool, const AActorBase& inActor, const std::string& inWord);
     bool Shows(const AActorBase& inActor, const std::string& inWord) const;
     /// Keeps it at a place, or aside of the hero while he stands in its way (first to the side given), till it goes.

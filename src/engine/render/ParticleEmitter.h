@@ -73,6 +73,9 @@ private:
     float thickness = 0.25f;      // of a ring or arc, as a share of the radius
     float arc = 150;              // degrees; negative for a slash that leads with its left end
     float length = 4;             // of a spark or pillar, in sizes
+    /// Other than zero: a particle this many units or fewer past the camera's near clip shrinks away as it comes
+    /// nearer, so that one drifting by the lens is not drawn as a block over the view.
+    float nearFade = 0;
 
     std::vector<Particle> particles;
     RandomStream random;
@@ -82,5 +85,5 @@ private:
 
     COMPONENT(ParticleEmitter, Component, duration, loop, delay, burst, rate, emitTime, region, radius, angle, box,
               worldSpace, life, speed, velocity, gravity, drag, swirl, spin, look, additive, size, sizes, colors, tints,
-              thickness, arc, length)
+              thickness, arc, length, nearFade)
 };

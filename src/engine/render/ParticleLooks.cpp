@@ -1,5 +1,7 @@
 // How each look of ParticleEmitter is made of triangles. None uses a texture: soft edges are vertex colours.
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleEmitter.h"
@@ -84,12 +86,17 @@ void ParticleEmitter::Draw(const Camera& inCamera, DrawList& ioList) const {
     const Quat rotation = Object().Rotation();
     ParticlePainter paint{ioList, inCamera.Object().Rotation(), additive};
 
+    const Vec3 eye = inCamera.Object().Position();
     for (const Particle& particle : particles) {
         const float lived = particle.age / particle.life;
-        const float half = particle.size * AlongLife(sizes, lived, 1.0f) * scale / 2;
+        float half = particle.size * AlongLife(sizes, lived, 1.0f) * scale / 2;
         const float turn = particle.spin * particle.age;
         const auto plane = [&] { return rotation * AngleAxis(turn, Axis::Up); };
         paint.center = toWorld * Vec4(particle.position, 1);
+        if (nearFade > 0) {
+            half *= std::clamp((glm::length(paint.center - eye) - inCamera.nearClip) / nearFade, 0.0f, 1.0f);
+            if (half <= 0) continue;
+        }
         paint.color = AlongLife(colors, lived, Color{}) * particle.tint;
 
         switch (look) {

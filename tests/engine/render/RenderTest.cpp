@@ -250,6 +250,33 @@ children:
     EXPECT_LT(faded, bright / 2) << "a flame from within a faded block fades with it";
 }
 
+// Motes drift through a whole arena, and the view flies through them: one that passes by the lens must not be drawn as
+// a block over the picture, while the motes farther off show as they always did.
+TEST(Renderer, AMoteThatFadesNearTheCameraShrinksAwayByTheLensAndShowsFarOff) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    constexpr Vec2i Size{320, 180};
+    const auto yellowAt = [&](float inDistance, float inNearFade) {
+        SceneObject& root = MakeFromYaml(fmt::format(R"(
+children:
+  - {{name: Eye, position: [0, 0, 0], with: {{Camera: {{nearClip: 0.3}}}}}}
+  - {{name: Mote, position: [0, 0, {}], with: {{ParticleEmitter: {{loop: true, duration: 10, burst: 1, life: 10, size: 0.3, colors: ["ffff00ff"], nearFade: {}}}}}}})",
+                                                     inDistance, inNearFade));
+        for (int frame = 0; frame < 3; ++frame) Engine::Step();
+        const std::vector<Color32> pixels = Renderer(false).Capture(Size, 0);
+        root.Destroy();
+        Engine::Step();
+        return std::ranges::count_if(
+            pixels, [](const Color32& inPixel) { return inPixel.r > 150 && inPixel.g > 150 && inPixel.b < 100; });
+    };
+    const long byTheLensPlain = yellowAt(1, 0), byTheLens = yellowAt(1, 6), halfWay = yellowAt(3.3f, 6);
+    const long farOffPlain = yellowAt(20, 0), farOff = yellowAt(20, 6);
+    EXPECT_GT(byTheLensPlain, 3000) << "without the fade a mote by the lens is a block over the view";
+    EXPECT_LT(byTheLens * 20, byTheLensPlain) << "by the lens it has shrunk away";
+    EXPECT_GT(halfWay, byTheLens) << "it shrinks as it comes nearer";
+    EXPECT_GT(farOffPlain, 0);
+    EXPECT_EQ(farOff, farOffPlain) << "far off it is drawn as without the fade";
+}
+
 TEST(Renderer, ACameraLitAsTheSceneShowsItsLayersInTheScenesSunAndAmbientLight) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     // The same white box twice: one in the scene under its sun and sky, the other far below on a layer of its own, as a

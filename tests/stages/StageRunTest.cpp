@@ -1000,6 +1000,91 @@ TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightA
     fightAndLook(6, "walk to LootSpawn1; fight for 15", Yard6Posts);
 }
 
+// Each way out of the tutorial carries the hero off the moment he walks into its glowing mouth, however he meets it:
+// square, or against either pillar of its arch, or, where it stands in a gate, walking along the wall towards it with
+// the key that holds him to the wall; and wherever he can stand on its glow, he is carried off there.
+TEST_F(StageRun, EveryTutorialWayOutTakesTheHeroWhoWalksIntoItsMouthOrStandsOnItsGlow) {
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    auto& tutorial = dynamic_cast<GameSceneTutoManager&>(stage);
+    Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
+    AHeroActor& hero = *stage.heroActor;
+    tutorial.tutoStep = 7;  // past the lessons: a way out then only moves him, and no talk holds him
+    const auto yardOf = [](const Vec3& inAt) { return static_cast<int>(std::lround(inAt.x / 100)) + 1; };
+    // The keys of the eight ways nearest to a way on the ground: the camera looks north.
+    const auto keysToward = [](const Vec3& inWay) {
+        constexpr const char* Keys[] = {"W", "W D", "D", "S D", "S", "S A", "A", "W A"};
+        const float turns = std::atan2(inWay.x, inWay.z) / (std::numbers::pi_v<float> / 4);
+        return std::string(Keys[(static_cast<int>(std::lround(turns)) + 8) % 8]);
+    };
+    // Where a start lies, across the portal's mouth (its right) and out of it (its forward), and the way he walks.
+    struct Start {
+        const char* name;
+        float across, out;
+        float wayAcross, wayOut;
+    };
+    constexpr Start Square{"square", 0, 7, 0, -1};
+    constexpr Start AtThePillars[] = {{"at a pillar", 4.5f, 7, 0, -1},
+                                      {"at a pillar's foot", 5.5f, 7, 0, -1},
+                                      {"at a pillar", -4.5f, 7, 0, -1},
+                                      {"at a pillar's foot", -5.5f, 7, 0, -1}};
+    // In a gate the back wall runs across its mouth.
+    constexpr Start AlongTheGatesWall[] = {{"along the wall", 9, 7, -1, -1}, {"along the wall", -9, 7, 1, -1}};
+    for (int yard = 1; yard <= 6; ++yard) {
+        const auto found = std::ranges::find(World::Roots(), fmt::format("Portal{}", yard), &SceneObject::name);
+        ASSERT_TRUE(found != World::Roots().end()) << "yard " << yard << ": no way out";
+        SceneObject& portal = **found;
+        portal.Show();  // the shut ones too
+        // The foes stand aside, at the front left, out of his way.
+        float aside = 0;
+        for (AMonsterActor* foe : World::FindAll<AMonsterActor>()) {
+            foe->AiController()->SetEnabled(false);
+            if (yardOf(foe->Position()) == yard) foe->MoveEnforcePos({(yard - 1) * 100 - 15 + 3 * aside++, 0, -10});
+        }
+        const float size = portal.WorldScale().x;
+        const Vec3 at = portal.Position(), out = Flat(portal.Forward()) * size, across = portal.Right() * size;
+        std::vector<Start> starts{Square};
+        starts.insert(starts.end(), std::begin(AtThePillars), std::end(AtThePillars));
+        if (yard == 2 || yard == 5 || yard == 6)
+            starts.insert(starts.end(), std::begin(AlongTheGatesWall), std::end(AlongTheGatesWall));
+        for (const Start& start : starts) {
+            const std::string where = fmt::format("yard {}, {} ({:+.1f} across)", yard, start.name, start.across);
+            const Vec3 from = at + across * start.across + out * (start.out / size);  // the same way off
+            const auto floor = NavSurface::Nearest(from, 1);
+            ASSERT_TRUE(floor && Distance(Flat(*floor), Flat(from)) < 0.3f) << where << ": he cannot stand there";
+            hero.MoveEnforcePos(from);
+            Play("wait 0.3");
+            const std::string keys = keysToward(across * start.wayAcross + out * start.wayOut);
+            std::string down, up;
+            for (const std::string_view key : Text::Split(keys, ' '))
+                down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+            Play(down);
+            float held = 0;
+            for (; held < 2 && yardOf(hero.Position()) == yard; held += 0.1f) Play("wait 0.1");
+            Play(fmt::format("{}wait 0.2", up));
+            EXPECT_NE(yardOf(hero.Position()), yard)
+                << fmt::format("{}: with {} held for {:.0f} s he stands at ({:.1f}, {:.1f})", where, keys, held,
+                               hero.Position().x, hero.Position().z);
+        }
+        // The glow is the arch's floor, 9 across with its corners cut.
+        const auto isOnTheGlow = [](float inA, float inB) {
+            const float a = std::abs(inA), b = std::abs(inB);
+            return (a <= 4.5f && b <= 3) || (a <= 3 && b <= 4.5f) || (a <= 4 && b <= 4);
+        };
+        for (float a = -4.5f; a <= 4.5f; a += 0.5f)
+            for (float b = -4.5f; b <= 4.5f; b += 0.5f) {
+                if (!isOnTheGlow(a, b)) continue;
+                const Vec3 spot = at + across * a + out * b;
+                const auto floor = NavSurface::Nearest(spot, 1);
+                if (!floor || Distance(Flat(*floor), Flat(spot)) > 0.1f) continue;  // under a wall
+                hero.MoveEnforcePos(spot);
+                Play("wait 0.1");
+                EXPECT_NE(yardOf(hero.Position()), yard)
+                    << fmt::format("yard {}: he stands on the glow at ({:.1f}, {:.1f})", yard, spot.x, spot.z);
+            }
+        portal.Hide();
+    }
+}
+
 // Wherever the hero walks along a yard's walls and into its corners, the near kerb and its posts included, the view
 // keeps him: nothing of the yard that stands over his middle, his feet or his sides stays solid, most of him is seen,
 // and he stands whole in the picture, clear of the stick and the buttons.

@@ -1,5 +1,8 @@
 #include "ui/ingame/RunningStage.h"
 
+#include <deque>
+#include <utility>
+
 #include "actors/AActorBase.h"
 #include "actors/AHeroActor.h"
 #include "actors/AUnitActor.h"
@@ -35,6 +38,18 @@ constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its
 // within the frame after a word has been placed by it.
 constexpr float Allowance = 8;
 
+/// What a space's words are measured against, worked out by `inWork` the first time a frame asks for that space and
+/// kept for the rest of the frame. A reference to it holds while the frame asks for other spaces.
+template <class T, class Work>
+const T& OnceAFrameFor(const SceneObject& inSpace, Work&& inWork) {
+    static int64_t frame = -1;
+    static std::deque<std::pair<const SceneObject*, T>> seen;
+    if (frame != Time::FrameSerial()) frame = Time::FrameSerial(), seen.clear();
+    for (const auto& [space, value] : seen)
+        if (space == &inSpace) return value;
+    return seen.emplace_back(&inSpace, inWork()).second;
+}
+
 /// The box of what a widget shows, in another object's units: the letters of its labels and its sprites.
 std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inSpace) {
     std::optional<Rect> around;
@@ -55,10 +70,10 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
     return around;
 }
 
-/// The battle screen's panels that the words over the actors keep off, in a space's units, worked out once a frame for
-/// each space that asks: the hero's bars, purse and buffs, the boss's bar, the small map and the buttons of the top
-/// corners, which the words would read under or over; and the stick and the buttons below. Each with whether it holds
-/// the top of the screen, off which a word moves down, else up. None while the big map is open, which covers them all.
+/// The battle screen's panels that the words over the actors keep off, in a space's units: the hero's bars, purse and
+/// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over;
+/// and the stick and the buttons below. Each with whether it holds the top of the screen, off which a word moves down,
+/// else up. None while the big map is open, which covers them all.
 struct Panel {
     Rect box;
     bool isTop;
@@ -68,16 +83,7 @@ constexpr const char* PanelNames[] = {"PassiveButton", "HudRoot/HpBar", "Stemina
                                       "MapRoot/Plate", "MapTitle",      "BossHp",       "RelicListButton",
                                       "Joystick/Base", "AttackButton",  "SkillButton1", "SkillButton2",
                                       "SkillButton3",  "DodgeButton",   "PotionButton"};
-const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
-    struct Seen {
-        const SceneObject* space;
-        std::vector<Panel> panels;
-    };
-    static int64_t frame = -1;
-    static std::vector<Seen> seen;
-    if (frame != Time::FrameSerial()) frame = Time::FrameSerial(), seen.clear();
-    for (const Seen& entry : seen)
-        if (entry.space == &inSpace) return entry.panels;
+std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
     static Ref<const UIInGameManager> found;
     static std::vector<Ref<SceneObject>> objects;
     const UIInGameManager& hub = UIInGameManager::Instance();
@@ -102,7 +108,12 @@ const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
             }))
             panels.clear();
     }
-    return seen.emplace_back(&inSpace, std::move(panels)).panels;
+    return panels;
+}
+
+/// The same, worked out once a frame for each space that asks.
+const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
+    return OnceAFrameFor<std::vector<Panel>>(inSpace, [&] { return PanelsNow(inSpace); });
 }
 
 /// The vertical way that takes a box off the panels it crosses, down off those at the top and up off those below,
@@ -401,22 +412,14 @@ struct WordAt {
     Rect box;
 };
 const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
-    struct Seen {
-        const SceneObject* space;
+    return OnceAFrameFor<std::vector<WordAt>>(inSpace, [&] {
         std::vector<WordAt> words;
-    };
-    static int64_t frame = -1;
-    static std::vector<Seen> seen;
-    if (frame != Time::FrameSerial()) frame = Time::FrameSerial(), seen.clear();
-    auto entry = std::ranges::find(seen, &inSpace, &Seen::space);
-    if (entry == seen.end()) {
-        entry = seen.insert(seen.end(), {&inSpace, {}});
         for (const auto& [object, actor, isNumber] : WordsShown(false))
             if (object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, inSpace))
-                    entry->words.push_back({object.Get(), actor, isNumber, *box});
-    }
-    return entry->words;
+                    words.push_back({object.Get(), actor, isNumber, *box});
+        return words;
+    });
 }
 
 }  // namespace

@@ -899,6 +899,68 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
     Engine::Reset();
 }
 
+// The straw target of the over skill's yard is what the hero listens to the goddess about and then strikes, so wherever
+// he stands as she says her last line, where he came in or where a key kept held through her talk has walked him, to a
+// wall or into a corner, and where he walks up to it to strike it, it stands whole in the picture, clear of the stick
+// and the buttons, and not before him.
+TEST_F(StageRun, TheOverSkillYardsTargetStandsInSightWhereverAKeptKeyOrAWalkUpToItLeavesTheHero) {
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    constexpr int LastLine = 954115;  // of her talk there
+    // The keys held: the one that he walked through the gate with, the one that points the way he faces, towards the
+    // camera, and between them; one who walks off to the left wall turns his back on the target. Or, the talk over,
+    // he walks up to it.
+    struct Way {
+        std::string_view held;
+        bool isWalkedUp = false;
+    };
+    constexpr Way Ways[] = {{""}, {"W"}, {"D"}, {"W D"}, {"S"}, {"S D"}, {"S A"}, {"", true}};
+    for (const auto& [held, isWalkedUp] : Ways) {
+        Engine::Reset();
+        PlayDriver run{Application::DataFolder(), 1};
+        const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+        StartTheTutorial(run);
+        play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
+        play("walk to AttackSpawn1; fight for 20; walk into Portal2");
+        const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+        const AHeroActor& hero = *tutorial.heroActor;
+        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+        std::string down, up;
+        for (const std::string_view key : Text::Split(held, ' '))
+            if (!key.empty()) down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+        ASSERT_EQ(tutorial.tutoStep, 3) << held;
+        const std::string lastLine =
+            LocalPlayer::LocaleManager().TranslateText(LocalPlayer::LocaleManager().GetLocaleString(LastLine));
+        play(fmt::format("{}{}", down, Conversation));
+        for (int look = 0; look < 300 && !IsSaying(lastLine); ++look) play("wait 0.1");
+        play(fmt::format("wait 1; {}wait 0.5", up));
+        if (isWalkedUp) play("walk to OverSkillSpawn1; wait 0.5");
+        const std::string where = fmt::format("{}, at ({:.1f}, {:.1f})",
+                                              isWalkedUp     ? std::string("walked up to it")
+                                              : held.empty() ? std::string("no key held")
+                                                             : fmt::format("{} held", held),
+                                              hero.Position().x, hero.Position().z);
+        const Rect body = MeshesOnScreen(camera, hero.Object());
+        int targets = 0;
+        for (const AMonsterActor* dummy : World::FindAll<AMonsterActor>()) {
+            if (dummy->IsDie() || std::abs(dummy->Position().x - 200) > 20) continue;
+            ++targets;
+            const Rect seen = MeshesOnScreen(camera, dummy->Object());
+            EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
+                << where << ": the target is cut";
+            EXPECT_EQ(DrawnControlOver(seen), std::nullopt) << where << ": the target stands under a control";
+            const Vec2 overlap = glm::max(seen.Intersection(body).Size(), Vec2{0});
+            EXPECT_FALSE(dummy->Position().z < hero.Position().z &&
+                         overlap.x * overlap.y > 0.05f * body.Size().x * body.Size().y)
+                << where << ": the target stands before him, over "
+                << fmt::format("{:.0f}%", 100 * overlap.x * overlap.y / (body.Size().x * body.Size().y));
+        }
+        EXPECT_EQ(targets, 1) << where;
+    }
+    Engine::Reset();
+}
+
 // A fight yard's way out stands open from the moment the hero comes in, in the yards after the chain is made, so it
 // lies away from what a player does before the fight: a step or two from where he comes in, in any direction, or a
 // walk round the yard along its walls, never takes him through it. And where a fight ends, wherever in the yard the

@@ -1758,6 +1758,62 @@ TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
     }
 }
 
+// In each corner of the arena, with the boss inward or off along either wall, and at either end of the shut gate with
+// the boss ahead or off to the other side, the boss drawn faint before the hero changes none of his pixels by more than
+// an eighth of a colour's range: nothing faint is drawn over him. A white boss over him on bright ice left him a pale
+// shape inside it.
+TEST_F(StageRun, TheFaintBossNeverVeilsTheHeroInTheArenasCornersOrAtTheGate) {
+    // Of his pixels; drawn over him, the faint boss veiled a quarter of him in the frost cave's corners.
+    constexpr double MostVeiled = 0.06;
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        struct Place {
+            Vec3 spot, toBoss;
+        };
+        std::vector<Place> places;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 out = AngleAxis(45.0f + 90.0f * corner, Axis::Up) * Axis::Forward;
+            const std::optional<Vec3> into = NavSurface::Nearest(out * 30.0f * std::numbers::sqrt2_v<float>);
+            ASSERT_TRUE(into) << scene;
+            // In the corner and a few steps out of it along either wall; the boss inward or along either wall.
+            const Vec3 walls[] = {{-std::copysign(1.0f, out.x), 0, 0}, {0, 0, -std::copysign(1.0f, out.z)}};
+            for (const Vec3& step : {Vec3{0}, walls[0] * 3.0f, walls[1] * 3.0f}) {
+                const std::optional<Vec3> spot = NavSurface::Nearest(*into + step);
+                ASSERT_TRUE(spot) << scene;
+                for (const Vec3& toBoss : {-out * 5.0f, walls[0] * 5.0f, walls[1] * 5.0f})
+                    places.push_back({*spot, toBoss});
+            }
+        }
+        // Walked back against the shut gate to either end, the boss toward the middle, nearer or off to the other side.
+        const SceneObject& gate = *World::FindObject("Gate");
+        for (const float end : {-1.0f, 1.0f}) {
+            const std::optional<Vec3> byTheGate = NavSurface::Nearest(Flat(gate.Position()) + Vec3{end * 10, 0, 6});
+            ASSERT_TRUE(byTheGate) << scene;
+            for (const Vec3& boss : {Vec3{0}, Vec3{0, 0, -20}, Vec3{-end * 12, 0, -22}, Vec3{-end * 20, 0, -10}})
+                places.push_back({*byTheGate, boss - *byTheGate});
+        }
+        for (const auto& [spot, toBoss] : places) {
+            boss.Object().SetPosition(spot + toBoss);
+            hero.Object().SetPosition(spot);
+            hero.Object().SetRotation(LookRotation(toBoss));
+            Play("wait 3");
+            const std::string where =
+                fmt::format("{}: with the hero at ({:.1f}, {:.1f}) and the boss at ({:.1f}, {:.1f})", scene,
+                            hero.Position().x, hero.Position().z, boss.Position().x, boss.Position().z);
+            // Measured without shadows: the boss's on the hero is no veil, nor the hero's own on the boss behind him.
+            std::vector<MeshRenderer*> shading;
+            MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+                if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+            });
+            const double veiled = HeroShareVeiledBy(boss.Object());
+            for (MeshRenderer* piece : shading) piece->castShadows = true;
+            EXPECT_LT(veiled, MostVeiled) << where << ", the faint boss veils " << veiled << " of him";
+        }
+    }
+}
+
 // The fight's view circles the boss, so that where the hero fights near the boss's seat it stands out beyond the north
 // wall, among the great pieces behind it: the crypt's skull, the desert's sphinx, the mouth of the yeti's cave, the
 // forge's towers in the lava. Nothing there that stays solid, beside the lines to him along which the view fades what

@@ -50,6 +50,9 @@ public:
     float keptAbove = 0;
     float keptBelow = 0;
     float keptAside = 0;
+    /// Of its layers, those that nothing drawn faint lies over: where a thing on them is drawn, a faded wall or foe
+    /// before it leaves its pixels as they are, so that a pale foe over the hero on bright ground never washes him out.
+    LayerMask keptClear{};
     /// Set: what this camera shows stands in the scene's own light, its brightest directional light on any layer and
     /// its ambient light, as if the main camera showed it there; without the scene's fog and shadows.
     bool isLitAsTheScene = false;
@@ -61,5 +64,6 @@ private:
     Vec2 HalfExtentAt(float inDistance) const;
 
     COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
-              background, textureSize, seeThrough, seeThroughWhole, keptAbove, keptBelow, keptAside, isLitAsTheScene)
+              background, textureSize, seeThrough, seeThroughWhole, keptAbove, keptBelow, keptAside, keptClear,
+              isLitAsTheScene)
 };

@@ -93,8 +93,8 @@ Renderer::Renderer(bool inHandsOverAsItGoes) : handsOverAsItGoes(inHandsOverAsIt
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     // A faded mesh is drawn only where no faded mesh was drawn before it, and marks what it draws: the hero shows
-    // through a row of them as through one.
-    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    // through a row of them as through one. What a camera keeps clear marks its pixels the same way, and whatever
+    // solid is drawn over them clears the mark again.
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
@@ -372,7 +372,10 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
     glEnable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     FaceOutward(renderer.Object().WorldMatrix());
-    Switch(GL_STENCIL_TEST, inMesh.isFaded);
+    const bool marksClear = !isBlended && inCamera.keptClear.bits != 0;
+    if (inMesh.isFaded) glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    if (marksClear) glStencilFunc(GL_ALWAYS, inCamera.keptClear.Has(renderer.Object().layer) ? 1 : 0, 0xff);
+    Switch(GL_STENCIL_TEST, inMesh.isFaded || marksClear);
     GpuMesh::Draw(*renderer.mesh);
     glDisable(GL_STENCIL_TEST);
 }

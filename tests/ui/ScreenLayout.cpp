@@ -39,9 +39,9 @@ const Rect Screen{-ScreenSize / 2.0f, ScreenSize / 2.0f};
 /// and the buttons in the top right corner; the stick, and the buttons under the right thumb.
 /// The hero's bar is told from the foes' by its parent.
 constexpr std::string_view Panels[] = {
-    "PassiveButton", "HudRoot/HpBar", "SteminaBar",   "GoldLabelPlate", "KeyLabelPlate",   "HeroBuffs",
-    "BuffRoot",      "PauseButton",   "MapRoot",      "BossHp",         "RelicListButton", "Joystick",
-    "AttackButton",  "SkillButton1",  "SkillButton2", "SkillButton3",   "DodgeButton",     "PotionButton"};
+    "PassiveButton", "HudRoot/HpBar", "SteminaBar",  "GoldLabelPlate",  "KeyLabelPlate", "HeroBuffs",    "BuffRoot",
+    "PauseButton",   "MapRoot",       "BossHp",      "RelicListButton", "Joystick",      "AttackButton", "SkillButton1",
+    "SkillButton2",  "SkillButton3",  "DodgeButton", "PotionButton",    "PlayBanner",    "LobbyBanner"};
 
 /// What hangs over an actor: his bar and name, which follow him, and the numbers and words put over him, which stay
 /// where they were put and rise; what he says follows him.
@@ -306,7 +306,13 @@ std::vector<std::string> WordsInTheFightFaults() {
                 faults.push_back(word.name + " lies over " + panel);
                 break;
             }
-    // Two foes' bars and names make room for each other.
+    // Two foes' bars and names make room for each other; and a foe's stands on his side of the hero, never sent
+    // across him away from its foe.
+    const std::vector<AActorBase*> actors = World::FindAll<AActorBase>();
+    const Rect him = [&] {
+        const Rect drawn = MeshesOnScreen(*Camera::Main(), figure);
+        return Rect{drawn.min - ScreenSize / 2.0f, drawn.max - ScreenSize / 2.0f};
+    }();
     std::vector<std::pair<std::string, Rect>> bars;
     for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) {
         if (!bar->Object().IsShown()) continue;
@@ -321,6 +327,15 @@ std::vector<std::string> WordsInTheFightFaults() {
             around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
         }
         if (!around) continue;
+        const auto foe = std::ranges::find(actors, bar->actorIdx, &AActorBase::actorIdx);
+        if (bar->actorIdx != hero.actorIdx && foe != actors.end() && (*foe)->hudTransform && !him.IsEmpty()) {
+            const float at = Camera::Main()->WorldToScreen((*foe)->hudTransform->Position()).x - ScreenSize.x / 2;
+            if ((at < him.min.x && around->min.x > him.max.x) || (at > him.max.x && around->max.x < him.min.x))
+                faults.push_back(fmt::format(
+                    "{} stands across the hero from its foe (at {:.0f}; he at {:.0f} to {:.0f}, "
+                    "the bar at {:.0f} to {:.0f})",
+                    NameOf(bar->Object(), nullptr), at, him.min.x, him.max.x, around->min.x, around->max.x));
+        }
         for (const auto& [other, box] : bars)
             if (Crosses(*around, box)) faults.push_back(NameOf(bar->Object(), nullptr) + " crosses " + other);
         bars.emplace_back(NameOf(bar->Object(), nullptr), *around);

@@ -224,10 +224,12 @@ protected:
 
 const GameDefine::Locale Locales[] = {GameDefine::Locale::KR, GameDefine::Locale::EN};
 
-/// A word or speech bubble over the battle screen's panels, or two foes' bars and names crossing.
+/// A word or speech bubble over the battle screen's panels, two foes' bars and names crossing, or a foe's bar across
+/// the hero from its foe.
 bool IsAboutRoom(const std::string& inFault) {
     const size_t bar = inFault.find("HpHudSlot");
     return inFault.find(" lies over UIInGameManager") != std::string::npos ||
+           inFault.find(" stands across the hero") != std::string::npos ||
            (bar != std::string::npos && inFault.rfind("HpHudSlot") != bar);
 }
 
@@ -555,11 +557,15 @@ TEST_F(ScreenLayout, FightsInBothLanguages) {
     }
 }
 
-constexpr float ShoutsRoomByHim = 45;  // at most, in screen points, in half of the frames or more
+constexpr float ShoutsRoomByHim = 45;    // at most, in screen points, in half of the frames or more
+constexpr float ShoutsFarRoom = 80;      // beyond which his shout is not read as his
+constexpr float ShoutsFarShare = 0.04f;  // of the frames in which he shouts, at most
+constexpr int BannerEvery = 300;         // frames between the notices raised across the top of the screen
 
 // The hero fights the crypt's boss and the desert's, in both languages: his shout and numbers, the boss's numbers
 // at their place on the screen, the state words and the bars of the foes the boss calls leave the boss's face and the
-// hero's seen, and read apart from each other, frame by frame; and his shout stays by him.
+// hero's seen, and read apart from each other, frame by frame; and his shout stays by him. He drinks now and then
+// with no potion left, or with his health whole, and the notice across the top of the screen reads clear of them.
 TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
     for (const auto locale : Locales)
         for (const int stage : {10000, 10001}) {
@@ -567,11 +573,20 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
             EnterStage(stage);
             const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
             Play(fmt::format("until scene {}; fight until shown BossHp", scene));
-            int bossNumbers = 0, shouts = 0;
+            int bossNumbers = 0, shouts = 0, frame = 0, banners = 0;
             std::vector<float> rooms;  // between his shout and his figure, frame by frame
             WatchWords(
                 locale, scene.c_str(), [&] { Play("fight for 30"); },
                 [&] {
+                    if (++frame % BannerEvery == 0) {
+                        if (frame / BannerEvery % 2) {
+                            LocalPlayer::Run().potionCount = 0;
+                            World::FindObject("PotionButton")->Get<Button>()->onClick();
+                        } else {
+                            UIDialog::Instance().ShowSlideMessage("이미 체력이 최대치입니다");
+                        }
+                    }
+                    banners += IsShown("PlayBanner") || IsShown("LobbyBanner");
                     const AActorBase* boss = StageTools::StageBoss();
                     for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
                         bossNumbers += boss && number->Object().IsShown() && number->idx == boss->actorIdx;
@@ -581,9 +596,16 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
                 });
             EXPECT_GT(bossNumbers, 100) << scene << ": the boss's numbers are shown";
             EXPECT_GT(shouts, 30) << scene << ": the hero's shouts are shown";
+            EXPECT_GT(banners, 500) << scene << ": the notices are shown";
             // Kept off the boss's face, his shout still stands by him, as over his head where no boss stands (some
-            // 40 points off his figure): beside the face only where that is near, else under his feet.
+            // 40 points off his figure): beside the face and as low as his head only where that is near, else under
+            // his feet; seldom far.
             ASSERT_FALSE(rooms.empty());
+            const auto far = std::ranges::count_if(rooms, [](float inRoom) { return inRoom > ShoutsFarRoom; });
+            std::cout << scene << ": his shout stands over " << ShoutsFarRoom << " points off him in " << far << " of "
+                      << rooms.size() << " frames\n";
+            EXPECT_LE(static_cast<float>(far), ShoutsFarShare * static_cast<float>(rooms.size()))
+                << scene << ": his shout stands far from him too often";
             std::ranges::nth_element(rooms, rooms.begin() + rooms.size() / 2);
             EXPECT_LT(rooms[rooms.size() / 2], ShoutsRoomByHim) << scene << ": his shout stands far from him";
             LeaveStage();

@@ -92,6 +92,13 @@ void UIDialog::ShowWindowSlideMessage(const std::string& message) {
     RestartRoutine(&UIDialog::Cor_ShowWindowSlideMessage);
 }
 
+std::vector<const SceneObject*> UIDialog::StageBannersShown() const {
+    std::vector<const SceneObject*> shown;
+    for (const Ref<SceneObject>& banner : {ingameSlideRoot, _slideMessageRoot})
+        if (banner && banner->IsShown()) shown.push_back(banner.Get());
+    return shown;
+}
+
 Routine UIDialog::Cor_ShowWindowSlideMessage() {
     co_await RealSeconds(PlayFromStart(*windowSlideAnimation));
     windowSlideRoot->Hide();

@@ -36,6 +36,9 @@ public:
     /// Over an open window, on real time: a plate fitted to the words at the foot of the screen, clear of the
     /// window's title and of what it lists.
     void ShowWindowSlideMessage(const std::string& message);
+    /// The banners that a stage shows across the top of the screen, over the fight: the in-game one and the other,
+    /// shaped short of the small map there. Each while it shows.
+    std::vector<const SceneObject*> StageBannersShown() const;
 
     // Boxes. A callback runs after its box has closed.
     void ShowConfirmMessage(const std::string& desc, Callback confirmEvent = {});

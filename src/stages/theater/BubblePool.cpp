@@ -20,6 +20,7 @@ constexpr float FlatHeight = 0.1f;  // of a mark on the floor, which covers noth
 constexpr float PopAllowance = 8;   // round a face kept clear of: a slot swells past its size as it pops up
 constexpr float FarFromHim = 40;    // aside of a face, beyond which the hero's words are no longer read as his
 constexpr float KeptWayGain = 40;   // the farther way a slot goes to stay over, or under, what it went over last
+constexpr float LowerStep = 4;      // by which the hero's words aside of a face are tried lower, toward him
 
 }  // namespace
 
@@ -94,11 +95,24 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             }
             std::optional<Vec2> moved;  // over or under what stands in its way
             if (isHis) {
-                // What he says stays by him: where the face he fights leaves room only far aside, under his feet.
+                // What he says stays by him: aside of the face he fights, as low as beside his head where the face
+                // leaves room there; where it leaves room only far aside, under his feet.
                 const std::optional<Rect> his = FigureOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent());
+                if (his && side) {
+                    const float besideHead = std::floor(his->max.y - (topReach + bottomReach) / 2);
+                    for (float atY = std::min(besideHead, side->y); atY < side->y; atY += LowerStep)
+                        if (!coversAny(side->x, atY) && settled(side->x, atY) == atY) {
+                            side->y = atY;
+                            break;
+                        }
+                }
+                const auto gap = [&](float inFrom, float inTo, float inLow, float inHigh) {
+                    return std::max({inLow - inTo, inFrom - inHigh, 0.0f});
+                };
                 const float farAside =
                     !his   ? 0
-                    : side ? std::max(his->min.x - (side->x + halfWidth), side->x - halfWidth - his->max.x)
+                    : side ? std::hypot(gap(side->x - halfWidth, side->x + halfWidth, his->min.x, his->max.x),
+                                        gap(side->y + bottomReach, side->y + topReach, his->min.y, his->max.y))
                            : std::numeric_limits<float>::max();
                 if (his && (rise != 0 || farAside > FarFromHim)) {
                     Vec2 under{within(std::clamp(x, his->min.x, his->max.x)),

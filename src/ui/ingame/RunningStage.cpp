@@ -8,6 +8,7 @@
 #include "actors/AUnitActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
+#include "data/dialog/UIDialog.h"
 #include "data/services/LocaleManager.h"
 #include "data/tables/TStage.h"
 #include "engine/core/Time.h"
@@ -72,11 +73,15 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
 
 /// The battle screen's panels that the words over the actors keep off, in a space's units: the hero's bars, purse and
 /// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over;
-/// and the stick and the buttons below. Each with whether it holds the top of the screen, off which a word moves down,
-/// else up. None while the big map is open, which covers them all.
+/// and the stick and the buttons below; and a banner across the top of the screen while it shows, drawn over them all.
+/// Each with whether it holds the top of the screen, off which a word moves down, else up. None while the big map is
+/// open, which covers them all.
 struct Panel {
     Rect box;
     bool isTop;
+    /// For a banner, which stands clear of the screen's top: the top of the screen, up to which a word that stands
+    /// mostly over it goes over it rather than under.
+    std::optional<float> ceiling;
 };
 constexpr const char* PanelNames[] = {"PassiveButton", "HudRoot/HpBar", "SteminaBar",   "GoldLabelPlate",
                                       "KeyLabelPlate", "HeroBuffs",     "BuffRoot",     "PauseButton",
@@ -101,6 +106,19 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
             if (object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, inSpace))
                     panels.push_back({*box, box->Center().y > middle.y});
+        // The banners stand on a canvas of their own, laid over the screen as the battle screen's is.
+        if (UIDialog::IsInit())
+            for (const SceneObject* banner : UIDialog::Instance().StageBannersShown()) {
+                const SceneObject* canvas = banner->Parent();
+                const std::optional<Rect> box = canvas ? ShownBox(*banner, *canvas) : std::nullopt;
+                if (!box) continue;
+                const auto toSpace = [&](Vec2 inPoint) {
+                    return Vec2{inSpace.ToLocalPoint(uiCamera->Object().ToWorldPoint({inPoint, 0}))};
+                };
+                const Vec2 low = toSpace(box->min), high = toSpace(box->max);
+                const Rect onSpace{glm::min(low, high), glm::max(low, high)};
+                panels.push_back({onSpace, onSpace.Center().y > middle.y, toSpace(ScreenSize / 2.0f).y});
+            }
         // The big map takes the middle of the screen.
         if (std::ranges::any_of(panels, [&](const Panel& inPanel) {
                 return inPanel.box.min.x < middle.x && inPanel.box.max.x > middle.x && inPanel.box.min.y < middle.y &&
@@ -125,20 +143,42 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels) {
         const auto crossed = std::ranges::find_if(
             inPanels, [&](const Panel& inPanel) { return !inPanel.box.Intersection(moved).IsEmpty(); });
         if (crossed == inPanels.end()) break;
-        way += crossed->isTop ? std::floor(crossed->box.min.y - PanelGap - moved.max.y)
-                              : std::ceil(crossed->box.max.y + PanelGap - moved.min.y);
+        // Down off a banner by its height at least, so that the words it would cover keep their order, one above
+        // another.
+        const float band = crossed->ceiling ? crossed->box.Size().y + PanelGap : 0;
+        const float down = std::min(std::floor(crossed->box.min.y - PanelGap - moved.max.y), -band);
+        const float up = std::ceil(crossed->box.max.y + PanelGap - moved.min.y);
+        // Over a banner where it stands mostly over it already and there is room there, on the screen and off the
+        // other panels.
+        const auto isRoomOver = [&] {
+            const Rect over{moved.min + Vec2{0, up}, moved.max + Vec2{0, up}};
+            return crossed->ceiling && moved.Center().y > crossed->box.Center().y && over.max.y <= *crossed->ceiling &&
+                   std::ranges::none_of(
+                       inPanels, [&](const Panel& inPanel) { return !inPanel.box.Intersection(over).IsEmpty(); });
+        };
+        way += !crossed->isTop || isRoomOver() ? up : down;
     }
     return way;
 }
 
-/// Moves a widget up or down off the battle screen's panels, where what it shows would lie over them.
-void KeepOffPanels(SceneObject& ioWidget) {
-    if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return;
-    const std::vector<Panel>& panels = PanelsOf(*ioWidget.Parent());
-    if (panels.empty()) return;
-    if (const std::optional<Rect> shown = ShownBox(ioWidget, *ioWidget.Parent()))
-        if (const float way = OffPanels(*shown, panels); way != 0)
-            ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * way);
+/// Moves a widget up or down off the battle screen's panels, where what it shows would lie over them; or off the
+/// banners alone (`isBannersOnly`), for a word whose place keeps it off the rest. Whether it was moved off a banner.
+bool KeepOffPanels(SceneObject& ioWidget, bool isBannersOnly = false) {
+    if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return false;
+    const std::vector<Panel>& all = PanelsOf(*ioWidget.Parent());
+    std::vector<Panel> banners;
+    if (isBannersOnly)
+        std::ranges::copy_if(all, std::back_inserter(banners),
+                             [](const Panel& inPanel) { return inPanel.ceiling.has_value(); });
+    const std::vector<Panel>& panels = isBannersOnly ? banners : all;
+    if (panels.empty()) return false;
+    const std::optional<Rect> shown = ShownBox(ioWidget, *ioWidget.Parent());
+    if (!shown) return false;
+    const float way = OffPanels(*shown, panels);
+    if (way == 0) return false;
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * way);
+    return std::ranges::any_of(
+        panels, [&](const Panel& inPanel) { return inPanel.ceiling && !inPanel.box.Intersection(*shown).IsEmpty(); });
 }
 
 /// What the words over the actors keep clear of, in a space's units, worked out once a frame for each space that
@@ -146,7 +186,8 @@ void KeepOffPanels(SceneObject& ioWidget) {
 /// make room for; the face of the boss he fights, which all but the boss's own words leave seen.
 struct KeptClear {
     std::optional<Rect> hero;
-    std::optional<Rect> shout;  // alone, which his own numbers rising over his head make room for
+    std::optional<Rect> figure;  // his alone, which no word is sent across from where it was put
+    std::optional<Rect> shout;   // alone, which his own numbers rising over his head make room for
     std::optional<Rect> bossFace;
     int64_t boss = NoActor;
 };
@@ -179,7 +220,7 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
                 if (exp && exp->Object().IsShown()) hisWords.emplace_back(&exp->Object());
     }
     KeptClear kept;
-    kept.hero = FigureOnScreen(*hero, inWorldCamera, inUiCamera, inSpace);
+    kept.hero = kept.figure = FigureOnScreen(*hero, inWorldCamera, inUiCamera, inSpace);
     const auto addToHero = [&](const std::optional<Rect>& inBox) {
         if (kept.hero && inBox)
             kept.hero = Rect{glm::min(kept.hero->min, inBox->min - Vec2{Allowance}),
@@ -252,11 +293,12 @@ std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool
     return others;
 }
 
-/// Moves a widget sideways off the boxes that what it shows crosses: to the side it went to last (`ioAside`) while
-/// it stands in their way, else to the nearer side that crosses none of them and none of the words over the other
-/// actors (so that it is not taken for another's), else to the nearer that crosses none of them, else aside of the
-/// first it crosses.
-void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& inKept, int64_t inActor) {
+/// Moves a widget sideways off the boxes that what it shows crosses: never across one of `inNotAcross` from where it
+/// was put while it has a way on its own side, then to the side it went to last (`ioAside`) while it stands in their
+/// way, else to the nearer side that crosses none of them and none of the words over the other actors (so that it is
+/// not taken for another's), else to the nearer that crosses none of them, else aside of the first it crosses.
+void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& inKept, int64_t inActor,
+                 const std::vector<Rect>& inNotAcross = {}) {
     if (inKept.empty()) {
         ioAside = 0;
         return;
@@ -287,10 +329,19 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
         const Rect moved{shown->min + Vec2{inShift, 0}, shown->max + Vec2{inShift, 0}};
         return std::ranges::any_of(others, [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); });
     };
+    // Never across a figure from where it was put, away from whom it stands for, while a way on its own side is left.
+    const float put = shown->Center().x;
+    const auto isAcross = [&](float inShift) {
+        return std::ranges::any_of(inNotAcross, [&](const Rect& inBox) {
+            return (put < inBox.min.x && shown->min.x + inShift > inBox.max.x) ||
+                   (put > inBox.max.x && shown->max.x + inShift < inBox.min.x);
+        });
+    };
     std::optional<float> best;
     bool isBestClear = false;
     const auto better = [&](float inShift, bool isClear) {
         if (!best) return true;
+        if (isAcross(inShift) != isAcross(*best)) return !isAcross(inShift);
         const bool isKept = ioAside != 0 && (inShift < 0) == (ioAside < 0);
         const bool wasKept = ioAside != 0 && (*best < 0) == (ioAside < 0);
         if (isKept != wasKept) return isKept;
@@ -314,17 +365,23 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
 }
 
 /// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, which keep clear of
-/// the shout alone; the boss's face but for the boss's own.
-std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor) {
+/// the shout alone; the boss's face but for the boss's own. And in `outNotAcross`, what it is not sent across from
+/// where it was put: the hero's figure and the boss's face, of those it keeps clear of.
+std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::vector<Rect>* outNotAcross = nullptr) {
     const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
     if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
         !inWidget.Parent())
         return {};
     const KeptClear& kept = KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera);
     std::vector<Rect> boxes;
-    if (const bool isHis = inActor == StageHero().actorIdx; isHis ? kept.shout.has_value() : kept.hero.has_value())
+    if (const bool isHis = inActor == StageHero().actorIdx; isHis ? kept.shout.has_value() : kept.hero.has_value()) {
         boxes.push_back(isHis ? *kept.shout : *kept.hero);
-    if (kept.bossFace && inActor != kept.boss) boxes.push_back(*kept.bossFace);
+        if (!isHis && outNotAcross) outNotAcross->push_back(*kept.figure);
+    }
+    if (kept.bossFace && inActor != kept.boss) {
+        boxes.push_back(*kept.bossFace);
+        if (outNotAcross) outNotAcross->push_back(*kept.bossFace);
+    }
     return boxes;
 }
 
@@ -354,15 +411,19 @@ void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
         ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * inLift);
 }
 
-void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers, bool isOffPanels) {
+void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers, bool isOffPanels,
+               bool isOnHisSide) {
     // Off the panels first, so that it stands aside of the faces where it ends up, and off them again should the way
     // aside take it under one.
-    if (isOffPanels) KeepOffPanels(ioWidget);
-    std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
-    if (isClearOfOthers && !kept.empty() && ioWidget.Parent())
+    // A word over no one in particular (the boss's number, a state word) moved off a banner stands aside of the
+    // others' words too, which it would have stood over, or under, at its place.
+    const bool isOffBanner = KeepOffPanels(ioWidget, !isOffPanels) && inActor == NoActor;
+    std::vector<Rect> notAcross;
+    std::vector<Rect> kept = KeptFrom(ioWidget, inActor, isOnHisSide ? &notAcross : nullptr);
+    if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
-    KeepAsideOf(ioWidget, ioAside, kept, inActor);
-    if (isOffPanels && ioAside != 0) KeepOffPanels(ioWidget);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross);
+    if (ioAside != 0) KeepOffPanels(ioWidget, !isOffPanels);
 }
 
 float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside) {
@@ -460,13 +521,14 @@ void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std
     }
     const Vec3 lifted = ioWidget.LocalPosition();
     if (lifted == put) return;
-    KeepAside(ioWidget, ioAside, inActor);
+    KeepAside(ioWidget, ioAside, inActor, false, true, true);
     // Where the panels have not held it down, it stands as high as it rose, over as many as it could.
     if (ioWidget.LocalPosition().y >= lifted.y || crossed() == inBelow.end()) return;
     // No room above them, under the panels at the top of the screen: beside them instead.
     ioWidget.SetLocalPosition(put);
-    std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
+    std::vector<Rect> notAcross;
+    std::vector<Rect> kept = KeptFrom(ioWidget, inActor, &notAcross);
     kept.insert(kept.end(), inBelow.begin(), inBelow.end());
-    KeepAsideOf(ioWidget, ioAside, kept, inActor);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross);
     KeepOffPanels(ioWidget);
 }

@@ -30,9 +30,11 @@ inline constexpr int64_t NoActor = -1;
 /// -1 or 1) while they stand in its way, else to the nearer that has room; `ioAside` is 0 while it hangs where it was
 /// put. `isClearOfOthers`: and aside from the words over the others as well, for one that stands over them all. It
 /// keeps off the battle screen's panels too, down from those at the top and up from those below, but with
-/// `isOffPanels` false, for a word whose place keeps it off them.
+/// `isOffPanels` false, for a word whose place keeps it off them; off a banner across the screen always.
+/// `isOnHisSide`: never sent across the hero's figure or the boss's face from where it was put while it has room on
+/// that side, for a foe's bar, which is read as his by standing by him.
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false,
-               bool isOffPanels = true);
+               bool isOffPanels = true, bool isOnHisSide = false);
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in
 /// interface units, on the side of him (`ioAside`) where it goes the least way. It is left at its place as put and
@@ -49,7 +51,7 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
 /// Where what a widget shows lies, in its parent's units: the letters of its labels and its sprites; none while it
 /// shows nothing.
 std::optional<Rect> WordBox(const SceneObject& inWidget);
-/// Lifts a widget put over an actor, where it stands aside as `KeepAside` moves it, over the boxes (in its parent's
+/// Lifts a foe's bar, where it stands aside as `KeepAside` moves it (on his side), over the boxes (in its parent's
 /// units) that what it shows crosses, one above another; where the panels at the top leave no room there, it stands
 /// beside them instead.
 void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std::vector<Rect>& inBelow);

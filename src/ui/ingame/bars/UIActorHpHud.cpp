@@ -61,7 +61,7 @@ Routine UIActorHpHud::Cor_TraceTarget(Ref<SceneObject> inTraceTransform) {
 bool UIActorHpHud::Follow() {
     if (!traced) return false;
     PlaceOver(Object(), traced->Position());
-    KeepAside(Object(), aside, actorIdx);
+    KeepAside(Object(), aside, actorIdx, false, true, true);
     return true;
 }
 

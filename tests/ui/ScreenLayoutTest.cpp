@@ -39,6 +39,7 @@
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
@@ -437,8 +438,21 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         // A relic found while the dialog service's banner is up: both read.
         Play("drop 8; until shown BattleItemName; wait 0.3");
         UIDialog::Instance().ShowInGameSlideMessage(952602);
+        Walk(locale, {{"a relic found under a notice", "wait 0.3"}});
+        // A seal taken: the notice that tells of it leaves its count and icon over the hero to be read.
+        Play("until gone PlayBanner/Message; drop 6; until shown PlayBanner/Message; wait 0.3");
+        const Rect notice = BoxOf("PlayBanner", "Band");
+        const SceneObject& loot = *World::FindObject("LootGrid");
+        EXPECT_TRUE(loot.Find("0000000006") && loot.Find("0000000006")->IsShown()) << "the seal's count";
+        for (const SceneObject* entry : loot.Children()) {
+            if (!entry->IsShown() || !entry->Get<UIIngameItemGetHud>()) continue;
+            for (const char* part : {"ItemImg", "ItemCount"}) {
+                const Rect box = BoxOf(entry->name, std::string("Body/") + part);
+                EXPECT_TRUE(notice.Intersection(box).IsEmpty()) << entry->name << " " << part;
+            }
+        }
+        Walk(locale, {{"a seal taken under its notice", "wait 0.1"}});
         Walk(locale, {
-                         {"a relic found under a notice", "wait 0.3"},
                          {"map", "wait 3; key M; wait 1"},
                          {"pause's weapons", "key M; wait 0.5; tap PauseButton; until shown ResumeButton; wait 0.5"},
                          {"pause's skills", "tap SkillTabButton; wait 0.5"},

@@ -99,6 +99,11 @@ std::vector<const SceneObject*> UIDialog::StageBannersShown() const {
     return shown;
 }
 
+float UIDialog::InGameBannerFoot() const {
+    const SceneObject* band = ingameSlideRoot->Find("Band");
+    return ingameSlideRoot->LocalPosition().y + band->LocalPosition().y - band->Get<Widget>()->size.y / 2;
+}
+
 Routine UIDialog::Cor_ShowWindowSlideMessage() {
     co_await RealSeconds(PlayFromStart(*windowSlideAnimation));
     windowSlideRoot->Hide();

@@ -39,6 +39,9 @@ public:
     /// The banners that a stage shows across the top of the screen, over the fight: the in-game one and the other,
     /// shaped short of the small map there. Each while it shows.
     std::vector<const SceneObject*> StageBannersShown() const;
+    /// The foot of the in-game banner's band, in points from the middle of the screen, whether it shows or not: what
+    /// rises over the hero stays below it, for the banner may come up over it at any time.
+    float InGameBannerFoot() const;
 
     // Boxes. A callback runs after its box has closed.
     void ShowConfirmMessage(const std::string& desc, Callback confirmEvent = {});

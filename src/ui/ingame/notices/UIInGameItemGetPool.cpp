@@ -59,19 +59,23 @@ void UIInGameItemGetPool::ShowItemGet(const GameStruct::DropItemData& inDropItem
     GetBattleItem(inDropItemData);
 }
 
-// The rows rise from over the hero as far as the banner's plate; more kinds than fit below it stand side by side,
-// centred over him, so that the banner never covers a count.
+// The rows rise from over the hero as far as the lower of the found item's plate and the in-game banner, which tells
+// of a seal taken as its count rises; more kinds than fit below them stand side by side, centred over him, so that
+// neither banner ever covers a count.
 void UIInGameItemGetPool::FitUnderBanner() {
     const float rise = -grid->cell.y;
     const float reach = itemGetCount->Object().Parent()->LocalPosition().y + itemGetCount->size.y / 2;
-    const float ceiling =
-        battleItemRoot->LocalPosition().y + battleItemBand->Object().LocalPosition().y - battleItemBand->size.y / 2;
+    const float ceiling = std::min(
+        battleItemRoot->LocalPosition().y + battleItemBand->Object().LocalPosition().y - battleItemBand->size.y / 2,
+        UIDialog::Instance().InGameBannerFoot());
     const float room = ceiling - reach - grid->Object().LocalPosition().y;
     const int rows = rise > 0 && room > 0 ? int(room / rise) + 1 : 1;
     const int count = std::max<int>(1, int(entries.Active().size()));
     grid->columns = (count + rows - 1) / rows;
+    // Where not even one row has room, the row stands lower, nearer his head.
     grid->Object().SetLocalPosition(grid->Object().LocalPosition() -
-                                    Axis::Right * (grid->cell.x * (grid->columns - 1) / 2));
+                                    Axis::Right * (grid->cell.x * (grid->columns - 1) / 2) +
+                                    Axis::Up * std::min(0.0f, room));
 }
 
 void UIInGameItemGetPool::GetBattleItem(const GameStruct::DropItemData& inDropItemData) {

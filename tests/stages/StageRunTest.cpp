@@ -1814,6 +1814,90 @@ TEST_F(StageRun, TheFaintBossNeverVeilsTheHeroInTheArenasCornersOrAtTheGate) {
     }
 }
 
+// In each corner of the arena and a few steps out of it along either wall, with the boss inward or off along either
+// wall, and back against the shut gate at either end, nothing solid of the arena stands over the hero: its posts,
+// braziers and walls beside him fade where they would cover him, with the view settled and while it still comes round
+// after he has walked there by keys. A brazier in the corner stood solid over his legs and side.
+TEST_F(StageRun, NothingSolidOfTheArenaStandsOverTheHeroInItsCornersOrAtTheGate) {
+    // Of his pixels; the forge's corner braziers covered a fifth of him, the posts and walls beside him a tenth.
+    constexpr double MostCovered = 0.1;
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        const SceneObject& arena = *World::FindObject("Arena");
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        const auto coveredBy = [&](const std::string& inHow) {
+            // Without the paving and the lava, into which his soles sink.
+            std::vector<MeshRenderer*> ground = arena.Find("Paving")->GetAllInChildren<MeshRenderer>();
+            for (MeshRenderer* piece : arena.GetAllInChildren<MeshRenderer>())
+                if (piece->Object().layer == Layer::Named("Floor")) ground.push_back(piece);
+            for (MeshRenderer* piece : ground) piece->SetEnabled(false);
+            const double covered = 1 - HeroShareLeftInView(arena);
+            for (MeshRenderer* piece : ground) piece->SetEnabled(true);
+            EXPECT_LT(covered, MostCovered) << fmt::format(
+                "{}: with the hero at ({:.1f}, {:.1f}) and the boss at ({:.1f}, {:.1f}), {}, the arena "
+                "covers {:.3f} of him",
+                scene, hero.Position().x, hero.Position().z, boss.Position().x, boss.Position().z, inHow, covered);
+        };
+        struct Place {
+            Vec3 spot, toBoss;
+        };
+        std::vector<Place> places;
+        std::vector<Place> walks;  // into each corner, from inward
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 out = AngleAxis(45.0f + 90.0f * corner, Axis::Up) * Axis::Forward;
+            const std::optional<Vec3> into = NavSurface::Nearest(out * 30.0f * std::numbers::sqrt2_v<float>);
+            ASSERT_TRUE(into) << scene;
+            const Vec3 walls[] = {{-std::copysign(1.0f, out.x), 0, 0}, {0, 0, -std::copysign(1.0f, out.z)}};
+            for (const Vec3& step : {Vec3{0}, walls[0] * 3.0f, walls[1] * 3.0f}) {
+                const std::optional<Vec3> spot = NavSurface::Nearest(*into + step);
+                ASSERT_TRUE(spot) << scene;
+                for (const Vec3& toBoss : {-out * 5.0f, walls[0] * 5.0f, walls[1] * 5.0f})
+                    places.push_back({*spot, toBoss});
+            }
+            walks.push_back({*into, -out * 5.0f});
+        }
+        const SceneObject& gate = *World::FindObject("Gate");
+        for (const float end : {-1.0f, 1.0f}) {
+            const std::optional<Vec3> atTheGate = NavSurface::Nearest(Flat(gate.Position()) + Vec3{end * 9, 0, 1});
+            ASSERT_TRUE(atTheGate) << scene;
+            for (const Vec3& boss : {Vec3{0, 0, 10}, Vec3{-end * 12, 0, -22}})
+                places.push_back({*atTheGate, boss - *atTheGate}), walks.push_back({*atTheGate, boss - *atTheGate});
+        }
+        for (const auto& [spot, toBoss] : places) {
+            boss.Object().SetPosition(spot + toBoss);
+            hero.Object().SetPosition(spot);
+            hero.Object().SetRotation(LookRotation(toBoss));
+            Play("wait 3");
+            coveredBy("the view settled");
+        }
+        // Walked there by keys from eight steps out, steered by the view as it turns; looked at as he stops and as the
+        // view still comes round.
+        for (const auto& [spot, toBoss] : walks) {
+            boss.Object().SetPosition(spot + toBoss);
+            const std::optional<Vec3> from = NavSurface::Nearest(spot + Normalized(toBoss) * 8.0f);
+            ASSERT_TRUE(from) << scene;
+            hero.Object().SetPosition(*from);
+            Play("wait 3");
+            for (int step = 0; step < 12 && Distance(Flat(hero.Position()), Flat(spot)) > 0.5f; ++step) {
+                const Vec3 toward = Flat(spot - hero.Position());
+                const Vec3 ahead = Normalized(Flat(lens.Object().Rotation() * Axis::Forward));
+                const Vec3 right = Normalized(Flat(lens.Object().Rotation() * Vec3{1, 0, 0}));
+                std::string down, up;
+                for (const auto& [key, way] : {std::pair{"W", ahead}, {"S", -ahead}, {"D", right}, {"A", -right}})
+                    if (glm::dot(Normalized(toward), way) > 0.38f)
+                        down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+                Play(down + "wait 0.2; " + up);
+            }
+            for (const char* after : {"0.05", "0.3", "0.7"}) {
+                Play(fmt::format("wait {}", after));
+                coveredBy(fmt::format("walked there, {} s after", after));
+            }
+        }
+    }
+}
+
 // The fight's view circles the boss, so that where the hero fights near the boss's seat it stands out beyond the north
 // wall, among the great pieces behind it: the crypt's skull, the desert's sphinx, the mouth of the yeti's cave, the
 // forge's towers in the lava. Nothing there that stays solid, beside the lines to him along which the view fades what

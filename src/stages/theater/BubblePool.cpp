@@ -42,11 +42,13 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const Vec3 place = glm::round(Object().LocalPosition());
         float y = std::min({place.y, maxHeight, eventSender->topEdge - topReach});
         const Vec2 corner = eventSender->topRightPanels;
+        // Within the screen's own edges too, where no panel holds a side: a way aside of a face near an edge never
+        // takes it off the screen.
         const float right =
-            y + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x) : eventSender->rightEdge;
-        const auto within = [&](float inX) {
-            return std::max(std::min(inX, right - halfWidth), eventSender->leftEdge + halfWidth);
-        };
+            std::min(y + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x) : eventSender->rightEdge,
+                     ScreenSize.x / 2);
+        const float left = std::max(eventSender->leftEdge, -ScreenSize.x / 2);
+        const auto within = [&](float inX) { return std::max(std::min(inX, right - halfWidth), left + halfWidth); };
         float x = within(place.x);
         const float ceiling = std::min(maxHeight, eventSender->topEdge - topReach);
         std::vector<Rect> kept;

@@ -899,65 +899,85 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
     Engine::Reset();
 }
 
-// The straw target of the over skill's yard is what the hero listens to the goddess about and then strikes, so wherever
+// The straw targets of the skill yards are what the hero listens to the goddess about and then strikes, so wherever
 // he stands as she says her last line, where he came in or where a key kept held through her talk has walked him, to a
-// wall or into a corner, and where he walks up to it to strike it, it stands whole in the picture, clear of the stick
-// and the buttons, and not before him.
-TEST_F(StageRun, TheOverSkillYardsTargetStandsInSightWhereverAKeptKeyOrAWalkUpToItLeavesTheHero) {
+// wall or into a corner, and where he walks up to one to strike it, each stands whole in the picture, clear of the
+// stick and the buttons, and not before him.
+TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneLeavesTheHero) {
     constexpr const char* Conversation =
         "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
         "until gone Window/SkipButton";
-    constexpr int LastLine = 954115;  // of her talk there
-    // The keys held: the one that he walked through the gate with, the one that points the way he faces, towards the
-    // camera, and between them; one who walks off to the left wall turns his back on the target. Or, the talk over,
-    // he walks up to it.
+    // The keys held: the one that he walked through the gate with, the one that points the way he faces, and between
+    // them or off to the walls and corners. Or, the talk over, he walks up to a target.
     struct Way {
         std::string_view held;
-        bool isWalkedUp = false;
+        std::string_view walkedUpTo = {};
     };
-    constexpr Way Ways[] = {{""}, {"W"}, {"D"}, {"W D"}, {"S"}, {"S D"}, {"S A"}, {"", true}};
-    for (const auto& [held, isWalkedUp] : Ways) {
-        Engine::Reset();
-        PlayDriver run{Application::DataFolder(), 1};
-        const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-        StartTheTutorial(run);
-        play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
-        play("walk to AttackSpawn1; fight for 20; walk into Portal2");
-        const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
-        const AHeroActor& hero = *tutorial.heroActor;
-        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
-        std::string down, up;
-        for (const std::string_view key : Text::Split(held, ' '))
-            if (!key.empty()) down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
-        ASSERT_EQ(tutorial.tutoStep, 3) << held;
-        const std::string lastLine =
-            LocalPlayer::LocaleManager().TranslateText(LocalPlayer::LocaleManager().GetLocaleString(LastLine));
-        play(fmt::format("{}{}", down, Conversation));
-        for (int look = 0; look < 300 && !IsSaying(lastLine); ++look) play("wait 0.1");
-        play(fmt::format("wait 1; {}wait 0.5", up));
-        if (isWalkedUp) play("walk to OverSkillSpawn1; wait 0.5");
-        const std::string where = fmt::format("{}, at ({:.1f}, {:.1f})",
-                                              isWalkedUp     ? std::string("walked up to it")
-                                              : held.empty() ? std::string("no key held")
-                                                             : fmt::format("{} held", held),
-                                              hero.Position().x, hero.Position().z);
-        const Rect body = MeshesOnScreen(camera, hero.Object());
-        int targets = 0;
-        for (const AMonsterActor* dummy : World::FindAll<AMonsterActor>()) {
-            if (dummy->IsDie() || std::abs(dummy->Position().x - 200) > 20) continue;
-            ++targets;
-            const Rect seen = MeshesOnScreen(camera, dummy->Object());
-            EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
-                << where << ": the target is cut";
-            EXPECT_EQ(DrawnControlOver(seen), std::nullopt) << where << ": the target stands under a control";
-            const Vec2 overlap = glm::max(seen.Intersection(body).Size(), Vec2{0});
-            EXPECT_FALSE(dummy->Position().z < hero.Position().z &&
-                         overlap.x * overlap.y > 0.05f * body.Size().x * body.Size().y)
-                << where << ": the target stands before him, over "
-                << fmt::format("{:.0f}%", 100 * overlap.x * overlap.y / (body.Size().x * body.Size().y));
+    struct Yard {
+        int number;
+        int lastLine;        // of her talk there
+        std::string before;  // from yard 2 to there
+        std::vector<Way> ways;
+        int targets;
+    };
+    const Yard Yards[] = {
+        {3,
+         954115,
+         "walk to AttackSpawn1; fight for 20; walk into Portal2",
+         {{""}, {"W"}, {"D"}, {"W D"}, {"S"}, {"S D"}, {"S A"}, {"", "OverSkillSpawn1"}},
+         1},
+        {4,
+         954126,
+         fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}; press SkillButton1; wait 1.5; "
+                     "release; wait 2; walk into Portal3",
+                     Conversation),
+         {{""}, {"W"}, {"D"}, {"W D"}, {"S"}, {"S D"}, {"S A"}, {"A"}, {"", "ChainSpawn1"}, {"", "ChainSpawn2"}},
+         2},
+    };
+    for (const Yard& yard : Yards)
+        for (const auto& [held, walkedUpTo] : yard.ways) {
+            Engine::Reset();
+            PlayDriver run{Application::DataFolder(), 1};
+            const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+            StartTheTutorial(run);
+            play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
+            play(yard.before);
+            const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+            const AHeroActor& hero = *tutorial.heroActor;
+            const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+            std::string down, up;
+            for (const std::string_view key : Text::Split(held, ' '))
+                if (!key.empty()) down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+            ASSERT_EQ(tutorial.tutoStep, yard.number) << held;
+            const std::string lastLine =
+                LocalPlayer::LocaleManager().TranslateText(LocalPlayer::LocaleManager().GetLocaleString(yard.lastLine));
+            play(fmt::format("{}{}", down, Conversation));
+            for (int look = 0; look < 300 && !IsSaying(lastLine); ++look) play("wait 0.1");
+            play(fmt::format("wait 1; {}wait 0.5", up));
+            if (!walkedUpTo.empty()) play(fmt::format("walk to {}; wait 0.5", walkedUpTo));
+            const std::string where = fmt::format("yard {}, {}, at ({:.1f}, {:.1f})", yard.number,
+                                                  !walkedUpTo.empty() ? fmt::format("walked up to {}", walkedUpTo)
+                                                  : held.empty()      ? std::string("no key held")
+                                                                      : fmt::format("{} held", held),
+                                                  hero.Position().x, hero.Position().z);
+            const Rect body = MeshesOnScreen(camera, hero.Object());
+            int targets = 0;
+            for (const AMonsterActor* dummy : World::FindAll<AMonsterActor>()) {
+                if (dummy->IsDie() || std::abs(dummy->Position().x - 100 * (yard.number - 1)) > 20) continue;
+                ++targets;
+                const Rect seen = MeshesOnScreen(camera, dummy->Object());
+                EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x &&
+                            seen.max.y <= ScreenSize.y)
+                    << where << ": a target is cut";
+                EXPECT_EQ(DrawnControlOver(seen), std::nullopt) << where << ": a target stands under a control";
+                const Vec2 overlap = glm::max(seen.Intersection(body).Size(), Vec2{0});
+                EXPECT_FALSE(dummy->Position().z < hero.Position().z &&
+                             overlap.x * overlap.y > 0.05f * body.Size().x * body.Size().y)
+                    << where << ": a target stands before him, over "
+                    << fmt::format("{:.0f}%", 100 * overlap.x * overlap.y / (body.Size().x * body.Size().y));
+            }
+            EXPECT_EQ(targets, yard.targets) << where;
         }
-        EXPECT_EQ(targets, 1) << where;
-    }
     Engine::Reset();
 }
 

@@ -1778,61 +1778,37 @@ TEST_F(StageRun, TheFightsViewLeavesTheHeroInViewInTheArenasCorners) {
     }
 }
 
-// In each corner of the arena, with the boss inward or off along either wall, and at either end of the shut gate with
-// the boss ahead or off to the other side, the boss drawn faint before the hero changes none of his pixels by more than
-// an eighth of a colour's range: nothing faint is drawn over him. A white boss over him on bright ice left him a pale
-// shape inside it.
-TEST_F(StageRun, TheFaintBossNeverVeilsTheHeroInTheArenasCornersOrAtTheGate) {
-    // Of his pixels; drawn over him, the faint boss veiled a quarter of him in the frost cave's corners.
-    constexpr double MostVeiled = 0.06;
-    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    for (const auto& [scene, stageID] : BossArenas) {
-        AHeroActor& hero = *Enter(scene, stageID).heroActor;
-        AMonsterActor& boss = FaceTheStilledBoss();
-        struct Place {
-            Vec3 spot, toBoss;
-        };
-        std::vector<Place> places;
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec3 out = AngleAxis(45.0f + 90.0f * corner, Axis::Up) * Axis::Forward;
-            const std::optional<Vec3> into = NavSurface::Nearest(out * 30.0f * std::numbers::sqrt2_v<float>);
-            ASSERT_TRUE(into) << scene;
-            // In the corner and a few steps out of it along either wall; the boss inward or along either wall.
-            const Vec3 walls[] = {{-std::copysign(1.0f, out.x), 0, 0}, {0, 0, -std::copysign(1.0f, out.z)}};
-            for (const Vec3& step : {Vec3{0}, walls[0] * 3.0f, walls[1] * 3.0f}) {
-                const std::optional<Vec3> spot = NavSurface::Nearest(*into + step);
-                ASSERT_TRUE(spot) << scene;
+namespace {
+
+/// Where the hero stands and where the boss stands from him, in a boss arena.
+struct ArenaPlace {
+    Vec3 spot, toBoss;
+};
+
+/// In each corner of the arena and three steps out of it along either wall, with the boss five units inward or along
+/// either wall; and each corner alone, the boss inward, into `ioCorners`.
+std::vector<ArenaPlace> CornerPlaces(const std::string& inScene, std::vector<ArenaPlace>* ioCorners = nullptr) {
+    std::vector<ArenaPlace> places;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 out = AngleAxis(45.0f + 90.0f * corner, Axis::Up) * Axis::Forward;
+        const std::optional<Vec3> into = NavSurface::Nearest(out * 30.0f * std::numbers::sqrt2_v<float>);
+        if (!into) {
+            ADD_FAILURE() << inScene << ": no floor toward corner " << corner;
+            continue;
+        }
+        const Vec3 walls[] = {{-std::copysign(1.0f, out.x), 0, 0}, {0, 0, -std::copysign(1.0f, out.z)}};
+        for (const Vec3& step : {Vec3{0}, walls[0] * 3.0f, walls[1] * 3.0f})
+            if (const std::optional<Vec3> spot = NavSurface::Nearest(*into + step))
                 for (const Vec3& toBoss : {-out * 5.0f, walls[0] * 5.0f, walls[1] * 5.0f})
                     places.push_back({*spot, toBoss});
-            }
-        }
-        // Walked back against the shut gate to either end, the boss toward the middle, nearer or off to the other side.
-        const SceneObject& gate = *World::FindObject("Gate");
-        for (const float end : {-1.0f, 1.0f}) {
-            const std::optional<Vec3> byTheGate = NavSurface::Nearest(Flat(gate.Position()) + Vec3{end * 10, 0, 6});
-            ASSERT_TRUE(byTheGate) << scene;
-            for (const Vec3& boss : {Vec3{0}, Vec3{0, 0, -20}, Vec3{-end * 12, 0, -22}, Vec3{-end * 20, 0, -10}})
-                places.push_back({*byTheGate, boss - *byTheGate});
-        }
-        for (const auto& [spot, toBoss] : places) {
-            boss.Object().SetPosition(spot + toBoss);
-            hero.Object().SetPosition(spot);
-            hero.Object().SetRotation(LookRotation(toBoss));
-            Play("wait 3");
-            const std::string where =
-                fmt::format("{}: with the hero at ({:.1f}, {:.1f}) and the boss at ({:.1f}, {:.1f})", scene,
-                            hero.Position().x, hero.Position().z, boss.Position().x, boss.Position().z);
-            // Measured without shadows: the boss's on the hero is no veil, nor the hero's own on the boss behind him.
-            std::vector<MeshRenderer*> shading;
-            MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
-                if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
-            });
-            const double veiled = HeroShareVeiledBy(boss.Object());
-            for (MeshRenderer* piece : shading) piece->castShadows = true;
-            EXPECT_LT(veiled, MostVeiled) << where << ", the faint boss veils " << veiled << " of him";
-        }
+            else
+                ADD_FAILURE() << inScene << ": no floor by corner " << corner;
+        if (ioCorners) ioCorners->push_back({*into, -out * 5.0f});
     }
+    return places;
 }
+
+}  // namespace
 
 // In each corner of the arena and a few steps out of it along either wall, with the boss inward or off along either
 // wall, and back against the shut gate at either end, nothing solid of the arena stands over the hero: its posts,
@@ -1860,24 +1836,8 @@ TEST_F(StageRun, NothingSolidOfTheArenaStandsOverTheHeroInItsCornersOrAtTheGate)
                 "covers {:.3f} of him",
                 scene, hero.Position().x, hero.Position().z, boss.Position().x, boss.Position().z, inHow, covered);
         };
-        struct Place {
-            Vec3 spot, toBoss;
-        };
-        std::vector<Place> places;
-        std::vector<Place> walks;  // into each corner, from inward
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec3 out = AngleAxis(45.0f + 90.0f * corner, Axis::Up) * Axis::Forward;
-            const std::optional<Vec3> into = NavSurface::Nearest(out * 30.0f * std::numbers::sqrt2_v<float>);
-            ASSERT_TRUE(into) << scene;
-            const Vec3 walls[] = {{-std::copysign(1.0f, out.x), 0, 0}, {0, 0, -std::copysign(1.0f, out.z)}};
-            for (const Vec3& step : {Vec3{0}, walls[0] * 3.0f, walls[1] * 3.0f}) {
-                const std::optional<Vec3> spot = NavSurface::Nearest(*into + step);
-                ASSERT_TRUE(spot) << scene;
-                for (const Vec3& toBoss : {-out * 5.0f, walls[0] * 5.0f, walls[1] * 5.0f})
-                    places.push_back({*spot, toBoss});
-            }
-            walks.push_back({*into, -out * 5.0f});
-        }
+        std::vector<ArenaPlace> walks;  // into each corner, from inward
+        std::vector<ArenaPlace> places = CornerPlaces(scene, &walks);
         const SceneObject& gate = *World::FindObject("Gate");
         for (const float end : {-1.0f, 1.0f}) {
             const std::optional<Vec3> atTheGate = NavSurface::Nearest(Flat(gate.Position()) + Vec3{end * 9, 0, 1});

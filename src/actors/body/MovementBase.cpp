@@ -50,7 +50,7 @@ void MovementBase::MoveDirection(const Vec3& inMoveDir) {
     SetStopEgent(true);
     const Vec3 direction = Normalized(inMoveDir);
     actor->FaceDirection(Lerp(Object().Forward(), direction, WalkTurnShare));
-    moveAgent->Move(direction * moveSpeed * Time::Delta());
+    moveAgent->MoveRoundCorners(direction * moveSpeed * Time::Delta());
 }
 
 void MovementBase::MoveDestination(const Vec3& inPos) {

@@ -9,6 +9,7 @@ namespace {
 constexpr float ArrivalDistance = 0.05f;
 constexpr float MaxPushSpeed = 30;  // agents that appear inside each other part over a few frames
 constexpr int SteeringCorners = 3;
+constexpr float HeldShare = 0.5f;  // of a move that a wall must take for the agent to look round it
 
 LiveList<NavAgent>& LiveAgents() {
     static LiveList<NavAgent> agents;
@@ -54,6 +55,20 @@ float NavAgent::RemainingDistance() const {
 void NavAgent::Move(const Vec3& inOffset) {
     if (!CurrentRoute()) return;
     route->Move(inOffset);
+    ApplyPosition();
+}
+
+void NavAgent::MoveRoundCorners(const Vec3& inOffset) {
+    if (!CurrentRoute()) return;
+    const Vec3 from = route->Position();
+    const Vec3 way = Normalized(Flat(inOffset));
+    const float length = glm::length(Flat(inOffset));
+    route->Move(inOffset);
+    if (glm::dot(route->Position() - from, way) < length * HeldShare) {
+        const float width = 2 * radius * std::abs(Object().WorldScale().x);
+        if (const auto round = route->WayRound(way, width))
+            route->Move(Normalized(*round) * std::min(length, glm::length(*round)));
+    }
     ApplyPosition();
 }
 

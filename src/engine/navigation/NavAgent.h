@@ -25,6 +25,9 @@ public:
     float RemainingDistance() const;
     /// Moves at once, sliding along walls.
     void Move(const Vec3& inOffset);
+    /// As Move, but a move held square against a wall that ends within the agent's width to one side goes along it
+    /// round that end, as a person steps round a corner, rather than standing against it.
+    void MoveRoundCorners(const Vec3& inOffset);
 
     bool isStopped = false;
     float speed = 5;

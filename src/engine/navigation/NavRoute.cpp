@@ -9,6 +9,12 @@ constexpr float PlacingReach = 30;
 constexpr float LongestSlide = 4;  // one slide looks at only so many polygons
 constexpr int MaxSlides = 64;
 constexpr float ShortcutRange = 40;
+constexpr float RoundingStep = 0.1f;  // between the points tried along a wall
+constexpr float OffTheWall = 0.05f;   // a walk that starts on a wall's edge may count as stopped by it
+
+float FlatDistance(const Vec3& inA, const Vec3& inB) {
+    return glm::length(Flat(inB - inA));
+}
 
 }  // namespace
 
@@ -51,6 +57,32 @@ void NavRoute::Move(const Vec3& inOffset) {
         corridor.movePosition(&target.x, &mesh->query, &mesh->filter);
         if (!destination) DropDestination();  // or the corridor would grow, leading back to the start
     }
+}
+
+std::optional<Vec3> NavRoute::WayRound(const Vec3& inWay, float inReach) const {
+    const Vec3 way = Normalized(Flat(inWay));
+    if (way == Vec3{0}) return std::nullopt;
+    const NavMesh::Spot here{corridor.getFirstPoly(), Position()};
+    const Vec3 start = mesh->WalkToward(here, here.position - way * OffTheWall);
+    const auto from = mesh->Nearest(start, OffTheWall);
+    if (!from) return std::nullopt;
+
+    for (float shift = RoundingStep; shift <= inReach; shift += RoundingStep) {
+        std::optional<Vec3> opening;
+        for (const Vec3& side : {Vec3{way.z, 0, -way.x}, Vec3{-way.z, 0, way.x}}) {
+            const Vec3 beside = mesh->WalkToward(*from, start + side * shift);
+            if (FlatDistance(start, beside) < shift - OffTheWall) continue;  // the wall runs on, or another stands
+            const auto spot = mesh->Nearest(beside, OffTheWall);
+            if (!spot) continue;
+            const float clear = OffTheWall + inReach;
+            if (FlatDistance(beside, mesh->WalkToward(*spot, beside + way * clear)) >= clear - OffTheWall) {
+                opening = side * shift;
+                break;
+            }
+        }
+        if (opening) return opening;
+    }
+    return std::nullopt;
 }
 
 void NavRoute::SetDestination(const Vec3& inPoint) {

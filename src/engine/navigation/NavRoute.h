@@ -24,6 +24,9 @@ public:
     Vec3 Position() const;
     /// Slides along walls.
     void Move(const Vec3& inOffset);
+    /// The way to one side, no further than inReach, after which a walk along inWay is free for inReach: how a move
+    /// square against a wall gets round the wall's end. The nearer side's; nothing when neither opens so near.
+    std::optional<Vec3> WayRound(const Vec3& inWay, float inReach) const;
     void SetDestination(const Vec3& inPoint);
     void DropDestination();
     bool HasDestination() const { return destination.has_value(); }

@@ -59,6 +59,27 @@ TEST_F(NavigationTest, MovesSlideAlongWallsAndNeverPassThem) {
     EXPECT_NEAR(NavSurface::WalkToward({0, 0, 8}, {0, 0, -8}).value().z, 1.1, 0.5);
 }
 
+// Held square against the wall, an agent within its width of the wall's end goes round the end; further along, it
+// stands against the wall as a plain move does.
+TEST_F(NavigationTest, AMoveHeldSquareAgainstAWallGoesRoundItsEndOnlyWithinTheAgentsWidth) {
+    const struct {
+        float x;
+        bool isRound;
+    } walks[] = {{10.5f, true}, {9.5f, true}, {8, false}, {0, false}};
+    for (const auto& [x, isRound] : walks) {
+        NavAgent& agent = MakeAgent({x, 0, -5});
+        for (int frame = 0; frame < 100; ++frame) agent.MoveRoundCorners({0, 0, 0.1f});
+        const Vec3 at = agent.Object().Position();
+        if (isRound) {
+            EXPECT_GT(at.z, 2) << "from x " << x;  // beyond the wall
+        } else {
+            EXPECT_NEAR(at.z, -1.1, 0.5) << "from x " << x;
+            EXPECT_NEAR(at.x, x, 0.01) << "from x " << x;
+        }
+        agent.Object().Destroy();
+    }
+}
+
 TEST_F(NavigationTest, AnAgentPutDownByHandLandsOnTheNearestWalkablePoint) {
     NavAgent& agent = MakeAgent({40, 3, 20});
     EXPECT_LT(Gap(agent, {29, 0, 20}), 0.6f);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ParticleEmitter.h"
 #include "tests/play/driver/ScratchFolder.h"
 
 namespace {
@@ -16,6 +17,7 @@ class FreshWorld final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         UseFolders({.dataFolder = dataFolder.emplace().path});
         Random::Seed(1);
+        ParticleEmitter::Reseed();  // what decorates draws from a stream of its own
         Time::Restart();
         Clock::UseWallClock();
         LocalPlayer::isActionTool = false;  // the action tool sets it for the rest of the process

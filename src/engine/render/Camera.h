@@ -53,6 +53,9 @@ public:
     /// Of its layers, those that nothing drawn faint lies over: where a thing on them is drawn, a faded wall or foe
     /// before it leaves its pixels as they are, so that a pale foe over the hero on bright ground never washes him out.
     LayerMask keptClear{};
+    /// Of its layers, those drawn solid after every other solid thing and never over what it keeps clear: where the
+    /// goddess floats before the hero, she is seen whole in her own colours round him, and he whole before her.
+    LayerMask keptBehind{};
     /// Set: what this camera shows stands in the scene's own light, its brightest directional light on any layer and
     /// its ambient light, as if the main camera showed it there; without the scene's fog and shadows.
     bool isLitAsTheScene = false;
@@ -65,5 +68,5 @@ private:
 
     COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
               background, textureSize, seeThrough, seeThroughWhole, keptAbove, keptBelow, keptAside, keptClear,
-              isLitAsTheScene)
+              keptBehind, isLitAsTheScene)
 };

@@ -19,6 +19,10 @@ void ParticleEmitter::StepAll() {
     All().ForEach([](ParticleEmitter& ioEmitter) { ioEmitter.Step(); });
 }
 
+void ParticleEmitter::Reseed() {
+    emitterSeeds = RandomStream();
+}
+
 void ParticleEmitter::OnEnable() {
     All().Add(*this);
     Restart();

@@ -20,6 +20,8 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(Region, Sphere, Dome, Disc, Ring, Cone, Box)
 
     static void StepAll();
+    /// Starts the stream that each emitter's own is drawn from afresh, as at launch.
+    static void Reseed();
     static LiveList<ParticleEmitter>& All();
 
     void OnEnable() override;

@@ -177,6 +177,49 @@ children:
     }
 }
 
+TEST(Renderer, AThingKeptBehindIsDrawnSolidRoundTheHeroAndNeverOverHim) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // A green figure floats between the camera and the red hero, over his right half and out beyond him. Kept behind,
+    // she is drawn in her own colours round him and he whole over her; seen through, she is faint all over; drawn as
+    // any solid thing, she covers him. A pane faded before her still fades over her.
+    constexpr Vec2i Size{320, 180};
+    constexpr size_t OverHim = 90 * Size.x + 166, Beside = 90 * Size.x + 234;
+    const auto capture = [&](const std::string& inCamera, bool inHasPane) {
+        SceneObject& root = MakeFromYaml(fmt::format(R"(
+children:
+  - {{name: Eye, with: {{Camera: {{{}}}}}}}
+  - {{name: Hero, layer: Hero, position: [0, 0, 20], with: {{Shape: {{size: [2, 2, 2], material: {{color: "ff0000"}}}}}}}}
+  - {{name: Her, layer: Npc, position: [1.8, 0, 10], with: {{Shape: {{size: [4, 2, 0.5], material: {{color: "00ff00"}}}}}}}}
+  - {{name: Pane, active: {}, position: [0.75, 0, 5], with: {{Shape: {{size: [2.5, 1.2, 0.2], material: {{color: "808080"}}}}}}}})",
+                                                     inCamera, inHasPane));
+        root.Find("Eye")->Get<Camera>()->keptInSight = Vec3{0, 0, 20};
+        Engine::Step();
+        std::vector<Color32> pixels = Renderer(false).Capture(Size, 0);
+        root.Destroy();
+        Engine::Step();
+        return pixels;
+    };
+    const Color32 solid = capture("", false)[Beside];
+    ASSERT_GT(solid.g, solid.r + 80) << "she is in the picture beside him";
+    const struct {
+        const char* how;
+        const char* camera;
+        bool isHeShown, isSheSolid;
+    } cases[] = {
+        {"kept behind", "keptClear: Hero, keptBehind: Npc", true, true},
+        {"seen through", "keptClear: Hero, seeThrough: Npc", true, false},
+        {"drawn as any solid thing", "keptClear: Hero", false, true},
+    };
+    for (const auto& [how, camera, isHeShown, isSheSolid] : cases) {
+        const std::vector<Color32> pixels = capture(camera, false);
+        EXPECT_EQ(pixels[OverHim].r > pixels[OverHim].g + 80, isHeShown) << how;
+        EXPECT_EQ(pixels[Beside] == solid, isSheSolid) << how;
+    }
+    const std::vector<Color32> paned = capture("keptClear: Hero, keptBehind: Npc, seeThrough: Default", true);
+    EXPECT_GT(paned[OverHim].r, paned[OverHim].g + 80) << "the hero shows through the faded pane";
+    EXPECT_NE(paned[Beside], solid) << "the faded pane before her is drawn over her";
+}
+
 TEST(Renderer, AThingOnALayerThatFadesWholeFadesWithAllItHolds) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     // A foe between the camera and the hero, his green sword held out clear of the line to him, and a blue foe of his
@@ -215,39 +258,57 @@ children:
     EXPECT_EQ(wholeBeside, solidBeside) << "the foe beside, out of the way, stays solid";
 }
 
-TEST(Renderer, FadesAFlameThatRisesFromWithinAFadedPiece) {
+TEST(Renderer, FadesAFlameThatRisesFromWithinAFadedPieceOrStandsOnIt) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     // A bowl built into a block that the hero stands in, as a brazier merged into a room's wall: the block fades, and
-    // the flame behind him must fade with it, or it seems to rise from his hair. A flame on a layer that is not seen
-    // through stays as bright, which measures what a flame adds to the picture.
-    constexpr Vec2i Size{320, 180};
-    const auto flameAdds = [&](const char* inFlameLayer) {
-        const auto capture = [&](bool inHasFlame) {
-            SceneObject& root = MakeFromYaml(fmt::format(R"(
-children:
-  - {{name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {{Camera: {{seeThrough: Default}}}}}}
-  - {{name: Hero, layer: Hero, position: [0, 2, 0], with: {{Shape: {{size: [1, 4, 1], material: {{color: "ff0000"}}}}}}}}
+    // the flame behind him must fade with it, or it seems to rise from his hair. A brazier before him, its flame set on
+    // the bowl's rim just above its box and aside of the lines to him: the flame fades with its bowl, or it burns
+    // bright on his head. A flame on a layer that is not seen through stays as bright, which measures what a flame adds
+    // to the picture.
+    constexpr const char* Flame = R"({ParticleEmitter: {loop: true, duration: 10, burst: 1, life: 10, size: 1.5,
+                                                       colors: ["ffff00ff"]}})";
+    const struct {
+        const char* where;
+        const char* pieces;  // with the flame's layer and emitter to fill in
+    } cases[] = {
+        {"a flame from within a faded block", R"(
   - {{name: Block, position: [0, 3, 0.5], with: {{Shape: {{size: [6, 6, 4], material: {{color: "404040"}}}}}}}}
-  - {{name: Flame, layer: {}, position: [0, 3.5, 2], with: {{ParticleEmitter: {{loop: true, duration: 10, burst: 1, life: 10, size: 1.5, colors: ["ffff00ff"]}}}}}})",
-                                                         inFlameLayer));
-            root.Find("Flame")->SetActive(inHasFlame);
-            for (int frame = 0; frame < 30; ++frame) Engine::Step();
-            root.Find("Eye")->Get<Camera>()->keptInSight = Vec3{0, 1.5f, 0};
-            const std::vector<Color32> pixels = Renderer(false).Capture(Size, 0);
-            root.Destroy();
-            Engine::Step();
-            return pixels;
-        };
-        const std::vector<Color32> with = capture(true), without = capture(false);
-        long added = 0;
-        for (size_t pixel = 0; pixel < with.size(); ++pixel)
-            added += std::abs(int(with[pixel].r) - int(without[pixel].r)) +
-                     std::abs(int(with[pixel].g) - int(without[pixel].g));
-        return added;
+  - {{name: Flame, layer: {}, position: [0, 3.5, 2], with: {}}})"},
+        {"a flame on the rim of a faded bowl", R"(
+  - name: Bowl
+    position: [0, 2, -2]
+    with: {{Shape: {{size: [1, 4, 1], material: {{color: "404040"}}}}}}
+    children:
+      - {{name: Flame, layer: {}, position: [1.5, 2.05, 0], with: {}}})"},
     };
-    const long bright = flameAdds("Wall"), faded = flameAdds("Default");
-    EXPECT_GT(bright, 1000) << "the flame shows through the faded block";
-    EXPECT_LT(faded, bright / 2) << "a flame from within a faded block fades with it";
+    constexpr Vec2i Size{320, 180};
+    for (const auto& [where, pieces] : cases) {
+        const auto flameAdds = [&](const char* inFlameLayer) {
+            const auto capture = [&](bool inHasFlame) {
+                SceneObject& root = MakeFromYaml(R"(
+children:
+  - {name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {Camera: {seeThrough: Default}}}
+  - {name: Hero, layer: Hero, position: [0, 2, 0], with: {Shape: {size: [1, 4, 1], material: {color: "ff0000"}}}})" +
+                                                 fmt::format(fmt::runtime(pieces), inFlameLayer, Flame));
+                root.Find("Flame")->SetActive(inHasFlame);
+                for (int frame = 0; frame < 30; ++frame) Engine::Step();
+                root.Find("Eye")->Get<Camera>()->keptInSight = Vec3{0, 1.5f, 0};
+                const std::vector<Color32> pixels = Renderer(false).Capture(Size, 0);
+                root.Destroy();
+                Engine::Step();
+                return pixels;
+            };
+            const std::vector<Color32> with = capture(true), without = capture(false);
+            long added = 0;
+            for (size_t pixel = 0; pixel < with.size(); ++pixel)
+                added += std::abs(int(with[pixel].r) - int(without[pixel].r)) +
+                         std::abs(int(with[pixel].g) - int(without[pixel].g));
+            return added;
+        };
+        const long bright = flameAdds("Wall"), faded = flameAdds("Default");
+        EXPECT_GT(bright, 1000) << where << ": the flame shows";
+        EXPECT_LT(faded, bright / 2) << where << ": the flame fades with the piece";
+    }
 }
 
 // Motes drift through a whole arena, and the view flies through them: one that passes by the lens must not be drawn as

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <set>
 #include <span>
 
 #include "engine/render/LineRenderer.h"
@@ -19,6 +20,7 @@ constexpr float FadedOpacity = 0.3f;
 // What lies this near the point kept in sight stays solid; a low wall right before the hero's chest still fades.
 constexpr float SightClearance = 0.5f;
 constexpr int TrianglesPerHandOver = 4000;
+constexpr int BehindQueue = BlendedQueue - 1;  // after every other solid mesh, before the blended ones
 
 /// The lines along which what stands on the camera's seeThrough layers is drawn faint: from its eye to just short of
 /// the point it keeps in sight, of the ones above and below it, and of those beside it and the one below: a crate that
@@ -295,12 +297,16 @@ std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera)
                    std::ranges::find(fadedWhole, &WholeOf(object)) != fadedWhole.end();
         };
         const bool isFaded = isOpaque && (isInTheWay(*renderer, bounds) || isOfAFadedWhole());
+        const bool isBehind = isOpaque && !isFaded && inCamera.keptBehind.Has(renderer->Object().layer);
         // Opaque ones from the front, so that hidden pixels cost nothing, each by its far side, so that a room comes
         // after the actors that stand in it; blended ones from the back.
         const float distance = glm::dot(bounds.Center(), sight);
         const float farSide = distance + glm::dot(glm::abs(sight), bounds.Size() * 0.5f);
         seen.push_back({renderer, bounds, isOpaque && !isFaded ? farSide : -distance,
-                        isFaded ? BlendedQueue : renderer->material.Queue(), isFaded});
+                        isFaded    ? BlendedQueue
+                        : isBehind ? BehindQueue
+                                   : renderer->material.Queue(),
+                        isFaded});
     }
     std::stable_sort(seen.begin(), seen.end(), [](const PlacedMesh& inA, const PlacedMesh& inB) {
         return std::tuple(inA.renderer->sortingOrder, inA.queue, inA.order) <
@@ -321,15 +327,24 @@ void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit, const std::
     // Particles on a seen-through layer fade as its meshes do, all of one emitter at once: a brazier's flames
     // between the camera and the hero would burn on his head. So do those that rise from within a faded mesh, as a
     // flame from a bowl built into a faded wall: over a faint bowl a flame behind him would seem to rise from his hair.
+    // And so do those of a thing whose mesh fades, as a brazier's flame set on its bowl's rim, just above its box: its
+    // sparks drift between the lines to him, and it burnt bright over his head in the frames when none crossed them.
     const std::optional<SightLine> sightLine = SightLine::Of(ioCamera);
     std::vector<Bounds> faded;
+    std::set<const SceneObject*> fadedThings;
     for (const PlacedMesh& placed : inSorted)
-        if (placed.isFaded) faded.push_back(placed.bounds);
+        if (placed.isFaded) faded.push_back(placed.bounds), fadedThings.insert(&placed.renderer->Object());
     const auto isInFaded = [&](const Vec3& inPoint) {
         return std::ranges::any_of(faded, [&](const Bounds& inBox) {
             return glm::all(glm::greaterThanEqual(inPoint, inBox.min)) &&
                    glm::all(glm::lessThanEqual(inPoint, inBox.max));
         });
+    };
+    // The nearest of its parents that is drawn, if that one is faded.
+    const auto isOfAFadedThing = [&](const SceneObject& inObject) {
+        for (const SceneObject* thing = inObject.Parent(); thing; thing = thing->Parent())
+            if (thing->Get<MeshRenderer>()) return fadedThings.contains(thing);
+        return false;
     };
     ParticleEmitter::All().ForEach([&](const ParticleEmitter& inEmitter) {
         const SceneObject& object = inEmitter.Object();
@@ -342,7 +357,7 @@ void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit, const std::
         if (!sightLine || !ioCamera.seeThrough.Has(object.layer) || drawn.empty()) return;
         Bounds reach{drawn.front().position, drawn.front().position};
         for (const DrawList::Vertex& vertex : drawn) reach.Include(vertex.position);
-        if (sightLine->IsBlockedBy(reach) || isInFaded(object.Position())) Fade(drawn);
+        if (sightLine->IsBlockedBy(reach) || isInFaded(object.Position()) || isOfAFadedThing(object)) Fade(drawn);
     });
     UploadDrawList();
 }
@@ -372,10 +387,14 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
     glEnable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     FaceOutward(renderer.Object().WorldMatrix());
-    const bool marksClear = !isBlended && inCamera.keptClear.bits != 0;
+    // Drawn last of the solid ones, what is kept behind passes only where nothing kept clear is drawn, and leaves the
+    // marks as they are: a faded wall before it still fades over it.
+    const bool isBehind = !isBlended && inCamera.keptBehind.Has(renderer.Object().layer);
+    const bool marksClear = !isBlended && !isBehind && inCamera.keptClear.bits != 0;
     if (inMesh.isFaded) glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    if (isBehind) glStencilFunc(GL_EQUAL, 0, 0xff);
     if (marksClear) glStencilFunc(GL_ALWAYS, inCamera.keptClear.Has(renderer.Object().layer) ? 1 : 0, 0xff);
-    Switch(GL_STENCIL_TEST, inMesh.isFaded || marksClear);
+    Switch(GL_STENCIL_TEST, inMesh.isFaded || marksClear || isBehind);
     GpuMesh::Draw(*renderer.mesh);
     glDisable(GL_STENCIL_TEST);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 #include <ranges>
 #include <set>
@@ -14,6 +15,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/dungeon/DungeonTheme.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
@@ -27,6 +30,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "stages/GameSceneManager.h"
+#include "stages/StageBuilder.h"
 #include "stages/StageTools.h"
 #include "stages/dungeon/EnemyBuildTrigger.h"
 #include "stages/dungeon/RoomFinder.h"
@@ -909,6 +913,218 @@ TEST(DungeonStage, TheStallFadesBeforeTheHeroAndStaysWholeWhileHeTrades) {
                 EXPECT_LT(ShareFaded(stall), FadedWhileTrading) << "trading " << arrival << ", seed " << seed;
                 ioDriver.Run("tap ShopCloseButton");
                 ioDriver.Run("until gone BuyButton");
+            }
+        });
+}
+
+namespace {
+
+/// A square corner of the walkable floor where a short face, such as the side of a pillar that stands out of a wall,
+/// meets a long one: a pocket beside the piece, which one goes round by the short face's far end, a square corner too.
+struct Pocket {
+    Vec3 corner;
+    Vec3 intoShort, intoLong;  // the ways that press square against each face
+    float shortLength;
+};
+
+/// The pockets of the scene's walkable floor whose short face is shorter than inWidth, and whose long face, like the
+/// floor's outline past the short face's end, is at least twice as long.
+std::vector<Pocket> PocketsOfTheFloor(float inWidth) {
+    const dtNavMesh& mesh = *NavMesh::Current()->query.getAttachedNavMesh();
+    const dtMeshTile& tile = *mesh.getTile(0);
+    const auto point = [&](int inVertex) {
+        const float* at = &tile.verts[inVertex * 3];
+        return Vec3{at[0], at[1], at[2]};
+    };
+    // The outline's edges, each from the vertex where it starts, the floor on the same hand of each.
+    std::map<int, int> next;
+    float winding = 0;
+    for (int p = 0; p < tile.header->polyCount; ++p) {
+        const dtPoly& poly = tile.polys[p];
+        for (int e = 0; e < poly.vertCount; ++e) {
+            const int from = poly.verts[e], to = poly.verts[(e + 1) % poly.vertCount];
+            if (p == 0) winding += glm::cross(point(from), point(to)).y;
+            if (poly.neis[e] == 0) next[from] = to;
+        }
+    }
+    std::map<int, int> previous;
+    for (const auto& [from, to] : next) previous[to] = from;
+
+    const auto way = [&](int inFrom, int inTo) { return Normalized(Flat(point(inTo) - point(inFrom))); };
+    const auto turn = [&](int inVertex) {  // > 0 where the floor's outline turns round the floor, < 0 round a wall
+        return glm::cross(way(previous.at(inVertex), inVertex), way(inVertex, next.at(inVertex))).y * winding;
+    };
+    const auto bend = [&](int inVertex) {  // the cosine of the turn; 1 where the outline runs straight on
+        return next.contains(inVertex) && previous.contains(inVertex)
+                   ? glm::dot(way(previous.at(inVertex), inVertex), way(inVertex, next.at(inVertex)))
+                   : 1.0f;
+    };
+    const auto isBend = [&](int inVertex) { return bend(inVertex) < 0.99f; };
+    const auto isSquare = [&](int inVertex) { return std::abs(bend(inVertex)) < 0.02f; };
+    // The far end of a face, along the outline past the vertices that lie on its line.
+    const auto faceEnd = [&](int inVertex, const std::map<int, int>& inOnward) {
+        int end = inOnward.at(inVertex);
+        for (int steps = 0; !isBend(end) && inOnward.contains(end) && steps < 64; ++steps) end = inOnward.at(end);
+        return end;
+    };
+
+    std::vector<Pocket> pockets;
+    for (const auto& [corner, to] : next) {
+        if (!isSquare(corner) || turn(corner) <= 0) continue;
+        const Vec3 in = way(previous.at(corner), corner), out = way(corner, to);
+        const int ahead = faceEnd(corner, next), behind = faceEnd(corner, previous);
+        const float aheadLength = glm::length(Flat(point(ahead) - point(corner)));
+        const float behindLength = glm::length(Flat(point(behind) - point(corner)));
+        // Pressed against the face ahead, the hero goes the way he came along the face behind, and the other way.
+        // Round the short face's end the floor runs on beside the piece: not into the next wall, as round a pillar
+        // in a room's corner.
+        const auto isOpenPast = [&](int inEnd, const std::map<int, int>& inOnward) {
+            return isSquare(inEnd) && turn(inEnd) < 0 &&
+                   glm::length(Flat(point(faceEnd(inEnd, inOnward)) - point(inEnd))) >= 2 * inWidth;
+        };
+        if (aheadLength < inWidth && behindLength >= 2 * inWidth && isOpenPast(ahead, next))
+            pockets.push_back({point(corner), in, -out, aheadLength});
+        else if (behindLength < inWidth && aheadLength >= 2 * inWidth && isOpenPast(behind, previous))
+            pockets.push_back({point(corner), -out, in, behindLength});
+    }
+    return pockets;
+}
+
+/// The stick's eight ways, by their keys, as the player sees them through the stage camera.
+std::vector<std::pair<std::string, Vec3>> EightWays() {
+    const SceneObject& lens = *World::FindObject("Lens");
+    const Vec3 ahead = Normalized(Flat(lens.Forward())), right = Normalized(Flat(lens.Right()));
+    return {{"W", ahead},
+            {"S", -ahead},
+            {"D", right},
+            {"A", -right},
+            {"W D", Normalized(ahead + right)},
+            {"W A", Normalized(ahead - right)},
+            {"S D", Normalized(right - ahead)},
+            {"S A", Normalized(-ahead - right)}};
+}
+
+/// Holds the keys for that long, then lets them up; inEachTenth is told after each tenth of a second.
+void HoldKeys(PlayDriver& ioDriver, const std::string& inKeys, float inSeconds,
+              const std::function<void()>& inEachTenth = {}) {
+    for (const std::string_view key : Text::Split(inKeys, ' ')) ioDriver.Run("down " + std::string(key));
+    for (int step = 0; step < int(inSeconds * 10); ++step) {
+        ioDriver.Run("wait 0.1");
+        if (inEachTenth) inEachTenth();
+    }
+    for (const std::string_view key : Text::Split(inKeys, ' ')) ioDriver.Run("up " + std::string(key));
+}
+
+/// How far the hero's middle stands, on the floor, from the nearest of the solid boxes of a piece.
+float GapToSolid(const SceneObject& inPiece, const Vec3& inAt) {
+    float least = std::numeric_limits<float>::max();
+    for (const BoxCollider* box : inPiece.GetAllInChildren<BoxCollider>()) {
+        const Vec3 local = Vec3(glm::inverse(box->Object().WorldMatrix()) * Vec4(inAt, 1)) - box->center;
+        const Vec2 half = Vec2{box->size.x, box->size.z} / 2.0f;
+        least = std::min(least, glm::length(glm::max(Vec2{std::abs(local.x), std::abs(local.z)} - half, 0.0f)));
+    }
+    return least;
+}
+
+}  // namespace
+
+// The hero held square against a wall's face that ends within his width, as the side of a corner pillar that stands
+// out of a wall, goes along it round its end, as a person steps round a corner: in the pocket between such a pillar
+// and the wall beside it, with the pillar faded before him, the stick held against the pillar or the wall held him
+// there. Held square against the long wall, he stands against it.
+TEST(DungeonStage, TheHeroHeldAgainstAShortFaceGoesRoundItsEndAndAgainstALongWallStands) {
+    constexpr float Held = 1, Stood = 0.25f;
+    int pockets = 0;
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}, {"Dungeon_Forge", 4001}},
+                  {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+                      LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // explained before
+                      for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();
+                      ioDriver.Run("wait 3");
+                      AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+                      const float width = 2 * hero.Object().Get<NavAgent>()->radius;
+                      const auto hold = [&](const Pocket& inPocket, const Vec3& inWay) {
+                          hero.MoveEnforcePos(inPocket.corner);
+                          ioDriver.Run("wait 0.1");
+                          hero.aiStateData.joystickDir = inWay;  // as the stick steers him
+                          ioDriver.Run(fmt::format("wait {}", Held));
+                          hero.aiStateData.joystickDir = Vec3{0};
+                          return glm::length(Flat(hero.Position() - inPocket.corner));
+                      };
+                      for (const Pocket& pocket : PocketsOfTheFloor(width)) {
+                          ++pockets;
+                          const float gone = hold(pocket, pocket.intoShort);
+                          EXPECT_GT(gone, pocket.shortLength + width / 2)
+                              << "held against a face " << pocket.shortLength << " long at " << pocket.corner.x << ", "
+                              << pocket.corner.z << ", the hero stands " << gone << " off its corner, seed " << seed;
+                          const float slid = hold(pocket, pocket.intoLong);
+                          EXPECT_LT(slid, Stood)
+                              << "held against the wall at " << pocket.corner.x << ", " << pocket.corner.z
+                              << ", the hero goes " << slid << " along it, seed " << seed;
+                      }
+                  });
+    EXPECT_GT(pockets, 100) << "the corner pillars leave pockets beside the walls in every dungeon";
+}
+
+// A hero with a key who walks into a chest by the keys opens it, from whichever of the eight ways and from whichever
+// side of its middle he comes: wherever its box holds him, he stands within its volume. Each grade's chest is placed
+// as a dungeon places its chests, turned as they are.
+TEST(DungeonStage, EveryGradeOfChestOpensForAHeroWithAKeyWhoWalksIntoItByKeysFromEachWay) {
+    constexpr float StartAway = 8, Against = 0.5f;  // beyond his own girth
+    InEachDungeon(
+        {{"Dungeon_Forge", 4000}, {"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+            LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // explained before
+            for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->Object().Hide();  // no foes
+            ioDriver.Run("wait 3");
+            AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+            const float heroRadius = hero.Object().Get<CapsuleCollider>()->radius;
+            int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
+            StageBuilder& builder = StageBuilder::Instance();
+            const Vec3 room = GameSceneManager::Instance().RoomFinder()->startRoomPos;
+            for (const GameDefine::Grade grade : {GameDefine::Grade::Normal, GameDefine::Grade::Magic,
+                                                  GameDefine::Grade::Hero, GameDefine::Grade::Legend}) {
+                // Placed again, as the stage may place it, until open floor lies round it on most ways.
+                ItemChest* chest = nullptr;
+                const auto openWays = [&] {
+                    int open = 0;
+                    for (const auto& [way, toward] : EightWays())
+                        open += NavSurface::Nearest(chest->Object().Position() - toward * StartAway, 0.5f).has_value();
+                    return open;
+                };
+                for (int tries = 0; tries < 20 && (!chest || openWays() < 7); ++tries) {
+                    builder.DeactiveScene();
+                    builder.CreateChest({room}, {{}}, {grade});
+                    for (ItemChest* each : World::FindAll<ItemChest>())
+                        if (each->Object().IsShown()) chest = each;
+                    ASSERT_TRUE(chest) << "seed " << seed;
+                }
+                const Vec3 middle = chest->Object().Position();
+                int waysArrived = 0;
+                for (const auto& [way, toward] : EightWays()) {
+                    bool isArrived = false;
+                    for (const float aside : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+                        const Vec3 across = Euler(0, 90, 0) * toward;
+                        const auto start = NavSurface::Nearest(middle - toward * StartAway + across * aside, 0.5f);
+                        if (!start) continue;
+                        keys = 1;
+                        chest->SetChest({});
+                        hero.MoveEnforcePos(*start);
+                        ioDriver.Run("wait 0.3");
+                        bool isAgainst = false;
+                        HoldKeys(ioDriver, way, 2.5f, [&] {
+                            isAgainst =
+                                isAgainst || GapToSolid(chest->Object(), hero.Position()) < heroRadius + Against;
+                        });
+                        if (!isAgainst) continue;
+                        isArrived = true;
+                        EXPECT_EQ(keys, 0)
+                            << "walking " << way << " " << aside << " aside of its middle, the hero stands "
+                            << "against " << chest->Object().name << " with a key and it stays shut, at "
+                            << hero.Position().x - middle.x << ", " << hero.Position().z - middle.z << " of it, seed "
+                            << seed;
+                    }
+                    waysArrived += isArrived;
+                }
+                EXPECT_GE(waysArrived, 6) << chest->Object().name << " was reached from too few ways, seed " << seed;
             }
         });
 }

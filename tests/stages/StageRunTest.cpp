@@ -14,7 +14,9 @@
 #include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "actors/colliders/AttackManage.h"
+#include "actors/combat/ActorSkillBase.h"
 #include "actors/events/AnimEvent.h"
+#include "actors/events/AnimEventController.h"
 #include "data/LocalPlayer.h"
 #include "data/combat/HitData.h"
 #include "data/records/DungeonData.h"
@@ -54,6 +56,7 @@
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/stages/HeroLeftInView.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
+#include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/passive/UIHeroPassiveManager.h"
 
@@ -168,6 +171,18 @@ std::vector<Bounds> PiecesInWorld(const SceneObject& inObject) {
     return pieces;
 }
 
+/// How far the hero's body keeps from a way out's trigger, along the floor: from his middle to the nearest point of its
+/// box, less his girth. Below 0 he stands in it.
+float ClearanceFrom(const AHeroActor& inHero, const SceneObject& inPortal) {
+    const auto& box = *inPortal.Get<BoxCollider>();
+    const Mat4& world = inPortal.WorldMatrix();
+    Vec3 local = Vec3{glm::inverse(world) * Vec4{inHero.Position(), 1}} - box.center;
+    local.y = 0;
+    const float scale = glm::length(Vec3{world[0]});
+    const float girth = inHero.Object().Get<CapsuleCollider>()->radius;
+    return scale * glm::length(glm::max(glm::abs(local) - box.size / 2.0f, Vec3{0})) - girth;
+}
+
 /// Whether a shown bubble holds the line.
 bool IsSaying(const std::string& inLine) {
     return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
@@ -184,6 +199,14 @@ void StartTheTutorial(PlayDriver& ioRun) {
     LocalPlayer::Run().DungeonStart();
     World::LoadScene("Tutorial");
     PlaySteps(ioRun, "until scene Tutorial; wait 1");
+}
+
+/// Enters the tutorial and plays its first two yards through, each talk skipped by inSkip: the hero goes on into the
+/// over-skill yard.
+void PlayThroughTheFirstYards(PlayDriver& ioRun, std::string_view inSkip) {
+    StartTheTutorial(ioRun);
+    PlaySteps(ioRun, fmt::format("{}; walk into Portal1; {}", inSkip, inSkip));
+    PlaySteps(ioRun, fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}", inSkip));
 }
 
 /// Loads the tables of a game just launched and enters a shipped stage scene on the driver's clock, as a player would
@@ -239,6 +262,23 @@ protected:
         AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
         boss.AiController()->SetEnabled(false);
         return boss;
+    }
+
+    /// In each boss arena, entered with a window open, walked into and the boss stilled: inLook there.
+    void InEachStilledArena(const std::function<void(const char*, AHeroActor&, AMonsterActor&)>& inLook) {
+        if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+        for (const auto& [scene, stageID] : BossArenas) {
+            AHeroActor& hero = *Enter(scene, stageID).heroActor;
+            inLook(scene, hero, FaceTheStilledBoss());
+        }
+    }
+
+    /// Sets the hero down at a place of the arena, facing the boss set where it is from him, and lets the view settle.
+    void StandAt(AHeroActor& ioHero, AMonsterActor& ioBoss, const Vec3& inSpot, const Vec3& inToBoss) {
+        ioBoss.Object().SetPosition(inSpot + inToBoss);
+        ioHero.Object().SetPosition(inSpot);
+        ioHero.Object().SetRotation(LookRotation(inToBoss));
+        Play("wait 3");
     }
 
     static void Kill(AHeroActor& ioHero) {
@@ -460,6 +500,46 @@ TEST_F(StageRun, ThePoolHandsAnIdleMonsterOutOnceAndNothingForAnUnknownUnit) {
     EXPECT_EQ(first, boss) << "the idle one is not reused";
     EXPECT_NE(second, first);
     EXPECT_EQ(builder.activeAnemyActors.size(), 2u);
+}
+
+// A foe that stands right between the view and the hero in a dungeon, or before him and to one side, is drawn solid
+// round him, and he whole before it: a wolf that bit him there hid all of him but a hit flash.
+TEST_F(StageRun, AFoeBeforeTheHeroInADungeonLeavesHimInView) {
+    // Of his pixels, the ring round his feet among them, on which a foe stands; a wolf or a skeleton there left half of
+    // him, the dark knight a third, a skeleton knight an eighth.
+    constexpr double LeastLeft = 0.9;
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    StageBuilder& builder = StageBuilder::Instance();
+    AHeroActor& hero = *stage.heroActor;
+    const Vec3 spot = hero.Position();
+    const Vec3 toView = Normalized(Flat(World::FindObject("Lens")->Position() - spot));
+    const Vec3 aside = glm::cross(Axis::Up, toView);
+    // Measured without shadows: a foe's on him is no cover.
+    const auto shareLeft = [&](const SceneObject& inFoe) {
+        std::vector<MeshRenderer*> shading;
+        MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+            if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+        });
+        const double left = HeroShareLeftInView(inFoe);
+        for (MeshRenderer* piece : shading) piece->castShadows = true;
+        return left;
+    };
+    // A wolf, a skeleton, the forge's dark knight and a skeleton knight.
+    for (const int unit : {103, 101, 403, 105})
+        for (const auto& [where, offset] :
+             {std::pair{"right before him", toView * 1.4f}, {"before him and aside", toView * 1.2f + aside * 0.8f}}) {
+            AMonsterActor& foe = *builder.CreateMonsterActor(spot + offset, unit);
+            Play("wait 2");
+            foe.AiController()->SetEnabled(false);
+            foe.Object().SetPosition(spot + offset);
+            foe.Object().SetRotation(LookRotation(-offset));
+            hero.Object().SetPosition(spot);
+            hero.Object().SetRotation(LookRotation(offset));
+            Play("wait 0.5");
+            EXPECT_GT(shareLeft(foe.Object()), LeastLeft) << "unit " << unit << " " << where;
+            builder.DeactiveMonsterActor(&foe);
+        }
 }
 
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
@@ -750,6 +830,119 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
     listen(7);
 }
 
+// A player who keeps W held as a back gate carries him into the next yard walks on to its back wall while the goddess
+// talks; she comes up from behind him, on the camera's side, and once by him she floats beside or below him in the
+// picture. There she is drawn whole in her own colours, as if nothing faded, but for the hero, whom nothing of her
+// covers; and nothing that stands in the yard hides her.
+TEST_F(StageRun, TheGoddessIsSeenWholeBesideAHeroWhoKeepsWHeldThroughABackGate) {
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    // What he does in yards 2 to 6 before he walks into its portal, and the last line of her talk in yards 3, 6 and 7.
+    const std::map<int, std::string> Lessons{{2, "walk to AttackSpawn1; fight for 20"},
+                                             {3, "press SkillButton1; wait 1.5; release; wait 2"},
+                                             {4, "press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2"},
+                                             {5, "walk to RewardSpawn2; fight for 25"},
+                                             {6, "walk to LootSpawn1; fight for 15"}};
+    const std::map<int, int> LastLines{{3, 954115}, {6, 954131}, {7, 954135}};
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    StartTheTutorial(driver);
+    Play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
+    auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+    const AHeroActor& hero = *tutorial.heroActor;
+    Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    // Of her pixels beside the hero, the share that shows her as the camera would with nothing faded or kept behind.
+    const auto shareShownSolid = [&](const SceneObject& inHer) {
+        constexpr Vec2i Size{640, 360};
+        Renderer renderer(false);
+        const auto show = [](const SceneObject& inObject, bool inIsShown) {
+            for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
+        };
+        const std::vector<Color32> seen = renderer.Capture(Size, 0);
+        show(inHer, false);
+        const std::vector<Color32> withoutHer = renderer.Capture(Size, 0);
+        show(hero.Object(), false);
+        const std::vector<Color32> withoutEither = renderer.Capture(Size, 0);
+        show(hero.Object(), true);
+        const std::array kept{camera.seeThrough, camera.seeThroughWhole, camera.keptBehind};
+        camera.seeThrough = camera.seeThroughWhole = camera.keptBehind = LayerMask{};
+        const std::vector<Color32> plainWithoutHer = renderer.Capture(Size, 0);
+        show(inHer, true);
+        const std::vector<Color32> plain = renderer.Capture(Size, 0);
+        std::tie(camera.seeThrough, camera.seeThroughWhole, camera.keptBehind) = std::tuple_cat(kept);
+        int hers = 0, solid = 0;
+        for (size_t pixel = 0; pixel < seen.size(); ++pixel) {
+            if (plain[pixel] == plainWithoutHer[pixel] || withoutHer[pixel] != withoutEither[pixel]) continue;
+            ++hers;
+            solid += seen[pixel] == plain[pixel];
+        }
+        return hers == 0 ? 0 : double(solid) / hers;
+    };
+    for (int yard = 2; yard <= 6; ++yard) {
+        Play(Lessons.at(yard));
+        const bool isHeld = LastLines.contains(yard + 1);
+        // Into its gate with W held from before its mouth, and on.
+        if (isHeld) {
+            const float backWall =
+                World::FindObject(fmt::format("Yard{}", yard))->Find("Floor")->Get<Collider>()->WorldBounds().max.z;
+            tutorial.heroActor->MoveEnforcePos(
+                {World::FindObject(fmt::format("Portal{}", yard))->Position().x, 0, backWall - 3});
+            Play("wait 0.3; down W");
+        } else {
+            Play(fmt::format("walk into Portal{}", yard));
+        }
+        for (int look = 0; look < 30 && tutorial.tutoStep == yard; ++look) Play("wait 0.1");
+        ASSERT_EQ(tutorial.tutoStep, yard + 1) << "yard " << yard << ": no way on";
+        if (yard + 1 <= 4) Play(Conversation);
+        if (!isHeld) continue;
+        const std::string lastLine = LocalPlayer::LocaleManager().TranslateText(
+            LocalPlayer::LocaleManager().GetLocaleString(LastLines.at(yard + 1)));
+        int looks = 0;
+        bool isSaid = false;
+        for (int wait = 0; wait < 120 && !(isSaid && !IsSaying(lastLine)); ++wait) {
+            Play("wait 0.25");
+            isSaid = isSaid || IsSaying(lastLine);
+            const SceneObject& her = tutorial.goddessActor->Object();
+            if (Distance(her.Position(), hero.hudTransform->Position()) > 3.01f) continue;
+            ++looks;
+            const std::string when = fmt::format("yard {}, W held, at ({:.1f}, {:.1f}) after {:.2f} s", yard + 1,
+                                                 hero.Position().x - 100 * yard, hero.Position().z, 0.25f * (wait + 1));
+            const SightOfTheHero sight(camera);
+            for (const MeshRenderer* piece : her.GetAllInChildren<MeshRenderer>())
+                if (piece->mesh && piece->Object().IsShown() && sight.Fades(*piece)) {
+                    ADD_FAILURE() << when << ": " << piece->Object().Path() << " is drawn faint";
+                    break;
+                }
+            for (const MeshRenderer* piece :
+                 World::FindObject(fmt::format("Yard{}", yard + 1))->GetAllInChildren<MeshRenderer>())
+                if (piece->mesh && piece->Object().IsShown() &&
+                    SightOfTheHero::BoxOf(*piece).Crosses(camera.Object().Position(), her.Position())) {
+                    ADD_FAILURE() << when << ": " << piece->Object().Path() << " hides her";
+                    break;
+                }
+            // Without shadows: hers on the ground is of her picture, and falls on him as any other.
+            std::vector<MeshRenderer*> shading;
+            MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+                if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+            });
+            // And without the ring round his feet that points his way: it lies on the ground, where she floats before
+            // it.
+            std::vector<MeshRenderer*> ring;
+            for (MeshRenderer* piece : hero.Object().GetAllInChildren<MeshRenderer>())
+                if (piece->material.blend != Blend::Opaque && piece->IsEnabled())
+                    ring.push_back(piece), piece->SetEnabled(false);
+            const double veiled = HeroShareVeiledBy(her), solid = shareShownSolid(her);
+            for (MeshRenderer* piece : ring) piece->SetEnabled(true);
+            for (MeshRenderer* piece : shading) piece->castShadows = true;
+            EXPECT_LT(veiled, 0.01) << when << ": she is drawn over " << veiled << " of him";
+            EXPECT_GT(solid, 0.97) << when << ": only " << solid << " of her is drawn in her own colours";
+        }
+        EXPECT_TRUE(isSaid) << "yard " << yard + 1 << ": she never said her last line";
+        EXPECT_GE(looks, 8) << "yard " << yard + 1 << ": she keeps away from the hero";
+        Play("up W; wait 0.5");
+    }
+}
+
 // A portal carries the hero into the next yard while the player still holds a movement key, and he may keep it held
 // while the goddess talks there: the key he walked into the portal with, or the one that points the way he now faces.
 // Held until she has said her last line, it takes him neither through a portal that stands open nor within a foe's
@@ -850,9 +1043,7 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         Engine::Reset();
         PlayDriver run{Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-        StartTheTutorial(run);
-        play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
-        play(fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}", Conversation));
+        PlayThroughTheFirstYards(run, Conversation);
         play("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3");
         const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
         const AHeroActor& hero = *tutorial.heroActor;
@@ -895,6 +1086,63 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         }
         play("walk into Portal4");
         EXPECT_EQ(tutorial.tutoStep, 5) << where;
+    }
+    Engine::Reset();
+}
+
+// The chain yard's way out opens the moment the chain is made, and the chain's own strokes carry him on: from where
+// the straw targets draw him, where he came in or walked up to one, whichever two of the skills that a new hero draws
+// from he chains, the strokes leave him clear of it, to see the chain strike and then walk over.
+TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens) {
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton";
+    for (const std::string_view drawn :
+         {"", "hold D 0.4", "hold D 1.2", "walk to ChainSpawn1", "walk to ChainSpawn2", "hold A 4", "hold W 4",
+          "hold S 4", "down W; down D; wait 4; up W; up D", "down W; down A; wait 4; up W; up A"}) {
+        Engine::Reset();
+        PlayDriver run{Application::DataFolder(), 1};
+        const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+        PlayThroughTheFirstYards(run, Conversation);
+        play(fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", Conversation));
+        auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+        AHeroActor& hero = *tutorial.heroActor;
+        ASSERT_EQ(tutorial.tutoStep, 4);
+        if (!drawn.empty()) play(fmt::format("{}; wait 0.5", drawn));
+        const Vec3 from = hero.Position();
+        const Quat facing = hero.Object().Rotation();
+        SceneObject& portal = **std::ranges::find(World::Roots(), "Portal4", &SceneObject::name);
+        const std::vector<int> pool = LocalPlayer::GamePlayInfo().defaultSkills;
+        hero.animController()->AddAnimBySkillID(pool);
+        bool isCarried = false;
+        for (const int held : pool)
+            for (const int chained : pool) {
+                if (held == chained || isCarried) continue;
+                const int third =
+                    *std::ranges::find_if(pool, [&](int inID) { return inID != held && inID != chained; });
+                hero.unitSkill->ChangeActiveSkill({held, chained, third});
+                UIInGameManager::Instance().allyHud->UpdateSkillHud();
+                hero.unitSkill->ReduceCooltime(100);
+                hero.unitSkill->RecoveryStemina(100);
+                hero.MoveEnforcePos(from);
+                hero.Object().SetRotation(facing);
+                portal.Hide();
+                play("wait 0.5");
+                float nearest = std::numeric_limits<float>::max();
+                run.afterFrame = [&] {
+                    if (portal.IsShown() && tutorial.tutoStep == 4)
+                        nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                };
+                play("down K; wait 1.6; up K; wait 0.2; key L; wait 3");
+                run.afterFrame = nullptr;
+                const std::string where =
+                    fmt::format("from ({:.1f}, {:.1f}){}, skill {} held and {} chained", from.x, from.z,
+                                drawn.empty() ? "" : fmt::format(" ({})", drawn), held, chained);
+                EXPECT_TRUE(portal.IsShown()) << where << ": the chain opened no way out";
+                EXPECT_EQ(tutorial.tutoStep, 4) << where << ": the chain's strokes carried him through the way out";
+                // Not at its edge either: a step of his own is what takes him.
+                EXPECT_GT(nearest, 2.0f) << where;
+                isCarried = tutorial.tutoStep != 4;
+            }
     }
     Engine::Reset();
 }
@@ -1082,6 +1330,42 @@ TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightA
     fightAndLook(6, "walk to LootSpawn1; fight for 15", Yard6Posts);
 }
 
+// The first yard's way out stands open from the start, and its lesson is to walk there: a dodge from where he starts,
+// whichever way he sends it, the way out's way above all, leaves him short of it, with room to spare.
+TEST_F(StageRun, ADodgeFromWhereTheHeroStartsTheTutorialLeavesHimShortOfItsWayOut) {
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(stage);
+    AHeroActor& hero = *stage.heroActor;
+    const SceneObject& portal = *World::FindObject("Portal1");
+    Play(
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton; wait 2.5");
+    ASSERT_TRUE(portal.IsShown());
+    const Vec3 start = hero.Position();
+    const Quat facing = hero.Object().Rotation();
+    for (const std::string_view way : {"", "W", "D", "W D", "S D"}) {
+        std::string down, up;
+        for (const std::string_view key : Text::Split(way, ' '))
+            if (!key.empty()) down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+        float nearest = std::numeric_limits<float>::max(), farthest = 0;
+        driver.afterFrame = [&] {
+            if (tutorial.tutoStep != 1) return;
+            nearest = std::min(nearest, ClearanceFrom(hero, portal));
+            farthest = std::max(farthest, Distance(Flat(hero.Position()), Flat(start)));
+        };
+        hero.unitSkill->RecoveryStemina(100);
+        Play(fmt::format("{}wait 0.05; key Space; {}wait 1.5", down, up));
+        driver.afterFrame = nullptr;
+        const std::string where = fmt::format("a dodge {}", way.empty() ? "the way he faces" : way);
+        ASSERT_EQ(tutorial.tutoStep, 1) << where << " took him through the way out";
+        EXPECT_GT(farthest, 9) << where << " fell short";  // else the clearance below tells nothing
+        EXPECT_GT(nearest, 2) << fmt::format("{} of {:.1f} left him {:.1f} from the way out", where, farthest, nearest);
+        hero.MoveEnforcePos(start);
+        hero.Object().SetRotation(facing);
+        Play("wait 0.5");
+    }
+}
+
 // Each way out of the tutorial carries the hero off the moment he walks into its glowing mouth, however he meets it:
 // square, or against either pillar of its arch, or, where it stands in a gate, walking along the wall towards it with
 // the key that holds him to the wall; and wherever he can stand on its glow, he is carried off there.
@@ -1126,11 +1410,18 @@ TEST_F(StageRun, EveryTutorialWayOutTakesTheHeroWhoWalksIntoItsMouthOrStandsOnIt
         const Vec3 at = portal.Position(), out = Flat(portal.Forward()) * size, across = portal.Right() * size;
         std::vector<Start> starts{Square};
         starts.insert(starts.end(), std::begin(AtThePillars), std::end(AtThePillars));
-        if (yard == 2 || yard == 5 || yard == 6)
+        // A way out beyond the yard's floor stands in a gate, and the starts lie as far before its mouth in the back
+        // wall, however deep its bay.
+        const SceneObject& grounds = *World::FindObject(fmt::format("Yard{}", yard));
+        const float backWall = grounds.Find("Floor")->Get<Collider>()->WorldBounds().max.z;
+        float bay = 0;
+        if (at.z > backWall) {
             starts.insert(starts.end(), std::begin(AlongTheGatesWall), std::end(AlongTheGatesWall));
+            bay = at.z - backWall - 5.5f;
+        }
         for (const Start& start : starts) {
             const std::string where = fmt::format("yard {}, {} ({:+.1f} across)", yard, start.name, start.across);
-            const Vec3 from = at + across * start.across + out * (start.out / size);  // the same way off
+            const Vec3 from = at + across * start.across + out * ((start.out + bay) / size);  // the same way off
             const auto floor = NavSurface::Nearest(from, 1);
             ASSERT_TRUE(floor && Distance(Flat(*floor), Flat(from)) < 0.3f) << where << ": he cannot stand there";
             hero.MoveEnforcePos(from);
@@ -1165,6 +1456,116 @@ TEST_F(StageRun, EveryTutorialWayOutTakesTheHeroWhoWalksIntoItsMouthOrStandsOnIt
             }
         portal.Hide();
     }
+}
+
+// A fight yard's way out stands open through the fight, so where the foes come to the hero, whichever way he walks to
+// meet them or heads for the gate, a dodge back from the foe that reached him, or towards the gate, leaves him in the
+// yard with its foes and its lesson: the glow lies beyond a dodge's reach from there.
+TEST_F(StageRun, ADodgeFromWhereAFoeReachesTheHeroInATutorialFightYardKeepsHimThere) {
+    constexpr float Reached = 4;  // a foe this near him has come to him
+    const auto yardOf = [](const Vec3& inAt) { return static_cast<int>(std::lround(inAt.x / 100)) + 1; };
+    // The keys of the eight ways nearest to a way on the ground: the camera looks north.
+    const auto keysToward = [](const Vec3& inWay) {
+        constexpr const char* Keys[] = {"W", "W D", "D", "S D", "S", "S A", "A", "W A"};
+        const float turns = std::atan2(inWay.x, inWay.z) / (std::numbers::pi_v<float> / 4);
+        return std::string(Keys[(static_cast<int>(std::lround(turns)) + 8) % 8]);
+    };
+    const auto keysOf = [](const std::string& inKeys) {
+        std::pair<std::string, std::string> downUp;
+        for (const std::string_view key : Text::Split(inKeys, ' '))
+            downUp.first += fmt::format("down {}; ", key), downUp.second += fmt::format("up {}; ", key);
+        return downUp;
+    };
+    struct Yard {
+        int number;
+        std::vector<std::string> posts;
+    };
+    const Yard Yards[] = {{2, {"AttackSpawn1", "AttackSpawn2"}},
+                          {5, {"RewardSpawn1", "RewardSpawn2", "RewardSpawn3"}},
+                          {6, {"LootSpawn1"}}};
+    for (const Yard& yard : Yards) {
+        const float middle = 100.0f * (yard.number - 1);
+        // Where he heads from where he comes in: straight for a foe's post, for the gate's mouth, or up the left wall
+        // and along the back wall to the gate.
+        std::vector<std::pair<std::string, std::vector<std::string>>> walks;
+        for (const std::string& post : yard.posts) walks.push_back({post, {post}});
+        walks.push_back({"the gate", {"gate"}});
+        walks.push_back({"the back wall", {"back left", "gate"}});
+        for (const auto& [walkName, legs] : walks)
+            for (const bool isTowardTheGate : {false, true}) {
+                Engine::Reset();
+                PlayDriver run{Application::DataFolder(), 1};
+                const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+                StartTheTutorial(run);
+                play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
+                auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+                AHeroActor& hero = *tutorial.heroActor;
+                tutorial.tutoStep = 7;  // past the lessons: a way out then only moves him, and no talk holds him
+                const auto found =
+                    std::ranges::find(World::Roots(), fmt::format("Portal{}", yard.number), &SceneObject::name);
+                ASSERT_TRUE(found != World::Roots().end()) << "yard " << yard.number << ": no way out";
+                SceneObject& portal = **found;
+                portal.Show();  // as it stands once the chain is made
+                const SceneObject& arrival = *World::FindObject(fmt::format("Arrival{}", yard.number));
+                hero.MoveEnforcePos(arrival.Position());
+                hero.Object().SetRotation(arrival.Rotation());
+                play("wait 0.5");
+                const float backWall = World::FindObject(fmt::format("Yard{}", yard.number))
+                                           ->Find("Floor")
+                                           ->Get<Collider>()
+                                           ->WorldBounds()
+                                           .max.z;
+                const auto pointOf = [&](const std::string& inLeg) {
+                    if (inLeg == "gate") return Vec3{portal.Position().x, 0, backWall - 1};
+                    if (inLeg == "back left") return Vec3{middle - 16, 0, backWall - 1};
+                    return World::FindObject(inLeg)->Position();
+                };
+                const auto nearestFoe = [&]() -> const AMonsterActor* {
+                    const AMonsterActor* nearest = nullptr;
+                    for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
+                        if (!foe->IsDie() && yardOf(foe->Position()) == yard.number &&
+                            (!nearest || Distance(Flat(foe->Position()), Flat(hero.Position())) <
+                                             Distance(Flat(nearest->Position()), Flat(hero.Position()))))
+                            nearest = foe;
+                    return nearest;
+                };
+                const auto isReached = [&] {
+                    const AMonsterActor* foe = nearestFoe();
+                    return foe && Distance(Flat(foe->Position()), Flat(hero.Position())) < Reached;
+                };
+                // Walked by the keys, turned towards the leg's end every tenth of a second, as a player steers.
+                for (const std::string& leg : legs) {
+                    const Vec3 to = pointOf(leg);
+                    for (int step = 0; step < 100 && !isReached() && Distance(Flat(to), Flat(hero.Position())) > 1.5f;
+                         ++step) {
+                        const auto [down, up] = keysOf(keysToward(to - hero.Position()));
+                        play(fmt::format("{}wait 0.1; {}", down, up));
+                    }
+                }
+                const std::string where =
+                    fmt::format("yard {}, walking to {}, reached at ({:.1f}, {:.1f})", yard.number, walkName,
+                                hero.Position().x - middle, hero.Position().z);
+                ASSERT_TRUE(isReached()) << where << ": no foe came to him";
+                const Vec3 from = hero.Position();
+                const std::string keys = isTowardTheGate ? keysToward(portal.Position() - from)
+                                                         : keysToward(from - nearestFoe()->Position());
+                const Bounds glow = portal.Get<Collider>()->WorldBounds();
+                bool isOut = false;
+                float nearest = 1e9f;
+                run.afterFrame = [&] {
+                    isOut = isOut || yardOf(hero.Position()) != yard.number;
+                    const Vec3 at = hero.Position();
+                    const Vec3 in = glm::clamp(at, glow.min, glow.max);
+                    nearest = std::min(nearest, Distance(Flat(in), Flat(at)));
+                };
+                const auto [down, up] = keysOf(keys);
+                play(fmt::format("{}wait 0.05; key Space; wait 0.5; {}wait 0.5", down, up));
+                run.afterFrame = nullptr;
+                EXPECT_FALSE(isOut) << fmt::format(
+                    "{}: a dodge {} carried him out, {:.1f} from the glow at its nearest", where, keys, nearest);
+            }
+    }
+    Engine::Reset();
 }
 
 // Wherever the hero walks along a yard's walls and into its corners, the near kerb and its posts included, the view
@@ -1810,6 +2211,40 @@ std::vector<ArenaPlace> CornerPlaces(const std::string& inScene, std::vector<Are
 
 }  // namespace
 
+// In each corner of the arena, with the boss inward or off along either wall, and at either end of the shut gate with
+// the boss ahead or off to the other side, the boss drawn faint before the hero changes none of his pixels by more than
+// an eighth of a colour's range: nothing faint is drawn over him. A white boss over him on bright ice left him a pale
+// shape inside it.
+TEST_F(StageRun, TheFaintBossNeverVeilsTheHeroInTheArenasCornersOrAtTheGate) {
+    // Of his pixels; drawn over him, the faint boss veiled a quarter of him in the frost cave's corners.
+    constexpr double MostVeiled = 0.06;
+    InEachStilledArena([&](const char* scene, AHeroActor& hero, AMonsterActor& boss) {
+        std::vector<ArenaPlace> places = CornerPlaces(scene);
+        // Walked back against the shut gate to either end, the boss toward the middle, nearer or off to the other side.
+        const SceneObject& gate = *World::FindObject("Gate");
+        for (const float end : {-1.0f, 1.0f}) {
+            const std::optional<Vec3> byTheGate = NavSurface::Nearest(Flat(gate.Position()) + Vec3{end * 10, 0, 6});
+            ASSERT_TRUE(byTheGate) << scene;
+            for (const Vec3& boss : {Vec3{0}, Vec3{0, 0, -20}, Vec3{-end * 12, 0, -22}, Vec3{-end * 20, 0, -10}})
+                places.push_back({*byTheGate, boss - *byTheGate});
+        }
+        for (const auto& [spot, toBoss] : places) {
+            StandAt(hero, boss, spot, toBoss);
+            const std::string where =
+                fmt::format("{}: with the hero at ({:.1f}, {:.1f}) and the boss at ({:.1f}, {:.1f})", scene,
+                            hero.Position().x, hero.Position().z, boss.Position().x, boss.Position().z);
+            // Measured without shadows: the boss's on the hero is no veil, nor the hero's own on the boss behind him.
+            std::vector<MeshRenderer*> shading;
+            MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+                if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+            });
+            const double veiled = HeroShareVeiledBy(boss.Object());
+            for (MeshRenderer* piece : shading) piece->castShadows = true;
+            EXPECT_LT(veiled, MostVeiled) << where << ", the faint boss veils " << veiled << " of him";
+        }
+    });
+}
+
 // In each corner of the arena and a few steps out of it along either wall, with the boss inward or off along either
 // wall, and back against the shut gate at either end, nothing solid of the arena stands over the hero: its posts,
 // braziers and walls beside him fade where they would cover him, with the view settled and while it still comes round
@@ -1817,10 +2252,7 @@ std::vector<ArenaPlace> CornerPlaces(const std::string& inScene, std::vector<Are
 TEST_F(StageRun, NothingSolidOfTheArenaStandsOverTheHeroInItsCornersOrAtTheGate) {
     // Of his pixels; the forge's corner braziers covered a fifth of him, the posts and walls beside him a tenth.
     constexpr double MostCovered = 0.1;
-    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
-    for (const auto& [scene, stageID] : BossArenas) {
-        AHeroActor& hero = *Enter(scene, stageID).heroActor;
-        AMonsterActor& boss = FaceTheStilledBoss();
+    InEachStilledArena([&](const char* scene, AHeroActor& hero, AMonsterActor& boss) {
         const SceneObject& arena = *World::FindObject("Arena");
         const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
         const auto coveredBy = [&](const std::string& inHow) {
@@ -1846,10 +2278,7 @@ TEST_F(StageRun, NothingSolidOfTheArenaStandsOverTheHeroInItsCornersOrAtTheGate)
                 places.push_back({*atTheGate, boss - *atTheGate}), walks.push_back({*atTheGate, boss - *atTheGate});
         }
         for (const auto& [spot, toBoss] : places) {
-            boss.Object().SetPosition(spot + toBoss);
-            hero.Object().SetPosition(spot);
-            hero.Object().SetRotation(LookRotation(toBoss));
-            Play("wait 3");
+            StandAt(hero, boss, spot, toBoss);
             coveredBy("the view settled");
         }
         // Walked there by keys from eight steps out, steered by the view as it turns; looked at as he stops and as the
@@ -1875,7 +2304,7 @@ TEST_F(StageRun, NothingSolidOfTheArenaStandsOverTheHeroInItsCornersOrAtTheGate)
                 coveredBy(fmt::format("walked there, {} s after", after));
             }
         }
-    }
+    });
 }
 
 // The fight's view circles the boss, so that where the hero fights near the boss's seat it stands out beyond the north
@@ -2095,8 +2524,8 @@ TEST_F(StageRun, TheShutGateBarelyVeilsTheHeroWalkedBackAgainstIt) {
     }
 }
 
-// The merchant stands on a layer that the camera sees through, but only what stands between it and the hero fades:
-// never he while the hero stands before the counter and trades, even with the stall set aslant.
+// The merchant stands on a layer that the camera keeps behind the hero rather than seeing through: he never fades
+// while the hero stands before the counter and trades, even with the stall set aslant.
 TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     AHeroActor& hero = *stage.heroActor;

@@ -44,6 +44,7 @@
 #include "stages/GameSceneManager.h"
 #include "stages/InGameCamera.h"
 #include "stages/StageBuilder.h"
+#include "stages/StageTools.h"
 #include "stages/objects/InGameBuffStone.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/objects/ItemChest.h"
@@ -503,8 +504,9 @@ TEST_F(StageRun, ThePoolHandsAnIdleMonsterOutOnceAndNothingForAnUnknownUnit) {
 }
 
 // A foe that stands right between the view and the hero in a dungeon, or before him and to one side, is drawn solid
-// round him, and he whole before it: a wolf that bit him there hid all of him but a hit flash.
-TEST_F(StageRun, AFoeBeforeTheHeroInADungeonLeavesHimInView) {
+// round him, and he whole before it: a wolf that bit him there hid all of him but a hit flash. So is a corridor's
+// falling weight, fallen onto its plate before him: it hid all of him but his sword.
+TEST_F(StageRun, AFoeOrATrapBeforeTheHeroInADungeonLeavesHimInView) {
     // Of his pixels, the ring round his feet among them, on which a foe stands; a wolf or a skeleton there left half of
     // him, the dark knight a third, a skeleton knight an eighth.
     constexpr double LeastLeft = 0.9;
@@ -516,12 +518,12 @@ TEST_F(StageRun, AFoeBeforeTheHeroInADungeonLeavesHimInView) {
     const Vec3 toView = Normalized(Flat(World::FindObject("Lens")->Position() - spot));
     const Vec3 aside = glm::cross(Axis::Up, toView);
     // Measured without shadows: a foe's on him is no cover.
-    const auto shareLeft = [&](const SceneObject& inFoe) {
+    const auto shareLeft = [&](const SceneObject& inFoe, const char* inPart = nullptr) {
         std::vector<MeshRenderer*> shading;
         MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
             if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
         });
-        const double left = HeroShareLeftInView(inFoe);
+        const double left = HeroShareLeftInView(inFoe, inPart);
         for (MeshRenderer* piece : shading) piece->castShadows = true;
         return left;
     };
@@ -540,6 +542,17 @@ TEST_F(StageRun, AFoeBeforeTheHeroInADungeonLeavesHimInView) {
             EXPECT_GT(shareLeft(foe.Object()), LeastLeft) << "unit " << unit << " " << where;
             builder.DeactiveMonsterActor(&foe);
         }
+    // The weight lies down on its plate, its middle 2.5 units before his, the far edge of the plate under his feet: of
+    // him his body, as his ring on the floor lies under the plate.
+    for (const auto& [where, offset] :
+         {std::pair{"right before him", toView * 2.5f}, {"before him and aside", toView * 2.5f + aside * 1.5f}}) {
+        SceneObject& trap = StageTools::Spawn("InGameObject/TrapActorMace", spot + offset);
+        trap.Find("Mace")->SetLocalPosition(Vec3{0});
+        hero.Object().SetPosition(spot);
+        Play("wait 0.5");
+        EXPECT_GT(shareLeft(trap, "Root"), LeastLeft) << "the falling weight " << where;
+        trap.Destroy();
+    }
 }
 
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {

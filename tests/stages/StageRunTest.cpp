@@ -2013,6 +2013,37 @@ TEST_F(StageRun, TheEndingTakesTheLastRunHomeAsAResultWindowWould) {
     Play("saved silverCubeCount = " + std::to_string(silver + 40));
 }
 
+// In the first launch's game the monsters come down the path from the top of the screen, and the hint that tells the
+// kid to beat them stands while they come and while he fights them: it covers none of them, nor the buttons.
+TEST_F(StageRun, TheIntroGamesAttackHintLeavesTheMonstersAndTheButtonsInSight) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    Enter("IntroTutorial", 100001);
+    const Widget& hint = *World::FindObject("Hints")->Find("AttackHint")->Get<Widget>();
+    const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    constexpr const char* Skip = "until shown 건너뛰기; wait 1; tap 건너뛰기; until gone 건너뛰기";
+    Play(
+        fmt::format("{0}; {0}; until shown 이동키로 길을 따라 걸어가 보자; down W; until shown 공격 버튼으로 몬스터를 "
+                    "물리치자; up W",
+                    Skip));
+    int frames = 0;
+    std::string covered;
+    driver.afterFrame = [&] {
+        if (!hint.Object().IsShown()) return;
+        ++frames;
+        for (const AMonsterActor* monster : World::FindAll<AMonsterActor>()) {
+            const Vec2 overlap = OnScreen(hint).Intersection(MeshesOnScreen(lens, monster->Object())).Size();
+            if (covered.empty() && !monster->IsDie() && overlap.x > 0 && overlap.y > 0)
+                covered = fmt::format("{} at frame {}", monster->Object().name, frames);
+        }
+        if (const auto control = DrawnControlOver(OnScreen(hint)); control && covered.empty()) covered = *control;
+    };
+    // As a player who waits for them, and one who dodges back from them and then fights.
+    Play("wait 1.5; down S; wait 0.05; key Space; wait 0.4; up S; wait 1; repeat 30 key J; wait 0.3");
+    driver.afterFrame = nullptr;
+    EXPECT_GT(frames, 60) << "the hint never stood";
+    EXPECT_EQ(covered, "") << "the hint covers it";
+}
+
 // The closing clip looks up after the heartstone as it rises over the throne, and keeps the kid and the goddess, who
 // watch it from the carpet, whole at the bottom of the picture all the while.
 TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture) {

@@ -57,20 +57,12 @@ void InGameCamera::StopMode() {
     StopAllRoutines();
     shakeTr->SetLocalPosition(Vec3{0});
     KeepHeroInSight(false);
-    SeeThroughTheBoss(false);
 }
 
 void InGameCamera::KeepHeroInSight(bool inIsOn) {
     if (Camera* lens = shakeTr->Get<Camera>())
         lens->keptInSight =
             inIsOn && traceTarget ? std::optional(traceTarget->Position() + Axis::Up * SightHeight) : std::nullopt;
-}
-
-void InGameCamera::SeeThroughTheBoss(bool inIsOn) {
-    Camera* lens = shakeTr->Get<Camera>();
-    if (!lens) return;
-    lens->seeThrough = inIsOn ? lens->seeThrough | bossSeeThrough : lens->seeThrough & ~bossSeeThrough;
-    lens->seeThroughWhole = inIsOn ? lens->seeThroughWhole | bossSeeThrough : lens->seeThroughWhole & ~bossSeeThrough;
 }
 
 void InGameCamera::SetBaiscCamera(SceneObject& inHero, bool isImmediate) {
@@ -89,7 +81,6 @@ void InGameCamera::SetBossCamera(SceneObject& inHero, SceneObject& inBoss) {
     StopMode();
     traceTarget = &inHero;
     bossTarget = &inBoss;
-    SeeThroughTheBoss(true);
     StartRoutine(&InGameCamera::Cor_TraceBossTarget);
     StartRoutine(&InGameCamera::Cor_ChangeBossCamera);
 }

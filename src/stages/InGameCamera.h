@@ -26,8 +26,6 @@ private:
     void StopMode();
     /// What stands between the lens and the hero is drawn faint while on.
     void KeepHeroInSight(bool inIsOn);
-    /// The lens sees through bossSeeThrough as well while on, each foe on it whole, with the weapon in his hand.
-    void SeeThroughTheBoss(bool inIsOn);
     Vec3 AheadOfHero(float inSteps) const;
     void DampRootToward(const Vec3& inPoint);
 
@@ -44,8 +42,6 @@ private:
     float forwardValue = 1;
     float basicRotationSpeed = 0.02f;  // share of the turn made each frame
     float bossRotationSpeed = 0.05f;
-    /// Layers that the lens sees through only while it follows a boss fight: the boss, who may stand over the hero.
-    LayerMask bossSeeThrough{};
 
     Ref<SceneObject> cameraRootTr;
     Ref<SceneObject> shakeTr;
@@ -57,6 +53,6 @@ private:
     Ref<SceneObject> bossTarget;
     Vec3 velocity_2{0};
 
-    COMPONENT(InGameCamera, Component, traceSpeed, forwardValue, basicRotationSpeed, bossRotationSpeed, bossSeeThrough,
-              cameraRootTr, cameraTr, shakeTr, basicCameraPos, bossCameraPos, bossShowCameraPos)
+    COMPONENT(InGameCamera, Component, traceSpeed, forwardValue, basicRotationSpeed, bossRotationSpeed, cameraRootTr,
+              cameraTr, shakeTr, basicCameraPos, bossCameraPos, bossShowCameraPos)
 };

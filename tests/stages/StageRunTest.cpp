@@ -2256,11 +2256,11 @@ std::vector<ArenaPlace> CornerPlaces(const std::string& inScene, std::vector<Are
 }  // namespace
 
 // In each corner of the arena, with the boss inward or off along either wall, and at either end of the shut gate with
-// the boss ahead or off to the other side, the boss drawn faint before the hero changes none of his pixels by more than
-// an eighth of a colour's range: nothing faint is drawn over him. A white boss over him on bright ice left him a pale
-// shape inside it.
-TEST_F(StageRun, TheFaintBossNeverVeilsTheHeroInTheArenasCornersOrAtTheGate) {
-    // Of his pixels; drawn over him, the faint boss veiled a quarter of him in the frost cave's corners.
+// the boss ahead or off to the other side, the boss before the hero changes none of his pixels by more than an eighth
+// of a colour's range: nothing of the boss is drawn over him. A white boss drawn faint over him on bright ice left him
+// a pale shape inside it.
+TEST_F(StageRun, TheBossNeverVeilsTheHeroInTheArenasCornersOrAtTheGate) {
+    // Of his pixels; drawn faint over him, the boss veiled a quarter of him in the frost cave's corners.
     constexpr double MostVeiled = 0.06;
     InEachStilledArena([&](const char* scene, AHeroActor& hero, AMonsterActor& boss) {
         std::vector<ArenaPlace> places = CornerPlaces(scene);
@@ -2284,7 +2284,7 @@ TEST_F(StageRun, TheFaintBossNeverVeilsTheHeroInTheArenasCornersOrAtTheGate) {
             });
             const double veiled = HeroShareVeiledBy(boss.Object());
             for (MeshRenderer* piece : shading) piece->castShadows = true;
-            EXPECT_LT(veiled, MostVeiled) << where << ", the faint boss veils " << veiled << " of him";
+            EXPECT_LT(veiled, MostVeiled) << where << ", the boss veils " << veiled << " of him";
         }
     });
 }
@@ -2591,8 +2591,7 @@ TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {
 }
 
 // A boss is big enough to stand over the hero: pressed against him on any side, or with the hero under him where a
-// leap has landed him, the hero stays in view, for what of the boss stands between the camera and him fades as a wall
-// does.
+// leap has landed him, the hero stays in view, for the boss is drawn behind him.
 TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
     constexpr double LeftInView = 0.5;  // solid, a boss over him left next to nothing of him in view
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);

@@ -2591,7 +2591,8 @@ TEST_F(StageRun, TheMerchantStaysSolidWhileTheHeroTrades) {
 }
 
 // A boss is big enough to stand over the hero: pressed against him on any side, or with the hero under him where a
-// leap has landed him, the hero stays in view, for the boss is drawn behind him.
+// leap has landed him, the hero stays in view, for the boss is drawn behind him; and the boss stays solid, where drawn
+// faint before the hero he was lost as a pale ghost against the floor.
 TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
     constexpr double LeftInView = 0.5;  // solid, a boss over him left next to nothing of him in view
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
@@ -2612,6 +2613,13 @@ TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
                 const double left = HeroShareLeftInView(boss.Object());
                 EXPECT_GT(left, LeftInView) << scene << ": the boss " << (isUnder ? "over" : "against") << " the hero "
                                             << "from " << 45 * side << " degrees leaves him " << left;
+                const SightOfTheHero sight(*World::FindObject("Lens")->Get<Camera>());
+                for (const MeshRenderer* piece : boss.Object().GetAllInChildren<MeshRenderer>())
+                    if (piece->mesh && piece->Object().IsShown() && sight.Fades(*piece)) {
+                        ADD_FAILURE() << scene << ": the boss " << (isUnder ? "over" : "against") << " the hero from "
+                                      << 45 * side << " degrees is drawn faint";
+                        break;
+                    }
             }
         }
     }

@@ -56,6 +56,7 @@
 #include "tests/engine/Inline.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/stages/HeroLeftInView.h"
+#include "tests/stages/WalkByKeys.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
@@ -1679,6 +1680,103 @@ TEST_F(StageRun, TheTutorialsViewShowsTheHeroTallInEveryYard) {
         lookAt(yard, "before the way out", portal ? portal->Position() : Vec3{floor.Center().x, 0, floor.max.z},
                LookRotation(Axis::Forward));
     }
+}
+
+// What stands on a tutorial yard's walk holds off the hero who walks at it by the keys, as its walls do: from each of
+// the eight ways and from either side of its middle, he stops before what is drawn of it rather than passing into it,
+// and he comes up against it from some way unless other things stand all round it. Flowers and the loot on show are
+// walked through, and marks on the floor and what hangs above his middle over; so are the stores along the back wall
+// of a yard where foes wait, that he walks round it by its walls.
+TEST_F(StageRun, EverythingStandingInATutorialYardHoldsOffTheHeroWhoWalksAtItByKeys) {
+    constexpr float Middle = 2, Low = 0.5f;  // heights: above his middle he walks under it, below this over it
+    constexpr float Beyond = 3, Against = 0.5f;
+    // The walk is laid out on a grid of half steps over so wide a stage, so his middle may stop that much nearer to a
+    // solid than his girth: never nearer than this.
+    constexpr float Kept = 0.4f;
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
+    AHeroActor& hero = *stage.heroActor;
+    const float girth = hero.Object().Get<CapsuleCollider>()->radius;
+    for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
+    for (SceneObject* root : World::Roots())
+        if (root->name.starts_with("Portal")) root->SetActive(false);  // that none carry him off
+    // The drawn pieces of a thing that stand in his way.
+    const auto standing = [&](const SceneObject& inThing) {
+        std::vector<const MeshRenderer*> pieces;
+        for (const MeshRenderer* piece : inThing.GetAllInChildren<MeshRenderer>()) {
+            if (!piece->mesh || !piece->Object().IsShown()) continue;
+            const Bounds box = piece->mesh->bounds.Transformed(piece->Object().WorldMatrix());
+            if (box.min.y < Middle && box.max.y > Low) pieces.push_back(piece);
+        }
+        return pieces;
+    };
+    // How far his middle stands, along the floor, from the nearest of those pieces' boxes, each as it is turned.
+    const auto gapToDrawn = [](const std::vector<const MeshRenderer*>& inPieces, const Vec3& inAt) {
+        float least = std::numeric_limits<float>::max();
+        for (const MeshRenderer* piece : inPieces) {
+            const Mat4& world = piece->Object().WorldMatrix();
+            const Vec3 local{glm::inverse(world) * Vec4{inAt, 1}};
+            const Vec3 nearest{world * Vec4{glm::clamp(local, piece->mesh->bounds.min, piece->mesh->bounds.max), 1}};
+            least = std::min(least, glm::length(Flat(nearest - inAt)));
+        }
+        return least;
+    };
+    int things = 0;
+    for (int yard = 1; yard <= 7; ++yard) {
+        const SceneObject& grounds = *World::FindObject(fmt::format("Yard{}", yard));
+        const Bounds floor = grounds.Find("Floor")->Get<Collider>()->WorldBounds();
+        std::vector<const SceneObject*> placed;
+        for (const SceneObject* child : grounds.Children()) {
+            if (child->name == "Dressing")
+                placed.insert(placed.end(), child->Children().begin(), child->Children().end());
+            else if (child->name != "Paving" && child->name != "Walls" && child->name != "Colliders" &&
+                     child->name != "Outside")
+                placed.push_back(child);
+        }
+        for (const SceneObject* thing : placed) {
+            if (thing->name.starts_with("Flowers") || thing->name.starts_with("Drop_")) continue;
+            const std::vector<const MeshRenderer*> pieces = standing(*thing);
+            if (pieces.empty()) continue;
+            Bounds drawn{Vec3{1e9f}, Vec3{-1e9f}};
+            for (const MeshRenderer* piece : pieces) {
+                const Bounds box = piece->mesh->bounds.Transformed(piece->Object().WorldMatrix());
+                drawn.Include(box.min), drawn.Include(box.max);
+            }
+            const Vec3 middle{drawn.Center().x, 0, drawn.Center().z};
+            if (middle.x < floor.min.x || middle.x > floor.max.x || middle.z < floor.min.z || middle.z > floor.max.z)
+                continue;  // outside the yard's walls
+            if (floor.Size().z > 35 && drawn.max.z > floor.max.z - 1.5f)
+                continue;  // the stores along a fight yard's back wall
+            ++things;
+            const float away = glm::length(Flat(drawn.Size())) / 2 + Beyond;
+            const std::string what = fmt::format("yard {}: {} at ({:.1f}, {:.1f})", yard, thing->Path(),
+                                                 middle.x - floor.Center().x, middle.z);
+            const std::optional<Vec3> nearest = NavSurface::Nearest(middle, away);
+            const bool isInReach = nearest && gapToDrawn(pieces, *nearest) < girth + Against;
+            int waysArrived = 0;
+            for (const auto& [way, toward] : EightWays()) {
+                bool isArrived = false;
+                for (const float aside : {-1.0f, 0.0f, 1.0f}) {
+                    const Vec3 across = Euler(0, 90, 0) * toward;
+                    const auto start = NavSurface::Nearest(middle - toward * away + across * aside, 0.5f);
+                    if (!start) continue;
+                    hero.MoveEnforcePos(*start);
+                    Play("wait 0.3");
+                    float least = std::numeric_limits<float>::max();
+                    HoldKeys(driver, way, 2, [&] { least = std::min(least, gapToDrawn(pieces, hero.Position())); });
+                    isArrived = isArrived || least < girth + Against;
+                    EXPECT_GE(least, Kept)
+                        << what << ": walked at it by " << way << " " << aside
+                        << " aside of its middle, the hero's middle comes " << least << " of what is drawn of it";
+                }
+                waysArrived += isArrived;
+            }
+            if (isInReach) {
+                EXPECT_GE(waysArrived, 1) << what << " was walked up to from no way";
+            }
+        }
+    }
+    EXPECT_GE(things, 20) << "the yards' racks, stores, stall, chests, fence, lamps, bricks, fountain and shrine";
 }
 
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the

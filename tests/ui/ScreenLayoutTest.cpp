@@ -11,6 +11,7 @@
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
 #include "data/services/LocaleManager.h"
+#include "data/tables/TConversation.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Enum.h"
 #include "engine/navigation/NavAgent.h"
@@ -22,6 +23,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/paint/TextLayout.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
 #include "stages/objects/InGameMerchant.h"
@@ -258,6 +260,36 @@ TEST_F(ScreenLayout, EveryNameTheMerchantCanOfferFitsItsShelfInBothLanguages) {
             shelf.SetText(LocalPlayer::LocaleManager().GetLocaleString(name));
             EXPECT_EQ(shelf.PrintedFontSize(), shelf.fontSize) << shelf.Text();
         }
+    }
+}
+
+// A talk's line wraps in the talk box without leaving the last word of a sentence alone under it: the story's lines
+// are each laid out in the box in both languages, and a line that the box wraps ends on two words at least, or on one
+// as long as a fifth of the box.
+TEST_F(ScreenLayout, NoTalkLineLeavesAShortWordAloneOnItsLastLineInBothLanguages) {
+    Launch(GameDefine::Locale::KR);
+    SceneObject& theater = ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
+    Label* box = nullptr;
+    for (Label* label : theater.GetAllInChildren<Label>(true))
+        if (label->Object().name == "Line") box = label;
+    ASSERT_TRUE(box);
+    const TextLayout::Limits limits{box->size, box->fontSize, box->lineSpacing, box->wrap};
+    for (const GameDefine::Locale locale : Locales) {
+        LocalPlayer::Account().locale = locale;
+        for (const TConversation* row : LocalPlayer::TableManager().conversationData.GetAllTable())
+            for (const std::string& said : {row->conversation_1, row->conversation_2}) {
+                if (said.empty()) continue;
+                TextLayout laid(LocalPlayer::LocaleManager().TranslateText(said));
+                laid.Fit(limits);
+                const TextLayout::Line& last = laid.lines.back();
+                if (laid.lines.size() < 2 || laid.letters[last.first - 1].code != ' ') continue;  // unwrapped
+                const bool isOneWord =
+                    std::none_of(laid.letters.begin() + long(last.first), laid.letters.begin() + long(last.end),
+                                 [](const TextLayout::Letter& inLetter) { return inLetter.code == ' '; });
+                EXPECT_FALSE(isOneWord && last.width * float(laid.fontSize) < limits.box.x / 5)
+                    << (locale == GameDefine::Locale::KR ? "KR " : "EN ") << row->id << ": " << laid.lines.size()
+                    << " lines, " << TextLayout::WithoutMarkup(LocalPlayer::LocaleManager().TranslateText(said));
+            }
     }
 }
 

@@ -213,6 +213,42 @@ TEST_F(BattleScreen, MerchantSellsAnItemOnceAndRemovesARelic) {
     EXPECT_EQ(World::FindObject("OkButton"), nullptr);
 }
 
+// With gold enough for some of the goods, the prices of the others, and the buy button's while one of them is
+// chosen, stand out in red; those he can pay keep their colours, and all do once he can pay them.
+TEST_F(BattleScreen, ThePricesTheGoldDoesNotReachShowInRed) {
+    Enter();
+    LocalPlayer::Run().goldCount = 100'000;
+    Hub().ShowShop(nullptr);
+    Play("wait 0.5; tap ShopOpenButton; wait 0.5");
+    const auto priceOf = [](const std::string& inName) { return World::FindObject(inName)->Get<Label>(); };
+    const auto priceAt = [](int inSlot) {
+        return World::FindObject("ShopItem" + std::to_string(inSlot))->Find("Price")->Get<Label>();
+    };
+    const Color gold = priceAt(1)->color, white = priceOf("ItemPirceLabel")->color;
+    const Color red = Color::Hex(0xff6060);
+    ASSERT_NE(gold, red);
+    std::vector<int> prices;
+    for (int slot = 1; slot <= 6; ++slot) prices.push_back(std::stoi(priceAt(slot)->Text()));
+    const int least = *std::ranges::min_element(prices), most = *std::ranges::max_element(prices);
+    ASSERT_LT(least, most);
+    const auto expectMarked = [&](const char* inCase) {
+        const int held = LocalPlayer::Run().goldCount;
+        for (int slot = 1; slot <= 6; ++slot) {
+            EXPECT_EQ(priceAt(slot)->color, prices[slot - 1] > held ? red : gold) << inCase << ", slot " << slot;
+            Play("tap ShopItem" + std::to_string(slot) + "; wait 0.1");
+            EXPECT_EQ(priceOf("ItemPirceLabel")->color, prices[slot - 1] > held ? red : white)
+                << inCase << ", the buy button on slot " << slot;
+        }
+    };
+    expectMarked("rich");
+    LocalPlayer::Run().goldCount = least;
+    Play("tap ShopItem1; wait 0.1");
+    expectMarked("enough for the cheapest");
+    LocalPlayer::Run().goldCount = most;
+    Play("tap ShopItem1; wait 0.1");
+    expectMarked("enough for the dearest");
+}
+
 TEST_F(BattleScreen, HoldingAButtonWithoutASkillDoesNothing) {
     Enter();
     std::vector<int> skills = hero->unitData->skillIDList;

@@ -61,6 +61,8 @@ void UIInGameShop::SetInit() {
         ShowCardWhileHeld(*itemButtons[i],
                           [this, i](UIDialog& ioDialog) { ShowItemInform(ioDialog, shopItems.at(i).itemData); });
     }
+    for (const Label* price : itemPrice) payableColors.push_back(price->color);
+    payableColors.push_back(itemPirceLabel->color);
     SetShopItemData();
     SetShopInform();
     shopOpenButton->Object().Hide();
@@ -117,6 +119,16 @@ void UIInGameShop::UpdateSlotInform() {
     MoveMark(*selectMark, *itemButtons.at(currentSlot));
     cubeCountLabel->SetText(std::to_string(LocalPlayer::Run().goldCount));
     itemPirceLabel->SetText(std::to_string(shopItems.at(currentSlot).itemPrice));
+    MarkPrices();
+}
+
+void UIInGameShop::MarkPrices() {
+    const int gold = LocalPlayer::Run().goldCount;
+    const auto mark = [&](Label& ioPrice, int inPrice, size_t inColor) {
+        ioPrice.color = gold < inPrice ? tooDearColor : payableColors.at(inColor);
+    };
+    for (size_t i = 0; i < shopItems.size(); ++i) mark(*itemPrice.at(i), shopItems[i].itemPrice, i);
+    mark(*itemPirceLabel, shopItems.at(currentSlot).itemPrice, itemPrice.size());
 }
 
 void UIInGameShop::KeepBubblesLeftOf(float inEdge) const {

@@ -49,6 +49,8 @@ private:
     void OnBuyItem();
     void OnConfirmBuyItem();
     void OnShowRelicRemove();
+    /// Each price in its laid-out colour, or in `tooDearColor` where the run has less gold.
+    void MarkPrices();
 
     Ref<SceneObject> root, selectMark;
     Ref<UIInGameRemoveRelic> removeRelic;
@@ -60,6 +62,8 @@ private:
     std::vector<Ref<Label>> itemName, itemPrice;
     std::vector<Ref<SceneObject>> sellMark;
     std::vector<ShopItem> shopItems;
+    std::vector<Color> payableColors;  // of the six prices and then the buy button's, as laid out
+    Color tooDearColor = Color::Hex(0xff6060);
 
     Ref<AActorBase> actor;
     size_t currentSlot = 0;
@@ -68,5 +72,5 @@ private:
 
     COMPONENT(UIInGameShop, Component, root, removeRelic, shopOpenButton, itemButtons, itemImg, itemName, itemPrice,
               sellMark, cubeCountLabel, itemPirceLabel, selectMark, buyButton, closeButton, removeRelicButton,
-              windowEdge)
+              windowEdge, tooDearColor)
 };

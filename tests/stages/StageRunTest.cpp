@@ -1685,8 +1685,7 @@ TEST_F(StageRun, TheTutorialsViewShowsTheHeroTallInEveryYard) {
 // What stands on a tutorial yard's walk holds off the hero who walks at it by the keys, as its walls do: from each of
 // the eight ways and from either side of its middle, he stops before what is drawn of it rather than passing into it,
 // and he comes up against it from some way unless other things stand all round it. Flowers and the loot on show are
-// walked through, and marks on the floor and what hangs above his middle over; so are the stores along the back wall
-// of a yard where foes wait, that he walks round it by its walls.
+// walked through, and marks on the floor and what hangs above his middle over.
 TEST_F(StageRun, EverythingStandingInATutorialYardHoldsOffTheHeroWhoWalksAtItByKeys) {
     constexpr float Middle = 2, Low = 0.5f;  // heights: above his middle he walks under it, below this over it
     constexpr float Beyond = 3, Against = 0.5f;
@@ -1745,8 +1744,6 @@ TEST_F(StageRun, EverythingStandingInATutorialYardHoldsOffTheHeroWhoWalksAtItByK
             const Vec3 middle{drawn.Center().x, 0, drawn.Center().z};
             if (middle.x < floor.min.x || middle.x > floor.max.x || middle.z < floor.min.z || middle.z > floor.max.z)
                 continue;  // outside the yard's walls
-            if (floor.Size().z > 35 && drawn.max.z > floor.max.z - 1.5f)
-                continue;  // the stores along a fight yard's back wall
             ++things;
             const float away = glm::length(Flat(drawn.Size())) / 2 + Beyond;
             const std::string what = fmt::format("yard {}: {} at ({:.1f}, {:.1f})", yard, thing->Path(),

@@ -60,6 +60,7 @@
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/passive/UIHeroPassiveManager.h"
 
 namespace {
@@ -1045,13 +1046,14 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
 // The chain yard's way out opens the moment the chain is made, so it stands where a player does not when he makes it:
 // off the ends of the walks that a key kept held through the talk takes him on, and off the line of the leap. Where he
 // stands then, the way out is whole in the picture and clear of the controls, or a step or two towards it, and he walks
-// into it.
+// into it. What he sees of it as it opens is nearly all of it: no straw target's bar lies over it, and the walls of its
+// bay and of the yard hide at most a twentieth of its points above the ground.
 TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
     constexpr const char* Conversation =
         "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
         "until gone Window/SkipButton";
-    // The keys held, and the step he takes after, if any, before he makes the chain by the keys.
-    constexpr std::pair<std::string_view, std::string_view> Ways[] = {{"W", ""},    {"D", ""}, {"W D", ""},
+    // The keys held, if any, and the step he takes after, if any, before he makes the chain by the keys.
+    constexpr std::pair<std::string_view, std::string_view> Ways[] = {{"", ""},     {"W", ""}, {"D", ""}, {"W D", ""},
                                                                       {"W D", "A"}, {"S", ""}, {"A", ""}};
     for (const auto& [held, step] : Ways) {
         Engine::Reset();
@@ -1064,7 +1066,7 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         ASSERT_EQ(tutorial.tutoStep, 4) << held;
         std::string down, up;
         for (const std::string_view key : Text::Split(held, ' '))
-            down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+            if (!key.empty()) down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
         // Held until she says her last line, and a little after.
         const std::string lastLine =
             LocalPlayer::LocaleManager().TranslateText(LocalPlayer::LocaleManager().GetLocaleString(954126));
@@ -1092,6 +1094,28 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
             << fmt::format("{}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", where, seen.min.x,
                            seen.min.y, seen.max.x, seen.max.y);
+        for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) {
+            if (!bar->Object().IsShown()) continue;
+            const Vec2 overlap = seen.Intersection(OnScreen(*bar->Object().Find("HpBar")->Get<Widget>())).Size();
+            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << where << ": a target's bar lies over the way out";
+        }
+        // A point is hidden where a piece of the yard stands on the line from the eye to just before it.
+        const Vec3 eye = camera.Object().Position();
+        const std::vector<Bounds> pieces = PiecesInWorld(*World::FindObject("Yard4"));
+        int points = 0, hidden = 0;
+        for (const MeshRenderer* renderer : portal.GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->mesh) continue;
+            for (const Vec3& vertex : renderer->mesh->vertices) {
+                const Vec3 point{renderer->Object().WorldMatrix() * Vec4{vertex, 1}};
+                if (point.y < 0.05f) continue;  // on the ground or under it, where nothing sees it
+                const Vec3 end = point - Normalized(point - eye) * 0.3f;
+                ++points;
+                hidden += std::ranges::any_of(pieces, [&](const Bounds& inPiece) { return inPiece.Crosses(eye, end); });
+            }
+        }
+        ASSERT_GT(points, 0) << where;
+        EXPECT_LE(hidden * 20, points) << where << ": " << hidden << " of " << points
+                                       << " points of the way out are hidden behind the yard's walls";
         if (ControlOver(seen)) {
             const char* toward = portal.Position().x < hero.Position().x ? "A" : "D";
             play(fmt::format("down {}; wait 1; up {}; wait 1", toward, toward));

@@ -2413,8 +2413,9 @@ TEST_F(StageRun, TheBossNeverVeilsTheHeroInTheArenasCornersOrAtTheGate) {
 // braziers and walls beside him fade where they would cover him, with the view settled and while it still comes round
 // after he has walked there by keys. A brazier in the corner stood solid over his legs and side.
 TEST_F(StageRun, NothingSolidOfTheArenaStandsOverTheHeroInItsCornersOrAtTheGate) {
-    // Of his pixels; the forge's corner braziers covered a fifth of him, the posts and walls beside him a tenth.
-    constexpr double MostCovered = 0.1;
+    // Of his pixels; the forge's corner braziers covered a fifth of him, the posts and walls beside him a tenth, and
+    // the bowl of a far corner's brazier beside him, seen along the north wall, his arm: near a twelfth of him.
+    constexpr double MostCovered = 0.08;
     InEachStilledArena([&](const char* scene, AHeroActor& hero, AMonsterActor& boss) {
         const SceneObject& arena = *World::FindObject("Arena");
         const Camera& lens = *World::FindObject("Lens")->Get<Camera>();

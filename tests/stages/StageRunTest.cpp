@@ -1706,6 +1706,25 @@ TEST_F(StageRun, TheTutorialsViewShowsTheHeroTallInEveryYard) {
     }
 }
 
+// The tutorial gives no chest key, so the chests standing in its yards stand opened and emptied beside the cubes they
+// held: a shut one would be walked into and struck for nothing, with no word of why.
+TEST_F(StageRun, EveryChestInTheTutorialStandsOpened) {
+    Enter("Tutorial", 100001);
+    int chests = 0;
+    const std::function<void(const SceneObject&)> look = [&](const SceneObject& inObject) {
+        if (inObject.name.starts_with("Chest_")) {
+            const SceneObject* lid = inObject.Find("Box/Lid");
+            ASSERT_TRUE(lid) << inObject.Path();
+            ++chests;
+            // Opened as a key opens one, its lid turned back about the hinge.
+            EXPECT_NEAR(glm::degrees(glm::angle(lid->LocalRotation())), 60, 1) << inObject.Path() << " stands shut";
+        }
+        for (const SceneObject* child : inObject.Children()) look(*child);
+    };
+    for (const SceneObject* root : World::Roots()) look(*root);
+    EXPECT_GE(chests, 2);
+}
+
 // What stands on a tutorial yard's walk holds off the hero who walks at it by the keys, as its walls do: from each of
 // the eight ways and from either side of its middle, he stops before what is drawn of it rather than passing into it,
 // and he comes up against it from some way unless other things stand all round it. Flowers and the loot on show are

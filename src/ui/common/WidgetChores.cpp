@@ -2,6 +2,7 @@
 
 #include "data/LocalPlayer.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 
 void Reshow(SceneObject& ioObject) {
@@ -27,6 +28,10 @@ void SetShownInRow(SceneObject& ioObject, bool inShown) {
     ioObject.SetActive(inShown);
     if (SceneObject* row = ioObject.Parent())
         if (Grid* grid = row->Get<Grid>()) grid->Reposition();
+}
+
+void MarkPrice(Label& ioPrice, int inPrice, const Color& inPayable, const Color& inTooDear) {
+    ioPrice.color = LocalPlayer::Run().goldCount < inPrice ? inTooDear : inPayable;
 }
 
 std::string PercentText(float inShare) {

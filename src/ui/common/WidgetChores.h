@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 
 class Grid;
+class Label;
 class ScrollView;
 
 /// Hides and shows, so that whatever plays on showing starts over.
@@ -20,6 +21,8 @@ void MoveMark(SceneObject& ioMark, const Component& inOnto);
 void LayOutList(Grid& ioGrid, ScrollView& ioScrollView);
 /// Shows or hides a widget, and closes up the row of its siblings when a grid lays them out.
 void SetShownInRow(SceneObject& ioObject, bool inShown);
+/// A price in `inPayable`, or in `inTooDear` where the run's gold does not reach it.
+void MarkPrice(Label& ioPrice, int inPrice, const Color& inPayable, const Color& inTooDear);
 
 /// A share as a whole percentage: 0.157 gives "16%".
 std::string PercentText(float inShare);

@@ -55,6 +55,7 @@ void UIInGameAllyHud::UpdateHeroInform() {
 void UIInGameAllyHud::UpdateWallet() {
     cubeCountLabel->SetText(std::to_string(LocalPlayer::Run().goldCount));
     keyContLabel->SetText(std::to_string(LocalPlayer::Run().chestKeyCount));
+    heroInform->UpdateWallet();
 }
 
 void UIInGameAllyHud::UpdateHp(const AUnitActor& inHero) {

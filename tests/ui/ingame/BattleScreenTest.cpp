@@ -249,6 +249,51 @@ TEST_F(BattleScreen, ThePricesTheGoldDoesNotReachShowInRed) {
     expectMarked("enough for the dearest");
 }
 
+// The same for the passives on offer, as the gold he holds grows with what he picks up and shrinks with what he
+// buys while the offer stands.
+TEST_F(BattleScreen, ThePassivesOnOfferThatTheGoldDoesNotReachShowTheirPricesInRed) {
+    using GameDefine::PassiveType;
+    Enter();
+    DungeonData& run = LocalPlayer::Run();
+    run.heroLevel = 10;
+    run.heroPassive[PassiveType::AttackSpeed] = 1;
+    run.heroPassive[PassiveType::Hp] = 2;
+    run.UpdateSkillPoint();
+    run.randomPassive = {PassiveType::AttackPower, PassiveType::AttackSpeed, PassiveType::Hp};
+    run.goldCount = 0;
+    Hub().AddExp(1, true);
+    Play("wait 0.5");
+    const auto priceAt = [](int inSlot) {
+        return World::FindObject("PassiveOffer" + std::to_string(inSlot))->Find("NeedGold")->Get<Label>();
+    };
+    const Color gold = Color::Hex(0xffc83c), red = Color::Hex(0xff6060);
+    const auto expectMarked = [&](const char* inCase) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            const int price = std::stoi(priceAt(slot)->Text());
+            EXPECT_EQ(priceAt(slot)->color, price > run.goldCount ? red : gold)
+                << inCase << ", slot " << slot << " at " << price << " with " << run.goldCount;
+        }
+    };
+    std::vector<int> prices;
+    for (int slot = 1; slot <= 3; ++slot) prices.push_back(std::stoi(priceAt(slot)->Text()));
+    const int least = *std::ranges::min_element(prices), most = *std::ranges::max_element(prices);
+    ASSERT_LT(least, most);
+    expectMarked("without gold");
+
+    run.GetDungeonDropItem({.itemType = GameDefine::ItemType::Gold, .itemAmount = least});
+    ASSERT_EQ(run.goldCount, least);
+    expectMarked("enough for the cheapest");
+    run.GetDungeonDropItem({.itemType = GameDefine::ItemType::Gold, .itemAmount = most - least});
+    expectMarked("enough for the dearest");
+
+    const int cheapest = static_cast<int>(std::ranges::min_element(prices) - prices.begin()) + 1;
+    Play("tap PassiveOffer" + std::to_string(cheapest) + "; wait 0.5");
+    ASSERT_EQ(run.goldCount, most - least);
+    expectMarked("after a passive was bought");
+    run.GetDungeonDropItem({.itemType = GameDefine::ItemType::Gold, .itemAmount = 100'000});
+    expectMarked("rich");
+}
+
 TEST_F(BattleScreen, HoldingAButtonWithoutASkillDoesNothing) {
     Enter();
     std::vector<int> skills = hero->unitData->skillIDList;

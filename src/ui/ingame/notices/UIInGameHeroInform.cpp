@@ -49,6 +49,10 @@ void UIInGameHeroInform::OnUpdateExp(int inAddExp, bool isLevelUp) {
     passiveManager->ShowRandomPassive();
 }
 
+void UIInGameHeroInform::UpdateWallet() {
+    passiveManager->MarkOfferPrices();
+}
+
 void UIInGameHeroInform::ShowLevel() {
     levelLabel->SetText(LevelText(LocalPlayer::Run().heroLevel));
     expBar->SetValue(LocalPlayer::Run().expPer);

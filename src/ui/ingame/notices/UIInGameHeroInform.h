@@ -30,6 +30,8 @@ public:
     void SetInit();
     void OnUpdateExp(int inAddExp, bool isLevelUp);
     void OnDeactiveExp(UIInGameExp& inExpObject) { expNumbers.Return(inExpObject); }
+    /// After the run's gold has changed: the passives on offer that it no longer or now reaches.
+    void UpdateWallet();
     /// The experience numbers rising over the hero.
     const std::vector<Ref<UIInGameExp>>& ExpShown() const { return expNumbers.Active(); }
 

@@ -85,7 +85,12 @@ void UIHeroPassiveManager::ShowRandomPassive() {
     if (offer.front() != GameDefine::PassiveType::Max) randomPassiveRoot->Show();
     for (size_t i = 0; i < offer.size(); ++i) randomPassiveSlot.at(i)->SetSlotInform(offer[i]);
     randomPassiveGrid->Reposition();
+    MarkOfferPrices();
     UpdateRemainSkillPoint();
+}
+
+void UIHeroPassiveManager::MarkOfferPrices() {
+    for (UIHeroRandomPassiveSlot* slot : randomPassiveSlot) slot->MarkNeedGold(tooDearColor);
 }
 
 void UIHeroPassiveManager::DrawNewOffer() {

@@ -30,6 +30,8 @@ public:
     // The offer
     void ShowRandomPassive();
     void OnSelectRandomSlot(GameDefine::PassiveType inPassiveType);
+    /// After the run's gold has changed.
+    void MarkOfferPrices();
 
 private:
     void DisablePassive();
@@ -52,6 +54,7 @@ private:
     Ref<Grid> randomPassiveGrid;
     std::vector<Ref<UIHeroRandomPassiveSlot>> randomPassiveSlot;
     Ref<Label> remainPassivePointLabel;
+    Color tooDearColor = Color::Hex(0xff6060);  // of a price on offer that the run's gold does not reach
 
     // What was just raised
     Ref<ClipPlayer> showResultAnim;
@@ -61,5 +64,5 @@ private:
     COMPONENT(UIHeroPassiveManager, Component, skillTreeRoot, passiveInform, noramlPointCountLabel, cubeCountLabel,
               resetCountLabel, passiveLevel, remainPassivePointLabel, resetSkillBtn, closeButton, selectMark,
               passiveSlots, showResultAnim, passiveImg, passiveName, randomPassiveRoot, randomPassiveGrid,
-              randomPassiveSlot)
+              randomPassiveSlot, tooDearColor)
 };

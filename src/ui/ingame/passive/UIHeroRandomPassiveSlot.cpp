@@ -11,6 +11,7 @@ REGISTER_COMPONENT(UIHeroRandomPassiveSlot)
 
 void UIHeroRandomPassiveSlot::SetInit(UIHeroPassiveManager& inEventsender) {
     slotButton->onClick = [this, window = &inEventsender] { window->OnSelectRandomSlot(passiveType); };
+    payableColor = needGold->color;
 }
 
 void UIHeroRandomPassiveSlot::SetSlotInform(GameDefine::PassiveType inPassiveType) {
@@ -23,4 +24,10 @@ void UIHeroRandomPassiveSlot::SetSlotInform(GameDefine::PassiveType inPassiveTyp
     passiveImg->SetSprite(passive.table.passiveImg);
     levelLabel->SetText(fmt::format("LV.{}", passive.level + 1));
     needGold->SetText(passive.IsMaxLevel() ? "" : std::to_string(passive.NeedGold()));
+}
+
+void UIHeroRandomPassiveSlot::MarkNeedGold(const Color& inTooDear) {
+    if (passiveType == GameDefine::PassiveType::Max) return;
+    const PassiveStanding passive(passiveType);
+    MarkPrice(*needGold, passive.IsMaxLevel() ? 0 : passive.NeedGold(), payableColor, inTooDear);
 }

@@ -14,12 +14,15 @@ public:
     void SetInit(UIHeroPassiveManager& inEventsender);
     /// Max hides the slot.
     void SetSlotInform(GameDefine::PassiveType inPassiveType);
+    /// The price in its laid-out colour, or in `inTooDear` while the run has less gold.
+    void MarkNeedGold(const Color& inTooDear);
 
 private:
     Ref<Label> passiveName, needGold, levelLabel;
     Ref<Sprite> passiveImg;
     Ref<Button> slotButton;
     GameDefine::PassiveType passiveType = GameDefine::PassiveType::Max;
+    Color payableColor;  // the price's, as laid out
 
     COMPONENT(UIHeroRandomPassiveSlot, Component, passiveName, needGold, levelLabel, passiveImg, slotButton)
 };

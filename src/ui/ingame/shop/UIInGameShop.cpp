@@ -123,12 +123,9 @@ void UIInGameShop::UpdateSlotInform() {
 }
 
 void UIInGameShop::MarkPrices() {
-    const int gold = LocalPlayer::Run().goldCount;
-    const auto mark = [&](Label& ioPrice, int inPrice, size_t inColor) {
-        ioPrice.color = gold < inPrice ? tooDearColor : payableColors.at(inColor);
-    };
-    for (size_t i = 0; i < shopItems.size(); ++i) mark(*itemPrice.at(i), shopItems[i].itemPrice, i);
-    mark(*itemPirceLabel, shopItems.at(currentSlot).itemPrice, itemPrice.size());
+    for (size_t i = 0; i < shopItems.size(); ++i)
+        MarkPrice(*itemPrice.at(i), shopItems[i].itemPrice, payableColors.at(i), tooDearColor);
+    MarkPrice(*itemPirceLabel, shopItems.at(currentSlot).itemPrice, payableColors.at(itemPrice.size()), tooDearColor);
 }
 
 void UIInGameShop::KeepBubblesLeftOf(float inEdge) const {

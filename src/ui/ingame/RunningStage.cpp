@@ -250,6 +250,8 @@ struct Word {
     Ref<SceneObject> object;
     int64_t actor;
     bool isNumber = false;  // a damage number
+    bool isBar = false;     // a bar and name
+    bool isNotice = false;  // a buff's notice
 };
 const std::vector<Word>& WordsShown(bool isFresh) {
     static int64_t frame = -1;
@@ -257,8 +259,9 @@ const std::vector<Word>& WordsShown(bool isFresh) {
     if (!isFresh && frame == Time::FrameSerial()) return words;
     frame = Time::FrameSerial();
     words.clear();
-    const auto add = [&](SceneObject& inWord, int64_t inActor, bool isNumber = false) {
-        if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber});
+    const auto add = [&](SceneObject& inWord, int64_t inActor, bool isNumber = false, bool isBar = false,
+                         bool isNotice = false) {
+        if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber, isBar, isNotice});
     };
     // They hang under the battle screen and the theater's screen alone: looked for there, not all over the world.
     if (!UIInGameManager::IsInit()) return words;
@@ -270,9 +273,9 @@ const std::vector<Word>& WordsShown(bool isFresh) {
         else if (auto* word = dynamic_cast<UIInGameStateHud*>(part))
             add(word->Object(), NoActor);
         else if (auto* bar = dynamic_cast<UIActorHpHud*>(part))
-            add(bar->Object(), bar->actorIdx);
+            add(bar->Object(), bar->actorIdx, false, true);
         else if (auto* notice = dynamic_cast<UIInGameBuffIntanceSlot*>(part))
-            add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor);
+            add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor, false, false, true);
         else if (auto* meter = dynamic_cast<UIInGameBossMeterHud*>(part); meter && boss && meter->root)
             add(*meter->root, boss->actorIdx);
     if (TheaterManager::IsInit())
@@ -285,7 +288,7 @@ const std::vector<Word>& WordsShown(bool isFresh) {
 std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false) {
     const SceneObject& space = *inWidget.Parent();
     std::vector<Rect> others;
-    for (const auto& [object, actor, isNumber] : WordsShown(isFresh)) {
+    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(isFresh)) {
         if (!object || object.Get() == &inWidget || !object->IsShown() || (actor == inActor && inActor != NoActor))
             continue;
         if (const std::optional<Rect> box = ShownBox(*object, space)) others.push_back(*box);
@@ -426,11 +429,18 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     if (ioAside != 0) KeepOffPanels(ioWidget, !isOffPanels);
 }
 
-float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside) {
+float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, std::optional<float> inRiseOffHisBar) {
     ioAside = 0;
     if (!ioWidget.Parent()) return 0;
     const SceneObject& space = *ioWidget.Parent();
-    const std::vector<Rect> others = OthersShown(ioWidget, inActor, true);
+    std::vector<Rect> others = OthersShown(ioWidget, inActor, true);
+    // His own bar and name, reaching down as far as the word has yet to rise, so that it neither starts nor ends on
+    // them: a word that would is lifted over them.
+    if (inRiseOffHisBar && inActor != NoActor)
+        for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+            if (isBar && actor == inActor && object && object->IsShown())
+                if (const std::optional<Rect> box = ShownBox(*object, space))
+                    others.push_back({box->min - Vec2{0, std::max(*inRiseOffHisBar, 0.0f)}, box->max});
 
     // On either side of him, the one where it goes the least way from where it was put.
     const Vec3 put = ioWidget.LocalPosition();
@@ -475,7 +485,7 @@ struct WordAt {
 const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
     return OnceAFrameFor<std::vector<WordAt>>(inSpace, [&] {
         std::vector<WordAt> words;
-        for (const auto& [object, actor, isNumber] : WordsShown(false))
+        for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
             if (object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, inSpace))
                     words.push_back({object.Get(), actor, isNumber, *box});
@@ -491,6 +501,16 @@ std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) 
     for (const WordAt& word : WordsAt(*inWidget.Parent()))
         if (word.object != &inWidget && (word.actor != inActor || inActor == NoActor)) others.push_back(word.box);
     return others;
+}
+
+std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent()) return {};
+    std::vector<Rect> notices;
+    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        if (isNotice && object && object.Get() != &inWidget && object->IsShown() &&
+            (actor != inActor || inActor == NoActor))
+            if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) notices.push_back(*box);
+    return notices;
 }
 
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn) {

@@ -38,20 +38,26 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in
 /// interface units, on the side of him (`ioAside`) where it goes the least way. It is left at its place as put and
-/// lifted; the caller keeps it to that side of the hero from there.
-float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside);
+/// lifted; the caller keeps it to that side of the hero from there. With `inRiseOffHisBar`, the way it rises from there
+/// as it shows: above the actor's own bar and name too where it would start or end on them on the way up, for a notice
+/// that a lift over the others' words could lay on them.
+float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside,
+                        std::optional<float> inRiseOffHisBar = std::nullopt);
 /// The way up (down where less than 0) that takes a box in a space's units off the battle screen's panels: down off
 /// the bars, the small map and the buttons at the top, up off the stick and the buttons below; 0 off the battle screen.
 float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
 /// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the
+/// widget.
+std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor);
 /// Where the damage numbers over the actors but one are shown, in a widget's space, as they stood at the first ask of
 /// the frame; or those over that one alone (`isHisOwn`).
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn = false);
 /// Where what a widget shows lies, in its parent's units: the letters of its labels and its sprites; none while it
 /// shows nothing.
 std::optional<Rect> WordBox(const SceneObject& inWidget);
-/// Lifts a foe's bar, where it stands aside as `KeepAside` moves it (on his side), over the boxes (in its parent's
-/// units) that what it shows crosses, one above another; where the panels at the top leave no room there, it stands
-/// beside them instead.
+/// Lifts a foe's bar or a buff's notice, where it stands aside as `KeepAside` moves it (on his side), over the boxes
+/// (in its parent's units) that what it shows crosses, one above another; where the panels at the top leave no room
+/// there, it stands beside them instead.
 void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std::vector<Rect>& inBelow);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "actors/AHeroActor.h"
 #include "actors/combat/ActorSkillBase.h"
@@ -438,6 +439,92 @@ TEST_F(BattleScreen, BuffNoticesShownAtOnceOverOneActorStandInRowsOfTheirOwn) {
     const float highest = std::max(starts[0].second.min.y, starts[1].second.min.y);
     EXPECT_TRUE(std::abs(alone[0].second.min.y - lowest) < 1 || std::abs(alone[0].second.min.y - highest) < 1);
     EXPECT_GT(highest - lowest, 25);
+}
+
+// A state word stands just under a foe's bar and name as his buff notice is put up, over the place where the notice
+// starts its rise, or over where it ends it: the notice keeps off the word and off his bar and name all the way up,
+// lifted over them both where it must be, and starts close above them, to read as his.
+TEST_F(BattleScreen, ABuffNoticeLiftedOverAWordUnderItsFoesBarKeepsOffHisBarAndName) {
+    Enter();
+    // A bar and name over the hero's own point, as over a foe, shown afresh: where his name and his bar lie.
+    const auto showBar = [&] {
+        Hub().enemyHud->UpdateHp(*hero);
+        Play("wait 0.1");
+    };
+    const auto hisBar = [&]() -> std::optional<std::pair<Rect, Rect>> {
+        for (const UIActorHpHud* shown : World::FindAll<UIActorHpHud>())
+            if (shown->Object().IsShown() && shown->actorIdx == hero->actorIdx)
+                return std::pair{TextOnCanvas(*shown->Object().Find("ActorName")->Get<Label>()),
+                                 RectOnCanvas(*shown->Object().Find("HpBar"))};
+        return std::nullopt;
+    };
+    // The notice's name, frame by frame as it rises from the frame it is put up, while his bar shows all the way.
+    const auto rise = [&](const std::function<void(const Rect&)>& inEachFrame = {}) {
+        Hub().StartBuff(hero, GameDefine::Buff::ArmorDown_1);
+        std::vector<Rect> boxes;
+        int barless = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            if (const auto names = BuffNames(); names.size() == 1) {
+                boxes.push_back(names[0].second);
+                barless += !hisBar();
+                if (inEachFrame) inEachFrame(names[0].second);
+            }
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+        }
+        EXPECT_TRUE(BuffNames().empty());
+        EXPECT_EQ(barless, 0) << "frames of the notice without his bar";
+        return boxes;
+    };
+    std::optional<std::pair<Rect, Rect>> bar;
+    const auto crossesHim = [&](const Rect& inBox) {
+        return !inBox.Intersection(bar->first).IsEmpty() || !inBox.Intersection(bar->second).IsEmpty();
+    };
+
+    // With nothing in its way it rises under his bar, clear of it.
+    showBar();
+    bar = hisBar();
+    ASSERT_TRUE(bar);
+    const std::vector<Rect> alone = rise();
+    ASSERT_GT(alone.size(), 2u);
+    ASSERT_TRUE(std::ranges::none_of(alone, crossesHim));
+    const Rect top = *std::ranges::max_element(alone, {}, [](const Rect& inBox) { return inBox.min.y; });
+
+    // A word over the top of where it starts, or of where it ends, under his bar: too near it for the notice to rise
+    // between them.
+    for (const auto& [where, over] : {std::pair{"where it starts", alone[1]}, std::pair{"where it ends", top}}) {
+        SCOPED_TRACE(where);
+        Play("wait 2");  // the word of the row before has gone
+        showBar();
+        bar = hisBar();
+        ASSERT_TRUE(bar);
+        const Rect& name = bar->first;
+        const Rect& hp = bar->second;
+        Hub().ShowActorState(hero, GameDefine::StateHudType::Miss);
+        Play("wait 0.1");
+        UIInGameStateHud* word = nullptr;
+        for (UIInGameStateHud* shown : World::FindAll<UIInGameStateHud>())
+            if (shown->Object().IsShown()) word = shown;
+        ASSERT_TRUE(word);
+        Label& said = *word->Object().GetInChildren<Label>();
+        const Rect was = TextOnCanvas(said);
+        // It rises as it shows: put a little lower, to stand over the notice's top as the notice is put up.
+        const Vec2 to{over.Center().x - was.Center().x, over.max.y - 12 - was.min.y};
+        word->KeepAside(word->Object().LocalPosition() + Vec3{to.x, to.y, 0}, 0);
+        Play("wait 0.05");
+        const Rect under = TextOnCanvas(said);
+        ASSERT_FALSE(under.Intersection(over).IsEmpty());
+        ASSERT_LT(under.max.y, std::min(name.min.y, hp.min.y));
+
+        int onTheWord = 0;
+        const std::vector<Rect> lifted = rise([&](const Rect& inNotice) {
+            if (said.Object().IsShown() && !inNotice.Intersection(TextOnCanvas(said)).IsEmpty()) ++onTheWord;
+        });
+        ASSERT_FALSE(lifted.empty());
+        EXPECT_EQ(onTheWord, 0) << "frames with the notice on the word";
+        EXPECT_EQ(std::ranges::count_if(lifted, crossesHim), 0) << "frames with the notice on his bar or name";
+        EXPECT_LT(lifted.front().min.y - std::max(name.max.y, hp.max.y), alone[1].Size().y)
+            << "the notice starts far above his name";
+    }
 }
 
 // A boss refuses every blow of a quick string of hits: while his "IMMUNE" shows, a refusal is that word and stacks no

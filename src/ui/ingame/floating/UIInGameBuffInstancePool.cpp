@@ -5,6 +5,7 @@
 
 #include "actors/AUnitActor.h"
 #include "data/StaticFunction.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
@@ -19,6 +20,17 @@ namespace {
 
 constexpr const char* StartName = "InGame_BuffStart";
 constexpr const char* EndName = "InGame_BuffEnd";
+
+/// How far a clip lifts what it moves above where it starts, in interface units.
+float Rise(const AnimationClip& inClip) {
+    float rise = 0;
+    for (const AnimationClip::Track& track : inClip.tracks)
+        if (track.channel == AnimationClip::Channel::offset && !track.keys.empty()) {
+            const float start = track.Sample(0).y;
+            for (const AnimationClip::Key& key : track.keys) rise = std::max(rise, key.value.y - start);
+        }
+    return rise;
+}
 
 }  // namespace
 
@@ -42,17 +54,20 @@ void UIInGameBuffIntanceSlot::Show(const AUnitActor& inTarget, GameDefine::Buff 
 
 Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, float inLift) {
     buffAnim->Play();
-    // Over its actor, clear of the words shown there before it, and beside the hero's figure and the boss's face
-    // while they stand in the way.
+    buffAnim->Sample();  // where it starts its rise, to be lifted from there
+    // Over its actor, clear of the words shown there before it and, all the way up its rise, of his own bar and name;
+    // beside the hero's figure and the boss's face while they stand in the way; and, frame by frame, over the others'
+    // notices, where the way aside or off the panels would lay it on one of them.
     const int64_t actor = target ? target->actorIdx : NoActor;
     int aside = 0;
     if (inTarget) {
         PlaceOver(Object(), inTarget->Position(), inLift);
-        inLift += LiftClearOfOthers(Object(), actor, aside);
+        inLift += LiftClearOfOthers(Object(), actor, aside, Rise(*buffAnim->clip));
     }
     for (float left = buffAnim->clip->length; left > 0 && inTarget; left -= Time::Delta()) {
         PlaceOver(Object(), inTarget->Position(), inLift);
         KeepAside(Object(), aside, actor);
+        RiseClearOf(Object(), aside, actor, NoticesOverOthers(Object(), actor));
         co_await NextFrame();
     }
     buffPool->DeactiveBuff(*this);

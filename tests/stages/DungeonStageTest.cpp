@@ -26,6 +26,7 @@
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
@@ -655,6 +656,31 @@ TEST(DungeonStage, TheExitPortalLeavesTheHeroInViewAsHeDivesIn) {
         ioDriver.Run("up S");
         EXPECT_GT(least, LeftInView) << "seed " << seed;
     });
+}
+
+// Each place that the map offers a jump to shows its own icon whole, however near another place stands: a seal
+// stone's icon in a cell beside a chest's covered half of it.
+TEST(DungeonStage, NoIconOnTheMapCoversAnother) {
+    constexpr float Slack = 1;  // in the map's units, where an icon is 130 or 150 across
+    int pairs = 0;
+    const auto look = [&](PlayDriver&, uint64_t seed) {
+        const SceneObject& cells = *World::FindObject("ImgRoot");
+        std::vector<const Widget*> icons;
+        for (const SceneObject* cell : cells.Children())
+            for (const SceneObject* icon : cell->Children())
+                if (icon->IsActive() && icon->Get<Button>()) icons.push_back(icon->Get<Widget>());
+        for (size_t i = 0; i < icons.size(); ++i)
+            for (size_t j = i + 1; j < icons.size(); ++j) {
+                ++pairs;
+                const Vec2 overlap = icons[i]->RectIn(cells).Intersection(icons[j]->RectIn(cells)).Size();
+                EXPECT_TRUE(overlap.x <= Slack || overlap.y <= Slack)
+                    << icons[i]->Object().name << " and " << icons[j]->Object().name << " overlap by " << overlap.x
+                    << " x " << overlap.y << ", seed " << seed;
+            }
+    };
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Forge", 4000}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}},
+                  {1, 2, 3, 47}, look);
+    EXPECT_GT(pairs, 100);
 }
 
 // A mark on the big map shows whole inside the map's view, clear of the corner button and the hint above it, or not

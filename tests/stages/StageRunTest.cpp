@@ -555,6 +555,24 @@ TEST_F(StageRun, AFoeOrATrapBeforeTheHeroInADungeonLeavesHimInView) {
         EXPECT_GT(shareLeft(trap, "Root"), LeastLeft) << "the falling weight " << where;
         trap.Destroy();
     }
+    // What a foe sets down to fight for him, as a cultist's fire totem, stands with the foes.
+    AMonsterActor& cultist = *builder.CreateMonsterActor(spot + toView * 12.0f + aside * 6.0f, 404);
+    Play("wait 2");
+    cultist.AiController()->SetEnabled(false);
+    auto setDown = std::make_shared<AnimAttackEvent>();
+    setDown->prefab = "EnemyTotem";
+    setDown->scale = Vec3{1};
+    for (const auto& [where, offset] :
+         {std::pair{"right before him", toView * 1.4f}, {"before him and aside", toView * 1.2f + aside * 0.8f}}) {
+        AttackCollider& totem =
+            *AttackManage::Instance().AttackToEnemy(std::make_shared<GameStruct::HitData>(&cultist, setDown, 1, 0));
+        totem.Object().SetPosition(spot + offset);
+        hero.Object().SetPosition(spot);
+        Play("wait 0.5");
+        EXPECT_GT(shareLeft(totem.Object()), LeastLeft) << "the cultist's totem " << where;
+        totem.Object().Hide();
+    }
+    builder.DeactiveMonsterActor(&cultist);
 }
 
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {

@@ -117,6 +117,7 @@ TEST(Renderer, DrawsFaintWhatStandsBetweenTheCameraAndTheHeroRightUpAgainstHim) 
         Vec3 at;
         const char* layer;
         bool isFaded;
+        float turn = 0;  // about the upright, in degrees
     } cases[] = {
         {"a wall before him, against his chest", Wall, {0, 1.25f, -0.8f}, "Default", true},
         {"a wall beside him", Wall, {2.5f, 1.25f, 0}, "Default", false},
@@ -126,15 +127,18 @@ TEST(Renderer, DrawsFaintWhatStandsBetweenTheCameraAndTheHeroRightUpAgainstHim) 
         {"a flame before his head", Flame, {0, 3.5f, -2}, "Default", true},
         {"a flame behind him", Flame, {0, 3.5f, 2}, "Default", false},
         {"a flame before him on a layer not seen through", Flame, {0, 3.5f, -2}, "Wall", false},
+        // A chest turned on the floor beside him: the box round it reaches before him, the chest itself does not.
+        {"a wall turned beside him, its near end behind him", Wall, {2, 1.25f, -0.5f}, "Default", false, 45},
+        {"a wall turned before him", Wall, {0, 1.25f, -0.8f}, "Default", true, 45},
     };
     constexpr Vec2i Size{320, 180};
-    for (const auto& [where, piece, at, layer, isFaded] : cases) {
+    for (const auto& [where, piece, at, layer, isFaded, turn] : cases) {
         SceneObject& root = MakeFromYaml(fmt::format(R"(
 children:
   - {{name: Eye, position: [0, 11.5, -10], rotation: [45, 0, 0], with: {{Camera: {{seeThrough: Default, keptAbove: 2, keptBelow: 1.2}}}}}}
   - {{name: Hero, layer: Hero, position: [0, 2, 0], with: {{Shape: {{size: [1, 4, 1], material: {{color: "ff0000"}}}}}}}}
-  - {{name: Piece, layer: {}, position: [{}, {}, {}], with: {}}})",
-                                                     layer, at.x, at.y, at.z, piece));
+  - {{name: Piece, layer: {}, position: [{}, {}, {}], rotation: [0, {}, 0], with: {}}})",
+                                                     layer, at.x, at.y, at.z, turn, piece));
         Camera& eye = *root.Find("Eye")->Get<Camera>();
         for (int frame = 0; frame < 30; ++frame) Engine::Step();
         Renderer renderer(false);

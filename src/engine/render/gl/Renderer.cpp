@@ -45,6 +45,18 @@ struct SightLine {
     bool IsBlockedBy(const Bounds& inBox) const {
         return std::ranges::any_of(ends, [&](const Vec3& inEnd) { return inBox.Crosses(from, inEnd); });
     }
+    /// By the mesh's own box where it stands turned, not the looser upright box round it in the world: a chest turned
+    /// on the floor beside the hero reaches before him only by the corners of that one.
+    bool IsBlockedBy(const MeshRenderer& inRenderer, const Bounds& inWorldBox) const {
+        if (!IsBlockedBy(inWorldBox)) return false;
+        const Mat4 world = inRenderer.Object().WorldMatrix();
+        if (std::abs(glm::determinant(glm::mat3(world))) < 1e-9f) return true;
+        const Mat4 toLocal = glm::inverse(world);
+        const auto local = [&](const Vec3& inPoint) { return Vec3(toLocal * Vec4(inPoint, 1)); };
+        const Vec3 eye = local(from);
+        return std::ranges::any_of(
+            ends, [&](const Vec3& inEnd) { return inRenderer.mesh->bounds.Crosses(eye, local(inEnd)); });
+    }
 };
 
 /// The thing a piece belongs to: the highest of its parents that is on its layer with every one between.
@@ -274,7 +286,8 @@ std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera)
     const Vec3 sight = inCamera.Object().Forward();
     const std::optional<SightLine> sightLine = SightLine::Of(inCamera);
     const auto isInTheWay = [&](const MeshRenderer& inRenderer, const Bounds& inBounds) {
-        return sightLine && inCamera.seeThrough.Has(inRenderer.Object().layer) && sightLine->IsBlockedBy(inBounds);
+        return sightLine && inCamera.seeThrough.Has(inRenderer.Object().layer) &&
+               sightLine->IsBlockedBy(inRenderer, inBounds);
     };
     // The wholes that stand in the way, in view or not: a sword above the picture's edge fades as well as a body within
     // it.

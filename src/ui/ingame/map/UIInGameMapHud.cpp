@@ -24,6 +24,7 @@ namespace {
 constexpr float MapUnitsPerWorldUnit = 4;
 constexpr float CellOverlap = 1.04f;  // closes the seams between neighbours
 constexpr float IconReach = 100;      // how far from a cell's middle a place may lie, in map units
+constexpr int MaxIconNudges = 8;      // a crowd of icons round one spot is left as it is after so many
 constexpr float RevealPeriod = 0.5f;
 constexpr float SmallMapMoveValue = 2, BigMapMoveValue = 1;
 constexpr float SmallMapCheckDistance = 200, BigMapCheckDistance = 100;
@@ -68,6 +69,7 @@ void UIInGameMapHud::SetInit() {
     MarkPlace(*portalImg, GameDefine::Teleport::Portal, rooms.endRoomPos);
     MarkPlace(*shopImg, GameDefine::Teleport::Shop, rooms.shopPos);
     CreateMindStone(rooms.mindStonePos);
+    SpreadIcons();
     cellImgPrefab->Hide();
     chestImgPrefab->Hide();
 
@@ -126,6 +128,35 @@ SceneObject& UIInGameMapHud::NearestCellImg(const Vec3& inWorldPos) const {
         if (distance < least) least = distance, nearest = image;
     }
     return *nearest;
+}
+
+void UIInGameMapHud::SpreadIcons() {
+    std::vector<const Widget*> marked;
+    const auto spread = [&](const Button& inIcon) {
+        if (!inIcon.Object().IsActive()) return;
+        const Widget& icon = *inIcon.Object().Get<Widget>();
+        for (int nudge = 0; nudge < MaxIconNudges; ++nudge) {
+            const Rect box = icon.RectIn(*imgRoot);
+            const auto covered = std::ranges::find_if(marked, [&](const Widget* inOther) {
+                const Vec2 overlap = box.Intersection(inOther->RectIn(*imgRoot)).Size();
+                return overlap.x > 0 && overlap.y > 0;
+            });
+            if (covered == marked.end()) break;
+            const Rect other = (*covered)->RectIn(*imgRoot);
+            // Away from the other's middle, along the side that asks the shorter way.
+            const Vec2 away{box.Center().x >= other.Center().x ? other.max.x - box.min.x : other.min.x - box.max.x,
+                            box.Center().y >= other.Center().y ? other.max.y - box.min.y : other.min.y - box.max.y};
+            const Vec2 step = std::abs(away.x) <= std::abs(away.y) ? Vec2{away.x, 0} : Vec2{0, away.y};
+            const Vec3 shift = imgRoot->ToWorldPoint(Vec3{step, 0}) - imgRoot->ToWorldPoint(Vec3{0});
+            inIcon.Object().SetPosition(inIcon.Object().Position() + shift);
+        }
+        marked.push_back(&icon);
+    };
+    for (const Ref<Button>& chest : chestImgs.Active())
+        if (chest) spread(*chest);
+    spread(*portalImg);
+    spread(*shopImg);
+    for (const Ref<Button>& stone : mindStoneImgs) spread(*stone);
 }
 
 Routine UIInGameMapHud::Cor_DrawActorPos(Ref<SceneObject> inTargetTr) {

@@ -25,6 +25,9 @@ private:
     /// Hangs an icon on the cell nearest to a place, so that it shows with that cell, and makes it offer the jump.
     void MarkPlace(Button& ioIcon, GameDefine::Teleport inType, const Vec3& inWorldPos);
     SceneObject& NearestCellImg(const Vec3& inWorldPos) const;
+    /// Nudges each icon that would cover one marked before it aside, the least way that clears it, so that every place
+    /// the map offers a jump to shows its own icon; the icon keeps its cell and its jump.
+    void SpreadIcons();
 
     Routine Cor_DrawActorPos(Ref<SceneObject> inTargetTr);
     Routine Cor_CheckCellImg();

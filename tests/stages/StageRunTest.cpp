@@ -205,12 +205,19 @@ std::pair<int, int> HiddenPoints(const Camera& inCamera, const SceneObject& inPo
     return {hidden, points};
 }
 
-/// Whether a shown health bar lies over the box in the picture.
-bool ABarLiesOver(const Rect& inBox) {
+/// Whether a shown health bar, or with it the name printed over it, lies over the box in the picture.
+bool ABarLiesOver(const Rect& inBox, bool inWithName = true) {
+    const auto isOver = [&](const Rect& inOther) {
+        const Vec2 overlap = inBox.Intersection(inOther).Size();
+        return overlap.x > 0 && overlap.y > 0;
+    };
     return std::ranges::any_of(World::FindAll<UIActorHpHud>(), [&](const UIActorHpHud* inBar) {
         if (!inBar->Object().IsShown()) return false;
-        const Vec2 overlap = inBox.Intersection(OnScreen(*inBar->Object().Find("HpBar")->Get<Widget>())).Size();
-        return overlap.x > 0 && overlap.y > 0;
+        Label& name = *inBar->Object().Find("ActorName")->Get<Label>();
+        const Rect box = OnScreen(name);
+        const Vec2 half = name.PrintedSize() * (box.Size() / name.size) / 2.0f;
+        return isOver(OnScreen(*inBar->Object().Find("HpBar")->Get<Widget>())) ||
+               (inWithName && !name.Text().empty() && isOver(Rect{box.Center() - half, box.Center() + half}));
     });
 }
 
@@ -1080,10 +1087,17 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
     constexpr const char* Conversation =
         "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
         "until gone Window/SkipButton";
-    // The keys held, if any, and the step he takes after, if any, before he makes the chain by the keys.
-    constexpr std::pair<std::string_view, std::string_view> Ways[] = {{"", ""},     {"W", ""}, {"D", ""}, {"W D", ""},
-                                                                      {"W D", "A"}, {"S", ""}, {"A", ""}};
-    for (const auto& [held, step] : Ways) {
+    // The keys held, if any, and the step he takes after, if any, before he makes the chain, by the keys or, as a
+    // newcomer reads the buttons, by the ones the lesson shows.
+    struct Way {
+        std::string_view held, step;
+        std::string_view chain = "down K; wait 1.6; up K; wait 0.2; key L";
+    };
+    constexpr Way Ways[] = {{"", ""},    {"", "", "press SkillButton2; wait 1.6; release; wait 0.2; tap SkillButton3"},
+                            {"W", ""},   {"D", ""},
+                            {"W D", ""}, {"W D", "A"},
+                            {"S", ""},   {"A", ""}};
+    for (const auto& [held, step, chain] : Ways) {
         Engine::Reset();
         PlayDriver run{Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
@@ -1102,14 +1116,14 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         for (int look = 0; look < 300 && !IsSaying(lastLine); ++look) play("wait 0.1");
         play(fmt::format("wait 2; {}", up));
         if (!step.empty()) play(fmt::format("down {}; wait 0.6; up {}; wait 0.3", step, step));
-        const std::string where =
-            fmt::format("{} held{}, from ({:.1f}, {:.1f})", held,
-                        step.empty() ? "" : fmt::format(" and a step {}", step), hero.Position().x, hero.Position().z);
+        const std::string where = fmt::format("{} held{}, from ({:.1f}, {:.1f}), chained by {}", held,
+                                              step.empty() ? "" : fmt::format(" and a step {}", step),
+                                              hero.Position().x, hero.Position().z, chain);
         Vec3 made = hero.Position();
         run.afterFrame = [&] {
             if (tutorial.tutoStep == 4) made = hero.Position();
         };
-        play("down K; wait 1.6; up K; wait 0.2; key L; wait 3");
+        play(fmt::format("{}; wait 2", chain));
         run.afterFrame = nullptr;
         ASSERT_EQ(tutorial.tutoStep, 4) << fmt::format(
             "{}: the way out carried him off at ({:.1f}, {:.1f}) as the chain "
@@ -1142,7 +1156,7 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
 // The chain yard's way out opens the moment the chain is made, and the chain's own strokes carry him on: from where
 // the straw targets draw him, where he came in or walked up to one, whichever two of the skills that a new hero draws
 // from he chains, the strokes leave him clear of it, to see the chain strike and then walk over, and where they leave
-// him no target's bar lies over the way out in the picture.
+// him no target's bar comes over the way out in the picture, not even while his shout pushes the bars aside.
 TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens) {
     constexpr const char* Conversation =
         "until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton";
@@ -1161,6 +1175,7 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
         const Vec3 from = hero.Position();
         const Quat facing = hero.Object().Rotation();
         SceneObject& portal = **std::ranges::find(World::Roots(), "Portal4", &SceneObject::name);
+        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
         const std::vector<int> pool = LocalPlayer::GamePlayInfo().defaultSkills;
         hero.animController()->AddAnimBySkillID(pool);
         bool isCarried = false;
@@ -1178,9 +1193,13 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
                 portal.Hide();
                 play("wait 0.5");
                 float nearest = std::numeric_limits<float>::max();
+                // At any moment from when the way out opens; the names, pushed aside with the bars by his shout,
+                // may graze the foot of its glow.
+                bool isBarOver = false;
                 run.afterFrame = [&] {
-                    if (portal.IsShown() && tutorial.tutoStep == 4)
-                        nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                    if (!portal.IsShown() || tutorial.tutoStep != 4) return;
+                    nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                    isBarOver = isBarOver || ABarLiesOver(Pictured(camera, portal), false);
                 };
                 play("down K; wait 1.6; up K; wait 0.2; key L; wait 3");
                 run.afterFrame = nullptr;
@@ -1191,8 +1210,7 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
                 EXPECT_EQ(tutorial.tutoStep, 4) << where << ": the chain's strokes carried him through the way out";
                 // Not at its edge either: a step of his own is what takes him.
                 EXPECT_GT(nearest, 2.0f) << where;
-                EXPECT_FALSE(ABarLiesOver(Pictured(*World::FindObject("Lens")->Get<Camera>(), portal)))
-                    << where << ": a target's bar lies over the way out";
+                EXPECT_FALSE(isBarOver) << where << ": a target's bar comes over the way out";
                 isCarried = tutorial.tutoStep != 4;
             }
     }

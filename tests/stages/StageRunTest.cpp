@@ -186,6 +186,41 @@ float ClearanceFrom(const AHeroActor& inHero, const SceneObject& inPortal) {
     return scale * glm::length(glm::max(glm::abs(local) - box.size / 2.0f, Vec3{0})) - girth;
 }
 
+/// Of a way out's points above the ground, how many the pieces of its yard hide from the camera, and how many there
+/// are: a point is hidden where a piece stands on the line from the eye to just before it.
+std::pair<int, int> HiddenPoints(const Camera& inCamera, const SceneObject& inPortal, const SceneObject& inYard) {
+    const Vec3 eye = inCamera.Object().Position();
+    const std::vector<Bounds> pieces = PiecesInWorld(inYard);
+    int points = 0, hidden = 0;
+    for (const MeshRenderer* renderer : inPortal.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        for (const Vec3& vertex : renderer->mesh->vertices) {
+            const Vec3 point{renderer->Object().WorldMatrix() * Vec4{vertex, 1}};
+            if (point.y < 0.05f) continue;  // on the ground or under it, where nothing sees it
+            const Vec3 end = point - Normalized(point - eye) * 0.3f;
+            ++points;
+            hidden += std::ranges::any_of(pieces, [&](const Bounds& inPiece) { return inPiece.Crosses(eye, end); });
+        }
+    }
+    return {hidden, points};
+}
+
+/// Whether a shown health bar, or with it the name printed over it, lies over the box in the picture.
+bool ABarLiesOver(const Rect& inBox, bool inWithName = true) {
+    const auto isOver = [&](const Rect& inOther) {
+        const Vec2 overlap = inBox.Intersection(inOther).Size();
+        return overlap.x > 0 && overlap.y > 0;
+    };
+    return std::ranges::any_of(World::FindAll<UIActorHpHud>(), [&](const UIActorHpHud* inBar) {
+        if (!inBar->Object().IsShown()) return false;
+        Label& name = *inBar->Object().Find("ActorName")->Get<Label>();
+        const Rect box = OnScreen(name);
+        const Vec2 half = name.PrintedSize() * (box.Size() / name.size) / 2.0f;
+        return isOver(OnScreen(*inBar->Object().Find("HpBar")->Get<Widget>())) ||
+               (inWithName && !name.Text().empty() && isOver(Rect{box.Center() - half, box.Center() + half}));
+    });
+}
+
 /// Whether a shown bubble holds the line.
 bool IsSaying(const std::string& inLine) {
     return std::ranges::any_of(World::FindAll<UISimpleConversationSlot>(), [&](const auto* inBubble) {
@@ -1070,10 +1105,17 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
     constexpr const char* Conversation =
         "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
         "until gone Window/SkipButton";
-    // The keys held, if any, and the step he takes after, if any, before he makes the chain by the keys.
-    constexpr std::pair<std::string_view, std::string_view> Ways[] = {{"", ""},     {"W", ""}, {"D", ""}, {"W D", ""},
-                                                                      {"W D", "A"}, {"S", ""}, {"A", ""}};
-    for (const auto& [held, step] : Ways) {
+    // The keys held, if any, and the step he takes after, if any, before he makes the chain, by the keys or, as a
+    // newcomer reads the buttons, by the ones the lesson shows.
+    struct Way {
+        std::string_view held, step;
+        std::string_view chain = "down K; wait 1.6; up K; wait 0.2; key L";
+    };
+    constexpr Way Ways[] = {{"", ""},    {"", "", "press SkillButton2; wait 1.6; release; wait 0.2; tap SkillButton3"},
+                            {"W", ""},   {"D", ""},
+                            {"W D", ""}, {"W D", "A"},
+                            {"S", ""},   {"A", ""}};
+    for (const auto& [held, step, chain] : Ways) {
         Engine::Reset();
         PlayDriver run{Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
@@ -1092,14 +1134,14 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         for (int look = 0; look < 300 && !IsSaying(lastLine); ++look) play("wait 0.1");
         play(fmt::format("wait 2; {}", up));
         if (!step.empty()) play(fmt::format("down {}; wait 0.6; up {}; wait 0.3", step, step));
-        const std::string where =
-            fmt::format("{} held{}, from ({:.1f}, {:.1f})", held,
-                        step.empty() ? "" : fmt::format(" and a step {}", step), hero.Position().x, hero.Position().z);
+        const std::string where = fmt::format("{} held{}, from ({:.1f}, {:.1f}), chained by {}", held,
+                                              step.empty() ? "" : fmt::format(" and a step {}", step),
+                                              hero.Position().x, hero.Position().z, chain);
         Vec3 made = hero.Position();
         run.afterFrame = [&] {
             if (tutorial.tutoStep == 4) made = hero.Position();
         };
-        play("down K; wait 1.6; up K; wait 0.2; key L; wait 3");
+        play(fmt::format("{}; wait 2", chain));
         run.afterFrame = nullptr;
         ASSERT_EQ(tutorial.tutoStep, 4) << fmt::format(
             "{}: the way out carried him off at ({:.1f}, {:.1f}) as the chain "
@@ -1112,25 +1154,8 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
             << fmt::format("{}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", where, seen.min.x,
                            seen.min.y, seen.max.x, seen.max.y);
-        for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) {
-            if (!bar->Object().IsShown()) continue;
-            const Vec2 overlap = seen.Intersection(OnScreen(*bar->Object().Find("HpBar")->Get<Widget>())).Size();
-            EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << where << ": a target's bar lies over the way out";
-        }
-        // A point is hidden where a piece of the yard stands on the line from the eye to just before it.
-        const Vec3 eye = camera.Object().Position();
-        const std::vector<Bounds> pieces = PiecesInWorld(*World::FindObject("Yard4"));
-        int points = 0, hidden = 0;
-        for (const MeshRenderer* renderer : portal.GetAllInChildren<MeshRenderer>()) {
-            if (!renderer->mesh) continue;
-            for (const Vec3& vertex : renderer->mesh->vertices) {
-                const Vec3 point{renderer->Object().WorldMatrix() * Vec4{vertex, 1}};
-                if (point.y < 0.05f) continue;  // on the ground or under it, where nothing sees it
-                const Vec3 end = point - Normalized(point - eye) * 0.3f;
-                ++points;
-                hidden += std::ranges::any_of(pieces, [&](const Bounds& inPiece) { return inPiece.Crosses(eye, end); });
-            }
-        }
+        EXPECT_FALSE(ABarLiesOver(seen)) << where << ": a target's bar lies over the way out";
+        const auto [hidden, points] = HiddenPoints(camera, portal, *World::FindObject("Yard4"));
         ASSERT_GT(points, 0) << where;
         EXPECT_LE(hidden * 20, points) << where << ": " << hidden << " of " << points
                                        << " points of the way out are hidden behind the yard's walls";
@@ -1148,7 +1173,8 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
 
 // The chain yard's way out opens the moment the chain is made, and the chain's own strokes carry him on: from where
 // the straw targets draw him, where he came in or walked up to one, whichever two of the skills that a new hero draws
-// from he chains, the strokes leave him clear of it, to see the chain strike and then walk over.
+// from he chains, the strokes leave him clear of it, to see the chain strike and then walk over, and where they leave
+// him no target's bar comes over the way out in the picture, not even while his shout pushes the bars aside.
 TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens) {
     constexpr const char* Conversation =
         "until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton";
@@ -1167,6 +1193,7 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
         const Vec3 from = hero.Position();
         const Quat facing = hero.Object().Rotation();
         SceneObject& portal = **std::ranges::find(World::Roots(), "Portal4", &SceneObject::name);
+        const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
         const std::vector<int> pool = LocalPlayer::GamePlayInfo().defaultSkills;
         hero.animController()->AddAnimBySkillID(pool);
         bool isCarried = false;
@@ -1184,9 +1211,13 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
                 portal.Hide();
                 play("wait 0.5");
                 float nearest = std::numeric_limits<float>::max();
+                // At any moment from when the way out opens; the names, pushed aside with the bars by his shout,
+                // may graze the foot of its glow.
+                bool isBarOver = false;
                 run.afterFrame = [&] {
-                    if (portal.IsShown() && tutorial.tutoStep == 4)
-                        nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                    if (!portal.IsShown() || tutorial.tutoStep != 4) return;
+                    nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                    isBarOver = isBarOver || ABarLiesOver(Pictured(camera, portal), false);
                 };
                 play("down K; wait 1.6; up K; wait 0.2; key L; wait 3");
                 run.afterFrame = nullptr;
@@ -1197,6 +1228,7 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
                 EXPECT_EQ(tutorial.tutoStep, 4) << where << ": the chain's strokes carried him through the way out";
                 // Not at its edge either: a step of his own is what takes him.
                 EXPECT_GT(nearest, 2.0f) << where;
+                EXPECT_FALSE(isBarOver) << where << ": a target's bar comes over the way out";
                 isCarried = tutorial.tutoStep != 4;
             }
     }
@@ -1206,7 +1238,10 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
 // The straw targets of the skill yards are what the hero listens to the goddess about and then strikes, so wherever
 // he stands as she says her last line, where he came in or where a key kept held through her talk has walked him, to a
 // wall or into a corner, and where he walks up to one to strike it, each stands whole in the picture, clear of the
-// stick and the buttons, and not before him.
+// stick and the buttons, and not before him. The over skill's way out opens as he looses it there, and its stroke
+// drives him on: it never carries him through the way out or to its edge, and wherever it leaves him the way out too
+// stands whole in the picture and clear of them, and the walls of its bay and of the yard hide at most a twentieth of
+// its points above the ground.
 TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneLeavesTheHero) {
     constexpr const char* Conversation =
         "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
@@ -1223,13 +1258,17 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
         std::string before;  // from yard 2 to there
         std::vector<Way> ways;
         int targets;
+        std::string_view lesson = {};  // done where he stands, it opens the way out
+        std::string_view wayOut = {};  // looked at once the lesson is done, where there is one
     };
     const Yard Yards[] = {
         {3,
          954115,
          "walk to AttackSpawn1; fight for 20; walk into Portal2",
-         {{""}, {"W"}, {"D"}, {"W D"}, {"S"}, {"S D"}, {"S A"}, {"", "OverSkillSpawn1"}},
-         1},
+         {{""}, {"W"}, {"D"}, {"W D"}, {"S"}, {"S D"}, {"S A"}, {"A"}, {"", "OverSkillSpawn1"}},
+         1,
+         "press SkillButton1; wait 1.5; release; wait 2",
+         "Portal3"},
         {4,
          954126,
          fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}; press SkillButton1; wait 1.5; "
@@ -1281,6 +1320,31 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
                     << fmt::format("{:.0f}%", 100 * overlap.x * overlap.y / (body.Size().x * body.Size().y));
             }
             EXPECT_EQ(targets, yard.targets) << where;
+            if (yard.wayOut.empty()) continue;
+            const SceneObject& portal = **std::ranges::find(World::Roots(), yard.wayOut, &SceneObject::name);
+            float nearest = std::numeric_limits<float>::max();
+            run.afterFrame = [&] {
+                if (portal.IsShown() && tutorial.tutoStep == yard.number)
+                    nearest = std::min(nearest, ClearanceFrom(hero, portal));
+            };
+            play(yard.lesson);
+            run.afterFrame = nullptr;
+            ASSERT_TRUE(portal.IsShown()) << where << ": the lesson opened no way out";
+            EXPECT_EQ(tutorial.tutoStep, yard.number) << where << ": the stroke carried him through the way out";
+            // Not to its edge either: a step of his own is what takes him.
+            EXPECT_GT(nearest, 2.0f) << where << ": the stroke took him to the way out";
+            const Rect seen = Pictured(camera, portal);
+            const std::string after =
+                fmt::format("{}, the lesson done at ({:.1f}, {:.1f})", where, hero.Position().x, hero.Position().z);
+            EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
+                << fmt::format("{}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", after, seen.min.x,
+                               seen.min.y, seen.max.x, seen.max.y);
+            EXPECT_EQ(ControlOver(seen), std::nullopt) << after << ": the way out lies under a control";
+            const auto [hidden, points] =
+                HiddenPoints(camera, portal, *World::FindObject(fmt::format("Yard{}", yard.number)));
+            ASSERT_GT(points, 0) << after;
+            EXPECT_LE(hidden * 20, points) << after << ": " << hidden << " of " << points
+                                           << " points of the way out are hidden behind the yard's walls";
         }
     Engine::Reset();
 }

@@ -14,6 +14,7 @@
 #include "data/tables/TConversation.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Text.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
@@ -213,6 +214,31 @@ protected:
             const auto [widget, box] = OnScreen(mark.c_str());
             EXPECT_EQ(widget != nullptr, expected) << tag << mark << (expected ? " is not shown" : " is shown");
         }
+    }
+
+    /// In the pause window's list of skills, the slot number under each equipped skill leaves every icon whole:
+    /// its own and the one under it.
+    static void ExpectSlotNumbersUnderTheIcons(GameDefine::Locale inLocale) {
+        const char* tag = inLocale == GameDefine::Locale::KR ? "KR " : "EN ";
+        const SceneObject* grid = World::FindObject("SkillWell");
+        grid = grid ? grid->Find("SkillView/SkillGrid") : nullptr;
+        ASSERT_TRUE(grid) << tag << "the pause window's skill list";
+        std::vector<Rect> icons;
+        std::vector<std::pair<std::string, Rect>> numbers;
+        for (const SceneObject* tile : grid->Children()) {
+            if (!tile->IsShown()) continue;
+            icons.push_back(tile->GetInParents<Canvas>()->RectOf(*tile->Get<Widget>()));
+            SceneObject* number = const_cast<SceneObject*>(tile)->Find("SlotIndex");
+            Label* label = number && number->IsShown() ? number->Get<Label>() : nullptr;
+            if (label && !Text::Trim(label->PlainText()).empty())
+                numbers.emplace_back(tile->name + " \"" + label->PlainText() + "\"", TextOnCanvas(*label));
+        }
+        EXPECT_GE(numbers.size(), 1u) << tag << "no equipped skill is numbered";
+        for (const auto& [name, box] : numbers)
+            for (const Rect& icon : icons) {
+                const Vec2 overlap = box.Intersection(icon).Size();
+                EXPECT_FALSE(overlap.x > 0.5f && overlap.y > 0.5f) << tag << name << " is drawn over an icon";
+            }
     }
 
     /// Stands in the middle of the screen's width.
@@ -488,6 +514,9 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                          {"map", "wait 3; key M; wait 1"},
                          {"pause's weapons", "key M; wait 0.5; tap PauseButton; until shown ResumeButton; wait 0.5"},
                          {"pause's skills", "tap SkillTabButton; wait 0.5"},
+                     });
+        ExpectSlotNumbersUnderTheIcons(locale);
+        Walk(locale, {
                          {"pause's relics", "tap RelicTabButton; wait 0.5"},
                          {"pause's stats", "tap DetailInformButton; wait 0.5"},
                          {"passives", "tap ResumeButton; until gone ResumeButton; wait 0.5; tap PassiveButton; wait 1"},

@@ -241,6 +241,31 @@ protected:
             }
     }
 
+    /// What the emotion icons over a conversation's speakers have been seen to do.
+    struct EmotionsSeen {
+        int icons = 0;
+        float room = std::numeric_limits<float>::max();  // the least, in screen points, from any speaker
+        std::vector<std::string> crossed;                // the boxes that an icon has been drawn over
+    };
+
+    /// Looks at the emotion icons shown now: how near each comes to the speakers, the goddess's halo and all, and
+    /// whether it lies over any of the named boxes.
+    static void LookAtEmotions(EmotionsSeen& ioSeen, std::initializer_list<std::pair<const char*, Rect>> inBoxes = {}) {
+        const SceneObject* pool = World::FindObject("Emotions");
+        if (!pool) return;
+        for (const SceneObject* slot : pool->Children()) {
+            const SceneObject* pop = slot->IsShown() ? slot->Find("Pop") : nullptr;
+            if (!pop || !pop->IsShown() || !pop->Get<Widget>()) continue;
+            const Rect icon = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+            ++ioSeen.icons;
+            ioSeen.room = std::min(ioSeen.room, SpeakersClearance(icon));
+            for (const auto& [name, box] : inBoxes)
+                if (!icon.Intersection(box).IsEmpty() &&
+                    std::ranges::find(ioSeen.crossed, name) == ioSeen.crossed.end())
+                    ioSeen.crossed.emplace_back(name);
+        }
+    }
+
     /// Stands in the middle of the screen's width.
     static void ExpectCentred(GameDefine::Locale inLocale, const char* inName) {
         const auto [widget, box] = OnScreen(inName);
@@ -395,10 +420,26 @@ TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
              {
                  {"first talk",
                   "until scene Title; wait 1; tap START; until scene World; until shown Window/SkipButton; wait 2"},
+             });
+        // Line by line, each face shown beside a speaker covers nothing of either of them: the goddess's halo stays
+        // in sight.
+        EmotionsSeen faces;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            LookAtEmotions(faces);
+        };
+        for (int line = 0; line < 12 && IsShown("SkipButton"); ++line) Play("key Return; wait 1.5");
+        driver.afterFrame = watching;
+        const char* tag = locale == GameDefine::Locale::KR ? "KR " : "EN ";
+        EXPECT_GT(faces.icons, 0) << tag << "no face was shown in the first talk";
+        EXPECT_GT(faces.room, 0) << tag << "a face covers a speaker";
+        if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton");
+        Walk(locale,
+             {
                  // The goddess's last line of her invitation to the tutorial, beside the hero, under the top bar.
                  {"first visit to the dungeon screen",
-                  "tap Window/SkipButton; until gone Window/SkipButton; until shown DungeonButton; tap DungeonButton; "
-                  "until shown EnterButton; wait 6.5"},
+                  "until shown DungeonButton; tap DungeonButton; until shown EnterButton; wait 6.5"},
              });
     }
 }

@@ -933,17 +933,24 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
                   const Rect skip = BoxOf("SkipButton"), panel = BoxOf("MonsterCraft");
                   EXPECT_TRUE(skip.Intersection(panel).IsEmpty()) << "the skip button covers the craft panel";
                   float room = SpeakersClearance(skip), below = SpeakersClearance(panel);
+                  // And the faces over the speakers stand clear of the speakers, the panel and its buttons.
+                  EmotionsSeen faces;
                   const std::function<void()> watching = driver.afterFrame;
                   driver.afterFrame = [&] {
                       watching();
                       room = std::min(room, SpeakersClearance(skip));
                       below = std::min(below, SpeakersClearance(panel));
+                      LookAtEmotions(faces, {{"the craft panel", panel}, {"the skip button", skip}});
                   };
                   Play("wait 1; key Return; wait 2.5");
+                  for (int line = 0; line < 8 && IsShown("SkipButton"); ++line) Play("key Return; wait 1.5");
                   driver.afterFrame = watching;
                   EXPECT_GE(room, 24) << "the skip button crowds a speaker";
                   EXPECT_GT(below, 0) << "a speaker reaches over the craft panel";
-                  Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1");
+                  EXPECT_GT(faces.icons, 0) << "no face was shown in the talk";
+                  EXPECT_GT(faces.room, 0) << "a face covers a speaker";
+                  for (const std::string& box : faces.crossed) ADD_FAILURE() << "a face is drawn over " << box;
+                  if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1");
                   Play(
                       "tap SummonButton; wait 2; tap MonsterLevelUpButton; wait 2; tap MonsterLevelUpButton; "
                       "tap AutoButton; fight for 20");

@@ -14,6 +14,7 @@
 #include "data/tables/TConversation.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Text.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
@@ -215,6 +216,56 @@ protected:
         }
     }
 
+    /// In the pause window's list of skills, the slot number under each equipped skill leaves every icon whole:
+    /// its own and the one under it.
+    static void ExpectSlotNumbersUnderTheIcons(GameDefine::Locale inLocale) {
+        const char* tag = inLocale == GameDefine::Locale::KR ? "KR " : "EN ";
+        const SceneObject* grid = World::FindObject("SkillWell");
+        grid = grid ? grid->Find("SkillView/SkillGrid") : nullptr;
+        ASSERT_TRUE(grid) << tag << "the pause window's skill list";
+        std::vector<Rect> icons;
+        std::vector<std::pair<std::string, Rect>> numbers;
+        for (const SceneObject* tile : grid->Children()) {
+            if (!tile->IsShown()) continue;
+            icons.push_back(tile->GetInParents<Canvas>()->RectOf(*tile->Get<Widget>()));
+            SceneObject* number = const_cast<SceneObject*>(tile)->Find("SlotIndex");
+            Label* label = number && number->IsShown() ? number->Get<Label>() : nullptr;
+            if (label && !Text::Trim(label->PlainText()).empty())
+                numbers.emplace_back(tile->name + " \"" + label->PlainText() + "\"", TextOnCanvas(*label));
+        }
+        EXPECT_GE(numbers.size(), 1u) << tag << "no equipped skill is numbered";
+        for (const auto& [name, box] : numbers)
+            for (const Rect& icon : icons) {
+                const Vec2 overlap = box.Intersection(icon).Size();
+                EXPECT_FALSE(overlap.x > 0.5f && overlap.y > 0.5f) << tag << name << " is drawn over an icon";
+            }
+    }
+
+    /// What the emotion icons over a conversation's speakers have been seen to do.
+    struct EmotionsSeen {
+        int icons = 0;
+        float room = std::numeric_limits<float>::max();  // the least, in screen points, from any speaker
+        std::vector<std::string> crossed;                // the boxes that an icon has been drawn over
+    };
+
+    /// Looks at the emotion icons shown now: how near each comes to the speakers, the goddess's halo and all, and
+    /// whether it lies over any of the named boxes.
+    static void LookAtEmotions(EmotionsSeen& ioSeen, std::initializer_list<std::pair<const char*, Rect>> inBoxes = {}) {
+        const SceneObject* pool = World::FindObject("Emotions");
+        if (!pool) return;
+        for (const SceneObject* slot : pool->Children()) {
+            const SceneObject* pop = slot->IsShown() ? slot->Find("Pop") : nullptr;
+            if (!pop || !pop->IsShown() || !pop->Get<Widget>()) continue;
+            const Rect icon = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+            ++ioSeen.icons;
+            ioSeen.room = std::min(ioSeen.room, SpeakersClearance(icon));
+            for (const auto& [name, box] : inBoxes)
+                if (!icon.Intersection(box).IsEmpty() &&
+                    std::ranges::find(ioSeen.crossed, name) == ioSeen.crossed.end())
+                    ioSeen.crossed.emplace_back(name);
+        }
+    }
+
     /// Stands in the middle of the screen's width.
     static void ExpectCentred(GameDefine::Locale inLocale, const char* inName) {
         const auto [widget, box] = OnScreen(inName);
@@ -369,10 +420,26 @@ TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
              {
                  {"first talk",
                   "until scene Title; wait 1; tap START; until scene World; until shown Window/SkipButton; wait 2"},
+             });
+        // Line by line, each face shown beside a speaker covers nothing of either of them: the goddess's halo stays
+        // in sight.
+        EmotionsSeen faces;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            LookAtEmotions(faces);
+        };
+        for (int line = 0; line < 12 && IsShown("SkipButton"); ++line) Play("key Return; wait 1.5");
+        driver.afterFrame = watching;
+        const char* tag = locale == GameDefine::Locale::KR ? "KR " : "EN ";
+        EXPECT_GT(faces.icons, 0) << tag << "no face was shown in the first talk";
+        EXPECT_GT(faces.room, 0) << tag << "a face covers a speaker";
+        if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton");
+        Walk(locale,
+             {
                  // The goddess's last line of her invitation to the tutorial, beside the hero, under the top bar.
                  {"first visit to the dungeon screen",
-                  "tap Window/SkipButton; until gone Window/SkipButton; until shown DungeonButton; tap DungeonButton; "
-                  "until shown EnterButton; wait 6.5"},
+                  "until shown DungeonButton; tap DungeonButton; until shown EnterButton; wait 6.5"},
              });
     }
 }
@@ -488,6 +555,9 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                          {"map", "wait 3; key M; wait 1"},
                          {"pause's weapons", "key M; wait 0.5; tap PauseButton; until shown ResumeButton; wait 0.5"},
                          {"pause's skills", "tap SkillTabButton; wait 0.5"},
+                     });
+        ExpectSlotNumbersUnderTheIcons(locale);
+        Walk(locale, {
                          {"pause's relics", "tap RelicTabButton; wait 0.5"},
                          {"pause's stats", "tap DetailInformButton; wait 0.5"},
                          {"passives", "tap ResumeButton; until gone ResumeButton; wait 0.5; tap PassiveButton; wait 1"},
@@ -863,17 +933,24 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
                   const Rect skip = BoxOf("SkipButton"), panel = BoxOf("MonsterCraft");
                   EXPECT_TRUE(skip.Intersection(panel).IsEmpty()) << "the skip button covers the craft panel";
                   float room = SpeakersClearance(skip), below = SpeakersClearance(panel);
+                  // And the faces over the speakers stand clear of the speakers, the panel and its buttons.
+                  EmotionsSeen faces;
                   const std::function<void()> watching = driver.afterFrame;
                   driver.afterFrame = [&] {
                       watching();
                       room = std::min(room, SpeakersClearance(skip));
                       below = std::min(below, SpeakersClearance(panel));
+                      LookAtEmotions(faces, {{"the craft panel", panel}, {"the skip button", skip}});
                   };
                   Play("wait 1; key Return; wait 2.5");
+                  for (int line = 0; line < 8 && IsShown("SkipButton"); ++line) Play("key Return; wait 1.5");
                   driver.afterFrame = watching;
                   EXPECT_GE(room, 24) << "the skip button crowds a speaker";
                   EXPECT_GT(below, 0) << "a speaker reaches over the craft panel";
-                  Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1");
+                  EXPECT_GT(faces.icons, 0) << "no face was shown in the talk";
+                  EXPECT_GT(faces.room, 0) << "a face covers a speaker";
+                  for (const std::string& box : faces.crossed) ADD_FAILURE() << "a face is drawn over " << box;
+                  if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1");
                   Play(
                       "tap SummonButton; wait 2; tap MonsterLevelUpButton; wait 2; tap MonsterLevelUpButton; "
                       "tap AutoButton; fight for 20");

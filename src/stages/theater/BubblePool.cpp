@@ -51,10 +51,16 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const auto within = [&](float inX) { return std::max(std::min(inX, right - halfWidth), left + halfWidth); };
         float x = within(place.x);
         const float ceiling = std::min(maxHeight, eventSender->topEdge - topReach);
-        std::vector<Rect> kept;
-        if (const std::optional<Rect> figure = KeptClear()) kept.push_back(*figure);
         const AActorBase* hero = eventSender->keptClear;
         const bool isHis = hero && hero->actorIdx == idx;
+        // His own words stand over his head as it is drawn, not over where he stands: in a leap his body rises far
+        // over the point that they follow.
+        if (isHis)
+            if (const std::optional<Rect> head = HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent());
+                head && x - halfWidth < head->max.x && x + halfWidth > head->min.x)
+                y = std::max(y, std::min(std::ceil(head->max.y + KeptClearGap - bottomReach), ceiling));
+        std::vector<Rect> kept;
+        if (const std::optional<Rect> figure = KeptClear()) kept.push_back(*figure);
         if (!kept.empty() && hero && !isHis && eventSender->wordsOverOthers)
             for (const Rect& word : eventSender->wordsOverOthers(Object(), idx))  // as they rise and move on
                 kept.push_back({word.min - Vec2{PopAllowance}, word.max + Vec2{PopAllowance}});

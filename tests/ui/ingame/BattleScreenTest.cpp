@@ -168,6 +168,65 @@ TEST_F(BattleScreen, ASkillsNameCalledOutStandsClearOfTheNameOfAFoeBesideTheHero
     EXPECT_GE(name.min.y, RectOnCanvas(*bar->Find("HpBar")).max.y - 3) << "the name lies on the bar";
 }
 
+// The hero calls out a skill's name in a leap, his body high over where he stood, or as coins are picked up, their
+// count rising over his head: the name stands over him as he is drawn, and the count and the name keep off each
+// other, whichever comes first.
+TEST_F(BattleScreen, TheHerosSkillNameKeepsOffHimInALeapAndOffTheCountOfWhatHePicksUp) {
+    Enter();
+    ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
+    Play("wait 0.1");
+    SceneObject& body = *hero->bodyTransform;
+    const Vec3 rest = body.LocalPosition();
+    const auto shout = [&] { TheaterManager::Instance().SimpleConversation(Camera::Main(), hero, "도약 강타"); };
+    const auto pickUp = [&] {
+        Hub().GetDropItem(
+            {.itemType = GameDefine::ItemType::Gold, .itemID = 2, .itemImg = "Item_gold", .itemAmount = 12});
+    };
+    const auto plate = [&]() -> std::optional<Rect> {
+        for (const BubbleSlot* shown : World::FindAll<BubbleSlot>())
+            if (shown->Object().IsShown() && shown->idx == hero->actorIdx)
+                return RectOnCanvas(*shown->Object().Find("Pop"));
+        return std::nullopt;
+    };
+    const auto count = [&]() -> std::optional<Rect> {
+        for (const SceneObject* entry : World::FindObject("LootGrid")->Children())
+            if (entry->IsShown() && entry->Get<UIIngameItemGetHud>())
+                return TextOnCanvas(*entry->Find("ItemCount")->Get<Label>());
+        return std::nullopt;
+    };
+    struct Row {
+        const char* name;
+        float lift;  // of his body over where he stands, in world units
+        bool isCountFirst, isCountToo;
+    };
+    for (const Row& row : {Row{"in a leap", 2.5f, false, false}, Row{"a count, then the name", 0, true, true},
+                           Row{"the name, then a count", 0, false, true}, Row{"a count in a leap", 2.5f, true, true}}) {
+        SCOPED_TRACE(row.name);
+        Play("wait 3");  // what the row before showed has gone
+        if (row.isCountFirst) pickUp(), Play("wait 0.1");
+        shout();
+        if (row.isCountToo && !row.isCountFirst) Play("wait 0.1"), pickUp();
+        int onHim = 0, onTheCount = 0, shown = 0;
+        float least = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 40; ++frame) {
+            body.SetLocalPosition(rest + Vec3{0, row.lift, 0});
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            const std::optional<Rect> said = plate();
+            if (!said) continue;
+            ++shown;
+            if (const std::optional<float> room = ShoutsRoom()) {
+                least = std::min(least, *room);
+                onHim += *room <= 0;
+            }
+            if (const std::optional<Rect> got = count(); got && !got->Intersection(*said).IsEmpty()) ++onTheCount;
+        }
+        body.SetLocalPosition(rest);
+        EXPECT_GT(shown, 30);
+        EXPECT_EQ(onHim, 0) << "frames with his name on him; least room " << least;
+        EXPECT_EQ(onTheCount, 0) << "frames with the count on his name";
+    }
+}
+
 TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {
     Enter();
     LocalPlayer::Run().AddDropWeapon(104);

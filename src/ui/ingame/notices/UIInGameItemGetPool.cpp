@@ -6,12 +6,16 @@
 #include "data/dialog/UIDialog.h"
 #include "data/services/SoundManager.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "stages/theater/BubblePool.h"
+#include "stages/theater/TheaterManager.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
+#include "ui/ingame/UIInGameManager.h"
 
 REGISTER_COMPONENT(UIIngameItemGetHud)
 REGISTER_COMPONENT(UIInGameItemGetPool)
@@ -21,6 +25,7 @@ namespace {
 constexpr int ItemNameDigits = 10;
 constexpr float LootListLift = 50;
 constexpr float FindBannerTime = 2;
+constexpr float ShoutGap = 8;  // between the list and what the hero says, or his head, in interface units
 
 }  // namespace
 
@@ -56,7 +61,52 @@ void UIInGameItemGetPool::ShowItemGet(const GameStruct::DropItemData& inDropItem
     PlaceOver(grid->Object(), StageHero().hudTransform->Position(), LootListLift);
     FitUnderBanner();
     grid->Reposition();
+    RestartRoutine(&UIInGameItemGetPool::Cor_KeepOffHim, grid->Object().LocalPosition(), &StageHero());
     GetBattleItem(inDropItemData);
+}
+
+// The list stands where it was put over him for as long as it shows, out of the way of the skill's name he calls out,
+// which follows him, and of his head as it is drawn, which a leap takes up into it: the name and the counts never lie
+// on one another, whichever came first.
+Routine UIInGameItemGetPool::Cor_KeepOffHim(Vec3 inPlace, Ref<const AHeroActor> inHero) {
+    while (!entries.Active().empty() && inHero) {
+        grid->Object().SetLocalPosition(inPlace);
+        KeepOffHim(*inHero);
+        co_await NextFrame();
+    }
+}
+
+void UIInGameItemGetPool::KeepOffHim(const AHeroActor& inHero) {
+    if (!grid->Object().Parent()) return;
+    const SceneObject& space = *grid->Object().Parent();
+    std::vector<Rect> kept;
+    if (TheaterManager::IsInit())
+        if (const BubbleSlot* shout = TheaterManager::Instance().BubbleOf(inHero.actorIdx))
+            if (const std::optional<Rect> said = shout->Reach(space)) kept.push_back(*said);
+    if (const Camera* uiCamera = UIInGameManager::Instance().uiCamera; uiCamera && Camera::Main())
+        if (const std::optional<Rect> head = HeadOnScreen(inHero, *Camera::Main(), *uiCamera, space))
+            kept.push_back(*head);
+    for (size_t tries = 0; tries <= kept.size(); ++tries) {
+        const std::optional<Rect> list = WordBox(grid->Object());
+        if (!list) return;
+        const auto crossed =
+            std::ranges::find_if(kept, [&](const Rect& inBox) { return !inBox.Intersection(*list).IsEmpty(); });
+        if (crossed == kept.end()) return;
+        // Over it while the rows have room under the banners, else beside it, on the nearer side.
+        const float lift = std::ceil(crossed->max.y + ShoutGap - list->min.y);
+        const float toLeft = std::floor(crossed->min.x - ShoutGap - list->max.x);
+        const float toRight = std::ceil(crossed->max.x + ShoutGap - list->min.x);
+        grid->Object().SetLocalPosition(grid->Object().LocalPosition() +
+                                        (list->max.y + lift <= ListCeiling()
+                                             ? Axis::Up * lift
+                                             : Axis::Right * (-toLeft <= toRight ? toLeft : toRight)));
+    }
+}
+
+float UIInGameItemGetPool::ListCeiling() const {
+    return std::min(
+        battleItemRoot->LocalPosition().y + battleItemBand->Object().LocalPosition().y - battleItemBand->size.y / 2,
+        UIDialog::Instance().InGameBannerFoot());
 }
 
 // The rows rise from over the hero as far as the lower of the found item's plate and the in-game banner, which tells
@@ -65,10 +115,7 @@ void UIInGameItemGetPool::ShowItemGet(const GameStruct::DropItemData& inDropItem
 void UIInGameItemGetPool::FitUnderBanner() {
     const float rise = -grid->cell.y;
     const float reach = itemGetCount->Object().Parent()->LocalPosition().y + itemGetCount->size.y / 2;
-    const float ceiling = std::min(
-        battleItemRoot->LocalPosition().y + battleItemBand->Object().LocalPosition().y - battleItemBand->size.y / 2,
-        UIDialog::Instance().InGameBannerFoot());
-    const float room = ceiling - reach - grid->Object().LocalPosition().y;
+    const float room = ListCeiling() - reach - grid->Object().LocalPosition().y;
     const int rows = rise > 0 && room > 0 ? int(room / rise) + 1 : 1;
     const int count = std::max<int>(1, int(entries.Active().size()));
     grid->columns = (count + rows - 1) / rows;

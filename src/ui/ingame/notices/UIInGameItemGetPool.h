@@ -6,6 +6,7 @@
 #include "data/widgets/WidgetPool.h"
 #include "engine/scene/Component.h"
 
+class AHeroActor;
 class UIInGameItemGetPool;
 class ClipPlayer;
 class Grid;
@@ -43,7 +44,14 @@ private:
     void GetBattleItem(const GameStruct::DropItemData& inDropItemData);
     void FillBanner(const GameStruct::DropItemData& inDropItemData);
     void FitUnderBanner();
+    /// The top that the rows rise to: the lower of the found item's plate and the in-game banner, in the list's
+    /// parent's units.
+    float ListCeiling() const;
+    /// Moves the list off what the hero says and off his head, where it crosses them: over them while the rows have
+    /// room under the banners, else beside them.
+    void KeepOffHim(const AHeroActor& inHero);
     Routine Cor_ShowBattleItem();
+    Routine Cor_KeepOffHim(Vec3 inPlace, Ref<const AHeroActor> inHero);
 
     Ref<Grid> grid;
     Ref<SceneObject> itemGetPrefab, itemNewMark, battleItemRoot;

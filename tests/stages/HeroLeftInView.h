@@ -34,6 +34,32 @@ inline double HeroShareLeftInView(const SceneObject& inCover, const char* inPart
     return bare == 0 ? 1 : double(covered) / bare;
 }
 
+/// The share of the hero's figure, as it is drawn with inCover and inBefore away, on which inCover changes the picture
+/// while inBefore stands before him: a thing kept behind him changes none of it, whether he shows there or inBefore
+/// hides him.
+inline double HeroShareDrawnOverBy(const SceneObject& inCover, const SceneObject& inBefore) {
+    constexpr Vec2i Size{640, 360};
+    Renderer renderer(false);
+    const auto show = [](const SceneObject& inObject, bool inIsShown) {
+        for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
+    };
+    const SceneObject& body = *GameSceneManager::Instance().heroActor->Object().Find("Root");
+    show(inCover, false);
+    show(inBefore, false);
+    const std::vector<Color32> alone = renderer.Capture(Size, 0);
+    show(body, false);
+    const std::vector<Color32> without = renderer.Capture(Size, 0);
+    show(body, true);
+    show(inBefore, true);
+    const std::vector<Color32> uncovered = renderer.Capture(Size, 0);
+    show(inCover, true);
+    const std::vector<Color32> covered = renderer.Capture(Size, 0);
+    int his = 0, drawnOver = 0;
+    for (size_t pixel = 0; pixel < alone.size(); ++pixel)
+        if (alone[pixel] != without[pixel]) ++his, drawnOver += covered[pixel] != uncovered[pixel];
+    return his == 0 ? 0 : double(drawnOver) / his;
+}
+
 /// The share of the screen that those meshes fill where they are drawn: what changes when they are drawn or not.
 inline double ScreenShareOf(const std::vector<MeshRenderer*>& inMeshes) {
     constexpr Vec2i Size{320, 180};

@@ -608,6 +608,28 @@ TEST_F(StageRun, AFoeOrATrapBeforeTheHeroInADungeonLeavesHimInView) {
         totem.Object().Hide();
     }
     builder.DeactiveMonsterActor(&cultist);
+    // The weight raised over a chest he stands behind, on the line from the camera to his middle: kept behind him, it
+    // is drawn over none of him, the legs the chest's box hides included. Drawn over those, it took a twentieth of his
+    // figure, his legs, and left his head and chest over it. A shade on his fist is all it may change.
+    {
+        SceneObject& chest = StageTools::Spawn("InGameObject/Chest_Normal", spot + toView * 3.0f, LookRotation(toView));
+        SceneObject& trap = StageTools::Spawn("InGameObject/TrapActorMace", spot);
+        SceneObject& weight = *trap.Find("Mace");
+        const Vec3 lens = World::FindObject("Lens")->Position(), middle = spot + Axis::Up * 1.5f;
+        const Vec3 rise = weight.Get<MeshRenderer>()->mesh->bounds.Transformed(weight.WorldMatrix()).Center() - spot;
+        trap.SetPosition(spot + Flat(middle + (lens - middle) * ((rise.y - 1.5f) / (lens.y - middle.y)) - rise - spot));
+        hero.Object().SetPosition(spot);
+        hero.Object().SetRotation(LookRotation(toView));
+        Play("wait 0.5");
+        std::vector<MeshRenderer*> shading;
+        MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+            if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+        });
+        EXPECT_LT(HeroShareDrawnOverBy(trap, chest), 0.02) << "the raised weight over a chest before him";
+        for (MeshRenderer* piece : shading) piece->castShadows = true;
+        trap.Destroy();
+        chest.Destroy();
+    }
 }
 
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {

@@ -107,8 +107,7 @@ Renderer::Renderer(bool inHandsOverAsItGoes) : handsOverAsItGoes(inHandsOverAsIt
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     // A faded mesh is drawn only where no faded mesh was drawn before it, and marks what it draws: the hero shows
-    // through a row of them as through one. What a camera keeps clear marks its pixels the same way, and whatever
-    // solid is drawn over them clears the mark again.
+    // through a row of them as through one. What a camera keeps clear marks its pixels the same way.
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
@@ -401,15 +400,18 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
     glDisable(GL_SCISSOR_TEST);
     FaceOutward(renderer.Object().WorldMatrix());
     // Drawn last of the solid ones, what is kept behind passes only where nothing kept clear is drawn, and leaves the
-    // marks as they are: a faded wall before it still fades over it.
+    // marks as they are: a faded wall before it still fades over it. What is kept clear marks the whole of its figure,
+    // the parts of it that something solid before it hides as well: a chest he stands behind hides his legs, and a
+    // weight hung over both would be drawn over them where it is kept behind him.
     const bool isBehind = !isBlended && inCamera.keptBehind.Has(renderer.Object().layer);
-    const bool marksClear = !isBlended && !isBehind && inCamera.keptClear.bits != 0;
+    const bool marksClear = !isBlended && !isBehind && inCamera.keptClear.Has(renderer.Object().layer);
     if (inMesh.isFaded) glStencilFunc(GL_NOTEQUAL, 1, 0xff);
     if (isBehind) glStencilFunc(GL_EQUAL, 0, 0xff);
-    if (marksClear) glStencilFunc(GL_ALWAYS, inCamera.keptClear.Has(renderer.Object().layer) ? 1 : 0, 0xff);
+    if (marksClear) glStencilFunc(GL_ALWAYS, 1, 0xff), glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
     Switch(GL_STENCIL_TEST, inMesh.isFaded || marksClear || isBehind);
     GpuMesh::Draw(*renderer.mesh);
     glDisable(GL_STENCIL_TEST);
+    if (marksClear) glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 void Renderer::UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting,

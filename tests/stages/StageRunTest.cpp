@@ -1302,7 +1302,7 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
     for (const Yard& yard : Yards)
         for (const auto& [held, walkedUpTo] : yard.ways) {
             Engine::Reset();
-            PlayDriver run{Application::DataFolder(), 1};
+            PlayDriver run{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
             const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
             StartTheTutorial(run);
             play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
@@ -1345,9 +1345,12 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
             if (yard.wayOut.empty()) continue;
             const SceneObject& portal = **std::ranges::find(World::Roots(), yard.wayOut, &SceneObject::name);
             float nearest = std::numeric_limits<float>::max();
+            // At any moment from when the way out opens, while his shout pushes the bars aside.
+            bool isBarOver = false;
             run.afterFrame = [&] {
-                if (portal.IsShown() && tutorial.tutoStep == yard.number)
-                    nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                if (!portal.IsShown() || tutorial.tutoStep != yard.number) return;
+                nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                isBarOver = isBarOver || ABarLiesOver(Pictured(camera, portal), false);
             };
             play(yard.lesson);
             run.afterFrame = nullptr;
@@ -1362,6 +1365,13 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
                 << fmt::format("{}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", after, seen.min.x,
                                seen.min.y, seen.max.x, seen.max.y);
             EXPECT_EQ(ControlOver(seen), std::nullopt) << after << ": the way out lies under a control";
+            EXPECT_FALSE(isBarOver) << after << ": a target's bar comes over the way out";
+            EXPECT_FALSE(ABarLiesOver(seen)) << after << ": a target's bar lies over the way out";
+            if (std::getenv("LAYOUT_SHOTS")) {
+                std::string file = fmt::format("yard_{}_{}_{}", yard.number, held, walkedUpTo);
+                std::ranges::replace(file, ' ', '_');
+                play("shot " + file);
+            }
             const auto [hidden, points] =
                 HiddenPoints(camera, portal, *World::FindObject(fmt::format("Yard{}", yard.number)));
             ASSERT_GT(points, 0) << after;

@@ -137,6 +137,17 @@ std::optional<std::string> ControlOver(const Rect& inBox) {
     return std::nullopt;
 }
 
+/// The plate of the run's purse, its gold or its keys at the top left of the screen, that lies over the box, if one
+/// does.
+std::optional<std::string> PursePlateOver(const Rect& inBox) {
+    for (const char* name : {"GoldLabelPlate", "KeyLabelPlate"})
+        if (const SceneObject* plate = World::FindObject(name); plate && plate->IsShown()) {
+            const Vec2 overlap = inBox.Intersection(OnScreen(*plate->Get<Widget>())).Size();
+            if (overlap.x > 0 && overlap.y > 0) return name;
+        }
+    return std::nullopt;
+}
+
 /// The control drawn over the box, if one is: the stick's touch zone, wider than its ring, counts only where the ring
 /// is drawn.
 std::optional<std::string> DrawnControlOver(const Rect& inBox) {
@@ -1121,8 +1132,9 @@ TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenW
 // The chain yard's way out opens the moment the chain is made, so it stands where a player does not when he makes it:
 // off the ends of the walks that a key kept held through the talk takes him on, and off the line of the leap. Where he
 // stands then, the way out is whole in the picture and clear of the controls, or a step or two towards it, and he walks
-// into it. What he sees of it as it opens is nearly all of it: no straw target's bar lies over it, and the walls of its
-// bay and of the yard hide at most a twentieth of its points above the ground.
+// into it. What he sees of it as it opens is nearly all of it: neither the purse's plates at the top left of the screen
+// nor a straw target's bar lies over it, and the walls of its bay and of the yard hide at most a twentieth of its
+// points above the ground.
 TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
     constexpr const char* Conversation =
         "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
@@ -1139,7 +1151,7 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
                             {"S", ""},   {"A", ""}};
     for (const auto& [held, step, chain] : Ways) {
         Engine::Reset();
-        PlayDriver run{Application::DataFolder(), 1};
+        PlayDriver run{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
         PlayThroughTheFirstYards(run, Conversation);
         play("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3");
@@ -1173,10 +1185,18 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
         EXPECT_TRUE(portal.IsShown()) << where << ": the chain opened no way out";
         const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
         const Rect seen = Pictured(camera, portal);
+        if (std::getenv("LAYOUT_SHOTS")) {
+            std::string file = fmt::format("chain_yard_{}_{}", held, step);
+            std::ranges::replace(file, ' ', '_');
+            play("shot " + file);
+        }
         EXPECT_TRUE(seen.min.x >= 0 && seen.min.y >= 0 && seen.max.x <= ScreenSize.x && seen.max.y <= ScreenSize.y)
             << fmt::format("{}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", where, seen.min.x,
                            seen.min.y, seen.max.x, seen.max.y);
         EXPECT_FALSE(ABarLiesOver(seen)) << where << ": a target's bar lies over the way out";
+        EXPECT_EQ(PursePlateOver(seen), std::nullopt)
+            << fmt::format("{}: the way out, seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), lies under the purse",
+                           where, seen.min.x, seen.min.y, seen.max.x, seen.max.y);
         const auto [hidden, points] = HiddenPoints(camera, portal, *World::FindObject("Yard4"));
         ASSERT_GT(points, 0) << where;
         EXPECT_LE(hidden * 20, points) << where << ": " << hidden << " of " << points
@@ -1186,6 +1206,8 @@ TEST_F(StageRun, TheChainYardsWayOutOpensAwayFromWhereAKeptKeyLeftTheHero) {
             play(fmt::format("down {}; wait 1; up {}; wait 1", toward, toward));
             EXPECT_EQ(ControlOver(Pictured(camera, portal)), std::nullopt)
                 << where << ": the way out lies under a control a step towards it";
+            EXPECT_EQ(PursePlateOver(Pictured(camera, portal)), std::nullopt)
+                << where << ": the way out lies under the purse a step towards it";
         }
         play("walk into Portal4");
         EXPECT_EQ(tutorial.tutoStep, 5) << where;
@@ -1302,7 +1324,7 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
     for (const Yard& yard : Yards)
         for (const auto& [held, walkedUpTo] : yard.ways) {
             Engine::Reset();
-            PlayDriver run{Application::DataFolder(), 1};
+            PlayDriver run{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
             const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
             StartTheTutorial(run);
             play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
@@ -1345,9 +1367,12 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
             if (yard.wayOut.empty()) continue;
             const SceneObject& portal = **std::ranges::find(World::Roots(), yard.wayOut, &SceneObject::name);
             float nearest = std::numeric_limits<float>::max();
+            // At any moment from when the way out opens, while his shout pushes the bars aside.
+            bool isBarOver = false;
             run.afterFrame = [&] {
-                if (portal.IsShown() && tutorial.tutoStep == yard.number)
-                    nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                if (!portal.IsShown() || tutorial.tutoStep != yard.number) return;
+                nearest = std::min(nearest, ClearanceFrom(hero, portal));
+                isBarOver = isBarOver || ABarLiesOver(Pictured(camera, portal), false);
             };
             play(yard.lesson);
             run.afterFrame = nullptr;
@@ -1362,6 +1387,13 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
                 << fmt::format("{}: the way out is seen from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", after, seen.min.x,
                                seen.min.y, seen.max.x, seen.max.y);
             EXPECT_EQ(ControlOver(seen), std::nullopt) << after << ": the way out lies under a control";
+            EXPECT_FALSE(isBarOver) << after << ": a target's bar comes over the way out";
+            EXPECT_FALSE(ABarLiesOver(seen)) << after << ": a target's bar lies over the way out";
+            if (std::getenv("LAYOUT_SHOTS")) {
+                std::string file = fmt::format("yard_{}_{}_{}", yard.number, held, walkedUpTo);
+                std::ranges::replace(file, ' ', '_');
+                play("shot " + file);
+            }
             const auto [hidden, points] =
                 HiddenPoints(camera, portal, *World::FindObject(fmt::format("Yard{}", yard.number)));
             ASSERT_GT(points, 0) << after;

@@ -47,7 +47,17 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const float right =
             std::min(y + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x) : eventSender->rightEdge,
                      ScreenSize.x / 2);
-        const float left = std::max(eventSender->leftEdge, -ScreenSize.x / 2);
+        // Right of a panel that holds the left of the screen wherever its height crosses it, however it swells.
+        const std::vector<Rect> sides =
+            eventSender->sidePanels ? eventSender->sidePanels(*Object().Parent()) : std::vector<Rect>{};
+        const auto leftAt = [&](float inY) {
+            float edge = std::max(eventSender->leftEdge, -ScreenSize.x / 2);
+            for (const Rect& box : sides)
+                if (inY + bottomReach < box.max.y + PopAllowance && inY + topReach > box.min.y - PopAllowance)
+                    edge = std::max(edge, std::ceil(box.max.x + KeptClearGap + PopAllowance));
+            return edge;
+        };
+        const float left = leftAt(y);
         const auto within = [&](float inX) { return std::max(std::min(inX, right - halfWidth), left + halfWidth); };
         float x = within(place.x);
         const float ceiling = std::min(maxHeight, eventSender->topEdge - topReach);
@@ -167,6 +177,12 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                     x = side->x, y = side->y;
                 }
             }
+        }
+        // Off the panels up or down may have taken it beside one at the left, or under one it stood clear of: to its
+        // right then, and off the others again.
+        for (int tries = 0; tries < 3 && x - halfWidth < leftAt(y); ++tries) {
+            x = std::min(leftAt(y) + halfWidth, right - halfWidth);
+            y = settled(x, y);
         }
         Object().SetLocalPosition({x, y, 0});
         co_await NextFrame();

@@ -100,6 +100,7 @@ void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inAct
     conversation->KeepFaceClear(StageTools::StageBoss());
     conversation->wayOffPanels = &WayOffPanels;
     conversation->wordsOverOthers = &WordsOverOthers;
+    conversation->sidePanels = &SidePanels;
     conversation->SimpleConversation(inWorldCamera, inActor, inText);
 }
 

@@ -473,6 +473,18 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
 }
 
+std::vector<Rect> SidePanels(const SceneObject& inSpace) {
+    if (!UIInGameManager::IsInit()) return {};
+    static Ref<const UIInGameManager> found;
+    static Ref<SceneObject> offer;
+    const UIInGameManager& hub = UIInGameManager::Instance();
+    if (found.Get() != &hub) found = &hub, offer = hub.Object().Find("RandomPassiveRoot");
+    std::vector<Rect> panels;
+    if (offer && offer->IsShown())
+        if (const std::optional<Rect> box = ShownBox(*offer, inSpace)) panels.push_back(*box);
+    return panels;
+}
+
 namespace {
 
 /// Where each word shown over the actors was at the first ask of the frame, in a space's units.

@@ -46,6 +46,10 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside,
 /// The way up (down where less than 0) that takes a box in a space's units off the battle screen's panels: down off
 /// the bars, the small map and the buttons at the top, up off the stick and the buttons below; 0 off the battle screen.
 float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
+/// The panels that hold the left of the screen from its top to near its foot while they show, in a space's units: the
+/// passives on offer after a level-up, which neither way up nor down takes a box off, so that what is said keeps to
+/// their right. None off the battle screen.
+std::vector<Rect> SidePanels(const SceneObject& inSpace);
 /// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
 /// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the

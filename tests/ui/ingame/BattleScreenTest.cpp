@@ -64,7 +64,7 @@ protected:
 
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
 
-    PlayDriver driver{Application::DataFolder(), 1};
+    PlayDriver driver{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
     Ref<AHeroActor> hero;
 };
 
@@ -225,6 +225,71 @@ TEST_F(BattleScreen, TheHerosSkillNameKeepsOffHimInALeapAndOffTheCountOfWhatHePi
         EXPECT_EQ(onHim, 0) << "frames with his name on him; least room " << least;
         EXPECT_EQ(onTheCount, 0) << "frames with the count on his name";
     }
+}
+
+// The passives on offer hold the left of the screen after a level-up, drawn over what the actors say: words said
+// behind them, over their top or under their foot move clear of them, and words said beside them stay over the
+// speaker.
+TEST_F(BattleScreen, WhatIsSaidBehindThePassivesOnOfferStandsClearOfThem) {
+    Enter();
+    ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
+    LocalPlayer::Run().heroLevel = 2;
+    LocalPlayer::Run().UpdateSkillPoint();
+    Hub().AddExp(1, true);
+    Play("wait 0.5");
+    const SceneObject& root = *World::FindObject("RandomPassiveRoot");
+    ASSERT_TRUE(root.IsShown());
+    Rect offer = TextOnCanvas(*root.Find("Caption")->Get<Label>());
+    for (const char* name : {"PassiveOffer1", "PassiveOffer2", "PassiveOffer3"}) {
+        const Rect slot = RectOnCanvas(*World::FindObject(name));
+        offer = {glm::min(offer.min, slot.min), glm::max(offer.max, slot.max)};
+    }
+    const struct {
+        const char* where;
+        Vec2 spot;     // the speaker's point, in interface units
+        bool isAbove;  // the words stand right over it
+    } spots[] = {{"behind the offer", {offer.Center().x, offer.Center().y}, false},
+                 {"under its top", {offer.min.x + 40, offer.max.y - 20}, false},
+                 {"under its foot", {offer.Center().x, offer.min.y - 30}, false},
+                 {"by its right edge", {offer.max.x - 10, offer.Center().y - 40}, false},
+                 {"beside it", {offer.max.x + 260, offer.Center().y}, true}};
+    const Ref<SceneObject> pivot = hero->hudTransform;
+    SceneObject& spot = SceneObject::Create("Spot");
+    hero->hudTransform = &spot;
+    for (const auto& [where, place, isAbove] : spots) {
+        const Camera& eye = *Camera::Main();
+        const float distance = eye.WorldToScreen(hero->Object().Position()).z;
+        spot.SetPosition(eye.ScreenToWorld({place.x + ScreenSize.x / 2, place.y + ScreenSize.y / 2, distance}));
+        TheaterManager::Instance().SimpleConversation(Camera::Main(), hero, "수호 칼날이 하늘을 가른다");
+        const SceneObject* pop = nullptr;
+        for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+            if (bubble->Object().IsShown() && bubble->idx == hero->actorIdx) pop = bubble->Object().Find("Pop");
+        ASSERT_TRUE(pop) << where;
+        bool isUnder = false;
+        float drift = 0;  // of the words from over the speaker
+        driver.afterFrame = [&] {
+            if (!pop->IsShown() || !root.IsShown()) return;
+            const Rect words = RectOnCanvas(*pop);
+            isUnder = isUnder || !words.Intersection(offer).IsEmpty();
+            drift = std::max(drift, std::abs(words.Center().x - place.x));
+        };
+        Play("wait 1");
+        driver.afterFrame = nullptr;
+        if (std::getenv("LAYOUT_SHOTS")) {
+            std::string file = fmt::format("offer_words_{}", where);
+            std::ranges::replace(file, ' ', '_');
+            Play("shot " + file);
+        }
+        EXPECT_TRUE(root.IsShown()) << where;
+        EXPECT_FALSE(isUnder) << where << ": the offer covers the words";
+        if (isAbove) {
+            EXPECT_LE(drift, 2) << where << ": the words leave the place over the speaker";
+        }
+        TheaterManager::Instance().EndBubbles();
+        Play("wait 0.1");
+    }
+    hero->hudTransform = pivot;
+    spot.Destroy();
 }
 
 TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {

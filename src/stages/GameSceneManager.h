@@ -36,6 +36,8 @@ public:
     virtual void OnBossStageStart() {}
     virtual void OnCraftMonsterSummon() {}
     virtual void OnHeroLevelUp() {}
+    /// After each line of the cut-scene window, and when it closes.
+    virtual void OnTalkSpeakersChanged() {}
     virtual void OnMonsterLevelUp() {}
     virtual void OnMoveHero(const Vec3& inPos);
     virtual void StartSkill(AUnitActor* inActor, const std::shared_ptr<GameStruct::SkillData>& inSkill);

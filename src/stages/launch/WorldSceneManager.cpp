@@ -34,6 +34,13 @@ void WorldSceneManager::SetInitStage() {
     StartRoutine(&WorldSceneManager::Cor_HeroShowUp);
 }
 
+void WorldSceneManager::OnTalkSpeakersChanged() {
+    if (!goddessActor) return;
+    // Only her body shrinks away, so that she keeps following the hero and her idle clip plays on meanwhile.
+    const bool isInTalk = TheaterManager::Instance().IsInTalk(*goddessActor);
+    goddessActor->bodyTransform->SetLocalScale(Vec3{isInTalk ? 0.0f : 1.0f});
+}
+
 void WorldSceneManager::MakeHero() {
     heroActor->Init();
     heroActor->Init_UnitSetting(LocalPlayer::GamePlayInfo().unitData);

@@ -8,6 +8,9 @@ class UIWorldManager;
 class WorldSceneManager final : public GameSceneManager {
 public:
     void SetInitStage() override;
+    /// The goddess who speaks in a talk's window is the one who floats in the court: while the window shows her, the
+    /// court's figure of her is gone, and she comes back as she was once it no longer does.
+    void OnTalkSpeakersChanged() override;
 
     Ref<UIWorldManager> worldManager;
 

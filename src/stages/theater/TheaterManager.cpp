@@ -94,6 +94,14 @@ void TheaterManager::OnEndModelDialog() {
     if (const auto endCall = std::exchange(endModelDialogCallBack, nullptr)) endCall();
 }
 
+void TheaterManager::OnSpeakersChanged() {
+    if (GameSceneManager::IsInit()) GameSceneManager::Instance().OnTalkSpeakersChanged();
+}
+
+bool TheaterManager::IsInTalk(const AActorBase& inFigure) const {
+    return modelDialog && !inFigure.currentModelName.empty() && modelDialog->ShowsModel(inFigure.currentModelName);
+}
+
 void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText) {
     SetUp();
     conversation->KeepClearOf(GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr);

@@ -36,6 +36,10 @@ public:
     /// Replaces a running conversation and its callback. The callback runs once, at the end or on a skip.
     void SetModelDialog(const Lines& inLines, bool isSkip, std::function<void()> inEndCall);
     void OnEndModelDialog();
+    /// Tells the scene that the window's speakers have changed, or gone with the window.
+    void OnSpeakersChanged();
+    /// True while a speaker in the window is built as the figure is.
+    bool IsInTalk(const AActorBase& inFigure) const;
 
     // The camera is the one through which the actor is seen.
     void SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText);

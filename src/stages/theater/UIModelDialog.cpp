@@ -71,6 +71,7 @@ void UIModelDialog::OnCheckNextTheater() {
     StopRoutine(&UIModelDialog::Cor_CheckConversation);
     if (conversationList.empty()) {
         EndDialog();
+        eventSender->OnSpeakersChanged();
         eventSender->OnEndModelDialog();
         return;
     }
@@ -80,6 +81,7 @@ void UIModelDialog::OnCheckNextTheater() {
 
     SetDirection(line.direction);
     SetModelDialog(line.modelID_1, line.modelID_2);
+    eventSender->OnSpeakersChanged();
     nextButton->Object().Hide();
     eventSender->SetEmotion(modelCamera, dialogActor_1, line.emotionType_1);
     eventSender->SetEmotion(modelCamera, dialogActor_2, line.emotionType_2);
@@ -121,6 +123,13 @@ void UIModelDialog::SetModelDialog(int inModel_1, int inModel_2) {
     modelRoot->Show();
     ShowSpeaker(*dialogActor_1, inModel_1, model_1);
     ShowSpeaker(*dialogActor_2, inModel_2, model_2);
+}
+
+bool UIModelDialog::ShowsModel(const std::string& inModelName) const {
+    if (!modelRoot->IsShown()) return false;
+    for (const ADialogActor* speaker : {dialogActor_1.Get(), dialogActor_2.Get()})
+        if (speaker->Object().IsShown() && speaker->currentModelName == inModelName) return true;
+    return false;
 }
 
 void UIModelDialog::SetModelDialogStr() {

@@ -28,6 +28,9 @@ public:
     /// Ends when the banner has gone.
     Routine Cor_BossAdvent(std::string inBossName);
 
+    /// True while a speaker in the window is built as that model.
+    bool ShowsModel(const std::string& inModelName) const;
+
 private:
     void OnCheckNextTheater();
     void OnNextBtn() { OnCheckNextTheater(); }

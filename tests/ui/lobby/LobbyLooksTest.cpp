@@ -271,8 +271,8 @@ TEST_F(LobbyLooks, TheHeroWalksBackToTheMenuNeverBehindItsButtons) {
 }
 
 // The first talk is held in the dark: the goddess talks as the window's speaker alone, and not also from over the
-// castle, where the lobby's own goddess flies in meanwhile. Once they have done, the court fades in with her beside
-// the hero.
+// castle, where the lobby's own goddess flies in meanwhile, drawn nowhere while her speaker shows. Once they have
+// done, the court fades in with her beside the hero.
 TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
     LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
     Play("wait 0.5");
@@ -288,13 +288,8 @@ TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
     for (; theater.Find("Balloon")->IsShown() && lines < 10; ++lines) {
         Play("until shown NextButton");
         EXPECT_TRUE(goddessSpeaker.IsShown());
-        const Rect seen = FigureOnScreen(goddess);
-        const bool isOnScreen =
-            seen.max.x > 0 && seen.min.x < ScreenSize.x && seen.max.y > 0 && seen.min.y < ScreenSize.y;
-        if (isOnScreen) {
-            EXPECT_TRUE(cover.Object().IsShown() && cover.Alpha() == 1)
-                << "line " << lines + 1 << ": the lobby's goddess shows beside her speaker";
-        }
+        EXPECT_TRUE(FigureOnScreen(goddess).IsEmpty())
+            << "line " << lines + 1 << ": the lobby's goddess is drawn as well as her speaker";
         Play("tap NextButton; wait 0.2");
     }
     EXPECT_EQ(lines, 6);
@@ -310,7 +305,9 @@ TEST_F(LobbyLooks, TheFirstTalkIsHeldInTheDarkAndTheCourtFadesInAfterIt) {
 }
 
 // The menu comes back once the hero has risen, while the goddess still talks to him: every line from then on has it
-// under the shade, deep enough that its bright buttons sink beside the speakers, who draw over both.
+// under the shade, deep enough that its bright buttons sink beside the speakers, who draw over both. The goddess
+// talks from the window alone: the court's own figure of her, which floats behind the speakers, is not drawn while
+// her speaker shows, and is back whole beside the hero once the talk is done.
 TEST_F(LobbyLooks, TheMenuSinksUnderTheShadeOfTheRevivalTalk) {
     StartAsASeasonedPlayer();
     LocalPlayer::GamePlayInfo().isRevive = true;
@@ -321,10 +318,17 @@ TEST_F(LobbyLooks, TheMenuSinksUnderTheShadeOfTheRevivalTalk) {
     const Sprite& dim = *theater.Find("Dim")->Get<Sprite>();
     const Camera& speakers = *theater.Find("SpeakerCamera")->Get<Camera>();
     const SceneObject& menu = *World::FindObject("Menu")->Find("LobbyRoot");
+    const SceneObject& goddessSpeaker = *theater.Find("Speaker2");
+    const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
     const int shade = dim.Object().GetInParents<Canvas>()->depth;
-    int linesWithMenu = 0;
+    int linesWithMenu = 0, linesWithHer = 0;
     for (int lines = 0; theater.Find("Balloon")->IsShown() && lines < 10; ++lines) {
         Play("until shown NextButton; wait 0.5");
+        if (goddessSpeaker.IsShown()) {
+            ++linesWithHer;
+            EXPECT_TRUE(FigureOnScreen(goddess).IsEmpty())
+                << "line " << lines + 1 << ": the court's goddess is drawn behind her speaker";
+        }
         if (menu.IsShown()) {
             ++linesWithMenu;
             EXPECT_LT(menu.GetInParents<Canvas>()->depth, shade) << "line " << lines + 1 << ": the menu over the shade";
@@ -335,7 +339,11 @@ TEST_F(LobbyLooks, TheMenuSinksUnderTheShadeOfTheRevivalTalk) {
         Play("tap NextButton; wait 0.2");
     }
     EXPECT_GT(linesWithMenu, 0) << "the menu never came back during the talk";
-    Play("until gone 건너뛰기; until shown DungeonButton");
+    EXPECT_GT(linesWithHer, 0) << "the goddess never spoke from the window";
+    Play("until gone 건너뛰기; until shown DungeonButton; wait 0.5");
+    const Rect seen = FigureOnScreen(goddess);
+    EXPECT_TRUE(seen.min.x > 0 && seen.min.y > 0 && seen.max.x < ScreenSize.x && seen.max.y < ScreenSize.y)
+        << "the court's goddess is not back whole once the talk is done";
 }
 
 TEST_F(LobbyLooks, TheHelpPagesCallTheGrowthScreensPlacesByTheNamesOnItsButtons) {

@@ -30,23 +30,37 @@ protected:
 
     static AccountData& Account() { return LocalPlayer::Account(); }
 
+    /// The enter button wears its locked look, which it has while it refuses the stage shown.
+    static bool IsEnterLocked() {
+        const SceneObject* button = World::FindObject("EnterButton");
+        const SceneObject* look = button ? button->Find("Locked") : nullptr;
+        return look && look->IsShown();
+    }
+
     PlayDriver driver{Application::DataFolder(), 1};
 };
 
 TEST_F(Lobby, EntryIsRefusedWithTooFewTicketsAndIntoAStageNotYetOpen) {
     Enter();
     Account().ticketCount = 4;
-    Play("tap DungeonButton; until shown EnterButton; wait 1; tap EnterButton; until shown 입장권이 부족합니다");
+    Play("tap DungeonButton; until shown EnterButton; wait 1");
+    EXPECT_FALSE(IsEnterLocked()) << "the first dungeon is open";
+    Play("tap EnterButton; until shown 입장권이 부족합니다");
 
-    // A drag moves the carousel on to the second dungeon, which the first one's clear has not opened yet.
+    // A drag moves the carousel on to the second dungeon, which the first one's clear has not opened yet: the button
+    // looks locked, and it is.
     Account().ticketCount = 20;
-    Play("drag StageScroll -300 0; wait 2; tap EnterButton");
-    Play("until shown 이전 스테이지를 클리어 하셔야 입장 가능합니다");
+    Play("drag StageScroll -300 0; wait 2");
+    EXPECT_TRUE(IsEnterLocked()) << "the button shows bright on a dungeon that it refuses";
+    Play("tap EnterButton; until shown 이전 스테이지를 클리어 하셔야 입장 가능합니다");
     EXPECT_EQ(Account().ticketCount, 20);
 
     // Past the last stage the button does nothing, and three steps back reach the first, which is open.
     Play("tap StageUpButton; tap StageUpButton; tap StageUpButton; wait 1.5; shot lobby_dungeon_last");
-    Play("tap StageDownButton; tap StageDownButton; tap StageDownButton; wait 1.5; tap EnterButton");
+    EXPECT_TRUE(IsEnterLocked());
+    Play("tap StageDownButton; tap StageDownButton; tap StageDownButton; wait 1.5");
+    EXPECT_FALSE(IsEnterLocked()) << "back on the open dungeon the button still looks locked";
+    Play("tap EnterButton");
     EXPECT_EQ(Account().ticketCount, 15);
     EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1000);
 }

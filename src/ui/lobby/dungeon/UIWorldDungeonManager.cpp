@@ -113,6 +113,7 @@ void UIWorldDungeonManager::ShowDungeon() {
     if (!Preferences::HasKey(StagePreference) && !startStageList.empty())
         Preferences::SetInt(StagePreference, startStageList.front()->id);
     currentSelectStageID = Preferences::GetInt(StagePreference);
+    UpdateEnterLook();
     OnCenterStage(currentSelectStageID);
 }
 
@@ -146,7 +147,12 @@ void UIWorldDungeonManager::OnCenterSceneView(SceneObject& inCentered) {
     if (!slot) return Log::Warning("스테이지 슬롯의 콤포넌트가 없습니다");
     if (slot->stageID == currentSelectStageID) return;
     currentSelectStageID = slot->stageID;
+    UpdateEnterLook();
     SoundManager::Instance().PlaySound("UI/Select_1", 1);
+}
+
+void UIWorldDungeonManager::UpdateEnterLook() {
+    if (enterLockMark) enterLockMark->SetActive(currentSelectStageID != 0 && !IsOpen(currentSelectStageID));
 }
 
 void UIWorldDungeonManager::OnStageUpBtn() {

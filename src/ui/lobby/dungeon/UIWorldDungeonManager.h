@@ -52,6 +52,7 @@ private:
     /// The place of the selected stage among the slots, or -1.
     int GetStageIndex() const;
     void OnCenterSceneView(SceneObject& inCentered);
+    void UpdateEnterLook();
 
     void OnEnterBtn();
     void OnTutoBtn();
@@ -78,6 +79,7 @@ private:
     Ref<Grid> grid;
     Ref<Button> lobbyButton, enterButton, tutoButton, skillChangeBtn, weaponChangeBtn, shopButton, stageUpButton,
         stageDownButton;
+    Ref<SceneObject> enterLockMark;  // the enter button's look while the stage shown is not open, since it refuses then
     Ref<UIWeaponInform> weaponInform;
     Ref<UICustomButton> weaponButton;
     std::vector<Ref<UISkillInform>> skillInforms;
@@ -94,5 +96,6 @@ private:
 
     COMPONENT(UIWorldDungeonManager, Component, dungeonWallet, heroGrowthInfo, dungeonRoot, scrollView, grid,
               lobbyButton, enterButton, tutoButton, skillChangeBtn, weaponChangeBtn, shopButton, stageUpButton,
-              stageDownButton, weaponInform, weaponButton, skillInforms, skillButtons, slotPrefab, barEdge, panelEdge)
+              stageDownButton, enterLockMark, weaponInform, weaponButton, skillInforms, skillButtons, slotPrefab,
+              barEdge, panelEdge)
 };

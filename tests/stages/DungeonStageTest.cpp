@@ -180,6 +180,43 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
     });
 }
 
+// Once the player has said where to go, the big map goes back to its small form in the corner, so that the hero is
+// not hidden under it where he lands, and M opens it again; a cancel leaves it open where he was.
+TEST(DungeonStage, TheMapsJumpGivesTheStageBackAndACancelLeavesTheMapOpen) {
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 47}, [](PlayDriver& ioDriver, uint64_t seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        // The whole map uncovered; the first two are the cell's and the chest's templates.
+        const std::vector<SceneObject*> cells = World::FindObject("ImgRoot")->Children();
+        for (SceneObject* cell : std::span(cells).subspan(2)) cell->Show();
+        const SceneObject& map = *World::FindObject("MapRoot");
+        const Vec3 smallAt = map.LocalPosition(), smallScale = map.LocalScale();
+        const SceneObject& hint = *map.Find("InformMark");  // shown on the big map alone
+        const auto isBig = [&] { return hint.IsShown(); };
+        ASSERT_FALSE(isBig());
+        const Vec3 start = GameSceneManager::Instance().heroActor->Position();
+
+        ioDriver.Run("key M");
+        ioDriver.Run("wait 1");
+        ASSERT_TRUE(isBig());
+        ASSERT_NE(map.LocalScale(), smallScale);
+        for (const char* step : {"tap mark shop", "until shown OkButton", "tap CancelButton", "wait 0.5"})
+            ioDriver.Run(step);
+        EXPECT_TRUE(isBig()) << "a cancel closed the map";
+        EXPECT_LT(glm::length(GameSceneManager::Instance().heroActor->Position() - start), 1) << "a cancel jumped";
+
+        for (const char* step : {"tap mark shop", "until shown OkButton", "tap OkButton", "wait 0.5"})
+            ioDriver.Run(step);
+        ioDriver.Run("expect near shop");
+        EXPECT_FALSE(isBig()) << "the big map stays open after the jump";
+        EXPECT_EQ(map.LocalPosition(), smallAt);
+        EXPECT_EQ(map.LocalScale(), smallScale);
+        ioDriver.Run("key M");
+        ioDriver.Run("wait 1");
+        EXPECT_TRUE(isBig()) << "M no longer opens the map after a jump";
+        ioDriver.Run("key M");
+    });
+}
+
 namespace {
 
 /// The box that a piece's shape covers on the floor, in the piece's own frame, less a voxel all round.

@@ -375,7 +375,7 @@ TEST_F(BattleScreen, ThePricesTheGoldDoesNotReachShowInRed) {
 }
 
 // The same for the passives on offer, as the gold he holds grows with what he picks up and shrinks with what he
-// buys while the offer stands.
+// buys while the offer stands, a stage change included.
 TEST_F(BattleScreen, ThePassivesOnOfferThatTheGoldDoesNotReachShowTheirPricesInRed) {
     using GameDefine::PassiveType;
     Enter();
@@ -404,6 +404,10 @@ TEST_F(BattleScreen, ThePassivesOnOfferThatTheGoldDoesNotReachShowTheirPricesInR
     const int least = *std::ranges::min_element(prices), most = *std::ranges::max_element(prices);
     ASSERT_LT(least, most);
     expectMarked("without gold");
+    // The next stage lays the battle screen out again over the same widgets, the offer still standing in red.
+    Hub().SetInit();
+    Play("wait 0.5");
+    expectMarked("without gold, on the next stage");
 
     run.GetDungeonDropItem({.itemType = GameDefine::ItemType::Gold, .itemAmount = least});
     ASSERT_EQ(run.goldCount, least);

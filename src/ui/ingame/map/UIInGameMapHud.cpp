@@ -201,6 +201,8 @@ void UIInGameMapHud::OnChangeMapType() {
 }
 
 void UIInGameMapHud::ConfirmMoveTeleportPos(Vec3 inWorldPos) {
+    // Where to go is chosen: the big map gives the stage back, as the corner button would.
+    if (!isSmallType) OnChangeMapType();
     GameSceneManager::Instance().OnMoveHero(inWorldPos);
     CallLater(TeleportEffectDelay, TeleportEffect);
 }

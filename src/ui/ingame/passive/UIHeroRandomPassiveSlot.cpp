@@ -9,9 +9,12 @@
 
 REGISTER_COMPONENT(UIHeroRandomPassiveSlot)
 
+void UIHeroRandomPassiveSlot::OnCreate() {
+    payableColor = needGold->color;
+}
+
 void UIHeroRandomPassiveSlot::SetInit(UIHeroPassiveManager& inEventsender) {
     slotButton->onClick = [this, window = &inEventsender] { window->OnSelectRandomSlot(passiveType); };
-    payableColor = needGold->color;
 }
 
 void UIHeroRandomPassiveSlot::SetSlotInform(GameDefine::PassiveType inPassiveType) {

@@ -11,6 +11,8 @@ class UIHeroPassiveManager;
 /// One of the three passives on offer.
 class UIHeroRandomPassiveSlot final : public Component {
 public:
+    void OnCreate() override;
+    /// On every stage: the screen outlives them.
     void SetInit(UIHeroPassiveManager& inEventsender);
     /// Max hides the slot.
     void SetSlotInform(GameDefine::PassiveType inPassiveType);
@@ -22,7 +24,7 @@ private:
     Ref<Sprite> passiveImg;
     Ref<Button> slotButton;
     GameDefine::PassiveType passiveType = GameDefine::PassiveType::Max;
-    Color payableColor;  // the price's, as laid out
+    Color payableColor;  // the price's, as laid out, before any stage has marked it
 
     COMPONENT(UIHeroRandomPassiveSlot, Component, passiveName, needGold, levelLabel, passiveImg, slotButton)
 };

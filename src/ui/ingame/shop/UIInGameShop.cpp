@@ -61,8 +61,11 @@ void UIInGameShop::SetInit() {
         ShowCardWhileHeld(*itemButtons[i],
                           [this, i](UIDialog& ioDialog) { ShowItemInform(ioDialog, shopItems.at(i).itemData); });
     }
-    for (const Label* price : itemPrice) payableColors.push_back(price->color);
-    payableColors.push_back(itemPirceLabel->color);
+    // The laid-out colours, taken once: set up again on every stage, the prices may stand red by then.
+    if (payableColors.empty()) {
+        for (const Label* price : itemPrice) payableColors.push_back(price->color);
+        payableColors.push_back(itemPirceLabel->color);
+    }
     SetShopItemData();
     SetShopInform();
     shopOpenButton->Object().Hide();

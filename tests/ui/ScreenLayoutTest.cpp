@@ -42,6 +42,7 @@
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
@@ -409,6 +410,55 @@ TEST_F(ScreenLayout, TheRelicListHeldDownLeavesTheBarsTheMapAndTheButtonsInSight
         EXPECT_FALSE(IsShown("RelicListRoot")) << tag;
         LeaveStage();
     }
+}
+
+// The merchant's windows stand in the top right corner, where the small map is: no part of the map shows over the
+// shop or the relic removal, their title plates included, and the map is back as it was once they close.
+TEST_F(ScreenLayout, NoPartOfTheSmallMapShowsOverTheMerchantsWindows) {
+    EnterTheCrypt(GameDefine::Locale::KR);
+    Play("wait 3");
+    const Rect smallMap = BoxOf("MapRoot", "Plate");
+    const auto mapPartsOver = [](std::string_view inWindow) {
+        const SceneObject& window = *World::FindObject(inWindow);
+        const Canvas& canvas = *window.GetInParents<Canvas>();
+        std::vector<Rect> windowBoxes;
+        for (const SceneObject* part :
+             std::initializer_list<const SceneObject*>{&window, window.Find("Title"), window.Find("Title/Studs")})
+            windowBoxes.push_back(canvas.RectOf(*part->Get<Widget>()));
+        std::vector<std::string> over;
+        std::function<void(const SceneObject&)> look = [&](const SceneObject& inPart) {
+            if (!inPart.IsShown()) return;
+            if (const Widget* widget = inPart.Get<Widget>())
+                for (const Rect& box : windowBoxes)
+                    if (!canvas.RectOf(*widget).Intersection(box).IsEmpty()) {
+                        over.push_back(inPart.name);
+                        break;
+                    }
+            for (const SceneObject* child : inPart.Children()) look(*child);
+        };
+        look(World::Find<UIInGameMapHud>()->Object());
+        return over;
+    };
+    Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
+    Play("until shown ShopOpenButton; tap ShopOpenButton; until shown BuyButton; wait 0.5");
+    for (const std::string& part : mapPartsOver("ShopWindow"))
+        ADD_FAILURE() << "the map's " << part << " over the shop";
+    // Nor does the pause button's mark of something new touch the shop's title or its close button.
+    World::FindObject("PauseButton")->Find("PauseNewMark")->Show();
+    const Rect mark = BoxOf("PauseButton", "PauseNewMark");
+    for (const auto& [name, part] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"ShopWindow", "Title"}, {"ShopCloseButton", ""}})
+        EXPECT_TRUE(mark.Intersection(BoxOf(name, part)).IsEmpty()) << "the pause button's mark on " << name << part;
+    World::FindObject("PauseButton")->Find("PauseNewMark")->Hide();
+    Play("tap RemoveRelicButton; until shown RemoveCloseButton; wait 0.5");
+    for (const std::string& part : mapPartsOver("RemoveWindow"))
+        ADD_FAILURE() << "the map's " << part << " over the relic removal";
+    Play("tap RemoveCloseButton; tap ShopCloseButton; until gone BuyButton; wait 0.5");
+    ASSERT_TRUE(IsShown("MapTitle")) << "the map stays away after the shop";
+    const Rect after = BoxOf("MapRoot", "Plate");
+    EXPECT_EQ(after.Center(), smallMap.Center()) << "the map comes back big";
+    EXPECT_EQ(after.Size(), smallMap.Size()) << "the map comes back big";
+    Hub().CloseShop();
 }
 
 TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {

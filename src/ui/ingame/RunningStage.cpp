@@ -83,11 +83,11 @@ struct Panel {
     /// mostly over it goes over it rather than under.
     std::optional<float> ceiling;
 };
-constexpr const char* PanelNames[] = {"PassiveButton", "HudRoot/HpBar", "SteminaBar",   "GoldLabelPlate",
-                                      "KeyLabelPlate", "HeroBuffs",     "BuffRoot",     "PauseButton",
-                                      "MapRoot/Plate", "MapTitle",      "BossHp",       "RelicListButton",
-                                      "Joystick/Base", "AttackButton",  "SkillButton1", "SkillButton2",
-                                      "SkillButton3",  "DodgeButton",   "PotionButton"};
+constexpr const char* PanelNames[] = {"PassiveButton",   "HudRoot/HpBar", "SteminaBar",    "GoldLabelPlate",
+                                      "KeyLabelPlate",   "HeroBuffs",     "BuffRoot",      "PauseButton",
+                                      "MapRoot/Plate",   "MapTitle",      "MapTitlePlate", "BossHp",
+                                      "RelicListButton", "Joystick/Base", "AttackButton",  "SkillButton1",
+                                      "SkillButton2",    "SkillButton3",  "DodgeButton",   "PotionButton"};
 std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
     static Ref<const UIInGameManager> found;
     static std::vector<Ref<SceneObject>> objects;

@@ -63,6 +63,7 @@ void UIInGameMapHud::SetInit() {
     const RoomFinder& rooms = *stage.RoomFinder();
     mapButton->onClick = cornerButton->onClick = [this] { OnChangeMapType(); };
     stageNameLabel->SetText(LocaleText(stage.stageTable->title));
+    stageNamePlate->size.x = stageNameLabel->PrintedSize().x + 2 * stageNamePadding;
 
     CreateMapImg(*rooms.GridModel(), rooms.allCell);
     CreateChestImg(rooms.chestPos);

@@ -49,6 +49,8 @@ private:
     Ref<Button> mapButton, portalImg, shopImg;
     std::vector<Ref<Button>> mindStoneImgs;
     Ref<Label> stageNameLabel;
+    Ref<Sprite> stageNamePlate;  // behind the name, as wide as it is and this much more on either side
+    float stageNamePadding = 0;
     Ref<SceneObject> cellImgPrefab, chestImgPrefab;
 
     WidgetPool<Sprite> cellImgs;
@@ -60,5 +62,5 @@ private:
 
     COMPONENT(UIInGameMapHud, Component, scrollView, smallPos, smallScale, smallImgSize, bigPos, bigScale, bigImgSize,
               root, imgRoot, informMark, actorPoint, portalImg, shopImg, mapButton, cornerButton, mindStoneImgs,
-              stageNameLabel, cellImgPrefab, chestImgPrefab)
+              stageNameLabel, stageNamePlate, stageNamePadding, cellImgPrefab, chestImgPrefab)
 };

@@ -104,9 +104,15 @@ void UIInGameShop::DeactiveShop() {
     MerchantSays("또 오세요");
     removeRelic->DisableRemoveRelic();
     root->Hide();
+    if (isMapPutAway) coveredMap->Show();
+    isMapPutAway = false;
 }
 
 void UIInGameShop::OnOpenShopBtn() {
+    if (!root->IsActive() && coveredMap && coveredMap->IsActive()) {
+        coveredMap->Hide();
+        isMapPutAway = true;
+    }
     root->Show();
     KeepBubblesLeftOf(windowEdge);
     OnItemSelect(0);

@@ -69,8 +69,11 @@ private:
     size_t currentSlot = 0;
     const TShopItem* shopItemTable = nullptr;
     float windowEdge = 0;  // the left edge of both windows, in interface units: the merchant speaks left of it
+    /// The small map, which the windows would cut across in the top right corner: away while they are open.
+    Ref<SceneObject> coveredMap;
+    bool isMapPutAway = false;  // the map was shown as the windows opened, and comes back as they close
 
     COMPONENT(UIInGameShop, Component, root, removeRelic, shopOpenButton, itemButtons, itemImg, itemName, itemPrice,
               sellMark, cubeCountLabel, itemPirceLabel, selectMark, buyButton, closeButton, removeRelicButton,
-              windowEdge, tooDearColor)
+              windowEdge, tooDearColor, coveredMap)
 };

@@ -20,6 +20,12 @@ constexpr float SightHeight = 1.5f;  // of the hero's middle, which the followin
 // on it a look at him would tip it over, and the view that it carries with it under the floor.
 constexpr float RootMostPitch = 10;
 constexpr float LensMostPitch = 80;  // short of straight down, where it would have no side to face
+// The fight's view faces along the line from the hero to the boss. Where the two stand close, a step of either swings
+// that line far round, and where they stand on one spot it has no way at all: the view turns after it less the nearer
+// they stand, and not at all within a body's width of each other; and never faster than a player can follow.
+constexpr float BearingHeldWithin = 1.5f;
+constexpr float BearingFollowedFrom = 5;
+constexpr float BearingMostTurnSpeed = 90;  // degrees a second
 
 /// Swings a vector round the origin toward another while blending its length.
 Vec3 SlerpVector(const Vec3& inFrom, const Vec3& inTo, float inT) {
@@ -35,17 +41,21 @@ void TurnToward(SceneObject& ioObject, const Vec3& inPoint, float inShare) {
 
 /// Turns toward the point as TurnToward does, but round the upright and up or down apart, so that it never rolls: a
 /// swing to a point behind goes round the upright, and a point nearly over or under it tips it no further than
-/// inMostPitch.
-void TurnUprightToward(SceneObject& ioObject, const Vec3& inPoint, float inShare, float inMostPitch) {
+/// inMostPitch. Round the upright it faces along inBearing where one is given, by inBearingShare of the turn and no
+/// more than inMostYaw radians.
+void TurnUprightToward(SceneObject& ioObject, const Vec3& inPoint, float inShare, float inMostPitch,
+                       const Vec3* inBearing = nullptr, float inBearingShare = 0,
+                       float inMostYaw = std::numbers::pi_v<float>) {
     const Vec3 facing = ioObject.Forward(), toPoint = inPoint - ioObject.Position();
+    const Vec3 along = inBearing ? *inBearing : toPoint;
     const float yaw = std::atan2(facing.x, facing.z), pitch = std::atan2(facing.y, glm::length(Flat(facing)));
     const float flat = glm::length(Flat(toPoint));
     const float mostPitch = glm::radians(inMostPitch);
     // A point right over or under it has no side to turn to.
-    const float toYaw = flat > 1e-3f ? std::atan2(toPoint.x, toPoint.z) : yaw;
+    const float toYaw = glm::length(Flat(along)) > 1e-3f ? std::atan2(along.x, along.z) : yaw;
     const float toPitch = std::clamp(std::atan2(toPoint.y, flat), -mostPitch, mostPitch);
     const float turn = std::remainder(toYaw - yaw, 2 * std::numbers::pi_v<float>);
-    const float nextYaw = yaw + turn * Clamp01(inShare);
+    const float nextYaw = yaw + std::clamp(turn * Clamp01(inBearing ? inBearingShare : inShare), -inMostYaw, inMostYaw);
     const float nextPitch = Lerp(std::clamp(pitch, -mostPitch, mostPitch), toPitch, inShare);
     ioObject.SetRotation(LookRotation(
         {std::cos(nextPitch) * std::sin(nextYaw), std::sin(nextPitch), std::cos(nextPitch) * std::cos(nextYaw)}));
@@ -134,7 +144,11 @@ Routine InGameCamera::Cor_TraceBossTarget() {
         const Vec3 boss = bossTarget->Position();
         const Vec3 drop = Axis::Up * (Distance(boss, traceTarget->Position()) * limitBossMinusPosY);
         DampRootToward(AheadOfHero(1) + drop);
-        TurnUprightToward(*cameraRootTr, boss, bossRotationSpeed, RootMostPitch);
+        const Vec3 bearing = Flat(boss - traceTarget->Position());
+        const float following =
+            Clamp01((glm::length(bearing) - BearingHeldWithin) / (BearingFollowedFrom - BearingHeldWithin));
+        TurnUprightToward(*cameraRootTr, boss, bossRotationSpeed, RootMostPitch, &bearing,
+                          bossRotationSpeed * following, glm::radians(BearingMostTurnSpeed) * Time::Delta());
         TurnUprightToward(*cameraTr, boss, bossRotationSpeed, LensMostPitch);
         KeepHeroInSight(true);
         co_await NextFrame();

@@ -2675,31 +2675,36 @@ TEST_F(StageRun, NothingOfAnArenaFillsTheFightsViewBesideTheHero) {
                 const SightOfTheHero sight(lens);
                 const float heroAway = Distance(hero.Position(), sight.eye);
                 std::vector<MeshRenderer*> outsideBefore;  // solid, outside the walls, nearer the view than he
-                for (const SceneObject* group : arena.Children())
-                    for (const SceneObject* prop : group->Children()) {
-                        std::vector<MeshRenderer*> solid;
-                        std::optional<Bounds> whole;
-                        for (MeshRenderer* piece : prop->GetAllInChildren<MeshRenderer>()) {
-                            if (!piece->mesh || !piece->IsEnabled() || sight.Fades(*piece)) continue;
-                            const Bounds box = SightOfTheHero::BoxOf(*piece);
-                            if (box.max.y < 1) continue;  // the floor's marks and slabs
-                            solid.push_back(piece);
-                            whole ? whole->Include(box.min), whole->Include(box.max) : void(whole = box);
-                            const bool isOutside = box.min.x > OutToTheWalls || box.max.x < -OutToTheWalls ||
-                                                   box.min.z > OutToTheWalls || box.max.z < -OutToTheWalls;
-                            if (isOutside && Distance(glm::clamp(sight.eye, box.min, box.max), sight.eye) < heroAway)
-                                outsideBefore.push_back(piece);
-                        }
-                        // Too small for its distance to fill so much, however it is turned.
-                        if (!whole || glm::length(whole->Size()) < 0.5f * Distance(whole->Center(), sight.eye))
-                            continue;
-                        const double share = ScreenShareOf(solid);
-                        if (share > MostOfTheView && told.insert(prop->Path()).second)
-                            ADD_FAILURE()
-                                << scene << ": " << prop->Path() << " fills " << share
-                                << " of the view with the hero at (" << hero.Position().x << ", " << hero.Position().z
-                                << ") and the boss at (" << boss.Position().x << ", " << boss.Position().z << ")";
+                // Each prop of each of the arena's groups, and what stands in the arena alone, as the shut gate.
+                std::vector<const SceneObject*> props;
+                for (const SceneObject* group : arena.Children()) {
+                    const MeshRenderer* own = group->Get<MeshRenderer>();
+                    if (own && own->mesh) props.push_back(group);
+                    for (const SceneObject* prop : group->Children()) props.push_back(prop);
+                }
+                for (const SceneObject* prop : props) {
+                    std::vector<MeshRenderer*> solid;
+                    std::optional<Bounds> whole;
+                    for (MeshRenderer* piece : prop->GetAllInChildren<MeshRenderer>()) {
+                        if (!piece->mesh || !piece->IsEnabled() || sight.Fades(*piece)) continue;
+                        const Bounds box = SightOfTheHero::BoxOf(*piece);
+                        if (box.max.y < 1) continue;  // the floor's marks and slabs
+                        solid.push_back(piece);
+                        whole ? whole->Include(box.min), whole->Include(box.max) : void(whole = box);
+                        const bool isOutside = box.min.x > OutToTheWalls || box.max.x < -OutToTheWalls ||
+                                               box.min.z > OutToTheWalls || box.max.z < -OutToTheWalls;
+                        if (isOutside && Distance(glm::clamp(sight.eye, box.min, box.max), sight.eye) < heroAway)
+                            outsideBefore.push_back(piece);
                     }
+                    // Too small for its distance to fill so much, however it is turned.
+                    if (!whole || glm::length(whole->Size()) < 0.5f * Distance(whole->Center(), sight.eye)) continue;
+                    const double share = ScreenShareOf(solid);
+                    if (share > MostOfTheView && told.insert(prop->Path()).second)
+                        ADD_FAILURE() << scene << ": " << prop->Path() << " fills " << share
+                                      << " of the view with the hero at (" << hero.Position().x << ", "
+                                      << hero.Position().z << ") and the boss at (" << boss.Position().x << ", "
+                                      << boss.Position().z << ")";
+                }
                 const double outside = ScreenShareOf(outsideBefore);
                 if (outside > MostOfTheView && !std::exchange(isOutsideTold, true))
                     ADD_FAILURE() << scene << ": what stands outside the walls before the hero fills " << outside
@@ -2896,6 +2901,79 @@ TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
                         break;
                     }
             }
+        }
+    }
+}
+
+// Pressed against the boss on any side, the hero turns this way and that, as a fight turns him: the fight's view
+// holds its bearing on the two of them. Then, from a few steps off, he leaps onto the boss, lands past him and swings
+// at him: the view comes round after him no faster than a player follows, and keeps him in the picture. Aimed along
+// the line from a point just ahead of him to the boss, it swung by nine degrees as he turned on the spot, and round to
+// a side view and behind at hundreds of degrees a second each time that point passed over the boss; and the hero,
+// steered by it, swung away from him.
+TEST_F(StageRun, TheFightsViewHoldsItsBearingWhileTheHeroFightsOnTheBoss) {
+    constexpr int LeapSlam = 10003;
+    constexpr float MostSwing = 3;        // degrees, while he turns at point-blank
+    constexpr float MostTurnSpeed = 100;  // degrees a second, as he leaps past the boss; it turned at 450
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+        const SkillPtr leap = hero.unitSkill->FindSKillData(LeapSlam);
+        ASSERT_TRUE(leap) << scene << ": the hero knows no leap";
+        const SceneObject& eye = *World::FindObject("Lens");
+        const Camera& lens = *eye.Get<Camera>();
+        const auto bearing = [&] {
+            const Vec3 ahead = Flat(eye.Forward());
+            return glm::degrees(std::atan2(ahead.x, ahead.z));
+        };
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 away = AngleAxis(45.0f * side, Axis::Up) * Axis::Forward;
+            float mostSwing = 0, mostTurnSpeed = 0;
+            int unseen = 0;
+            const auto watch = [&](int inFrames, float inFrom) {
+                for (int frame = 0; frame < inFrames; ++frame) {
+                    const float before = bearing();
+                    Engine::Step();
+                    mostSwing = std::max(mostSwing, std::abs(std::remainder(bearing() - inFrom, 360.0f)));
+                    mostTurnSpeed =
+                        std::max(mostTurnSpeed, std::abs(std::remainder(bearing() - before, 360.0f)) / Time::FixedStep);
+                    const Vec3 seen = lens.WorldToViewport(hero.Position() + Axis::Up);
+                    unseen += !(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1);
+                }
+            };
+            boss.Object().SetPosition(Vec3{0});
+            hero.Object().SetPosition(away * 8.0f);
+            hero.Object().SetRotation(LookRotation(-away));
+            Play("wait 3");
+            hero.Object().SetPosition(away * 1.5f);  // pushed out against him
+            Play("wait 0.5");
+            const float settled = bearing();
+            for (const float turned : {90.0f, 180.0f, 270.0f, 45.0f, 200.0f}) {
+                hero.Object().SetRotation(LookRotation(AngleAxis(turned, Axis::Up) * -away));
+                watch(25, settled);
+            }
+            EXPECT_LT(mostSwing, MostSwing) << scene << ": turning at point-blank from " << 45 * side
+                                            << " degrees, the view swung by " << mostSwing;
+
+            hero.Object().SetPosition(away * 5.0f);
+            hero.Object().SetRotation(LookRotation(-away));
+            Play("wait 3");
+            mostTurnSpeed = 0;
+            leap->currentCoolTime = leap->coolTime;
+            hero.EnforceStartSkill(leap);
+            watch(100, bearing());
+            const Vec3 landed = hero.Position();
+            ASSERT_LT(glm::dot(landed, away), 1) << scene << ": from " << 45 * side << " degrees he did not leap";
+            for (const float turned : {0.0f, 90.0f, 180.0f, 270.0f}) {  // at the boss, wherever the leap left him
+                hero.FaceDirection(AngleAxis(turned, Axis::Up) * Flat(boss.Position() - hero.Position()));
+                Play("key J");
+                watch(20, 0);
+            }
+            const std::string leapt = fmt::format("{}: leapt onto the boss from {} degrees, to ({:.1f}, {:.1f})", scene,
+                                                  45 * side, landed.x, landed.z);
+            EXPECT_LT(mostTurnSpeed, MostTurnSpeed) << leapt << ", the view turned at " << mostTurnSpeed << " a second";
+            EXPECT_EQ(unseen, 0) << leapt << ", the hero out of the picture for " << unseen << " frames";
         }
     }
 }

@@ -135,8 +135,10 @@ const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
 }
 
 /// The vertical way that takes a box off the panels it crosses, down off those at the top and up off those below,
-/// trying a few times; 0 where it crosses none.
-float OffPanels(Rect inBox, const std::vector<Panel>& inPanels) {
+/// trying a few times; 0 where it crosses none. Over a banner only where that leaves it off `inRoomAmong` too, where
+/// given: all the panels, for a box taken off the banners alone.
+float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vector<Panel>* inRoomAmong = nullptr) {
+    const std::vector<Panel>& roomAmong = inRoomAmong ? *inRoomAmong : inPanels;
     float way = 0;
     for (int tries = 0; tries < LiftTries; ++tries) {
         const Rect moved{inBox.min + Vec2{0, way}, inBox.max + Vec2{0, way}};
@@ -154,7 +156,7 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels) {
             const Rect over{moved.min + Vec2{0, up}, moved.max + Vec2{0, up}};
             return crossed->ceiling && moved.Center().y > crossed->box.Center().y && over.max.y <= *crossed->ceiling &&
                    std::ranges::none_of(
-                       inPanels, [&](const Panel& inPanel) { return !inPanel.box.Intersection(over).IsEmpty(); });
+                       roomAmong, [&](const Panel& inPanel) { return !inPanel.box.Intersection(over).IsEmpty(); });
         };
         way += !crossed->isTop || isRoomOver() ? up : down;
     }
@@ -174,7 +176,7 @@ bool KeepOffPanels(SceneObject& ioWidget, bool isBannersOnly = false) {
     if (panels.empty()) return false;
     const std::optional<Rect> shown = ShownBox(ioWidget, *ioWidget.Parent());
     if (!shown) return false;
-    const float way = OffPanels(*shown, panels);
+    const float way = OffPanels(*shown, panels, isBannersOnly ? &all : nullptr);
     if (way == 0) return false;
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * way);
     return std::ranges::any_of(
@@ -333,18 +335,22 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
         return std::ranges::any_of(others, [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); });
     };
     // Never across a figure from where it was put, away from whom it stands for, while a way on its own side is left.
+    // Put over a figure, its own side is, less strictly, that of the figure's middle where it was put: one whose
+    // actor steps out from behind the figure stands on the side he steps out to, not on the side it went to before.
     const float put = shown->Center().x;
-    const auto isAcross = [&](float inShift) {
-        return std::ranges::any_of(inNotAcross, [&](const Rect& inBox) {
-            return (put < inBox.min.x && shown->min.x + inShift > inBox.max.x) ||
-                   (put > inBox.max.x && shown->max.x + inShift < inBox.min.x);
-        });
+    const auto across = [&](float inShift) {
+        int way = 0;
+        for (const Rect& box : inNotAcross) {
+            const bool isLeft = put < box.Center().x, isOver = put >= box.min.x && put <= box.max.x;
+            if (isLeft ? shown->min.x + inShift > box.max.x : shown->max.x + inShift < box.min.x) way += isOver ? 1 : 2;
+        }
+        return way;
     };
     std::optional<float> best;
     bool isBestClear = false;
     const auto better = [&](float inShift, bool isClear) {
         if (!best) return true;
-        if (isAcross(inShift) != isAcross(*best)) return !isAcross(inShift);
+        if (across(inShift) != across(*best)) return across(inShift) < across(*best);
         const bool isKept = ioAside != 0 && (inShift < 0) == (ioAside < 0);
         const bool wasKept = ioAside != 0 && (*best < 0) == (ioAside < 0);
         if (isKept != wasKept) return isKept;
@@ -418,15 +424,18 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
                bool isOnHisSide) {
     // Off the panels first, so that it stands aside of the faces where it ends up, and off them again should the way
     // aside take it under one.
-    // A word over no one in particular (the boss's number, a state word) moved off a banner stands aside of the
-    // others' words too, which it would have stood over, or under, at its place.
-    const bool isOffBanner = KeepOffPanels(ioWidget, !isOffPanels) && inActor == NoActor;
+    // A word moved off a banner stands aside of the others' words too, which it would have stood over, or under, at
+    // its place: a number as much as a word over no one in particular (the boss's number, a state word). Not a foe's
+    // bar nor a buff's notice, which are read as his by standing on his side.
+    const bool wasOnBanner = KeepOffPanels(ioWidget, !isOffPanels);
+    const bool isOffBanner = wasOnBanner && (inActor == NoActor || !isOnHisSide);
     std::vector<Rect> notAcross;
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor, isOnHisSide ? &notAcross : nullptr);
     if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
     KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross);
-    if (ioAside != 0) KeepOffPanels(ioWidget, !isOffPanels);
+    // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too.
+    if (ioAside != 0 || wasOnBanner) KeepOffPanels(ioWidget, !isOffPanels && !wasOnBanner);
 }
 
 float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, std::optional<float> inRiseOffHisBar) {

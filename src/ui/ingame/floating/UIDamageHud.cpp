@@ -63,7 +63,8 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
     StartRoutine(&UIDamageHud::Cor_DamageDirection);
     // Put over another, with its first figure shown, it reads clear of the words already there and of the hero's
     // face as it rises, wherever he goes. The hero's own keeps off the boss's face; the boss's, at its one place on
-    // the screen, off the boss's face and the hero's, and off his shout.
+    // the screen, off the boss's face and the hero's, off his shout, and, frame by frame, off the others' words, which
+    // come and go under it and follow their foes.
     const Vec3 put = Object().LocalPosition();
     int aside = 0;
     const bool isBoss = inActor.actorType == GameDefine::EActorType::Boss;
@@ -74,7 +75,7 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
 Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool isOffPanels) {
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
-        KeepAside(Object(), aside, inKeptFor, false, isOffPanels);
+        KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, isOffPanels);
     }
 }
 

@@ -23,8 +23,8 @@ private:
     Routine Cor_DamageDirection();
     Routine Cor_CheckDeactiveTime();
     /// Keeps it at its place, or aside of what it keeps clear of for an actor (`KeepAside`) while that stands in its
-    /// way, first to the side given; and off the battle screen's panels, but for the hero's numbers over him,
-    /// which the boss's number makes room for.
+    /// way, first to the side given, and of all the others' words for no one's (`NoActor`: the boss's); and off the
+    /// battle screen's panels, but for the hero's numbers over him, which the boss's number makes room for.
     Routine Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool isOffPanels);
 
     Ref<Label> label_Damage, label_AddDamage, hitLabel;

@@ -31,7 +31,8 @@ void UIInGameStateHudPool::ShowStateHud(const AActorBase& inActor, const std::st
     UIInGameStateHud& word = words.Take(*stateHudPrefab, *hudRoot);
     word.SetStateHud(*this, inActor, inWord);
     PlaceOver(word.Object(), inActor.centerTransform->Position());
-    // Clear of the words shown before it, and beside the hero rather than over his face, as it rises.
+    // Clear of the words shown before it and of those that come by it later, and beside the hero rather than over
+    // his face, as it rises.
     const Vec3 put = word.Object().LocalPosition();
     int aside = 0;
     const float lift = LiftClearOfOthers(word.Object(), NoActor, aside);
@@ -39,12 +40,16 @@ void UIInGameStateHudPool::ShowStateHud(const AActorBase& inActor, const std::st
 }
 
 void UIInGameStateHud::KeepAside(const Vec3& inPlace, int inAside) {
-    RestartRoutine(&UIInGameStateHud::Cor_KeepAside, inPlace, inAside);
+    place = inPlace;
+    aside = inAside;
+    isKept = true;
+    OnAfterAnimation();
 }
 
-Routine UIInGameStateHud::Cor_KeepAside(Vec3 inPlace, int inAside) {
-    for (int aside = inAside;; co_await NextFrame()) {
-        Object().SetLocalPosition(inPlace);
-        ::KeepAside(Object(), aside, NoActor);
-    }
+void UIInGameStateHud::OnAfterAnimation() {
+    // Placed once its clip has stepped, at the size it is drawn: it swells as it pops up, mostly over the hero as he
+    // tumbles clear of a blow, and a word kept aside of him at the size it had the frame before would swell onto him.
+    if (!isKept || !Object().IsShown()) return;
+    Object().SetLocalPosition(place);
+    ::KeepAside(Object(), aside, NoActor, true);
 }

@@ -15,16 +15,20 @@ class UIInGameStateHud final : public Component {
 public:
     void SetStateHud(UIInGameStateHudPool& inPool, const AActorBase& inActor, const std::string& inWord);
     bool Shows(const AActorBase& inActor, const std::string& inWord) const;
-    /// Keeps it at a place, or aside of the hero while he stands in its way (first to the side given), till it goes.
+    /// Keeps it at a place, or aside of the hero and of the others' words while they stand in its way (first to
+    /// the side given), till it goes.
     void KeepAside(const Vec3& inPlace, int inAside);
+    void OnAfterAnimation() override;
 
 private:
     Routine Cor_CheckAnimTime(Ref<UIInGameStateHudPool> inPool);
-    Routine Cor_KeepAside(Vec3 inPlace, int inAside);
 
     Ref<ClipPlayer> hudAnimation;
     Ref<Label> stateLabel;
     int64_t actorIdx = 0;
+    Vec3 place{};
+    int aside = 0;
+    bool isKept = false;
 
     COMPONENT(UIInGameStateHud, Component, hudAnimation, stateLabel)
 };

@@ -643,6 +643,80 @@ TEST_F(StageRun, AFoeOrATrapBeforeTheHeroInADungeonLeavesHimInView) {
     }
 }
 
+TEST_F(StageRun, AHitHeroFlashesAndStillShowsHisFaceAndClothesOnTheCryptsFloorAndTheFrostsIce) {
+    // Turned to the camera, his head and his shirt, each by the pixels it takes on the screen, and all of his figure,
+    // drawn unhit, under a hit's white flash and under the red one of an endured hit. Were the white added in full
+    // over the light, head and shirt would be one white, on the floor and on the ice alike.
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    constexpr Vec2i Size{640, 360};
+    const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
+    const auto gap = [](const Vec3& inA, const Vec3& inB) {
+        const Vec3 apart = glm::abs(inA - inB);
+        return std::max({apart.x, apart.y, apart.z});
+    };
+    for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000}, {"Dungeon_Frost", 3002}}) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        hero.Object().SetRotation(LookRotation(Flat(World::FindObject("Lens")->Position() - hero.Position())));
+        Play("wait 0.1");
+        // Without shadows, which a part that is hidden takes with it.
+        std::vector<MeshRenderer*> shading;
+        MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+            if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+        });
+        Renderer renderer(false);
+        const auto whereIs = [&](const char* inPart) {
+            const std::vector<MeshRenderer*> meshes = hero.Object().Find(inPart)->GetAllInChildren<MeshRenderer>();
+            const std::vector<Color32> with = renderer.Capture(Size, 0);
+            for (MeshRenderer* mesh : meshes) mesh->SetEnabled(false);
+            const std::vector<Color32> without = renderer.Capture(Size, 0);
+            for (MeshRenderer* mesh : meshes) mesh->SetEnabled(true);
+            std::vector<bool> its(with.size());
+            for (size_t pixel = 0; pixel < with.size(); ++pixel) its[pixel] = with[pixel] != without[pixel];
+            return its;
+        };
+        const std::vector<bool> head = whereIs("Head"), shirt = whereIs("Body"), figure = whereIs("Root");
+        ASSERT_GT(std::ranges::count(head, true), 80) << scene << ": his head is in view";
+        ASSERT_GT(std::ranges::count(shirt, true), 80) << scene << ": his shirt is in view";
+        struct Look {
+            Vec3 head, shirt, figure;
+            float spread = 0;  // of his figure's pixels from its mean colour, on average
+        };
+        const auto look = [&] {
+            const std::vector<Color32> pixels = renderer.Capture(Size, 0);
+            const auto mean = [&](const std::vector<bool>& inWhere) {
+                Vec3 sum{0};
+                for (size_t pixel = 0; pixel < pixels.size(); ++pixel)
+                    if (inWhere[pixel]) sum += rgb(pixels[pixel]);
+                return sum / float(std::ranges::count(inWhere, true));
+            };
+            Look seen{mean(head), mean(shirt), mean(figure)};
+            for (size_t pixel = 0; pixel < pixels.size(); ++pixel)
+                if (figure[pixel]) seen.spread += gap(rgb(pixels[pixel]), seen.figure);
+            seen.spread /= float(std::ranges::count(figure, true));
+            return seen;
+        };
+        const auto lookUnder = [&](UActorColor::ColorType inTint) {
+            hero.myActorColor.StartActorColor(inTint);
+            const Look seen = look();
+            hero.myActorColor.EndActorColor(inTint);
+            return seen;
+        };
+        const Look unhit = look(), hit = lookUnder(UActorColor::ColorType::Hit),
+                   endure = lookUnder(UActorColor::ColorType::EndrueHit);
+        for (MeshRenderer* piece : shading) piece->castShadows = true;
+
+        ASSERT_GT(gap(unhit.head, unhit.shirt), 40) << scene;
+        EXPECT_GT(gap(hit.head, hit.shirt), 24) << scene << ": his head and his shirt still differ under the flash";
+        EXPECT_GT(hit.spread, unhit.spread * 0.45f) << scene << ": his figure keeps its colours";
+        EXPECT_GT(hit.figure.x - unhit.figure.x, 25) << scene << ": it whitens him";
+        EXPECT_GT(hit.figure.z - unhit.figure.z, 25) << scene << ": it whitens him";
+        EXPECT_GT(endure.figure.x - unhit.figure.x, 25) << scene << ": the endure flash reddens him";
+        EXPECT_NEAR(endure.figure.y, unhit.figure.y, 3) << scene << ": and only reddens him";
+        EXPECT_NEAR(endure.figure.z, unhit.figure.z, 3) << scene << ": and only reddens him";
+        EXPECT_GT(gap(endure.head, endure.shirt), 24) << scene << ": his head and his shirt still differ under it";
+    }
+}
+
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     AGoddessActor& goddess = *stage.goddessActor;

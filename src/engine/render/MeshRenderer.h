@@ -11,7 +11,7 @@ inline constexpr int BlendedQueue = 3000;
 
 struct Material {
     Color color;                 // "_Color": multiplies the vertex colours
-    Color addColor{0, 0, 0, 0};  // "_Add_Color": added after lighting
+    Color addColor{0, 0, 0, 0};  // "_Add_Color": a flash part of the way toward it, over the lighting; black is none
     Blend blend = Blend::Opaque;
     bool lit = true;
     bool vertexGlow = false;  // a vertex of alpha 0 is drawn opaque and unlit

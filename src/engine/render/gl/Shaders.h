@@ -25,6 +25,8 @@ uniform vec4 tint, added, fog;   // fog: start, 1 / depth, shadow offset
 uniform vec4 surface;            // lit, glows, blended, additive
 uniform vec3 eye, toSun, sunColor, ambientUp, ambientDown, fogColor;
 
+const float FlashStrength = 0.4;  // how far toward its colour a flash goes: a hit's white leaves the face in sight
+
 void main() {
     vec4 world = model * vec4(position, 1.0);
     vec3 outward = normalize(mat3(model) * normal + vec3(0.0, 1e-9, 0.0));
@@ -34,11 +36,13 @@ void main() {
     float alpha = mix(1.0, mix(color.a, 1.0, surface.y) * tint.a, surface.z);
     float haze = clamp((distance(world.xyz, eye) - fog.x) * fog.y, 0.0, 1.0);
     float kept = (1.0 - haze) * alpha;
-    vec3 paint = color.rgb * tint.rgb * kept;
+    // A flash goes part of the way toward the added colour, so that the body still shows through it; black is none.
+    vec3 flash = added.rgb * FlashStrength;
+    vec3 paint = color.rgb * tint.rgb * kept * (1.0 - flash);
     vec3 ambient = mix(ambientDown, ambientUp, outward.y * 0.5 + 0.5);
     vec3 sun = paint * sunColor * (max(dot(outward, toSun), 0.0) * lit);
     float cover = alpha * (1.0 - surface.w);
-    shaded = vec4(paint * mix(vec3(1.0), ambient, lit) + added.rgb * kept + fogColor * (haze * cover), cover);
+    shaded = vec4(paint * mix(vec3(1.0), ambient, lit) + flash * kept + fogColor * (haze * cover), cover);
 #if SHADOW_TAPS > 0
     sunlit = sun;
     shadowPoint = (toShadow * vec4(world.xyz + outward * fog.z, 1.0)).xyz * 0.5 + 0.5;

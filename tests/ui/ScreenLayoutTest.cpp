@@ -975,6 +975,13 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
         // The goddess tells what the stage is for, the hero fights what he summons, and the foes' level goes up.
         Watch(locale, "craft stage",
               [&] {
+                  // The stage's title waits for the talk to end: its plate stands where the speakers do.
+                  int titleUnderTalk = 0;
+                  const std::function<void()> watchingAll = driver.afterFrame;
+                  driver.afterFrame = [&] {
+                      watchingAll();
+                      titleUnderTalk += IsShown("SkipButton") && IsShown("StageNameAnim");
+                  };
                   Play("until scene Craft; wait 2");
                   ASSERT_TRUE(IsShown("SkipButton")) << "the first visit's talk";
                   // The conversation's shade lies over the panel, yet both must read: its skip button stands clear
@@ -1000,8 +1007,14 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
                   EXPECT_GT(faces.icons, 0) << "no face was shown in the talk";
                   EXPECT_GT(faces.room, 0) << "a face covers a speaker";
                   for (const std::string& box : faces.crossed) ADD_FAILURE() << "a face is drawn over " << box;
-                  if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1");
+                  if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton");
+                  driver.afterFrame = watchingAll;
+                  EXPECT_EQ(titleUnderTalk, 0) << "the stage's title is shown under the talk";
+                  Play("until shown StageNameLabel; wait 0.5");
+                  EXPECT_TRUE(BoxOf("StageNameAnim", "Body").Intersection(panel).IsEmpty())
+                      << "the stage's title covers the craft panel";
                   Play(
+                      "until gone StageNameLabel; "
                       "tap SummonButton; wait 2; tap MonsterLevelUpButton; wait 2; tap MonsterLevelUpButton; "
                       "tap AutoButton; fight for 20");
               },
@@ -1067,6 +1080,27 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
             LeaveStage();
         }
     }
+}
+
+// The crypt's blessing stone lies by the stair: the hero reaches it, and its talk opens, while the stage's title is
+// still up. The title goes down under the talk and comes back whole once it is over.
+TEST_F(ScreenLayout, ATalkOpenedOverTheStagesTitleTakesItDownTillTheTalkEnds) {
+    Launch(GameDefine::Locale::EN);
+    LocalPlayer::Account().theater.erase(GameDefine::Theater::BuffStone);
+    EnterStage(1000);
+    int titleUnderTalk = 0;
+    bool wasTitleUp = false;
+    driver.afterFrame = [&] {
+        wasTitleUp |= IsShown("StageNameAnim");
+        titleUnderTalk += IsShown("SkipButton") && IsShown("StageNameAnim");
+    };
+    Play("until scene Dungeon_Crypt; until shown StageNameLabel; walk to buff; until shown Window/SkipButton");
+    ASSERT_TRUE(wasTitleUp);
+    Play("wait 2; tap Window/SkipButton; until gone Window/SkipButton");
+    driver.afterFrame = nullptr;
+    EXPECT_EQ(titleUnderTalk, 0) << "the stage's title is shown under the talk";
+    Play("until shown StageNameLabel; until gone StageNameLabel");
+    LeaveStage();
 }
 
 // The battle screen is drawn over what the actors say; the panels in its top right corner cut none of it. The goddess

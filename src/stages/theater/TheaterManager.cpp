@@ -102,6 +102,10 @@ bool TheaterManager::IsInTalk(const AActorBase& inFigure) const {
     return modelDialog && !inFigure.currentModelName.empty() && modelDialog->ShowsModel(inFigure.currentModelName);
 }
 
+bool TheaterManager::IsTalkOpen() const {
+    return modelDialog && modelDialog->IsOpen();
+}
+
 void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText) {
     SetUp();
     conversation->KeepClearOf(GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr);

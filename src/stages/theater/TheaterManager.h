@@ -40,6 +40,8 @@ public:
     void OnSpeakersChanged();
     /// True while a speaker in the window is built as the figure is.
     bool IsInTalk(const AActorBase& inFigure) const;
+    /// True while a conversation's window is open.
+    bool IsTalkOpen() const;
 
     // The camera is the one through which the actor is seen.
     void SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText);

@@ -30,6 +30,8 @@ public:
 
     /// True while a speaker in the window is built as that model.
     bool ShowsModel(const std::string& inModelName) const;
+    /// True from the start of a conversation until its window closes.
+    bool IsOpen() const { return converRoot && converRoot->IsShown(); }
 
 private:
     void OnCheckNextTheater();

@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
 #include "stages/GameSceneManager.h"
+#include "stages/theater/TheaterManager.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
 
@@ -18,8 +19,23 @@ void UIInGameStageName::SetInit() {
 
 Routine UIInGameStageName::Cor_ShowStageName() {
     constexpr float Delay = 1;
+    // The title stands where a conversation's speakers do: it waits for the talk to end, and one that opens over it
+    // takes it down until it can be shown whole again.
+    const auto isTalking = [] { return TheaterManager::IsInit() && TheaterManager::Instance().IsTalkOpen(); };
     co_await Seconds(Delay);
-    stageNameAnim->Object().Show();
-    co_await Seconds(stageNameAnim->clip->length);
-    stageNameAnim->Object().Hide();
+    for (;;) {
+        if (isTalking()) {
+            while (isTalking()) co_await NextFrame();
+            co_await Seconds(Delay);
+            continue;
+        }
+        stageNameAnim->Object().Show();
+        float shown = 0;
+        while (shown < stageNameAnim->clip->length && !isTalking()) {
+            co_await NextFrame();
+            shown += Time::Delta();
+        }
+        stageNameAnim->Object().Hide();
+        if (!isTalking()) co_return;
+    }
 }

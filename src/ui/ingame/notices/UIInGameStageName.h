@@ -5,7 +5,7 @@
 class ClipPlayer;
 class Label;
 
-/// The title that a normal or craft stage shows once as it starts.
+/// The title that a normal or craft stage shows once as it starts, clear of any conversation.
 class UIInGameStageName final : public Component {
 public:
     void SetInit();

@@ -2047,7 +2047,9 @@ TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {
 
 // The advent's camera glides to a pose fixed in the arena, so it shows the boss only where he was set. However long
 // the hero waits in the entrance way before he walks in, the boss stands there, whole above the banner and the talk's
-// window, in the middle of the picture and big enough to face, from the banner's start to the talk's last line.
+// window, in the middle of the picture and big enough to face, from the banner's start to the talk's last line; but
+// for the lines where the talk's window shows him as a speaker, which he says from the window alone: the arena's own
+// figure of him is not drawn behind it. When the fight starts he is back, whole and where he stood.
 TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesToWalkIn) {
     constexpr float Bottom = 0.33f;  // the banner's top, and the talk window's, in screen heights from the bottom
     for (const auto& [scene, stageID] : BossArenas)
@@ -2075,16 +2077,36 @@ TEST_F(StageRun, TheAdventShowsEachBossWholeInTheMiddleHoweverLongTheHeroTakesTo
                 };
                 PlaySteps(run, "wait 0.6");
                 expectFramed("the banner");
+                const SceneObject& body = *StageBuilder::Instance().GetBossActor()->bodyTransform;
+                const Vec3 bodyScale = body.LocalScale(), place = boss.Position();
                 PlaySteps(run, "until shown SkipButton");
                 const auto isTalking = [] {
                     const SceneObject* skip = World::FindObject("SkipButton");
                     return skip && skip->IsShown();
                 };
+                const std::string& model = StageBuilder::Instance().GetBossActor()->currentModelName;
+                const auto isHisSpeakerShown = [&] {
+                    return std::ranges::any_of(World::FindAll<ADialogActor>(), [&](const ADialogActor* inSpeaker) {
+                        return inSpeaker->Object().IsShown() && inSpeaker->currentModelName == model;
+                    });
+                };
+                int linesOfHis = 0;
                 for (int line = 1; isTalking() && line < 20; ++line) {
-                    expectFramed(fmt::format("line {}", line));
+                    if (isHisSpeakerShown()) {
+                        ++linesOfHis;
+                        EXPECT_TRUE(MeshesOnScreen(camera, boss).IsEmpty())
+                            << scene << " seed " << seed << " line " << line << ": the boss stands behind his speaker";
+                    } else {
+                        expectFramed(fmt::format("line {}", line));
+                    }
                     PlaySteps(run, "key Return; wait 0.5");
                 }
+                EXPECT_GT(linesOfHis, 0) << scene << ": the boss never spoke from the window";
                 EXPECT_TRUE(StageBuilder::Instance().GetBossActor()->AiController()->IsEnabled()) << "no fight";
+                EXPECT_EQ(body.LocalScale(), bodyScale) << scene << " seed " << seed << ": the boss is not whole";
+                EXPECT_LT(Distance(boss.Position(), place), 0.5f) << scene << " seed " << seed << ": the boss moved";
+                EXPECT_FALSE(MeshesOnScreen(*Camera::Main(), boss).IsEmpty())
+                    << scene << " seed " << seed << ": the boss is not seen in the fight";
             }
     Engine::Reset();
 }

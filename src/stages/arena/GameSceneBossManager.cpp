@@ -1,5 +1,7 @@
 #include "stages/arena/GameSceneBossManager.h"
 
+#include <utility>
+
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
 #include "actors/colliders/AttackManage.h"
@@ -95,6 +97,16 @@ void GameSceneBossManager::OnBossStageStart() {
     TheaterManager::SetEnableActor(true);
     ingameUIManager->DrawBattleScreen(true);
     WatchBoss();
+}
+
+void GameSceneBossManager::OnTalkSpeakersChanged() {
+    if (!bossActor) return;
+    const bool isInTalk = TheaterManager::Instance().IsInTalk(*bossActor);
+    if (isInTalk == std::exchange(isBossInTalk, isInTalk)) return;
+    // Only his body shrinks away: he keeps his place, his idle clip and his meter meanwhile.
+    SceneObject& body = *bossActor->bodyTransform;
+    if (isInTalk) bossBodyScale = body.LocalScale();
+    body.SetLocalScale(isInTalk ? Vec3{0} : bossBodyScale);
 }
 
 void GameSceneBossManager::OnDieActor(AActorBase* inActor) {

@@ -12,6 +12,9 @@ public:
     void SetInitStage() override;
     void OnBossStageEnter() override;
     void OnBossStageStart() override;
+    /// The boss who speaks in the advent's window is the one who stands in the arena: while the window shows him, the
+    /// arena's figure of him is gone, and he is back as he was once it no longer does.
+    void OnTalkSpeakersChanged() override;
     void OnDieActor(AActorBase* inActor) override;
 
 private:
@@ -28,6 +31,8 @@ private:
     Ref<BossWall> bossWall;  // optional
     Ref<NextStagePortal> nextStagePortal;
     Ref<AMonsterActor> bossActor;
+    bool isBossInTalk = false;
+    Vec3 bossBodyScale{1};  // as it was before the talk took him
 
     COMPONENT(GameSceneBossManager, GameSceneManager, heroStartPos, bossStartPos, bossWall, nextStagePortal)
 };

@@ -27,6 +27,8 @@
 #include "ui/ingame/UIInGameEnemyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
+#include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/floating/UIHealHud.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
@@ -87,6 +89,55 @@ TEST_F(BattleScreen, HitsOnOneActorAddUpAndANewNumberStartsFromZero) {
     Hub().DamageHit(hero, 77, GameDefine::Damage::Normal);
     Play("wait 0.3; expect 77");
     EXPECT_EQ(LocalPlayer::Run().reciveDamage, 1339);
+}
+
+// The hero healed while he is hit, a poison's damage counting up on his number: whichever of the two comes first,
+// the green heal and the red number, with its poison line, read apart from the heal's pop to its fade, the heal
+// moving clear of the number once and not back.
+TEST_F(BattleScreen, AHealAndADamageNumberOverTheHeroReadApart) {
+    Enter();
+    const auto shownLetters = [](SceneObject& inWord, std::initializer_list<const char*> inLabels) {
+        std::vector<std::pair<std::string, Rect>> letters;
+        for (const char* name : inLabels)
+            if (Label& label = *inWord.Find(name)->Get<Label>(); label.Object().IsShown())
+                letters.emplace_back(label.PlainText(), TextOnCanvas(label));
+        return letters;
+    };
+    for (const bool isHealFirst : {false, true}) {
+        const auto hit = [&] {
+            Hub().DamageHit(hero, 343, GameDefine::Damage::Normal);
+            Hub().DamageHit(hero, 450, GameDefine::Damage::Addiction);
+        };
+        if (!isHealFirst) hit();
+        Play("wait 0.1");
+        Hub().Heal(hero, 1842);
+        if (isHealFirst) Play("wait 0.1"), hit();
+        int frames = 0;
+        float lowest = -1e9f;  // of the heal's letters, so far
+        for (int frame = 0; frame < 150; ++frame) {
+            Play("wait 0.016");
+            UIHealHud* heal = nullptr;
+            UIDamageHud* number = nullptr;
+            for (UIHealHud* shown : World::FindAll<UIHealHud>())
+                if (shown->Object().IsShown() && shown->idx == hero->actorIdx) heal = shown;
+            for (UIDamageHud* shown : World::FindAll<UIDamageHud>())
+                if (shown->Object().IsShown() && shown->idx == hero->actorIdx) number = shown;
+            if (!heal || !number) break;
+            ++frames;
+            const auto healed = shownLetters(heal->Object(), {"HealLabel"});
+            ASSERT_EQ(healed.size(), 1u);
+            // As it moves clear it stays clear: it does not drop back to where the number rises into it.
+            EXPECT_GT(healed[0].second.min.y, lowest - 3)
+                << (isHealFirst ? "heal first" : "damage first") << ", frame " << frame << ": the heal drops back";
+            lowest = healed[0].second.min.y;
+            for (const auto& [text, box] : shownLetters(number->Object(), {"Label_Damage", "Label_AddDamage"}))
+                EXPECT_TRUE(box.Intersection(healed[0].second).IsEmpty())
+                    << (isHealFirst ? "heal first" : "damage first") << ", frame " << frame << ": the heal "
+                    << healed[0].first << " on " << text;
+        }
+        EXPECT_GT(frames, 20) << (isHealFirst ? "heal first" : "damage first") << ": the two were never shown together";
+        Play("wait 3");
+    }
 }
 
 TEST_F(BattleScreen, PauseWindowChangesWeaponCubeAndSkill) {

@@ -1,12 +1,23 @@
 #include "ui/ingame/floating/UIHealHud.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "actors/AActorBase.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/floating/UIDamageHudPool.h"
 
 REGISTER_COMPONENT(UIHealHud)
+
+namespace {
+
+// Kept between the heal and a number over the same actor: both swell and rise after it is placed in a frame.
+constexpr float NumberRoom = 6;
+
+}  // namespace
 
 void UIHealHud::ShowHealHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inHeal) {
     idx = inActor.actorIdx;
@@ -18,6 +29,23 @@ void UIHealHud::ShowHealHud(UIDamageHudPool& inPool, const AActorBase& inActor, 
 Routine UIHealHud::Cor_HealDirection(Ref<UIDamageHudPool> inPool) {
     constexpr float ClipSpeed = 0.5f;
     anim->State(anim->clip->name)->speed = ClipSpeed;
-    co_await Seconds(anim->clip->length / ClipSpeed);
+    // It stays where it was put, but, frame by frame, rises over the damage number shown over the same actor, which
+    // comes and goes, and keeps beside the hero's figure and the boss's face while they stand in its way.
+    // Once risen it stays as high, so that it does not drop back under the number as the two move on their ways.
+    const Vec3 put = Object().LocalPosition();
+    float lift = 0;
+    int aside = 0;
+    for (float left = anim->clip->length / ClipSpeed; left > 0; left -= Time::Delta()) {
+        Object().SetLocalPosition(put + Axis::Up * lift);
+        KeepAside(Object(), aside, idx);
+        std::vector<Rect> numbers = NumbersOver(Object(), idx, true);
+        // Never under it, where the number would rise into it: each reaches down to the point that both are put over.
+        for (Rect& number : numbers)
+            number = {Vec2{number.min.x, std::min(number.min.y, put.y)} - Vec2{NumberRoom},
+                      number.max + Vec2{NumberRoom}};
+        RiseClearOf(Object(), aside, idx, numbers);
+        lift = std::max(lift, Object().LocalPosition().y - put.y);
+        co_await NextFrame();
+    }
     inPool->DeactiveHealHud(*this);
 }

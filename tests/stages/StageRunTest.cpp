@@ -20,9 +20,12 @@
 #include "data/LocalPlayer.h"
 #include "data/combat/HitData.h"
 #include "data/records/DungeonData.h"
+#include "data/records/GamePlayInfo.h"
+#include "data/records/WeaponData.h"
 #include "data/services/EffectManager.h"
 #include "data/tables/TConversation.h"
 #include "data/tables/TStage.h"
+#include "data/tables/TWeapon.h"
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/StateMachine.h"
@@ -61,6 +64,7 @@
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
+#include "ui/ingame/bars/UIInGameBossHpHud.h"
 #include "ui/ingame/passive/UIHeroPassiveManager.h"
 
 namespace {
@@ -3293,4 +3297,52 @@ TEST_F(StageRun, ABossesCallStrikesTheHeroAndGoesWithTheBossOrHisScene) {
             EXPECT_EQ(errors.text, "") << what;
         }
     Engine::Reset();
+}
+
+// In each boss arena, with a weapon of every kind, the hero walked at the boss by the stick until the boss's body
+// stops him, and facing him, lands his first swings: the boss loses hit points and his bar comes up.
+TEST_F(StageRun, TheHeroWalkedUpToEachBossHitsHimWithAWeaponOfEveryKind) {
+    constexpr int WeaponKinds[] = {109, 209, 309, 409, 509, 609};  // sword, dagger, big sword, bow, axe, staff
+    for (const auto& [scene, stageID] : BossArenas)
+        for (const int weaponID : WeaponKinds) {
+            Launch();
+            GamePlayInfo& play = LocalPlayer::GamePlayInfo();
+            for (const std::shared_ptr<WeaponData>& weapon : play.defaultWeaponData)
+                if (weapon->weaponTable->id == weaponID) play.unitData->weaponData = weapon;
+            play.loadStageID = stageID;
+            LocalPlayer::Run().DungeonStart();
+            World::LoadScene(scene);
+            Play(fmt::format("until scene {}; wait 1", scene));
+            AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+            ASSERT_EQ(hero.weaponTable->id, weaponID) << scene;
+            AMonsterActor& boss = FaceTheStilledBoss();
+            hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+
+            // A good way ahead of him as the player sees it; he walks on until he stands against the boss.
+            boss.Object().SetPosition(hero.Position() + Normalized(Flat(World::FindObject("Lens")->Forward())) * 12.0f);
+            Play("wait 0.5; down W");
+            Vec3 before = hero.Position();
+            for (int step = 0; step < 60; ++step) {
+                Play("wait 0.2");
+                if (glm::distance(before, hero.Position()) < 0.02f) break;
+                before = hero.Position();
+            }
+            Play("up W; wait 0.3");
+            const float gap = glm::length(Flat(boss.Position() - hero.Position()));
+            const float girth = boss.Object().Get<CapsuleCollider>()->radius * boss.Object().LocalScale().x;
+            const std::string where =
+                fmt::format("{} with weapon {} (range {:.2f}), {:.2f} from the boss's middle, his girth {:.2f}", scene,
+                            weaponID, hero.unitStat.AttackRange(), gap, girth);
+            ASSERT_LT(gap, girth + 2) << where << ": the hero did not walk up to him";
+
+            hero.FaceDirection(Flat(boss.Position() - hero.Position()));
+            const UIInGameBossHpHud* hud = World::Find<UIInGameBossHpHud>();
+            const SceneObject* bar = hud ? hud->Object().Find("BossHp") : nullptr;
+            ASSERT_TRUE(bar) << scene;
+            EXPECT_FALSE(bar->IsShown()) << where << ": his bar was up before a blow landed";
+            const int hp = boss.CurrentHp();
+            Play("key J; wait 0.6; key J; wait 0.6; key J; wait 0.6");
+            EXPECT_LT(boss.CurrentHp(), hp) << where << ": three swings took nothing off him";
+            EXPECT_TRUE(bar->IsShown()) << where << ": his bar did not come up";
+        }
 }

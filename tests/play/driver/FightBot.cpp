@@ -157,7 +157,8 @@ void FightBot::Think() {
     const NextStagePortal* exit = foe || place ? nullptr : World::Find<NextStagePortal>();
     // An arena has neither until the hero has walked up its entrance way.
     const Vec3 goal = foe ? foe->Position() : place ? *place : exit ? exit->Object().Position() : Vec3{0};
-    Steer(style != Style::Still ? AroundTraps(HeadingToward(goal), now) : HeadingToward(goal));
+    const Vec3 heading = style != Style::Still ? AroundTraps(HeadingToward(goal), now) : HeadingToward(goal);
+    Steer(foe ? heading : AroundWhatHoldsHim(heading, now));
 
     const auto& combo = hero->unitSkill->GetSkillDataByType(GameDefine::SkillType::Normal);
     const float reach = foe ? combo.at(0)->attackRange + foe->unitScale : 0;
@@ -415,6 +416,26 @@ Vec3 FightBot::HeadingToward(const Vec3& inGoal) {
 FightBot::Noticed FightBot::Notice(float inNow) {
     const float reaction = random->Range(ReactionMin, ReactionMax);
     return {inNow + reaction, random->Range(0.0f, 1.0f) < MissedDodgeShare};
+}
+
+// The floor's ways know nothing of what stands on them, as a chest turned on the floor: with no foe about, a hero who
+// leans on the stick and has made no way for a while steps to one side of it for a moment, each time to the other
+// side, as a person would walk round it.
+Vec3 FightBot::AroundWhatHoldsHim(const Vec3& inHeading, float inNow) {
+    constexpr float HeldFor = 1.5f, AsideFor = 0.6f, Way = 0.5f;
+    const Vec3 at = hero->Position();
+    if (asideHeading && inNow < asideUntil) return *asideHeading;
+    asideHeading.reset();
+    if (inHeading == Vec3{0} || glm::length(Flat(at - heldFrom)) > Way) {
+        heldFrom = at, heldSince = inNow;
+        return inHeading;
+    }
+    if (inNow < heldSince + HeldFor) return inHeading;
+    asideSide = -asideSide;
+    asideHeading = Normalized(glm::cross(Axis::Up, inHeading) * asideSide + inHeading * 0.3f);
+    asideUntil = inNow + AsideFor;
+    heldFrom = at, heldSince = asideUntil;
+    return *asideHeading;
 }
 
 bool FightBot::IsOnCamera(const Vec3& inPoint) const {

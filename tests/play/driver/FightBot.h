@@ -96,6 +96,8 @@ private:
     /// The heading nearest the wanted one that keeps the hero out of the reach of the traps it has seen, or nothing
     /// to wait where he stands; the wanted one again once waiting has gone on too long.
     Vec3 AroundTraps(const Vec3& inHeading, float inNow);
+    /// The heading, or, where he has stood held against something for a while on the way, a step to one side of it.
+    Vec3 AroundWhatHoldsHim(const Vec3& inHeading, float inNow);
 
     Ref<AHeroActor> hero;
     Style style;
@@ -128,5 +130,10 @@ private:
     float stepOffUntil = 0;
     std::map<const ATrapActor*, SeenTrap> seenTraps;
     std::optional<float> heldBackSince;  // by a trap, from the way that it wanted
-    float trapsBravedUntil = 0;          // the traps are braved, after waiting too long
+    Vec3 heldFrom{0};                    // where he stood when he last made way
+    float heldSince = 0;
+    std::optional<Vec3> asideHeading;  // kept while the step to the side lasts
+    float asideUntil = 0;
+    float asideSide = 1;
+    float trapsBravedUntil = 0;  // the traps are braved, after waiting too long
 };

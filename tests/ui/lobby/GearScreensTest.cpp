@@ -324,6 +324,16 @@ TEST_F(GearScreens, TheStoryBookReadsInTheAccountsLanguageAndTheTrainingYardNeed
         EXPECT_NE(locale.TranslateText(page->storyTitle), page->storyTitle) << page->id;
         EXPECT_NE(locale.TranslateText(page->storyContent), page->storyContent) << page->id;
     }
+    // The story on the page, and it alone, is marked in the list.
+    const auto marked = [] {
+        std::vector<std::string> slots;
+        for (const SceneObject* slot : World::FindObject("StoryGrid")->Children())
+            if (slot->IsShown() && slot->Find("SelectMark")->IsShown()) slots.push_back(slot->name);
+        return slots;
+    };
+    EXPECT_EQ(marked(), std::vector<std::string>{"0001"});
+    Play("tap 0003");
+    EXPECT_EQ(marked(), std::vector<std::string>{"0003"});
     Play("tap StoryClose; until gone StoryClose; tap CraftButton; until scene Craft");
     EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, GameDefine::CraftStageID);
     EXPECT_EQ(Account().ticketCount, 0);

@@ -518,6 +518,37 @@ TEST_F(BattleScreen, TheFailWindowCountsTheLootStillOnItsWayHome) {
     EXPECT_EQ(LocalPlayer::Run().silverCubeCount, 12);
 }
 
+// Each skill that a run can find is named under its icon in the result window, at full size and inside its card, in
+// either language.
+TEST_F(BattleScreen, TheResultWindowNamesEverySkillFound) {
+    Enter();
+    std::vector<int> found;
+    const auto& skills = LocalPlayer::TableManager().skillData;
+    for (const TSkill* skill : skills.GetAllTable())
+        if (skills.ContainKey(skill->category) && !std::ranges::count(found, skill->category))
+            found.push_back(skill->category);
+    ASSERT_GT(found.size(), 6u);
+    LocalPlayer::Run().obtainSkillList = found;
+    for (const auto locale : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
+        LocalPlayer::Account().locale = locale;
+        Hub().SetInit();
+        Hub().ShowFail();
+        Play("until shown FailLobbyButton; wait 0.5");
+        size_t named = 0;
+        for (const SceneObject* card : World::FindObject("FailResult")->Find("SkillGrid")->Children()) {
+            if (!card->IsActive()) continue;
+            const TSkill& skill = *skills[found.at(named++)];
+            Label& name = *card->Find("Name")->Get<Label>();
+            EXPECT_EQ(name.PlainText(), LocalPlayer::LocaleManager().GetLocaleString(skill.skillName));
+            EXPECT_FALSE(name.PlainText().empty()) << skill.id;
+            EXPECT_EQ(name.PrintedFontSize(), name.fontSize) << name.PlainText();
+            EXPECT_LE(name.PrintedSize().x, card->Get<Widget>()->size.x) << name.PlainText();
+            EXPECT_LE(name.PrintedSize().y, name.size.y) << name.PlainText();
+        }
+        EXPECT_EQ(named, found.size());
+    }
+}
+
 TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
     Enter();
     for (const auto show : {&UIInGameManager::ShowFail, &UIInGameManager::ShowClear}) {

@@ -180,6 +180,31 @@ Rect BoxOf(const SceneObject& inObject) {
     return inObject.GetInParents<Canvas>()->RectOf(*inObject.Get<Widget>());
 }
 
+// The collection's two rows of line rewards keep the weapon kinds in one order, so that each kind's two bonuses stand
+// one above the other.
+TEST_F(GearScreens, TheTwoRowsOfLineRewardsKeepTheWeaponKindsInOneOrder) {
+    Enter();
+    Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
+    const auto row = [](const char* inGrid) {
+        std::vector<const SceneObject*> slots;
+        for (const SceneObject* slot : World::FindObject(inGrid)->Children())
+            if (slot->IsShown()) slots.push_back(slot);
+        std::ranges::sort(slots, {}, [](const SceneObject* inSlot) { return BoxOf(*inSlot).Center().x; });
+        return slots;
+    };
+    const std::vector<const SceneObject*> upper = row("RewardGrid1"), lower = row("RewardGrid2");
+    ASSERT_EQ(upper.size(), 6u);
+    ASSERT_EQ(lower.size(), 6u);
+    for (size_t column = 0; column < upper.size(); ++column) {
+        const std::string& above = upper[column]->Find("Icon")->Get<Sprite>()->SpriteName();
+        EXPECT_FALSE(above.empty());
+        EXPECT_EQ(above, lower[column]->Find("Icon")->Get<Sprite>()->SpriteName())
+            << upper[column]->Find("Name")->Get<Label>()->Text() << " over "
+            << lower[column]->Find("Name")->Get<Label>()->Text();
+        EXPECT_NEAR(BoxOf(*upper[column]).Center().x, BoxOf(*lower[column]).Center().x, 1);
+    }
+}
+
 /// A name reads apart from its button's edges and from what stands beside it on the button.
 void ExpectRoom(const char* inTag, Label& ioName, const Rect& inButton, std::initializer_list<Rect> inBeside) {
     constexpr float Edge = 6, Apart = 6;
@@ -299,6 +324,16 @@ TEST_F(GearScreens, TheStoryBookReadsInTheAccountsLanguageAndTheTrainingYardNeed
         EXPECT_NE(locale.TranslateText(page->storyTitle), page->storyTitle) << page->id;
         EXPECT_NE(locale.TranslateText(page->storyContent), page->storyContent) << page->id;
     }
+    // The story on the page, and it alone, is marked in the list.
+    const auto marked = [] {
+        std::vector<std::string> slots;
+        for (const SceneObject* slot : World::FindObject("StoryGrid")->Children())
+            if (slot->IsShown() && slot->Find("SelectMark")->IsShown()) slots.push_back(slot->name);
+        return slots;
+    };
+    EXPECT_EQ(marked(), std::vector<std::string>{"0001"});
+    Play("tap 0003");
+    EXPECT_EQ(marked(), std::vector<std::string>{"0003"});
     Play("tap StoryClose; until gone StoryClose; tap CraftButton; until scene Craft");
     EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, GameDefine::CraftStageID);
     EXPECT_EQ(Account().ticketCount, 0);

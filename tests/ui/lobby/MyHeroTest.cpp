@@ -17,6 +17,7 @@
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlaySteps.h"
+#include "tests/ui/ScreenLayout.h"
 #include "voxel/editor/UIQuickColor.h"
 #include "voxel/model/BuildManager.h"
 #include "voxel/model/DefaultModel.h"
@@ -103,6 +104,26 @@ TEST_F(MyHero, KillsUnlockAUnitAndALockedOneIsRefused) {
     Play("tap MotionButton; until shown 행동모션을 선택하세요; tap 해골 기사");
     EXPECT_EQ(Account().equipMotionID, 105);
     EXPECT_EQ(Account().equipModelID, 105);  // the same list, but it chose a motion this time
+}
+
+// The skins and the motions list the same units: only the lit tab tells them apart, and it lies behind the word of
+// the one chosen, which stays readable on it.
+TEST_F(MyHero, TheTabOfTheListsChoiceIsLitBehindItsWord) {
+    Launch();
+    Enter();
+    const auto expectLit = [this](std::string_view inTab) {
+        const Rect lit = BoxOf("TypeMark"), tab = BoxOf(inTab);
+        EXPECT_NEAR(lit.Center().x, tab.Center().x, 1) << inTab;
+        EXPECT_NEAR(lit.Center().y, tab.Center().y, 1) << inTab;
+        const Rect word = BoxOf(inTab, "Text");
+        EXPECT_TRUE(lit.Intersection(word).Size() == word.Size()) << inTab;
+    };
+    expectLit("SkinButton");
+    Play("tap MotionButton; until shown 행동모션을 선택하세요");
+    expectLit("MotionButton");
+    Play("tap SkinButton; until shown 스킨을 선택하세요");
+    expectLit("SkinButton");
+    EXPECT_TRUE(ScreenLayoutFaults().empty()) << ScreenLayoutFaults().front();
 }
 
 TEST_F(MyHero, EveryAccessoryNameFitsItsSlotAtFullSizeInEnglish) {

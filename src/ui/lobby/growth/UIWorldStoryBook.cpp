@@ -17,10 +17,15 @@ void UIWorldStoryBookSlot::SetInit(UIWorldStoryBook& inEventSender, const TStory
     eventSender = &inEventSender;
     title->SetText(LocalPlayer::LocaleManager().TranslateText(storyBook->storyTitle));
     disableMark->Hide();
+    SetSelectMark(nullptr);
 }
 
 void UIWorldStoryBookSlot::OnClickBtn() {
     if (eventSender) eventSender->OnSelectSlot(*storyBook);
+}
+
+void UIWorldStoryBookSlot::SetSelectMark(const TStoryBook* inShown) {
+    if (selectMark) selectMark->SetActive(inShown && inShown == storyBook);
 }
 
 void UIWorldStoryBook::SetInit() {
@@ -47,6 +52,8 @@ void UIWorldStoryBook::ShowStoryBook() {
 
 void UIWorldStoryBook::OnSelectSlot(const TStoryBook& inStoryBook) {
     storyLabel->SetText(LocalPlayer::LocaleManager().TranslateText(inStoryBook.storyContent));
+    for (UIWorldStoryBookSlot* slot : grid->Object().GetAllInChildren<UIWorldStoryBookSlot>(true))
+        slot->SetSelectMark(&inStoryBook);
 }
 
 void UIWorldStoryBook::OnCloseBtn() {

@@ -14,15 +14,18 @@ class UIWorldStoryBookSlot final : public Component {
 public:
     void SetInit(UIWorldStoryBook& inEventSender, const TStoryBook& inStoryBook);
     void OnClickBtn();
+    /// Marks the slot while its story is the one on the page.
+    void SetSelectMark(const TStoryBook* inShown);
 
 private:
     Ref<Label> title;
     Ref<Button> clickButton;
     Ref<SceneObject> disableMark;  // every story can be read, so it stays hidden
+    Ref<SceneObject> selectMark;
     const TStoryBook* storyBook = nullptr;
     Ref<UIWorldStoryBook> eventSender;
 
-    COMPONENT(UIWorldStoryBookSlot, Component, title, clickButton, disableMark)
+    COMPONENT(UIWorldStoryBookSlot, Component, title, clickButton, disableMark, selectMark)
 };
 
 /// The stories of the game: titles on the left, the chosen one's text on the right.

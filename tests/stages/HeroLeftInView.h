@@ -9,28 +9,30 @@
 #include "engine/render/gl/Renderer.h"
 #include "stages/GameSceneManager.h"
 
+/// Draws or leaves out every mesh of the object and its children.
+inline void ShowMeshes(const SceneObject& inObject, bool inIsShown) {
+    for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
+}
+
 /// The share of the hero's pixels on the screen that inCover leaves in view: what changes when he is drawn or not,
 /// with inCover drawn and without it. A faint cover leaves his pixels changing, so it counts as leaving him in view.
 /// inPart, when given, counts that part of him alone.
 inline double HeroShareLeftInView(const SceneObject& inCover, const char* inPart = nullptr) {
     constexpr Vec2i Size{640, 360};
     Renderer renderer(false);
-    const auto show = [](const SceneObject& inObject, bool inIsShown) {
-        for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
-    };
     const SceneObject& whole = GameSceneManager::Instance().heroActor->Object();
     const SceneObject& hero = inPart ? *whole.Find(inPart) : whole;
     const auto heroPixels = [&] {
         const std::vector<Color32> with = renderer.Capture(Size, 0);
-        show(hero, false);
+        ShowMeshes(hero, false);
         const std::vector<Color32> without = renderer.Capture(Size, 0);
-        show(hero, true);
+        ShowMeshes(hero, true);
         return std::inner_product(with.begin(), with.end(), without.begin(), 0, std::plus<>(), std::not_equal_to<>());
     };
     const int covered = heroPixels();
-    show(inCover, false);
+    ShowMeshes(inCover, false);
     const int bare = heroPixels();
-    show(inCover, true);
+    ShowMeshes(inCover, true);
     return bare == 0 ? 1 : double(covered) / bare;
 }
 
@@ -40,19 +42,16 @@ inline double HeroShareLeftInView(const SceneObject& inCover, const char* inPart
 inline double HeroShareDrawnOverBy(const SceneObject& inCover, const SceneObject& inBefore) {
     constexpr Vec2i Size{640, 360};
     Renderer renderer(false);
-    const auto show = [](const SceneObject& inObject, bool inIsShown) {
-        for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
-    };
     const SceneObject& body = *GameSceneManager::Instance().heroActor->Object().Find("Root");
-    show(inCover, false);
-    show(inBefore, false);
+    ShowMeshes(inCover, false);
+    ShowMeshes(inBefore, false);
     const std::vector<Color32> alone = renderer.Capture(Size, 0);
-    show(body, false);
+    ShowMeshes(body, false);
     const std::vector<Color32> without = renderer.Capture(Size, 0);
-    show(body, true);
-    show(inBefore, true);
+    ShowMeshes(body, true);
+    ShowMeshes(inBefore, true);
     const std::vector<Color32> uncovered = renderer.Capture(Size, 0);
-    show(inCover, true);
+    ShowMeshes(inCover, true);
     const std::vector<Color32> covered = renderer.Capture(Size, 0);
     int his = 0, drawnOver = 0;
     for (size_t pixel = 0; pixel < alone.size(); ++pixel)
@@ -79,17 +78,14 @@ inline double HeroShareVeiledBy(const SceneObject& inCover) {
     constexpr Vec2i Size{640, 360};
     constexpr int Veil = 32;
     Renderer renderer(false);
-    const auto show = [](const SceneObject& inObject, bool inIsShown) {
-        for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->SetEnabled(inIsShown);
-    };
     const SceneObject& hero = GameSceneManager::Instance().heroActor->Object();
     const std::vector<Color32> covered = renderer.Capture(Size, 0);
-    show(inCover, false);
+    ShowMeshes(inCover, false);
     const std::vector<Color32> bare = renderer.Capture(Size, 0);
-    show(hero, false);
+    ShowMeshes(hero, false);
     const std::vector<Color32> empty = renderer.Capture(Size, 0);
-    show(hero, true);
-    show(inCover, true);
+    ShowMeshes(hero, true);
+    ShowMeshes(inCover, true);
     int his = 0, veiled = 0;
     for (size_t pixel = 0; pixel < bare.size(); ++pixel) {
         if (bare[pixel] == empty[pixel]) continue;

@@ -301,8 +301,9 @@ std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool
 /// Moves a widget sideways off the boxes that what it shows crosses: never across one of `inNotAcross` from where it
 /// was put while it has a way on its own side, then to the side it went to last (`ioAside`) while it stands in their
 /// way, else to the nearer side that crosses none of them and none of the words over the other actors (so that it is
-/// not taken for another's), else to the nearer that crosses none of them, else aside of the first it crosses. Never
-/// under one of `inWalls`, the side panels left of where it was put, whose right it may go to instead.
+/// not taken for another's), else to the nearer that crosses none of them, else aside of the first it crosses. Of the
+/// ways on its own side, one that leaves it under none of `inWalls` (the side panels left of where it was put, whose
+/// right it may go to too) first.
 void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& inKept, int64_t inActor,
                  const std::vector<Rect>& inNotAcross = {}, const std::vector<Rect>& inWalls = {}) {
     if (inKept.empty()) {
@@ -356,6 +357,7 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
     const auto better = [&](float inShift, bool isClear) {
         if (!best) return true;
         if (across(inShift) != across(*best)) return across(inShift) < across(*best);
+        if (isWalled(inShift) != isWalled(*best)) return !isWalled(inShift);
         const bool isKept = ioAside != 0 && (inShift < 0) == (ioAside < 0);
         const bool wasKept = ioAside != 0 && (*best < 0) == (ioAside < 0);
         if (isKept != wasKept) return isKept;
@@ -363,7 +365,7 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
         return std::abs(inShift) < std::abs(*best) || (std::abs(inShift) == std::abs(*best) && inShift < 0);
     };
     const auto tryShift = [&](float inShift) {
-        if (crosses(inShift) != inKept.end() || isWalled(inShift)) return;
+        if (crosses(inShift) != inKept.end()) return;
         const bool isClear = !crossesOthers(inShift);
         if (better(inShift, isClear)) best = inShift, isBestClear = isClear;
     };
@@ -375,7 +377,7 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
     if (!best) {
         const float toLeft = std::floor(first->min.x - AsideGap - shown->max.x);
         const float toRight = std::ceil(first->max.x + AsideGap - shown->min.x);
-        best = (ioAside != 0 ? ioAside < 0 : -toLeft <= toRight) && !isWalled(toLeft) ? toLeft : toRight;
+        best = (ioAside != 0 ? ioAside < 0 : -toLeft <= toRight) ? toLeft : toRight;
     }
     ioAside = *best < 0 ? -1 : 1;
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * *best);
@@ -598,6 +600,15 @@ void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std
     const Vec3 lifted = ioWidget.LocalPosition();
     if (lifted == put) return;
     KeepAside(ioWidget, ioAside, inActor, false, true, true);
+    // Sent aside, or right of a side panel, it rises over what it has come to lie on there as well.
+    const Vec3 aside = ioWidget.LocalPosition();
+    for (int tries = 0; tries < LiftTries; ++tries) {
+        const auto below = crossed();
+        if (below == inBelow.end()) break;
+        ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
+                                  Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
+    }
+    if (ioWidget.LocalPosition() != aside) KeepOffPanels(ioWidget);
     // Where the panels have not held it down, it stands as high as it rose, over as many as it could.
     if (ioWidget.LocalPosition().y >= lifted.y || crossed() == inBelow.end()) return;
     // No room above them, under the panels at the top of the screen: beside them instead.
@@ -608,5 +619,8 @@ void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std
     kept.insert(kept.end(), inBelow.begin(), inBelow.end());
     KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, WallsRightOf(ioWidget, atPut));
     KeepOffPanels(ioWidget);
+    // Right of a side panel only where that leaves it off them: a bar laid on another's reads as neither's.
+    const Vec3 beside = ioWidget.LocalPosition();
     if (atPut) KeepRightOfSidePanels(ioWidget, atPut->Center().x);
+    if (crossed() != inBelow.end()) ioWidget.SetLocalPosition(beside);
 }

@@ -800,6 +800,28 @@ TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
     }
 }
 
+// The frost caves' packs of big foes (vikings, penguins, witches) crowd round the hero, in both languages: the bar and
+// name of one just behind another rise clear of his, never resting on it, frame by frame.
+TEST_F(ScreenLayout, TheBarsOfTheFrostCavesPacksStandApart) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        EnterStage(3000);
+        Play("until scene Dungeon_Frost; wait 0.5");
+        int crowded = 0;
+        WatchWords(
+            locale, "frost", [&] { Play("fight for 60"); },
+            [&] {
+                int bars = 0;
+                for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
+                crowded += bars >= 2;
+            },
+            IsAboutRoom);
+        EXPECT_GT(crowded, 100) << "two foes' bars are shown together";
+        LeaveStage();
+    }
+}
+
 /// The letters of a shown damage number's lines, and the box of its critical mark when shown.
 struct NumberParts {
     std::vector<std::pair<std::string, Rect>> texts;  // the number, the damage over time, the count and its word

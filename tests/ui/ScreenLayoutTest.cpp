@@ -180,6 +180,22 @@ protected:
         return faulty;
     }
 
+    /// Watches the words as the commands play (`WatchWords`) among a pack of foes: two foes' bars are shown together
+    /// in many frames.
+    void WatchAPack(GameDefine::Locale inLocale, const char* inWhere, std::string_view inCommands,
+                    const std::function<bool(const std::string&)>& inKinds) {
+        int crowded = 0;
+        WatchWords(
+            inLocale, inWhere, [&] { Play(inCommands); },
+            [&] {
+                int bars = 0;
+                for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
+                crowded += bars >= 2;
+            },
+            inKinds);
+        EXPECT_GT(crowded, 100) << inWhere << ": two foes' bars are shown together";
+    }
+
     /// An object of the clear window, by its path there, and its box on the screen.
     static std::pair<Widget*, Rect> OnScreen(const char* inPath) {
         SceneObject* found = Hub().resultWindow->Object().Find(fmt::format("SuccessResult/{}", inPath));
@@ -786,16 +802,7 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
 TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
     for (const auto locale : Locales) {
         EnterTheCrypt(locale);
-        int crowded = 0;
-        WatchWords(
-            locale, "crypt", [&] { Play("fight for 40"); },
-            [&] {
-                int bars = 0;
-                for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
-                crowded += bars >= 2;
-            },
-            IsAboutReading);
-        EXPECT_GT(crowded, 100) << "two foes' bars are shown together";
+        WatchAPack(locale, "crypt", "fight for 40", IsAboutReading);
         LeaveStage();
     }
 }
@@ -808,16 +815,7 @@ TEST_F(ScreenLayout, TheBarsOfTheFrostCavesPacksStandApart) {
         LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
         EnterStage(3000);
         Play("until scene Dungeon_Frost; wait 0.5");
-        int crowded = 0;
-        WatchWords(
-            locale, "frost", [&] { Play("fight for 60"); },
-            [&] {
-                int bars = 0;
-                for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
-                crowded += bars >= 2;
-            },
-            IsAboutRoom);
-        EXPECT_GT(crowded, 100) << "two foes' bars are shown together";
+        WatchAPack(locale, "frost", "fight for 60", IsAboutRoom);
         LeaveStage();
     }
 }

@@ -590,24 +590,22 @@ void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std
                                             [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); })
                      : inBelow.end();
     };
+    const auto riseOver = [&] {
+        for (int tries = 0; tries < LiftTries; ++tries) {
+            const auto below = crossed();
+            if (below == inBelow.end()) break;
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
+                                      Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
+        }
+    };
     const Vec3 put = ioWidget.LocalPosition();
-    for (int tries = 0; tries < LiftTries; ++tries) {
-        const auto below = crossed();
-        if (below == inBelow.end()) break;
-        ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
-                                  Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
-    }
+    riseOver();
     const Vec3 lifted = ioWidget.LocalPosition();
     if (lifted == put) return;
     KeepAside(ioWidget, ioAside, inActor, false, true, true);
     // Sent aside, or right of a side panel, it rises over what it has come to lie on there as well.
     const Vec3 aside = ioWidget.LocalPosition();
-    for (int tries = 0; tries < LiftTries; ++tries) {
-        const auto below = crossed();
-        if (below == inBelow.end()) break;
-        ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
-                                  Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
-    }
+    riseOver();
     if (ioWidget.LocalPosition() != aside) KeepOffPanels(ioWidget);
     // Where the panels have not held it down, it stands as high as it rose, over as many as it could.
     if (ioWidget.LocalPosition().y >= lifted.y || crossed() == inBelow.end()) return;

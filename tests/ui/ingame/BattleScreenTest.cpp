@@ -65,6 +65,15 @@ protected:
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
+    /// The hero levels up, and the passives on offer come up at the left of the screen.
+    const SceneObject& ShowTheOffer() {
+        LocalPlayer::Run().heroLevel = 2;
+        LocalPlayer::Run().UpdateSkillPoint();
+        Hub().AddExp(1, true);
+        Play("wait 0.5");
+        return *World::FindObject("RandomPassiveRoot");
+    }
+
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
 
     PlayDriver driver{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
@@ -285,11 +294,7 @@ TEST_F(BattleScreen, TheHerosSkillNameKeepsOffHimInALeapAndOffTheCountOfWhatHePi
 TEST_F(BattleScreen, WhatIsSaidBehindThePassivesOnOfferStandsClearOfThem) {
     Enter();
     ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
-    LocalPlayer::Run().heroLevel = 2;
-    LocalPlayer::Run().UpdateSkillPoint();
-    Hub().AddExp(1, true);
-    Play("wait 0.5");
-    const SceneObject& root = *World::FindObject("RandomPassiveRoot");
+    const SceneObject& root = ShowTheOffer();
     ASSERT_TRUE(root.IsShown());
     Rect offer = TextOnCanvas(*root.Find("Caption")->Get<Label>());
     for (const char* name : {"PassiveOffer1", "PassiveOffer2", "PassiveOffer3"}) {
@@ -369,11 +374,7 @@ std::optional<Rect> ShownOnCanvas(const SceneObject& inRoot) {
 // than leaving the screen at its left edge.
 TEST_F(BattleScreen, TheWordsOverAnActorBesideThePassivesOnOfferReadRightOfThem) {
     Enter();
-    LocalPlayer::Run().heroLevel = 2;
-    LocalPlayer::Run().UpdateSkillPoint();
-    Hub().AddExp(1, true);
-    Play("wait 0.5");
-    const SceneObject& root = *World::FindObject("RandomPassiveRoot");
+    const SceneObject& root = ShowTheOffer();
     ASSERT_TRUE(root.IsShown());
     const Rect offer = *ShownOnCanvas(root);
     const struct {

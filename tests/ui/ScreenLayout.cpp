@@ -34,6 +34,7 @@ constexpr float Slack = 3;           // units by which two boxes may touch, for 
 constexpr float FaintAlpha = 0.05f;  // fainter than this is not seen
 constexpr float OpaqueAlpha = 0.9f;  // hides what lies behind
 constexpr float ShadeAlpha = 0.15f;  // over the whole screen, sets a window apart from what lies under it
+constexpr float BarsApart = 2;       // points between two foes' bars and names, at the least
 const Rect Screen{-ScreenSize / 2.0f, ScreenSize / 2.0f};
 /// The battle screen's bars and panels: the hero's bars, purse and buffs at the top left, the boss's bar, the small map
 /// and the buttons in the top right corner; the stick, and the buttons under the right thumb.
@@ -336,8 +337,12 @@ std::vector<std::string> WordsInTheFightFaults() {
                     "the bar at {:.0f} to {:.0f})",
                     NameOf(bar->Object(), nullptr), at, him.min.x, him.max.x, around->min.x, around->max.x));
         }
+        // Nor do they rest on one another, read as one.
         for (const auto& [other, box] : bars)
-            if (Crosses(*around, box)) faults.push_back(NameOf(bar->Object(), nullptr) + " crosses " + other);
+            if (const float gap = std::max({around->min.x - box.max.x, box.min.x - around->max.x,
+                                            around->min.y - box.max.y, box.min.y - around->max.y});
+                gap < BarsApart)
+                faults.push_back(NameOf(bar->Object(), nullptr) + (gap < -Slack ? " crosses " : " touches ") + other);
         bars.emplace_back(NameOf(bar->Object(), nullptr), *around);
     }
     // Where the boss fights, the foes he calls crowd round the hero, and their own words are left out: the hero's

@@ -34,8 +34,8 @@ std::vector<std::string> ScreenLayoutFaults();
 /// own words (his number, the meter and the notices over him) lies over the boss's face, or words over two actors
 /// cross, a state word counting as over an actor of its own; where a boss fights, but two of the foes he calls. Nor may
 /// any of them, or what anyone says, lie over the battle screen's bars, the small map or the buttons while the big map
-/// is shut, or over a banner across the top of the screen, nor two foes' bars and names cross, even where a boss
-/// fights, nor a foe's bar stand across the hero from its foe, nor an actor's own rising numbers (damage, heals,
+/// is shut, or over a banner across the top of the screen, nor two foes' bars and names cross or touch, even where a
+/// boss fights, nor a foe's bar stand across the hero from its foe, nor an actor's own rising numbers (damage, heals,
 /// experience) lie over what he says.
 std::vector<std::string> WordsInTheFightFaults();
 

@@ -180,6 +180,22 @@ protected:
         return faulty;
     }
 
+    /// Watches the words as the commands play (`WatchWords`) among a pack of foes: two foes' bars are shown together
+    /// in many frames.
+    void WatchAPack(GameDefine::Locale inLocale, const char* inWhere, std::string_view inCommands,
+                    const std::function<bool(const std::string&)>& inKinds) {
+        int crowded = 0;
+        WatchWords(
+            inLocale, inWhere, [&] { Play(inCommands); },
+            [&] {
+                int bars = 0;
+                for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
+                crowded += bars >= 2;
+            },
+            inKinds);
+        EXPECT_GT(crowded, 100) << inWhere << ": two foes' bars are shown together";
+    }
+
     /// An object of the clear window, by its path there, and its box on the screen.
     static std::pair<Widget*, Rect> OnScreen(const char* inPath) {
         SceneObject* found = Hub().resultWindow->Object().Find(fmt::format("SuccessResult/{}", inPath));
@@ -628,7 +644,9 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                  {"map at the merchant's", "until shown ShopOpenButton; wait 0.5; key M; wait 1"},
                  {"merchant", "key M; wait 0.5; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
                  {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
-                 {"relic removal", "tap OkButton; wait 1; tap RemoveRelicButton; until shown RemoveButton; wait 0.5"},
+                 // The sold stamp on the shelf leaves the name of what was sold to be read, the choice moved off it.
+                 {"merchant after a sale", "tap OkButton; until shown ShopItem6/SellMark; tap ShopItem1; wait 0.5"},
+                 {"relic removal", "tap RemoveRelicButton; until shown RemoveButton; wait 0.5"},
              });
         Play("tap RemoveCloseButton; tap ShopCloseButton; until gone BuyButton; wait 0.5");
         Hub().CloseShop();
@@ -784,16 +802,20 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
 TEST_F(ScreenLayout, TheWordsOfACryptPackReadApartAndOffTheBars) {
     for (const auto locale : Locales) {
         EnterTheCrypt(locale);
-        int crowded = 0;
-        WatchWords(
-            locale, "crypt", [&] { Play("fight for 40"); },
-            [&] {
-                int bars = 0;
-                for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) bars += bar->Object().IsShown();
-                crowded += bars >= 2;
-            },
-            IsAboutReading);
-        EXPECT_GT(crowded, 100) << "two foes' bars are shown together";
+        WatchAPack(locale, "crypt", "fight for 40", IsAboutReading);
+        LeaveStage();
+    }
+}
+
+// The frost caves' packs of big foes (vikings, penguins, witches) crowd round the hero, in both languages: the bar and
+// name of one just behind another rise clear of his, never resting on it, frame by frame.
+TEST_F(ScreenLayout, TheBarsOfTheFrostCavesPacksStandApart) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        EnterStage(3000);
+        Play("until scene Dungeon_Frost; wait 0.5");
+        WatchAPack(locale, "frost", "fight for 60", IsAboutRoom);
         LeaveStage();
     }
 }

@@ -301,9 +301,11 @@ std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool
 /// Moves a widget sideways off the boxes that what it shows crosses: never across one of `inNotAcross` from where it
 /// was put while it has a way on its own side, then to the side it went to last (`ioAside`) while it stands in their
 /// way, else to the nearer side that crosses none of them and none of the words over the other actors (so that it is
-/// not taken for another's), else to the nearer that crosses none of them, else aside of the first it crosses.
+/// not taken for another's), else to the nearer that crosses none of them, else aside of the first it crosses. Of the
+/// ways on its own side, one that leaves it under none of `inWalls` (the side panels left of where it was put, whose
+/// right it may go to too) first.
 void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& inKept, int64_t inActor,
-                 const std::vector<Rect>& inNotAcross = {}) {
+                 const std::vector<Rect>& inNotAcross = {}, const std::vector<Rect>& inWalls = {}) {
     if (inKept.empty()) {
         ioAside = 0;
         return;
@@ -322,6 +324,10 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
     const auto crosses = [&](float inShift) {
         const Rect moved{shown->min + Vec2{inShift, 0}, shown->max + Vec2{inShift, 0}};
         return std::ranges::find_if(inKept, [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); });
+    };
+    const auto isWalled = [&](float inShift) {
+        const Rect moved{shown->min + Vec2{inShift, 0}, shown->max + Vec2{inShift, 0}};
+        return std::ranges::any_of(inWalls, [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); });
     };
     const auto first = crosses(0);
     if (first == inKept.end()) {
@@ -351,19 +357,23 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
     const auto better = [&](float inShift, bool isClear) {
         if (!best) return true;
         if (across(inShift) != across(*best)) return across(inShift) < across(*best);
+        if (isWalled(inShift) != isWalled(*best)) return !isWalled(inShift);
         const bool isKept = ioAside != 0 && (inShift < 0) == (ioAside < 0);
         const bool wasKept = ioAside != 0 && (*best < 0) == (ioAside < 0);
         if (isKept != wasKept) return isKept;
         if (isClear != isBestClear) return isClear;
         return std::abs(inShift) < std::abs(*best) || (std::abs(inShift) == std::abs(*best) && inShift < 0);
     };
+    const auto tryShift = [&](float inShift) {
+        if (crosses(inShift) != inKept.end()) return;
+        const bool isClear = !crossesOthers(inShift);
+        if (better(inShift, isClear)) best = inShift, isBestClear = isClear;
+    };
     for (const Rect& box : inKept)
         for (const float shift :
-             {std::floor(box.min.x - AsideGap - shown->max.x), std::ceil(box.max.x + AsideGap - shown->min.x)}) {
-            if (crosses(shift) != inKept.end()) continue;
-            const bool isClear = !crossesOthers(shift);
-            if (better(shift, isClear)) best = shift, isBestClear = isClear;
-        }
+             {std::floor(box.min.x - AsideGap - shown->max.x), std::ceil(box.max.x + AsideGap - shown->min.x)})
+            tryShift(shift);
+    for (const Rect& wall : inWalls) tryShift(std::ceil(wall.max.x + AsideGap - shown->min.x));
     if (!best) {
         const float toLeft = std::floor(first->min.x - AsideGap - shown->max.x);
         const float toRight = std::ceil(first->max.x + AsideGap - shown->min.x);
@@ -371,6 +381,15 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
     }
     ioAside = *best < 0 ? -1 : 1;
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * *best);
+}
+
+/// The side panels left of where a widget was put (its box then, in its parent's units), which it keeps right of.
+std::vector<Rect> WallsRightOf(const SceneObject& inWidget, const std::optional<Rect>& inPut) {
+    std::vector<Rect> walls;
+    if (inPut && inWidget.Parent())
+        for (const Rect& side : SidePanels(*inWidget.Parent()))
+            if (inPut->Center().x > side.max.x) walls.push_back(side);
+    return walls;
 }
 
 /// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, which keep clear of
@@ -422,6 +441,7 @@ void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
 
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers, bool isOffPanels,
                bool isOnHisSide) {
+    const std::optional<Rect> put = ioWidget.Parent() ? ShownBox(ioWidget, *ioWidget.Parent()) : std::nullopt;
     // Off the panels first, so that it stands aside of the faces where it ends up, and off them again should the way
     // aside take it under one.
     // A word moved off a banner stands aside of the others' words too, which it would have stood over, or under, at
@@ -433,9 +453,24 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor, isOnHisSide ? &notAcross : nullptr);
     if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, WallsRightOf(ioWidget, put));
     // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too.
     if (ioAside != 0 || wasOnBanner) KeepOffPanels(ioWidget, !isOffPanels && !wasOnBanner);
+    if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
+}
+
+void KeepRightOfSidePanels(SceneObject& ioWidget, float inPutX) {
+    if (!ioWidget.Parent()) return;
+    const std::vector<Rect> sides = SidePanels(*ioWidget.Parent());
+    for (size_t tries = 0; tries < sides.size(); ++tries) {
+        const std::optional<Rect> shown = ShownBox(ioWidget, *ioWidget.Parent());
+        if (!shown) return;
+        const auto under = std::ranges::find_if(
+            sides, [&](const Rect& inSide) { return inPutX > inSide.max.x && !inSide.Intersection(*shown).IsEmpty(); });
+        if (under == sides.end()) return;
+        ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
+                                  Axis::Right * std::ceil(under->max.x + PanelGap - shown->min.x));
+    }
 }
 
 float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, std::optional<float> inRiseOffHisBar) {
@@ -488,10 +523,12 @@ std::vector<Rect> SidePanels(const SceneObject& inSpace) {
     static Ref<SceneObject> offer;
     const UIInGameManager& hub = UIInGameManager::Instance();
     if (found.Get() != &hub) found = &hub, offer = hub.Object().Find("RandomPassiveRoot");
-    std::vector<Rect> panels;
-    if (offer && offer->IsShown())
-        if (const std::optional<Rect> box = ShownBox(*offer, inSpace)) panels.push_back(*box);
-    return panels;
+    return OnceAFrameFor<std::vector<Rect>>(inSpace, [&] {
+        std::vector<Rect> panels;
+        if (offer && offer->IsShown())
+            if (const std::optional<Rect> box = ShownBox(*offer, inSpace)) panels.push_back(*box);
+        return panels;
+    });
 }
 
 namespace {
@@ -553,23 +590,35 @@ void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std
                                             [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); })
                      : inBelow.end();
     };
+    const auto riseOver = [&] {
+        for (int tries = 0; tries < LiftTries; ++tries) {
+            const auto below = crossed();
+            if (below == inBelow.end()) break;
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
+                                      Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
+        }
+    };
     const Vec3 put = ioWidget.LocalPosition();
-    for (int tries = 0; tries < LiftTries; ++tries) {
-        const auto below = crossed();
-        if (below == inBelow.end()) break;
-        ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
-                                  Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
-    }
+    riseOver();
     const Vec3 lifted = ioWidget.LocalPosition();
     if (lifted == put) return;
     KeepAside(ioWidget, ioAside, inActor, false, true, true);
+    // Sent aside, or right of a side panel, it rises over what it has come to lie on there as well.
+    const Vec3 aside = ioWidget.LocalPosition();
+    riseOver();
+    if (ioWidget.LocalPosition() != aside) KeepOffPanels(ioWidget);
     // Where the panels have not held it down, it stands as high as it rose, over as many as it could.
     if (ioWidget.LocalPosition().y >= lifted.y || crossed() == inBelow.end()) return;
     // No room above them, under the panels at the top of the screen: beside them instead.
     ioWidget.SetLocalPosition(put);
+    const std::optional<Rect> atPut = WordBox(ioWidget);
     std::vector<Rect> notAcross;
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor, &notAcross);
     kept.insert(kept.end(), inBelow.begin(), inBelow.end());
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, WallsRightOf(ioWidget, atPut));
     KeepOffPanels(ioWidget);
+    // Right of a side panel only where that leaves it off them: a bar laid on another's reads as neither's.
+    const Vec3 beside = ioWidget.LocalPosition();
+    if (atPut) KeepRightOfSidePanels(ioWidget, atPut->Center().x);
+    if (crossed() != inBelow.end()) ioWidget.SetLocalPosition(beside);
 }

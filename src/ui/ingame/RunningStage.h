@@ -50,6 +50,10 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
 /// passives on offer after a level-up, which neither way up nor down takes a box off, so that what is said keeps to
 /// their right. None off the battle screen.
 std::vector<Rect> SidePanels(const SceneObject& inSpace);
+/// Moves a widget right of the side panels (`SidePanels`) where what it shows would lie under one while the point it
+/// was put over (`inPutX`, in its parent's units) stands right of that panel: a word over a foe beside the offer reads
+/// beside it, and one over a foe behind it stays with him, never sent off the screen's left edge.
+void KeepRightOfSidePanels(SceneObject& ioWidget, float inPutX);
 /// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
 /// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
 #include "stages/theater/BubblePool.h"
@@ -63,6 +64,15 @@ protected:
     }
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+
+    /// The hero levels up, and the passives on offer come up at the left of the screen.
+    const SceneObject& ShowTheOffer() {
+        LocalPlayer::Run().heroLevel = 2;
+        LocalPlayer::Run().UpdateSkillPoint();
+        Hub().AddExp(1, true);
+        Play("wait 0.5");
+        return *World::FindObject("RandomPassiveRoot");
+    }
 
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
 
@@ -284,11 +294,7 @@ TEST_F(BattleScreen, TheHerosSkillNameKeepsOffHimInALeapAndOffTheCountOfWhatHePi
 TEST_F(BattleScreen, WhatIsSaidBehindThePassivesOnOfferStandsClearOfThem) {
     Enter();
     ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
-    LocalPlayer::Run().heroLevel = 2;
-    LocalPlayer::Run().UpdateSkillPoint();
-    Hub().AddExp(1, true);
-    Play("wait 0.5");
-    const SceneObject& root = *World::FindObject("RandomPassiveRoot");
+    const SceneObject& root = ShowTheOffer();
     ASSERT_TRUE(root.IsShown());
     Rect offer = TextOnCanvas(*root.Find("Caption")->Get<Label>());
     for (const char* name : {"PassiveOffer1", "PassiveOffer2", "PassiveOffer3"}) {
@@ -341,6 +347,92 @@ TEST_F(BattleScreen, WhatIsSaidBehindThePassivesOnOfferStandsClearOfThem) {
     }
     hero->hudTransform = pivot;
     spot.Destroy();
+}
+
+/// The box of the letters and sprites that an object shows, on its canvas; none while it shows nothing.
+std::optional<Rect> ShownOnCanvas(const SceneObject& inRoot) {
+    std::optional<Rect> around;
+    for (Widget* part : inRoot.GetAllInChildren<Widget>()) {
+        if (!part->Object().IsShown() || part->Alpha() <= 0.05f) continue;
+        Rect box;
+        if (auto* label = dynamic_cast<Label*>(part)) {
+            if (Text::Trim(label->PlainText()).empty() || label->shownLetters == 0) continue;
+            box = TextOnCanvas(*label);
+        } else if (dynamic_cast<Sprite*>(part)) {
+            box = RectOnCanvas(part->Object());
+        } else {
+            continue;
+        }
+        around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+    }
+    return around;
+}
+
+// The passives on offer hold the left of the screen after a level-up, drawn over the words of the fight. Over an actor
+// standing just right of them, his damage number, his state word, his buff's notice, his bar and name, and the count
+// of what he picks up all read right of the offer; over one standing behind it they stay with him, under it, rather
+// than leaving the screen at its left edge.
+TEST_F(BattleScreen, TheWordsOverAnActorBesideThePassivesOnOfferReadRightOfThem) {
+    Enter();
+    const SceneObject& root = ShowTheOffer();
+    ASSERT_TRUE(root.IsShown());
+    const Rect offer = *ShownOnCanvas(root);
+    const struct {
+        const char* where;
+        float x;        // of the actor's point, in interface units
+        bool isBeside;  // right of the offer, so that his words keep off it
+    } spots[] = {{"just right of the offer", offer.max.x + 16, true}, {"behind the offer", offer.Center().x, false}};
+    const Camera& eye = *Camera::Main();
+    const Vec3 rest = hero->Object().Position();
+    for (const auto& [where, x, isBeside] : spots) {
+        SCOPED_TRACE(where);
+        Play("wait 3");  // what the spot before showed has gone
+        // Moved until the point over his head, which his words are put over, stands there.
+        hero->Object().SetPosition(rest);
+        for (int tries = 0; tries < 4; ++tries) {
+            const Vec3 over = eye.WorldToScreen(hero->hudTransform->Position());
+            const Vec3 feet = eye.WorldToScreen(hero->Object().Position());
+            const Vec2 way = Vec2{x, offer.Center().y} + ScreenSize / 2.0f - Vec2{over};
+            hero->Object().SetPosition(eye.ScreenToWorld({feet.x + way.x, feet.y + way.y, feet.z}));
+        }
+        Play("wait 0.1");
+        Hub().DamageHit(hero, 1234, GameDefine::Damage::Normal);
+        Hub().ShowActorState(hero, GameDefine::StateHudType::Resist);
+        Hub().StartBuff(hero, GameDefine::Buff::ArmorDown_1);
+        Hub().enemyHud->UpdateHp(*hero);
+        Hub().GetDropItem(
+            {.itemType = GameDefine::ItemType::Gold, .itemID = 2, .itemImg = "Item_gold", .itemAmount = 12});
+        std::vector<std::pair<std::string, const SceneObject*>> words;
+        for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+            if (number->Object().IsShown()) words.emplace_back("his damage number", &number->Object());
+        for (const UIInGameStateHud* word : World::FindAll<UIInGameStateHud>())
+            if (word->Object().IsShown()) words.emplace_back("his state word", &word->Object());
+        for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
+            if (notice->Object().IsShown()) words.emplace_back("his buff's notice", &notice->Object());
+        for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>())
+            if (bar->Object().IsShown() && bar->actorIdx == hero->actorIdx)
+                words.emplace_back("his bar", &bar->Object());
+        words.emplace_back("the count of what he picks up", World::FindObject("LootGrid"));
+        ASSERT_EQ(words.size(), 5u);
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            for (const auto& [name, object] : words) {
+                const std::optional<Rect> box = object->IsShown() ? ShownOnCanvas(*object) : std::nullopt;
+                if (!box) continue;
+                if (isBeside)
+                    EXPECT_TRUE(box->Intersection(offer).IsEmpty())
+                        << name << " lies under the offer at frame " << frame;
+                else
+                    EXPECT_GE(box->min.x, -ScreenSize.x / 2) << name << " leaves the screen at frame " << frame;
+            }
+        }
+        if (std::getenv("LAYOUT_SHOTS")) {
+            std::string file = fmt::format("offer_words_{}", where);
+            std::ranges::replace(file, ' ', '_');
+            Play("shot " + file);
+        }
+    }
+    hero->Object().SetPosition(rest);
 }
 
 TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {

@@ -10,6 +10,14 @@
 
 REGISTER_COMPONENT(UIHpHudPool)
 
+namespace {
+
+// Round a nearer foe's bar and name, so that the bar of one just behind him rises clear of it rather than resting on
+// it, the two read as one.
+constexpr float BarsRoom = 6;
+
+}  // namespace
+
 void UIHpHudPool::DeactiveUI() {
     hpHuds.ReturnAll();
 }
@@ -80,7 +88,7 @@ void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
     for (const Ref<UIActorHpHud>& bar : nearestFirst) {
         if (bar.Get() == &ioBar) break;
         if (const std::optional<Rect> box = bar && bar->Object().IsShown() ? boxOf(*bar, false) : std::nullopt)
-            nearer.push_back(*box);
+            nearer.push_back({box->min - Vec2{BarsRoom}, box->max + Vec2{BarsRoom}});
     }
     const Vec3 put = ioBar.Object().LocalPosition();
     if (!nearer.empty()) ioBar.RiseOver(nearer);

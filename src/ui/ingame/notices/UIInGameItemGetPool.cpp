@@ -67,11 +67,13 @@ void UIInGameItemGetPool::ShowItemGet(const GameStruct::DropItemData& inDropItem
 
 // The list stands where it was put over him for as long as it shows, out of the way of the skill's name he calls out,
 // which follows him, and of his head as it is drawn, which a leap takes up into it: the name and the counts never lie
-// on one another, whichever came first.
+// on one another, whichever came first. Put over him beside the passives on offer, it stands right of them.
 Routine UIInGameItemGetPool::Cor_KeepOffHim(Vec3 inPlace, Ref<const AHeroActor> inHero) {
     while (!entries.Active().empty() && inHero) {
         grid->Object().SetLocalPosition(inPlace);
+        const std::optional<Rect> put = WordBox(grid->Object());
         KeepOffHim(*inHero);
+        if (put) KeepRightOfSidePanels(grid->Object(), put->Center().x);
         co_await NextFrame();
     }
 }

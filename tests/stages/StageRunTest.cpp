@@ -3346,3 +3346,50 @@ TEST_F(StageRun, TheHeroWalkedUpToEachBossHitsHimWithAWeaponOfEveryKind) {
             EXPECT_TRUE(bar->IsShown()) << where << ": his bar did not come up";
         }
 }
+
+// As the desert boss comes on stage and as he talks, nothing of the arena that looks like him stands about his figure:
+// the great head, crowned as he is, rose right behind his own, and the winged suns on the wall behind him stood out
+// at his shoulders like a second pair of arms.
+TEST_F(StageRun, NoLikenessOfTheDesertBossStandsAboutHimInHisAdvent) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    Enter("Boss_Desert", 10001);
+    Play("down W; until shown Band; up W; wait 1.5");
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const SceneObject& arena = *World::FindObject("Arena");
+    const auto lookAlikes = [&] {
+        std::vector<const SceneObject*> found;
+        const std::function<void(const SceneObject&)> look = [&](const SceneObject& inObject) {
+            if (inObject.name == "Sphinx" || inObject.name == "Wall_Wings") found.push_back(&inObject);
+            for (const SceneObject* child : inObject.Children()) look(*child);
+        };
+        look(arena);
+        return found;
+    };
+    ASSERT_EQ(lookAlikes().size(), 3u) << "the great head and the two winged suns";
+    const Rect boss = MeshesOnScreen(camera, StageBuilder::Instance().GetBossActor()->Object());
+    ASSERT_FALSE(boss.IsEmpty());
+    // His figure, a third of its width wider on either side, and up to the top of the screen.
+    const float aside = boss.Size().x / 3;
+    const Rect about{boss.min - Vec2{aside, 0}, Vec2{boss.max.x + aside, ScreenSize.y}};
+    constexpr Vec2i Size{640, 360};
+    Renderer renderer(false);
+    const std::vector<Color32> with = renderer.Capture(Size, 0);
+    for (const SceneObject* alike : lookAlikes()) {
+        std::vector<MeshRenderer*> pieces = alike->GetAllInChildren<MeshRenderer>();
+        for (MeshRenderer* piece : pieces) piece->SetEnabled(false);
+        const std::vector<Color32> without = renderer.Capture(Size, 0);
+        for (MeshRenderer* piece : pieces) piece->SetEnabled(true);
+        int near = 0, seen = 0;
+        for (int row = 0; row < Size.y; ++row)
+            for (int column = 0; column < Size.x; ++column) {
+                const size_t pixel = size_t(row * Size.x + column);
+                if (with[pixel] == without[pixel]) continue;
+                ++seen;
+                const Vec2 at{(column + 0.5f) * ScreenSize.x / Size.x, (Size.y - row - 0.5f) * ScreenSize.y / Size.y};
+                near += about.Contains(at);
+            }
+        EXPECT_EQ(near, 0) << alike->Path() << " shows " << near << " of its " << seen
+                           << " pixels about the boss, seen from (" << boss.min.x << ", " << boss.min.y << ") to ("
+                           << boss.max.x << ", " << boss.max.y << ")";
+    }
+}

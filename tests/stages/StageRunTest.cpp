@@ -3393,3 +3393,51 @@ TEST_F(StageRun, NoLikenessOfTheDesertBossStandsAboutHimInHisAdvent) {
                            << boss.max.x << ", " << boss.max.y << ")";
     }
 }
+
+// A chest set in a dungeon, shut and opened: walked at from every way, the hero stops with his body clear of what is
+// drawn of it, its box and its lid. Held by the box's own reach on the floor, his middle stopped half a unit off it
+// on the walk's grid, his chest inside the chest. (The legend grade's lid bears wings out to either side, which the
+// lid's box, as wide as they reach along all of the lid, cannot tell apart from it.)
+TEST_F(StageRun, TheHeroWalkedAtAChestStopsWithHisBodyClearOfIt) {
+    constexpr float HalfDepth = 0.8f;  // of his body, from his middle to his chest and to his back
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    AHeroActor& hero = *stage.heroActor;
+    const Vec3 spot = hero.Position();
+    // How far his middle stands, along the floor, from the nearest of the chest's drawn boxes, each as it is turned.
+    const auto gapToDrawn = [](const SceneObject& inChest, const Vec3& inAt) {
+        float least = std::numeric_limits<float>::max();
+        for (const MeshRenderer* piece : inChest.GetAllInChildren<MeshRenderer>()) {
+            if (!piece->mesh) continue;
+            const Mat4& world = piece->Object().WorldMatrix();
+            const Vec3 local{glm::inverse(world) * Vec4{inAt, 1}};
+            const Vec3 nearest{world * Vec4{glm::clamp(local, piece->mesh->bounds.min, piece->mesh->bounds.max), 1}};
+            least = std::min(least, glm::length(Flat(nearest - inAt)));
+        }
+        return least;
+    };
+    for (const char* grade : {"Chest_Normal", "Chest_Magic", "Chest_Hero"}) {
+        const Vec3 middle = spot + Vec3{12, 0, 0};
+        SceneObject& chest = StageTools::Spawn(fmt::format("InGameObject/{}", grade), middle, Euler(0, 135, 0));
+        StageTools::StandInLevel(chest);
+        for (const bool isOpened : {false, true}) {
+            if (isOpened) {
+                LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount = 1;
+                chest.Get<ItemChest>()->OnTriggerEnter(*hero.Object().Get<Collider>());
+                Play("wait 1");
+            }
+            for (int way = 0; way < 16; ++way) {
+                const Vec3 from = middle + AngleAxis(22.5f * way, Axis::Up) * Axis::Forward * 8.0f;
+                const std::optional<Vec3> start = NavSurface::Nearest(from, 1);
+                if (!start) continue;
+                const std::optional<Vec3> stop = NavSurface::WalkToward(*start, middle);
+                ASSERT_TRUE(stop) << grade;
+                const float gap = gapToDrawn(chest, *stop);
+                EXPECT_GE(gap, HalfDepth)
+                    << grade << (isOpened ? " opened" : " shut") << ": walked at from " << 22.5f * way
+                    << " degrees, the hero's middle stops " << gap << " from what is drawn of it";
+            }
+        }
+        chest.Destroy();
+        if (NavSurface* surface = World::Find<NavSurface>()) surface->Build();
+    }
+}

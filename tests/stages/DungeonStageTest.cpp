@@ -243,6 +243,7 @@ struct Obstacle {
     std::string name;
     const SceneObject* piece;
     float voxel;
+    float keptOff = 0;  // how far beyond its floor what holds the hero off reaches
 
     /// The middle of its floor.
     Vec3 Middle() const {
@@ -315,7 +316,7 @@ int ExpectKeptOffFromEverySide(PlayDriver& ioDriver, const Obstacle& inObstacle,
                 << "walking " << keys << " the hero stands on " << inObstacle.name << " at " << at.x << ", " << at.z
                 << " of it after " << (step + 1) * 0.1 << " s, seed " << inSeed;
             const Vec2 gap = glm::max(floor.min - Vec2{at.x, at.z}, Vec2{at.x, at.z} - floor.max);
-            if (isAgainst || glm::length(glm::max(gap, Vec2{0})) > heroRadius + Against) continue;
+            if (isAgainst || glm::length(glm::max(gap, Vec2{0})) > heroRadius + Against + inObstacle.keptOff) continue;
             isAgainst = true;
             if (!inButton.empty()) {
                 EXPECT_NO_THROW(ioDriver.Run("expect " + inButton))
@@ -425,7 +426,7 @@ TEST(DungeonStage, AHeroWhoKeepsWalkingAtAChestStandsBesideItAndOpensItWithAKey)
                 ++chests;
                 const Vec3 at = chest->Object().Position();
                 const Obstacle box{fmt::format("{} at {:.0f}, {:.0f}", chest->Object().name, at.x, at.z),
-                                   chest->Object().Find("Box"), 0.25f};
+                                   chest->Object().Find("Box"), 0.25f, 0.4f};
                 keys = 0;
                 chest->SetChest({});
                 against += ExpectKeptOffFromEverySide(ioDriver, box, seed);

@@ -3346,3 +3346,98 @@ TEST_F(StageRun, TheHeroWalkedUpToEachBossHitsHimWithAWeaponOfEveryKind) {
             EXPECT_TRUE(bar->IsShown()) << where << ": his bar did not come up";
         }
 }
+
+// As the desert boss comes on stage and as he talks, nothing of the arena that looks like him stands about his figure:
+// the great head, crowned as he is, rose right behind his own, and the winged suns on the wall behind him stood out
+// at his shoulders like a second pair of arms.
+TEST_F(StageRun, NoLikenessOfTheDesertBossStandsAboutHimInHisAdvent) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    Enter("Boss_Desert", 10001);
+    Play("down W; until shown Band; up W; wait 1.5");
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const SceneObject& arena = *World::FindObject("Arena");
+    const auto lookAlikes = [&] {
+        std::vector<const SceneObject*> found;
+        const std::function<void(const SceneObject&)> look = [&](const SceneObject& inObject) {
+            if (inObject.name == "Sphinx" || inObject.name == "Wall_Wings") found.push_back(&inObject);
+            for (const SceneObject* child : inObject.Children()) look(*child);
+        };
+        look(arena);
+        return found;
+    };
+    ASSERT_EQ(lookAlikes().size(), 3u) << "the great head and the two winged suns";
+    const Rect boss = MeshesOnScreen(camera, StageBuilder::Instance().GetBossActor()->Object());
+    ASSERT_FALSE(boss.IsEmpty());
+    // His figure, a third of its width wider on either side, and up to the top of the screen.
+    const float aside = boss.Size().x / 3;
+    const Rect about{boss.min - Vec2{aside, 0}, Vec2{boss.max.x + aside, ScreenSize.y}};
+    constexpr Vec2i Size{640, 360};
+    Renderer renderer(false);
+    const std::vector<Color32> with = renderer.Capture(Size, 0);
+    for (const SceneObject* alike : lookAlikes()) {
+        std::vector<MeshRenderer*> pieces = alike->GetAllInChildren<MeshRenderer>();
+        for (MeshRenderer* piece : pieces) piece->SetEnabled(false);
+        const std::vector<Color32> without = renderer.Capture(Size, 0);
+        for (MeshRenderer* piece : pieces) piece->SetEnabled(true);
+        int near = 0, seen = 0;
+        for (int row = 0; row < Size.y; ++row)
+            for (int column = 0; column < Size.x; ++column) {
+                const size_t pixel = size_t(row * Size.x + column);
+                if (with[pixel] == without[pixel]) continue;
+                ++seen;
+                const Vec2 at{(column + 0.5f) * ScreenSize.x / Size.x, (Size.y - row - 0.5f) * ScreenSize.y / Size.y};
+                near += about.Contains(at);
+            }
+        EXPECT_EQ(near, 0) << alike->Path() << " shows " << near << " of its " << seen
+                           << " pixels about the boss, seen from (" << boss.min.x << ", " << boss.min.y << ") to ("
+                           << boss.max.x << ", " << boss.max.y << ")";
+    }
+}
+
+// A chest set in a dungeon, shut and opened: walked at from every way, the hero stops with his body clear of what is
+// drawn of it, its box and its lid. Held by the box's own reach on the floor, his middle stopped half a unit off it
+// on the walk's grid, his chest inside the chest. (The legend grade's lid bears wings out to either side, which the
+// lid's box, as wide as they reach along all of the lid, cannot tell apart from it.)
+TEST_F(StageRun, TheHeroWalkedAtAChestStopsWithHisBodyClearOfIt) {
+    constexpr float HalfDepth = 0.8f;  // of his body, from his middle to his chest and to his back
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    AHeroActor& hero = *stage.heroActor;
+    const Vec3 spot = hero.Position();
+    // How far his middle stands, along the floor, from the nearest of the chest's drawn boxes, each as it is turned.
+    const auto gapToDrawn = [](const SceneObject& inChest, const Vec3& inAt) {
+        float least = std::numeric_limits<float>::max();
+        for (const MeshRenderer* piece : inChest.GetAllInChildren<MeshRenderer>()) {
+            if (!piece->mesh) continue;
+            const Mat4& world = piece->Object().WorldMatrix();
+            const Vec3 local{glm::inverse(world) * Vec4{inAt, 1}};
+            const Vec3 nearest{world * Vec4{glm::clamp(local, piece->mesh->bounds.min, piece->mesh->bounds.max), 1}};
+            least = std::min(least, glm::length(Flat(nearest - inAt)));
+        }
+        return least;
+    };
+    for (const char* grade : {"Chest_Normal", "Chest_Magic", "Chest_Hero"}) {
+        const Vec3 middle = spot + Vec3{12, 0, 0};
+        SceneObject& chest = StageTools::Spawn(fmt::format("InGameObject/{}", grade), middle, Euler(0, 135, 0));
+        StageTools::StandInLevel(chest);
+        for (const bool isOpened : {false, true}) {
+            if (isOpened) {
+                LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount = 1;
+                chest.Get<ItemChest>()->OnTriggerEnter(*hero.Object().Get<Collider>());
+                Play("wait 1");
+            }
+            for (int way = 0; way < 16; ++way) {
+                const Vec3 from = middle + AngleAxis(22.5f * way, Axis::Up) * Axis::Forward * 8.0f;
+                const std::optional<Vec3> start = NavSurface::Nearest(from, 1);
+                if (!start) continue;
+                const std::optional<Vec3> stop = NavSurface::WalkToward(*start, middle);
+                ASSERT_TRUE(stop) << grade;
+                const float gap = gapToDrawn(chest, *stop);
+                EXPECT_GE(gap, HalfDepth)
+                    << grade << (isOpened ? " opened" : " shut") << ": walked at from " << 22.5f * way
+                    << " degrees, the hero's middle stops " << gap << " from what is drawn of it";
+            }
+        }
+        chest.Destroy();
+        if (NavSurface* surface = World::Find<NavSurface>()) surface->Build();
+    }
+}

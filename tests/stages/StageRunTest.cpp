@@ -3441,3 +3441,38 @@ TEST_F(StageRun, TheHeroWalkedAtAChestStopsWithHisBodyClearOfIt) {
         if (NavSurface* surface = World::Find<NavSurface>()) surface->Build();
     }
 }
+
+TEST_F(StageRun, UpHeldWalksTheHeroAtTheLiveBossAsTheViewTurnsAndHisSwingsLand) {
+    float mostTurned = 0;
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        Play(
+            "down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
+            "until gone Window/SkipButton; wait 1");
+        AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+        const SceneObject& lens = *World::FindObject("Lens");
+        const Vec3 firstView = Normalized(Flat(lens.Forward()));
+
+        // The fight's view keeps the boss straight ahead, so a player holding up and striking keeps at him; the view
+        // turns as he moves, and the hero's way with it.
+        float turned = 0, mostAside = 0;
+        int swings = 0, landed = 0;
+        Play("down W");
+        for (; swings < 60; ++swings) {
+            const int before = boss.CurrentHp();
+            Play("key J; wait 0.25");
+            const Vec3 view = Normalized(Flat(lens.Forward()));
+            turned = std::max(turned, Angle(firstView, view));
+            mostAside = std::max(mostAside, Angle(hero.aiStateData.joystickDir, view));
+            Play("wait 0.25");
+            landed += boss.CurrentHp() < before;
+        }
+        Play("up W");
+        mostTurned = std::max(mostTurned, turned);
+        const std::string where = fmt::format("{}: the view turned by up to {:.0f} degrees", scene, turned);
+        EXPECT_LT(mostAside, 5) << where << " and the hero's way stood up to " << mostAside << " degrees from it";
+        EXPECT_GE(landed, swings / 4) << where << ": " << landed << " of " << swings << " swings landed";
+    }
+    EXPECT_GT(mostTurned, 45) << "no arena's view turned enough to show anything";
+}

@@ -41,6 +41,11 @@ void UIJoyStick::OnDrag(Vec2) {
     FollowTouch(DragTiltFactor);
 }
 
+void UIJoyStick::OnFrame() {
+    // A stick held still goes on pointing the same way on the screen: as the camera turns, so does the hero's way.
+    if (heldDir != Vec3{0} && aiActor && gameCamera) aiActor->aiStateData.joystickDir = ConverDirection(heldDir);
+}
+
 void UIJoyStick::FollowTouch(float inTiltFactor) {
     if (!uiCamera) return;
     const Vec3 touch = Object().ToLocalPoint(uiCamera->ScreenToWorld(Vec3{TouchRouter::LastPosition(), 0}));
@@ -51,6 +56,7 @@ void UIJoyStick::FollowTouch(float inTiltFactor) {
 }
 
 void UIJoyStick::Steer(const Vec3& inMoveDir) {
+    heldDir = inMoveDir;
     stickImg->SetLocalPosition(inMoveDir * stickTravel);
     if (aiActor && gameCamera) aiActor->aiStateData.joystickDir = ConverDirection(inMoveDir);
 }

@@ -11,6 +11,7 @@ public:
     void SetInit(AAIActor& inActor, Camera& inGameCamera, Camera& inUICamera);
     void OnPress(bool inDown) override;
     void OnDrag(Vec2 inDelta) override;
+    void OnFrame() override;
 
 private:
     void FollowTouch(float inTiltFactor);
@@ -19,6 +20,7 @@ private:
 
     Ref<SceneObject> stickImg;
     float stickTravel = 0;  // how far the knob leans from the middle
+    Vec3 heldDir{0};        // the stick's way on the screen, zero when released
     Ref<AAIActor> aiActor;
     Ref<Camera> uiCamera, gameCamera;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "actors/AHeroActor.h"
 #include "actors/combat/ActorSkillBase.h"
@@ -610,34 +611,64 @@ TEST_F(BattleScreen, TheFailWindowCountsTheLootStillOnItsWayHome) {
     EXPECT_EQ(LocalPlayer::Run().silverCubeCount, 12);
 }
 
-// Each skill that a run can find is named under its icon in the result window, at full size and inside its card, in
-// either language.
-TEST_F(BattleScreen, TheResultWindowNamesEverySkillFound) {
+// Each skill and each weapon that a run can find is named under its icon in the result window, at full size and
+// inside its card, in either language; the two lists look alike, and the names of cards side by side read apart.
+TEST_F(BattleScreen, TheResultWindowNamesEverySkillAndWeaponFound) {
     Enter();
-    std::vector<int> found;
-    const auto& skills = LocalPlayer::TableManager().skillData;
-    for (const TSkill* skill : skills.GetAllTable())
-        if (skills.ContainKey(skill->category) && !std::ranges::count(found, skill->category))
-            found.push_back(skill->category);
-    ASSERT_GT(found.size(), 6u);
-    LocalPlayer::Run().obtainSkillList = found;
+    const TableManager& tables = LocalPlayer::TableManager();
+    std::vector<int> skillsFound, weaponsFound;
+    for (const TSkill* skill : tables.skillData.GetAllTable())
+        if (tables.skillData.ContainKey(skill->category) && !std::ranges::count(skillsFound, skill->category))
+            skillsFound.push_back(skill->category);
+    for (const auto& [grade, weapons] : tables.gradeWeaponList)
+        for (const TWeapon* weapon : weapons) weaponsFound.push_back(weapon->id);
+    ASSERT_GT(skillsFound.size(), 6u);
+    ASSERT_GT(weaponsFound.size(), 6u);
+    LocalPlayer::Run().obtainSkillList = skillsFound;
+    LocalPlayer::Run().obtainWeaponLists = weaponsFound;
+    const struct {
+        const char* grid;
+        const std::vector<int>& found;
+        std::function<int(int)> nameOf;
+    } lists[] = {
+        {"SkillGrid", skillsFound, [&](int inID) { return tables.skillData[inID]->skillName; }},
+        {"WeaponGrid", weaponsFound, [&](int inID) { return tables.weaponData[inID]->weaponName; }},
+    };
+    constexpr float NamesApart = 16;  // between the words of two names side by side
     for (const auto locale : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
         LocalPlayer::Account().locale = locale;
         Hub().SetInit();
         Hub().ShowFail();
         Play("until shown FailLobbyButton; wait 0.5");
-        size_t named = 0;
-        for (const SceneObject* card : World::FindObject("FailResult")->Find("SkillGrid")->Children()) {
-            if (!card->IsActive()) continue;
-            const TSkill& skill = *skills[found.at(named++)];
-            Label& name = *card->Find("Name")->Get<Label>();
-            EXPECT_EQ(name.PlainText(), LocalPlayer::LocaleManager().GetLocaleString(skill.skillName));
-            EXPECT_FALSE(name.PlainText().empty()) << skill.id;
-            EXPECT_EQ(name.PrintedFontSize(), name.fontSize) << name.PlainText();
-            EXPECT_LE(name.PrintedSize().x, card->Get<Widget>()->size.x) << name.PlainText();
-            EXPECT_LE(name.PrintedSize().y, name.size.y) << name.PlainText();
+        const SceneObject& window = *World::FindObject("FailResult");
+        std::vector<Vec2> cardSizes, viewSizes;
+        for (const auto& list : lists) {
+            size_t named = 0;
+            std::optional<std::pair<std::string, Rect>> before;
+            for (const SceneObject* card : window.Find(list.grid)->Children()) {
+                if (!card->IsActive()) continue;
+                const std::string expected =
+                    LocalPlayer::LocaleManager().GetLocaleString(list.nameOf(list.found.at(named++)));
+                const SceneObject* nameObject = card->Find("Name");
+                ASSERT_TRUE(nameObject) << list.grid << " shows no names";
+                Label& name = *nameObject->Get<Label>();
+                EXPECT_EQ(name.PlainText(), expected) << list.grid;
+                EXPECT_FALSE(expected.empty()) << list.grid << " " << list.found.at(named - 1);
+                EXPECT_EQ(name.PrintedFontSize(), name.fontSize) << expected;
+                EXPECT_LE(name.PrintedSize().y, name.size.y) << expected;
+                const Rect box = RectOnCanvas(*card), text = TextOnCanvas(name);
+                EXPECT_EQ(text.Intersection(box).Size(), text.Size()) << expected << " leaves its card";
+                if (before) {
+                    EXPECT_GE(text.min.x - before->second.max.x, NamesApart) << before->first << " beside " << expected;
+                }
+                before.emplace(expected, text);
+                if (named == 1) cardSizes.push_back(box.Size());
+            }
+            EXPECT_EQ(named, list.found.size()) << list.grid;
+            viewSizes.push_back(RectOnCanvas(*window.Find(list.grid)->Parent()).Size());
         }
-        EXPECT_EQ(named, found.size());
+        EXPECT_EQ(cardSizes.at(0), cardSizes.at(1)) << "a skill's card and a weapon's";
+        EXPECT_EQ(viewSizes.at(0), viewSizes.at(1)) << "the skills' list and the weapons'";
     }
 }
 

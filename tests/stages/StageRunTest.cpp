@@ -323,6 +323,20 @@ protected:
         return boss;
     }
 
+    /// The hero walked into the arena entered, past dying, with the leap onto a foe; the boss stilled.
+    struct FightToLeapIn {
+        AHeroActor& hero;
+        AMonsterActor& boss;
+        SkillPtr leap;
+    };
+    FightToLeapIn EnterToLeap(const std::string& inScene, int inStageID) {
+        constexpr int LeapSlam = 10003;
+        AHeroActor& hero = *Enter(inScene, inStageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+        return {hero, boss, hero.unitSkill->FindSKillData(LeapSlam)};
+    }
+
     /// In each boss arena, entered with a window open, walked into and the boss stilled: inLook there.
     void InEachStilledArena(const std::function<void(const char*, AHeroActor&, AMonsterActor&)>& inLook) {
         if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
@@ -3018,14 +3032,13 @@ TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
 // a side view and behind at hundreds of degrees a second each time that point passed over the boss; and the hero,
 // steered by it, swung away from him.
 TEST_F(StageRun, TheFightsViewHoldsItsBearingWhileTheHeroFightsOnTheBoss) {
-    constexpr int LeapSlam = 10003;
     constexpr float MostSwing = 3;        // degrees, while he turns at point-blank
     constexpr float MostTurnSpeed = 100;  // degrees a second, as he leaps past the boss; it turned at 450
     for (const auto& [scene, stageID] : BossArenas) {
-        AHeroActor& hero = *Enter(scene, stageID).heroActor;
-        AMonsterActor& boss = FaceTheStilledBoss();
-        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
-        const SkillPtr leap = hero.unitSkill->FindSKillData(LeapSlam);
+        const FightToLeapIn fight = EnterToLeap(scene, stageID);
+        AHeroActor& hero = fight.hero;
+        AMonsterActor& boss = fight.boss;
+        const SkillPtr leap = fight.leap;
         ASSERT_TRUE(leap) << scene << ": the hero knows no leap";
         const SceneObject& eye = *World::FindObject("Lens");
         const Camera& lens = *eye.Get<Camera>();
@@ -3090,19 +3103,16 @@ TEST_F(StageRun, TheFightsViewHoldsItsBearingWhileTheHeroFightsOnTheBoss) {
 // stands in no piece of the arena nor looks at either through a solid wall. Come round to look back past the boss
 // from beyond the tall wall, it stood inside the great skull, head or cave that rises behind it.
 TEST_F(StageRun, TheFightsViewStandsInNothingOfTheArenaAsTheHeroStepsRoundTheBoss) {
-    constexpr int LeapSlam = 10003;
     constexpr float StepSpeed = 6;  // units a second, the hero's walk
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     for (const auto& [scene, stageID] : BossArenas) {
-        AHeroActor& hero = *Enter(scene, stageID).heroActor;
-        AMonsterActor& boss = FaceTheStilledBoss();
-        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
-        const SkillPtr leap = hero.unitSkill->FindSKillData(LeapSlam);
-        ASSERT_TRUE(leap) << scene << ": the hero knows no leap";
-        const SceneObject& eye = *World::FindObject("Lens");
-        const Camera& lens = *eye.Get<Camera>();
+        const FightToLeapIn fight = EnterToLeap(scene, stageID);
+        ASSERT_TRUE(fight.leap) << scene << ": the hero knows no leap";
         const SceneObject& arena = *World::FindObject("Arena");
         const SceneObject& walls = *World::FindObject("Arena/Walls");
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        AHeroActor& hero = fight.hero;
+        AMonsterActor& boss = fight.boss;
         // The hero stands clear of the bars along the top and of the buttons along the bottom; the boss, who is big,
         // at least has his middle in the picture.
         const auto inPicture = [&](const Vec3& inPoint, float inMargin) {
@@ -3173,8 +3183,8 @@ TEST_F(StageRun, TheFightsViewStandsInNothingOfTheArenaAsTheHeroStepsRoundTheBos
         for (const float side : {180.0f, 135.0f, -135.0f}) {
             const Vec3 away = AngleAxis(side, Axis::Up) * Axis::Forward;
             standAt(Vec3{0}, away * 5.0f);
-            leap->currentCoolTime = leap->coolTime;
-            hero.EnforceStartSkill(leap);
+            fight.leap->currentCoolTime = fight.leap->coolTime;
+            hero.EnforceStartSkill(fight.leap);
             watch(fmt::format("leaping past the boss from {} degrees", side), 190, nullptr);
             EXPECT_LT(glm::dot(hero.Position(), away), 1) << scene << ": from " << side << " degrees he did not leap";
 

@@ -125,6 +125,12 @@ struct SightOfTheHero {
     std::set<const SceneObject*> fadedWholes;
 };
 
+bool IsUnder(const SceneObject& inObject, const SceneObject& inParent) {
+    for (const SceneObject* at = inObject.Parent(); at; at = at->Parent())
+        if (at == &inParent) return true;
+    return false;
+}
+
 /// A widget's box on the screen, from its bottom left.
 Rect OnScreen(const Widget& inWidget) {
     const Rect box = inWidget.Object().GetInParents<Canvas>()->RectOf(inWidget);
@@ -315,6 +321,20 @@ protected:
         AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
         boss.AiController()->SetEnabled(false);
         return boss;
+    }
+
+    /// The hero walked into the arena entered, past dying, with the leap onto a foe; the boss stilled.
+    struct FightToLeapIn {
+        AHeroActor& hero;
+        AMonsterActor& boss;
+        SkillPtr leap;
+    };
+    FightToLeapIn EnterToLeap(const std::string& inScene, int inStageID) {
+        constexpr int LeapSlam = 10003;
+        AHeroActor& hero = *Enter(inScene, inStageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+        return {hero, boss, hero.unitSkill->FindSKillData(LeapSlam)};
     }
 
     /// In each boss arena, entered with a window open, walked into and the boss stilled: inLook there.
@@ -3012,14 +3032,13 @@ TEST_F(StageRun, ABossStandingOverTheHeroLeavesHimInView) {
 // a side view and behind at hundreds of degrees a second each time that point passed over the boss; and the hero,
 // steered by it, swung away from him.
 TEST_F(StageRun, TheFightsViewHoldsItsBearingWhileTheHeroFightsOnTheBoss) {
-    constexpr int LeapSlam = 10003;
     constexpr float MostSwing = 3;        // degrees, while he turns at point-blank
     constexpr float MostTurnSpeed = 100;  // degrees a second, as he leaps past the boss; it turned at 450
     for (const auto& [scene, stageID] : BossArenas) {
-        AHeroActor& hero = *Enter(scene, stageID).heroActor;
-        AMonsterActor& boss = FaceTheStilledBoss();
-        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
-        const SkillPtr leap = hero.unitSkill->FindSKillData(LeapSlam);
+        const FightToLeapIn fight = EnterToLeap(scene, stageID);
+        AHeroActor& hero = fight.hero;
+        AMonsterActor& boss = fight.boss;
+        const SkillPtr leap = fight.leap;
         ASSERT_TRUE(leap) << scene << ": the hero knows no leap";
         const SceneObject& eye = *World::FindObject("Lens");
         const Camera& lens = *eye.Get<Camera>();
@@ -3074,6 +3093,107 @@ TEST_F(StageRun, TheFightsViewHoldsItsBearingWhileTheHeroFightsOnTheBoss) {
                                                   45 * side, landed.x, landed.z);
             EXPECT_LT(mostTurnSpeed, MostTurnSpeed) << leapt << ", the view turned at " << mostTurnSpeed << " a second";
             EXPECT_EQ(unseen, 0) << leapt << ", the hero out of the picture for " << unseen << " frames";
+        }
+    }
+}
+
+// The hero steps round the boss by a quarter turn, near and farther off, by the middle of the arena and by its tall
+// wall behind the boss's seat; he leaps past him; he is knocked back from him aside. Frame by frame, as the fight's
+// view comes round after them, both stand in the picture, the hero clear of the bars and the buttons, and the lens
+// stands in no piece of the arena nor looks at either through a solid wall. Come round to look back past the boss
+// from beyond the tall wall, it stood inside the great skull, head or cave that rises behind it.
+TEST_F(StageRun, TheFightsViewStandsInNothingOfTheArenaAsTheHeroStepsRoundTheBoss) {
+    constexpr float StepSpeed = 6;  // units a second, the hero's walk
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : BossArenas) {
+        const FightToLeapIn fight = EnterToLeap(scene, stageID);
+        ASSERT_TRUE(fight.leap) << scene << ": the hero knows no leap";
+        const SceneObject& arena = *World::FindObject("Arena");
+        const SceneObject& walls = *World::FindObject("Arena/Walls");
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        AHeroActor& hero = fight.hero;
+        AMonsterActor& boss = fight.boss;
+        // The hero stands clear of the bars along the top and of the buttons along the bottom; the boss, who is big,
+        // at least has his middle in the picture.
+        const auto inPicture = [&](const Vec3& inPoint, float inMargin) {
+            const Vec3 seen = lens.WorldToViewport(inPoint);
+            return seen.z > 0 && seen.x > inMargin && seen.x < 1 - inMargin && seen.y > inMargin &&
+                   seen.y < 1 - inMargin;
+        };
+        // Runs the frames, with inMove before each, and says what went wrong.
+        const auto watch = [&](const std::string& inWhat, int inFrames, const std::function<void(int)>& inMove) {
+            int unseen = 0, inPiece = 0, walled = 0;
+            for (int frame = 0; frame < inFrames; ++frame) {
+                if (inMove) inMove(frame);
+                Engine::Step();
+                const Vec3 heroMiddle = hero.Position() + Axis::Up, bossMiddle = boss.centerTransform->Position();
+                unseen += !inPicture(heroMiddle, 0.2f) || !inPicture(bossMiddle, 0);
+                if (frame % 5) continue;
+                const SightOfTheHero sight(lens);
+                bool isInPiece = false, isWalled = false;
+                for (const MeshRenderer* piece : arena.GetAllInChildren<MeshRenderer>()) {
+                    if (!piece->mesh || !piece->Object().IsShown()) continue;
+                    const Bounds box = SightOfTheHero::BoxOf(*piece);
+                    isInPiece |=
+                        glm::all(glm::greaterThan(sight.eye, box.min)) && glm::all(glm::lessThan(sight.eye, box.max));
+                    isWalled |= IsUnder(piece->Object(), walls) && !sight.Fades(*piece) &&
+                                (box.Crosses(sight.eye, heroMiddle) || box.Crosses(sight.eye, bossMiddle));
+                }
+                inPiece += isInPiece, walled += isWalled;
+            }
+            EXPECT_EQ(unseen, 0) << scene << ": " << inWhat << ", the two out of the picture for " << unseen
+                                 << " frames";
+            EXPECT_EQ(inPiece, 0) << scene << ": " << inWhat << ", the lens in a piece of the arena";
+            EXPECT_EQ(walled, 0) << scene << ": " << inWhat << ", a solid wall between the lens and the two";
+        };
+        // The view settled behind the hero on the line to the boss, as a fight's view stands when he walks up to him.
+        SceneObject& root = *World::FindObject("CameraRoot");
+        const auto standAt = [&](const Vec3& inBoss, const Vec3& inHero) {
+            boss.Object().SetPosition(inBoss);
+            hero.Object().SetPosition(inHero);
+            hero.Object().SetRotation(LookRotation(Flat(inBoss - inHero)));
+            root.SetRotation(LookRotation(Flat(inBoss - inHero)));
+            Play("wait 2");
+        };
+
+        // By the middle, near and far off, and near the tall wall.
+        for (const auto& [seat, radii] : {std::pair{Vec3{0}, std::vector{5.0f, 10.0f, 20.0f}},
+                                          std::pair{Vec3{0, 0, 18}, std::vector{5.0f, 10.0f}}}) {
+            for (const float side : {180.0f, 90.0f, -90.0f}) {  // the gate's side, and either hand
+                for (const float radius : radii) {
+                    for (const float way : {1.0f, -1.0f}) {
+                        const Vec3 start = seat + AngleAxis(side, Axis::Up) * Axis::Forward * radius;
+                        standAt(seat, start);
+                        const int frames =
+                            static_cast<int>(radius * std::numbers::pi_v<float> / 2 / StepSpeed / Time::FixedStep);
+                        watch(fmt::format("stepping round the boss at ({:.0f}, {:.0f}) from {} degrees, {} units off, "
+                                          "{}",
+                                          seat.x, seat.z, side, radius, way > 0 ? "sunwise" : "against the sun"),
+                              frames + 90, [&](int inFrame) {
+                                  const float turned = 90.0f * std::min(inFrame + 1, frames) / frames * way;
+                                  const Vec3 out = AngleAxis(side + turned, Axis::Up) * Axis::Forward;
+                                  hero.Object().SetPosition(seat + out * radius);
+                                  hero.Object().SetRotation(LookRotation(AngleAxis(90 * way, Axis::Up) * out));
+                              });
+                    }
+                }
+            }
+        }
+
+        for (const float side : {180.0f, 135.0f, -135.0f}) {
+            const Vec3 away = AngleAxis(side, Axis::Up) * Axis::Forward;
+            standAt(Vec3{0}, away * 5.0f);
+            fight.leap->currentCoolTime = fight.leap->coolTime;
+            hero.EnforceStartSkill(fight.leap);
+            watch(fmt::format("leaping past the boss from {} degrees", side), 190, nullptr);
+            EXPECT_LT(glm::dot(hero.Position(), away), 1) << scene << ": from " << side << " degrees he did not leap";
+
+            for (const float aside : {45.0f, -45.0f}) {  // a blow drives him off, back and to one side
+                standAt(Vec3{0}, away * 3.0f);
+                const Vec3 from = hero.Position(), driven = AngleAxis(aside, Axis::Up) * away * 8.0f;
+                watch(fmt::format("knocked back from {} degrees, {} aside", side, aside), 114,
+                      [&](int inFrame) { hero.Object().SetPosition(from + driven * Clamp01((inFrame + 1) / 24.0f)); });
+            }
         }
     }
 }

@@ -90,13 +90,17 @@ void TheaterManager::CheckTheater(TheaterEvent inEvent) {
 }
 
 void TheaterManager::OnFrame() {
-    // Kept at 0 every frame, since the pause window, opened and closed over the scene, sets the scale back to 1.
-    if (isStageHeld && modelDialog->IsOpen()) Time::SetScale(0);
+    // Kept at 0 every frame, since the pause window, opened and closed over the scene, sets the scale back to 1. Not
+    // while the scene still fades in, which takes game time: a scene that opens on its story would never show.
+    if (isStageHeld && modelDialog->IsOpen() && !UIDialog::Instance().IsFading()) Time::SetScale(0);
 }
 
 void TheaterManager::HoldStage(bool isHeld) {
     if (isHeld == std::exchange(isStageHeld, isHeld)) return;
-    Time::SetScale(isHeld ? 0 : 1);
+    if (!isHeld)
+        Time::SetScale(1);
+    else if (!UIDialog::Instance().IsFading())
+        Time::SetScale(0);  // from the next frame on, before any foe has moved again
 }
 
 void TheaterManager::SetModelDialog(const Lines& inLines, bool isSkip, std::function<void()> inEndCall) {

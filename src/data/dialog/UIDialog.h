@@ -62,6 +62,8 @@ public:
 
     /// In uncovers the screen; out covers it and blocks touches.
     void Fade(bool isIn);
+    /// True from a fade's start until it has ended, the screen cover up or going.
+    bool IsFading() const { return fadeRoot->IsActive(); }
     void SetDisableClick(bool isDisable);
     void ShowSaveMark();
     void ShowReport();

@@ -1,5 +1,6 @@
 #include "engine/widgets/Typewriter.h"
 
+#include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
 
 REGISTER_COMPONENT(Typewriter)
@@ -7,7 +8,7 @@ REGISTER_COMPONENT(Typewriter)
 void Typewriter::OnFrame() {
     if (!isTyping) return;
     const Ref<Label> label = Object().Get<Label>();
-    typed += lettersPerSecond * Time::Delta();
+    typed += lettersPerSecond * (realTime ? Time::FrameSeconds : Time::Delta());
     label->shownLetters = int(typed);
     if (label->shownLetters >= label->LetterCount()) Finish();
 }

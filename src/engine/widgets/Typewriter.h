@@ -2,7 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-/// Lets the Label on its object appear letter by letter, in scaled time, starting whenever it is shown.
+/// Lets the Label on its object appear letter by letter, starting whenever it is shown: in scaled time, or in real
+/// time, so that it goes on typing while the game stands still.
 class Typewriter final : public Component {
 public:
     void OnEnable() override { Restart(); }
@@ -14,8 +15,9 @@ public:
 
 private:
     float lettersPerSecond = 40;
+    bool realTime = false;
     float typed = 0;
     bool isTyping = false;
 
-    COMPONENT(Typewriter, Component, lettersPerSecond)
+    COMPONENT(Typewriter, Component, lettersPerSecond, realTime)
 };

@@ -6,6 +6,7 @@
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
 #include "data/services/LocaleManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
@@ -25,11 +26,12 @@ constexpr struct {
     TheaterEvent event;
     Theater seenFlag;
     int groupID;
+    bool isInRun;  // raised in a stage, where foes would go on fighting under the window
 } OneTimeScenes[] = {
-    {TheaterEvent::LobbyStart, Theater::FirstLobby, 100000},
-    {TheaterEvent::FirstDie, Theater::FirstDie, 300000},
-    {TheaterEvent::Craft, Theater::Craft, 400000},
-    {TheaterEvent::BuffStone, Theater::BuffStone, 500000},
+    {TheaterEvent::LobbyStart, Theater::FirstLobby, 100000, false},
+    {TheaterEvent::FirstDie, Theater::FirstDie, 300000, false},
+    {TheaterEvent::Craft, Theater::Craft, 400000, true},
+    {TheaterEvent::BuffStone, Theater::BuffStone, 500000, true},
 };
 
 constexpr struct {
@@ -80,8 +82,25 @@ void TheaterManager::CheckTheater(TheaterEvent inEvent) {
     if (inEvent == TheaterEvent::BossAdvent) StartRoutine(&TheaterManager::Cor_CheckBossAdventTheater);
     if (inEvent == TheaterEvent::DungeonEnter && MarkSeen(Theater::Tutorial))
         StartRoutine(&TheaterManager::Cor_TutoStart);
-    for (const auto& [event, seenFlag, groupID] : OneTimeScenes)
-        if (event == inEvent && MarkSeen(seenFlag)) modelDialog->StartTheater(GroupLines(groupID), true);
+    for (const auto& [event, seenFlag, groupID, isInRun] : OneTimeScenes) {
+        if (event != inEvent || !MarkSeen(seenFlag)) continue;
+        if (isInRun) HoldStage(true);
+        modelDialog->StartTheater(GroupLines(groupID), true);
+    }
+}
+
+void TheaterManager::OnFrame() {
+    // Kept at 0 every frame, since the pause window, opened and closed over the scene, sets the scale back to 1. Not
+    // while the scene still fades in, which takes game time: a scene that opens on its story would never show.
+    if (isStageHeld && modelDialog->IsOpen() && !UIDialog::Instance().IsFading()) Time::SetScale(0);
+}
+
+void TheaterManager::HoldStage(bool isHeld) {
+    if (isHeld == std::exchange(isStageHeld, isHeld)) return;
+    if (!isHeld)
+        Time::SetScale(1);
+    else if (!UIDialog::Instance().IsFading())
+        Time::SetScale(0);  // from the next frame on, before any foe has moved again
 }
 
 void TheaterManager::SetModelDialog(const Lines& inLines, bool isSkip, std::function<void()> inEndCall) {
@@ -91,6 +110,7 @@ void TheaterManager::SetModelDialog(const Lines& inLines, bool isSkip, std::func
 }
 
 void TheaterManager::OnEndModelDialog() {
+    HoldStage(false);
     if (const auto endCall = std::exchange(endModelDialogCallBack, nullptr)) endCall();
 }
 

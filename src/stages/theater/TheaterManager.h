@@ -29,6 +29,7 @@ public:
     static Lines GroupLines(int inGroupID);
 
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     /// Plays what belongs to the event, unless the account has seen it.
     void CheckTheater(GameDefine::TheaterEvent inEvent);
@@ -73,6 +74,7 @@ private:
     Routine Cor_TutoStart();
     Routine Cor_CheckBossAdventTheater();
     void EndBossDialog();
+    void HoldStage(bool isHeld);
 
     Ref<Camera> uiCamera;
     Ref<UISimpleConversation> conversation;
@@ -81,6 +83,8 @@ private:
     std::function<void()> endModelDialogCallBack;
     std::map<GameDefine::TheaterEvent, std::vector<const TTheaterEvent*>> eventDatas;
     bool isSetUp = false;
+    /// A story scene met in the middle of a run holds the fight still, as the pause window does, until it ends.
+    bool isStageHeld = false;
 
     COMPONENT(TheaterManager, Component, uiCamera, conversation, emotion, modelDialog)
 };

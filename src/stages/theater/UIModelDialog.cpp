@@ -153,12 +153,12 @@ void UIModelDialog::SetModelDialogStr() {
 
 Routine UIModelDialog::Cor_CheckConversation() {
     if (IsSilentLine()) {
-        co_await Seconds(SilentLineTime);
+        co_await RealSeconds(SilentLineTime);
         OnCheckNextTheater();
         co_return;
     }
     do {
-        co_await Seconds(TypingCheckTime);
+        co_await RealSeconds(TypingCheckTime);
     } while (writeEffect->IsTyping());
     nextButton->Object().Show();
 }

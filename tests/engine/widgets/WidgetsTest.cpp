@@ -2,11 +2,14 @@
 
 #include "app/Launch.h"
 #include "engine/core/Files.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Typewriter.h"
+#include "engine/widgets/paint/WidgetPainter.h"
 #include "tests/engine/Inline.h"
 #include "tests/play/driver/ScratchFolder.h"
 
@@ -70,6 +73,46 @@ TEST(Label, ShrinksMarkedUpKoreanIntoItsBox) {
     EXPECT_LT(label.PrintedFontSize(), 30);
     EXPECT_LE(label.PrintedSize().x, 150);
     EXPECT_LE(label.PrintedSize().y, 50);
+}
+
+TEST(Typewriter, ShowsEachLetterWhereTheWholeLineWillStandFromTheFirstFrameOnEvenWhileTheGameStandsStill) {
+    // The talk's line: wrapped, centred, in real time, over a game held still. Two lines each, the second shorter.
+    const char* const lines[] = {
+        "I called the roll every day. Three thousand six hundred and fifty times and nobody answered!",
+        "던전에서 얻은 힘은 사라져도 [FCFF00]큐브[-]는 남아. 그걸로 [FCFF00]성장[-]하면 더 튼튼해질 거야. 다음엔 더 "
+        "멀리 가 보자."};
+    const auto painted = [](Label& ioLabel) {
+        DrawList list;
+        WidgetPainter painter{list, Mat4(1), 1, Vec4(0, 0, 1, 1), 0, 1};
+        ioLabel.Paint(painter);
+        std::vector<Vec2> corners;
+        for (const DrawList::Vertex& vertex : list.vertices) corners.emplace_back(vertex.position);
+        return corners;
+    };
+    for (const char* line : lines) {
+        SceneObject& object = MakeFromYaml(
+            "with: {Label: {size: [900, 140], fontSize: 28, wrap: true}, Typewriter: {lettersPerSecond: 30, "
+            "realTime: true}}");
+        Label& label = *object.Get<Label>();
+        Typewriter& writer = *object.Get<Typewriter>();
+        label.SetText(line);
+        writer.Restart();
+        Time::SetScale(0);
+        std::vector<std::vector<Vec2>> frames;
+        for (int frame = 0; writer.IsTyping() && frame < 600; ++frame) {
+            RunFrames(1);
+            frames.push_back(painted(label));
+        }
+        Time::SetScale(1);
+        ASSERT_FALSE(writer.IsTyping()) << line;
+        ASSERT_GT(frames.size(), 60u) << "typed letter by letter: " << line;
+        const std::vector<Vec2> whole = painted(label);
+        for (size_t frame = 0; frame < frames.size(); ++frame)
+            for (const Vec2& corner : frames[frame])
+                ASSERT_NE(std::ranges::find(whole, corner), whole.end())
+                    << "a letter of frame " << frame << " stands elsewhere in the whole line: " << line;
+        object.Destroy();
+    }
 }
 
 TEST(Sprite, TakesItsPictureFromTheAssetsFolderInUse) {

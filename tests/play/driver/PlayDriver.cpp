@@ -36,6 +36,7 @@
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/objects/NextStagePortal.h"
+#include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "tests/play/driver/FightBot.h"
 #include "ui/ingame/UIInGameManager.h"
@@ -448,6 +449,8 @@ float PlayDriver::RunNumber(std::string_view inField) const {
         value = static_cast<float>(std::accumulate(run.heroPassive.begin(), run.heroPassive.end(), 0));
     } else if (inField == "stick" && hero) {
         value = hero->aiStateData.IsJoystickHeld() ? 1 : 0;
+    } else if (inField == "stamina" && hero) {
+        value = hero->unitSkill->currentStemina;
     } else if (inField == "held" && hero) {
         value = static_cast<float>(hero->currentPressSkillID);
     } else if (inField.starts_with("cooling") && inField.size() == 8 && hero) {
@@ -974,7 +977,8 @@ void PlayDriver::WalkToPlace(std::string_view inKind) {
     }
     Until([&] {
         const auto [place, reach, thing] = PlaceOf(inKind);
-        if (FlatDistance(hero.Position(), place) < reach) return true;
+        // The goddess's word on what he came to holds the game still, and him with it, at the volume's edge.
+        if (FlatDistance(hero.Position(), place) < reach || TheaterManager::Instance().IsTalkOpen()) return true;
         bot.Walk(place);
         return false;
     });

@@ -19,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/Renderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -1196,6 +1197,22 @@ TEST_F(ScreenLayout, WhatIsSaidUnderTheCornersPanelsKeepsClearOfThemInEveryDunge
     }
 }
 
+/// Of the screen above the talk's box, the share of the pixels that are all but black.
+double DarkShareAboveTheTalk() {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    constexpr Vec2i Size{1280, 720};
+    constexpr int AboveTheBox = 500;  // rows from the top
+    Renderer renderer(false);
+    const std::vector<Color32> pixels = renderer.Capture(Size, 0);
+    int dark = 0;
+    for (int y = 0; y < AboveTheBox; ++y)
+        for (int x = 0; x < Size.x; ++x) {
+            const Color32 pixel = pixels[size_t(y * Size.x + x)];
+            dark += std::max({pixel.r, pixel.g, pixel.b}) < 24;
+        }
+    return double(dark) / (AboveTheBox * Size.x);
+}
+
 TEST_F(ScreenLayout, TheIntroAndTheEndingInBothLanguages) {
     constexpr const char* Skip =
         "until shown Window/SkipButton; wait 1.5; tap Window/SkipButton; until gone Window/SkipButton";
@@ -1227,15 +1244,26 @@ TEST_F(ScreenLayout, TheIntroAndTheEndingInBothLanguages) {
               {"Line", "Words"});
         EXPECT_GE(room, 8) << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " intro: a bubble crowds its speaker";
         EnterStage(10004);
-        // The last scene's lines cannot be skipped: each is tapped on, up to the end's own screen.
+        // The last scene's lines cannot be skipped: each is tapped on, up to the end's own screen. The next day's
+        // talk, the one that the kid and the goddess hold after the night has fallen, stands in a lit place: above
+        // the talk's box hardly a pixel is left of the night's black once the place has come up round them.
+        std::optional<double> darkShare;
         Watch(locale, "ending",
               [&] {
                   Play("until scene Ending");
-                  for (int look = 0; look < 600 && !IsShown("LobbyButton"); ++look)
+                  for (int look = 0; look < 600 && !IsShown("LobbyButton"); ++look) {
+                      if (!darkShare && IsShown("Night") && IsShown("Speaker1")) {
+                          Play("wait 2");
+                          darkShare = DarkShareAboveTheTalk();
+                      }
                       Play(IsShown("Hint") ? "tap NextButton; until gone Hint" : "wait 0.2");
+                  }
                   Play("until shown LobbyButton; wait 1");
               },
               {"Line", "Title"});
+        ASSERT_TRUE(darkShare) << "the next day's talk never came";
+        EXPECT_LT(*darkShare, 0.02) << (locale == GameDefine::Locale::KR ? "KR" : "EN")
+                                    << " ending: the next day's talk is held in the dark";
         Walk(locale, {{"the end", "wait 1"}});
         Play("tap LobbyButton; until scene World; wait 1");
     }

@@ -2329,6 +2329,8 @@ TEST_F(StageRun, ABossFallingJustAfterTheHeroLosesTheRunAndLeadsHome) {
 
 TEST_F(StageRun, TheCraftArenaSummonsFromItsPointsInTurnAndKeepsElevenAlive) {
     GameSceneManager& stage = Enter("Craft", 100000);
+    // Its first visit opens on a talk, which holds the stage still until it is read or skipped.
+    Play("until shown SkipButton; tap SkipButton; until gone SkipButton");
     stage.heroActor->SetPlayAI(false);
     auto& alive = StageBuilder::Instance().activeAnemyActors;
     std::vector<Vec3> points;

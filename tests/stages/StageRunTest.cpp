@@ -3111,7 +3111,9 @@ TEST_F(StageRun, TheFightsViewStandsInNothingOfTheArenaAsTheHeroStepsRoundTheBos
         const FightToLeapIn fight = EnterToLeap(scene, stageID);
         ASSERT_TRUE(fight.leap) << scene << ": the hero knows no leap";
         const SceneObject& arena = *World::FindObject("Arena");
-        const SceneObject& walls = *World::FindObject("Arena/Walls");
+        const SceneObject* wallsFound = arena.Find("Walls");
+        ASSERT_NE(wallsFound, nullptr) << scene << ": the arena has no walls";
+        const SceneObject& walls = *wallsFound;
         const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
         AHeroActor& hero = fight.hero;
         AMonsterActor& boss = fight.boss;

@@ -639,16 +639,17 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
 
         // The merchant and the seal stone, as if the hero stood at them.
         Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
-        Walk(locale,
-             {
-                 // The big map opened by him covers his button and his greeting.
-                 {"map at the merchant's", "until shown ShopOpenButton; wait 0.5; key M; wait 1"},
-                 {"merchant", "key M; wait 0.5; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
-                 {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
-                 // The sold stamp on the shelf leaves the name of what was sold to be read, the choice moved off it.
-                 {"merchant after a sale", "tap OkButton; until shown ShopItem6/SellMark; tap ShopItem1; wait 0.5"},
-                 {"relic removal", "tap RemoveRelicButton; until shown RemoveButton; wait 0.5"},
-             });
+        Walk(locale, {
+                         // The big map opened by him covers his button and his greeting.
+                         {"map at the merchant's", "until shown ShopOpenButton; wait 0.5; key M; wait 1"},
+                         {"merchant", "key M; wait 0.5; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
+                         {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
+                         // The sold stamp on the shelf leaves the name of what was sold to be read, the choice moved
+                         // off it. Its buy button dimmed while the sold item stays chosen.
+                         {"merchant's sold item", "tap OkButton; until shown ShopItem6/SellMark; wait 0.5"},
+                         {"merchant after a sale", "tap ShopItem1; wait 0.5"},
+                         {"relic removal", "tap RemoveRelicButton; until shown RemoveButton; wait 0.5"},
+                     });
         Play("tap RemoveCloseButton; tap ShopCloseButton; until gone BuyButton; wait 0.5");
         Hub().CloseShop();
         Hub().OpenMindStone(World::Find<InGameMindStone>());

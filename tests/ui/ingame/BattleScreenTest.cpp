@@ -480,6 +480,13 @@ TEST_F(BattleScreen, MerchantSellsAnItemOnceAndRemovesARelic) {
     EXPECT_LT(LocalPlayer::Run().goldCount, goldBefore);
     Play("tap BuyButton; wait 0.5");
     EXPECT_EQ(World::FindObject("OkButton"), nullptr);
+    // The sold item's buy button looks spent while it is chosen, and only then.
+    const auto isSpent = [] { return World::FindObject("BuyButton")->Find("Spent")->IsShown(); };
+    EXPECT_TRUE(isSpent());
+    Play("tap ShopItem2; wait 0.2");
+    EXPECT_FALSE(isSpent());
+    Play("tap ShopItem1; wait 0.2");
+    EXPECT_TRUE(isSpent());
 }
 
 // With gold enough for some of the goods, the prices of the others, and the buy button's while one of them is

@@ -128,6 +128,7 @@ void UIInGameShop::UpdateSlotInform() {
     MoveMark(*selectMark, *itemButtons.at(currentSlot));
     cubeCountLabel->SetText(std::to_string(LocalPlayer::Run().goldCount));
     itemPirceLabel->SetText(std::to_string(shopItems.at(currentSlot).itemPrice));
+    buySpentMark->SetActive(shopItems.at(currentSlot).isSell);
     MarkPrices();
 }
 

@@ -56,6 +56,7 @@ private:
     Ref<UIInGameRemoveRelic> removeRelic;
     Ref<Button> shopOpenButton, buyButton, closeButton, removeRelicButton;
     Ref<Label> cubeCountLabel, itemPirceLabel;
+    Ref<SceneObject> buySpentMark;  // dims the buy button while the chosen item is sold
     // By slot
     std::vector<Ref<UICustomButton>> itemButtons;
     std::vector<Ref<Sprite>> itemImg;
@@ -74,6 +75,6 @@ private:
     bool isMapPutAway = false;  // the map was shown as the windows opened, and comes back as they close
 
     COMPONENT(UIInGameShop, Component, root, removeRelic, shopOpenButton, itemButtons, itemImg, itemName, itemPrice,
-              sellMark, cubeCountLabel, itemPirceLabel, selectMark, buyButton, closeButton, removeRelicButton,
-              windowEdge, tooDearColor, coveredMap)
+              sellMark, cubeCountLabel, itemPirceLabel, selectMark, buyButton, buySpentMark, closeButton,
+              removeRelicButton, windowEdge, tooDearColor, coveredMap)
 };

@@ -537,6 +537,43 @@ TEST_F(ScreenLayout, EveryLobbyScreenAndHelpPageInBothLanguages) {
     }
 }
 
+// A refusal on a lobby screen shows where that screen keeps its notices, over none of its buttons or words, and goes
+// when a window opens over the screen or the player moves on to another.
+TEST_F(ScreenLayout, ALobbyScreensNoticeCoversNoneOfItsControlsInBothLanguages) {
+    const auto expectNotice = [&](GameDefine::Locale inLocale, const char* inWhere, bool inShown) {
+        EXPECT_EQ(IsShown("WindowBanner"), inShown) << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << inWhere
+                                                    << (inShown ? ": no" : ": a") << " notice is shown";
+        EXPECT_FALSE(IsShown("LobbyBanner")) << inWhere;
+    };
+    for (const auto locale : Locales) {
+        Launch(locale);
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            LocalPlayer::Account().theater[seen] = true;
+        LocalPlayer::Account().isHelpPage.fill(true);
+        LocalPlayer::Account().stoneCount = 0;  // a level is refused
+        World::LoadScene("World");
+        Play("until scene World; wait 4; until shown DungeonButton");
+        Walk(locale, {{"a dungeon not yet open",
+                       "tap DungeonButton; until shown EnterButton; wait 1; tap StageUpButton; wait 0.5; "
+                       "tap EnterButton; until shown WindowBanner/Message; wait 0.5"}});
+        expectNotice(locale, "a dungeon not yet open", true);
+        Walk(locale, {{"too few gems for a level",
+                       "key Escape; until shown BuildUpButton; wait 0.5; tap BuildUpButton; until shown CraftButton; "
+                       "wait 1; tap 001/StoneButton; until shown WindowBanner/Message; wait 0.5"}});
+        expectNotice(locale, "too few gems for a level", true);
+        Walk(locale, {{"story book opened under a refusal", "tap StoryBookButton; until shown StoryClose; wait 0.1"}});
+        expectNotice(locale, "story book opened under a refusal", false);
+        Walk(locale, {{"motions",
+                       "tap StoryClose; tap LobbyButton; until shown ModelButton; tap ModelButton; "
+                       "until shown CustomButton; wait 1; tap MotionButton; wait 0.5"}});
+        expectNotice(locale, "motions", true);
+        Walk(locale, {{"a locked skin", "tap SkinButton; wait 2.5; tap UnitGrid/0003; wait 0.5"}});
+        expectNotice(locale, "a locked skin", true);
+        Walk(locale, {{"part editor opened under a notice", "tap CustomButton; wait 0.1"}});
+        expectNotice(locale, "part editor opened under a notice", false);
+    }
+}
+
 // The growth screen's stats box opens over its hero level's plate, above the hero who stands in the screen's left
 // part: from the end of his walk in to long after, he stays in view below it, in either language. Each row's name,
 // level and gain read apart, as the training yard's name keeps off its button's ends.

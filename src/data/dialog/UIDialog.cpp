@@ -1,6 +1,7 @@
 #include "data/dialog/UIDialog.h"
 
 #include "data/LocalPlayer.h"
+#include "data/dialog/NoticeSpot.h"
 #include "data/dialog/UIDialogConfirm.h"
 #include "data/dialog/UIDialogOkCancel.h"
 #include "engine/animation/ClipPlayer.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/Tween.h"
@@ -40,6 +42,16 @@ float PlayFromStart(ClipPlayer& ioPlayer) {
     return ioPlayer.clip->length;
 }
 
+/// The place for notices that the screen or window in front marks, if it marks one.
+Widget* FrontNoticeSpot() {
+    for (const Canvas* canvas : Canvas::FrontToBack()) {
+        const std::vector<Canvas::Entry> shown = canvas->ShownWidgets();
+        for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry)
+            if (entry->widget->Object().Get<NoticeSpot>()) return entry->widget;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void UIDialog::OnCreate() {
@@ -52,13 +64,20 @@ void UIDialog::OnCreate() {
     Logbutton->Object().Hide();
     for (const auto& part : slideShape) lobbySlideSizes.push_back(part->size);
     lobbySlideFontSize = _slideMessageLabel->fontSize;
+    windowSlidePlace = Vec2(windowSlideRoot->LocalPosition());
     confirm->SetInit();
     okCancel->SetInit();
 }
 
 void UIDialog::ShowSlideMessage(const std::string& message) {
     const auto* smallMap = World::Find<UIInGameMapHud>();
-    ShapeSlideBanner(smallMap && smallMap->Object().IsShown());
+    const bool isInStage = smallMap && smallMap->Object().IsShown();
+    if (Widget* spot = isInStage ? nullptr : FrontNoticeSpot()) {
+        ShowPlate(message, spot->Object().GetInParents<Canvas>()->RectOf(*spot).Center());
+        noticeSpotShown = spot;
+        return;
+    }
+    ShapeSlideBanner(isInStage);
     _slideMessageLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
     _slideMessageRoot->Show();
     RestartRoutine(&UIDialog::Cor_ShowSlideMessage);
@@ -85,11 +104,25 @@ void UIDialog::ShowInGameSlideMessage(int localeKey) {
 }
 
 void UIDialog::ShowWindowSlideMessage(const std::string& message) {
+    ShowPlate(message, windowSlidePlace);
+}
+
+void UIDialog::ShowPlate(const std::string& inMessage, Vec2 inAt) {
     _slideMessageRoot->Hide();
-    windowSlideLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
+    noticeSpotShown = {};
+    windowSlideRoot->SetLocalPosition({inAt, windowSlideRoot->LocalPosition().z});
+    windowSlideLabel->SetText(LocalPlayer::LocaleManager().TranslateText(inMessage));
     windowSlidePlate->size = windowSlideLabel->PrintedSize() + windowSlidePadding * 2.0f;
     windowSlideRoot->Show();
     RestartRoutine(&UIDialog::Cor_ShowWindowSlideMessage);
+}
+
+void UIDialog::OnFrame() {
+    // A screen's notice speaks of that screen: it goes with it, and under a window opened over it.
+    if (!noticeSpotShown || !windowSlideRoot->IsShown() || FrontNoticeSpot() == noticeSpotShown.Get()) return;
+    StopRoutine(&UIDialog::Cor_ShowWindowSlideMessage);
+    windowSlideRoot->Hide();
+    noticeSpotShown = {};
 }
 
 std::vector<const SceneObject*> UIDialog::StageBannersShown() const {

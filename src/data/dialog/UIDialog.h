@@ -29,6 +29,8 @@ public:
     void OnCreate() override;
 
     // Banners. A new one replaces the one shown; the in-game one runs on scaled time.
+    /// Outside a stage, on a screen or window that marks a place for its notices, the words show there on a plate
+    /// fitted to them, and go when that screen or window is left or another opens over it.
     void ShowSlideMessage(const std::string& message);
     void ShowSlideMessage(int localeKey);
     void ShowInGameSlideMessage(const std::string& message);
@@ -42,6 +44,8 @@ public:
     /// The foot of the in-game banner's band, in points from the middle of the screen, whether it shows or not: what
     /// rises over the hero stays below it, for the banner may come up over it at any time.
     float InGameBannerFoot() const;
+
+    void OnFrame() override;
 
     // Boxes. A callback runs after its box has closed.
     void ShowConfirmMessage(const std::string& desc, Callback confirmEvent = {});
@@ -74,6 +78,7 @@ private:
     Routine Cor_ShowSlideMessage();
     Routine Cor_ShowInGameSlideMessage();
     Routine Cor_ShowWindowSlideMessage();
+    void ShowPlate(const std::string& inMessage, Vec2 inAt);
     void ShowCard(SceneObject& ioCard, Vec2 inShift);
     /// While a stage's map is shown the lobby banner takes the play banner's shape, short of the small map and its
     /// title.
@@ -97,6 +102,8 @@ private:
     Ref<Label> windowSlideLabel;
     Ref<Widget> windowSlidePlate;  // fitted to the words
     Vec2 windowSlidePadding{0};
+    Vec2 windowSlidePlace{0};     // as laid out: the foot of the screen
+    Ref<Widget> noticeSpotShown;  // where the plate shows a screen's notice, while it does
     Ref<UIDialogConfirm> confirm;
     Ref<UIDialogOkCancel> okCancel;
     Ref<SceneObject> disableClick;

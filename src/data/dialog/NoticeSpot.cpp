@@ -1,0 +1,3 @@
+#include "data/dialog/NoticeSpot.h"
+
+REGISTER_COMPONENT(NoticeSpot)

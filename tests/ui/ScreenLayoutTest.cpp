@@ -47,6 +47,7 @@
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
+#include "ui/lobby/shop/UIWorldShop.h"
 
 namespace {
 
@@ -557,6 +558,12 @@ TEST_F(ScreenLayout, ALobbyScreensNoticeCoversNoneOfItsControlsInBothLanguages) 
                        "tap DungeonButton; until shown EnterButton; wait 1; tap StageUpButton; wait 0.5; "
                        "tap EnterButton; until shown WindowBanner/Message; wait 0.5"}});
         expectNotice(locale, "a dungeon not yet open", true);
+        Walk(locale, {{"a weapon line not yet made",
+                       "tap WeaponChangeButton; wait 1; tap RewardGrid1/0000001; "
+                       "until shown WindowBanner/Message; wait 0.5"}});
+        expectNotice(locale, "a weapon line not yet made", true);
+        Walk(locale, {{"dungeon again", "key Escape; until shown EnterButton; wait 0.1"}});
+        expectNotice(locale, "dungeon again", false);
         Walk(locale, {{"too few gems for a level",
                        "key Escape; until shown BuildUpButton; wait 0.5; tap BuildUpButton; until shown CraftButton; "
                        "wait 1; tap 001/StoneButton; until shown WindowBanner/Message; wait 0.5"}});
@@ -571,6 +578,15 @@ TEST_F(ScreenLayout, ALobbyScreensNoticeCoversNoneOfItsControlsInBothLanguages) 
         expectNotice(locale, "a locked skin", true);
         Walk(locale, {{"part editor opened under a notice", "tap CustomButton; wait 0.1"}});
         expectNotice(locale, "part editor opened under a notice", false);
+        // The shop's own refusals need an account that holds every accessory or has bought a deal: its notice is
+        // raised as they raise it.
+        Play(
+            "wait 1; tap BuildBackButton; wait 1; tap AccessoryTab; wait 1; tap AccShopButton; until shown "
+            "AccTabButton; "
+            "wait 1");
+        UIDialog::Instance().ShowSlideMessage(UIWorldShop::AllAccsHeldText);
+        Walk(locale, {{"a refusal in the shop", "wait 0.5"}});
+        expectNotice(locale, "a refusal in the shop", true);
     }
 }
 

@@ -65,6 +65,7 @@ void UIDialog::OnCreate() {
     for (const auto& part : slideShape) lobbySlideSizes.push_back(part->size);
     lobbySlideFontSize = _slideMessageLabel->fontSize;
     windowSlidePlace = Vec2(windowSlideRoot->LocalPosition());
+    windowSlideWordsSize = windowSlideLabel->size;
     confirm->SetInit();
     okCancel->SetInit();
 }
@@ -73,7 +74,7 @@ void UIDialog::ShowSlideMessage(const std::string& message) {
     const auto* smallMap = World::Find<UIInGameMapHud>();
     const bool isInStage = smallMap && smallMap->Object().IsShown();
     if (Widget* spot = isInStage ? nullptr : FrontNoticeSpot()) {
-        ShowPlate(message, spot->Object().GetInParents<Canvas>()->RectOf(*spot).Center());
+        ShowPlate(message, spot->Object().GetInParents<Canvas>()->RectOf(*spot).Center(), spot->size.x);
         noticeSpotShown = spot;
         return;
     }
@@ -107,9 +108,11 @@ void UIDialog::ShowWindowSlideMessage(const std::string& message) {
     ShowPlate(message, windowSlidePlace);
 }
 
-void UIDialog::ShowPlate(const std::string& inMessage, Vec2 inAt) {
+void UIDialog::ShowPlate(const std::string& inMessage, Vec2 inAt, std::optional<float> inWidth) {
     _slideMessageRoot->Hide();
     noticeSpotShown = {};
+    // In a spot's width its words take as many lines as they need (a saved picture's path, say), at their full size.
+    windowSlideLabel->size = inWidth ? Vec2{*inWidth - windowSlidePadding.x * 2, 0} : windowSlideWordsSize;
     windowSlideRoot->SetLocalPosition({inAt, windowSlideRoot->LocalPosition().z});
     windowSlideLabel->SetText(LocalPlayer::LocaleManager().TranslateText(inMessage));
     windowSlidePlate->size = windowSlideLabel->PrintedSize() + windowSlidePadding * 2.0f;

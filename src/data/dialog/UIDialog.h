@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,8 @@ private:
     Routine Cor_ShowSlideMessage();
     Routine Cor_ShowInGameSlideMessage();
     Routine Cor_ShowWindowSlideMessage();
-    void ShowPlate(const std::string& inMessage, Vec2 inAt);
+    /// Its words wrap at `inWidth` less the plate's padding, or are held to their laid-out size without one.
+    void ShowPlate(const std::string& inMessage, Vec2 inAt, std::optional<float> inWidth = std::nullopt);
     void ShowCard(SceneObject& ioCard, Vec2 inShift);
     /// While a stage's map is shown the lobby banner takes the play banner's shape, short of the small map and its
     /// title.
@@ -102,6 +104,7 @@ private:
     Ref<Label> windowSlideLabel;
     Ref<Widget> windowSlidePlate;  // fitted to the words
     Vec2 windowSlidePadding{0};
+    Vec2 windowSlideWordsSize{0};
     Vec2 windowSlidePlace{0};     // as laid out: the foot of the screen
     Ref<Widget> noticeSpotShown;  // where the plate shows a screen's notice, while it does
     Ref<UIDialogConfirm> confirm;

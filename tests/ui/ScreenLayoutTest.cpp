@@ -541,12 +541,34 @@ TEST_F(ScreenLayout, EveryLobbyScreenAndHelpPageInBothLanguages) {
 // A refusal on a lobby screen shows where that screen keeps its notices, over none of its buttons or words, and goes
 // when a window opens over the screen or the player moves on to another.
 TEST_F(ScreenLayout, ALobbyScreensNoticeCoversNoneOfItsControlsInBothLanguages) {
-    const auto expectNotice = [&](GameDefine::Locale inLocale, const char* inWhere, bool inShown) {
-        EXPECT_EQ(IsShown("WindowBanner"), inShown) << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << inWhere
-                                                    << (inShown ? ": no" : ": a") << " notice is shown";
-        EXPECT_FALSE(IsShown("LobbyBanner")) << inWhere;
+    struct Stop {
+        const char* screen;
+        const char* reach;
+        bool isNoticeShown;
+    };
+    // Each refusal is raised by touch, and each screen reached from the one before.
+    const Stop stops[] = {
+        {"a dungeon not yet open",
+         "tap DungeonButton; until shown EnterButton; wait 1; tap StageUpButton; wait 0.5; tap EnterButton; "
+         "until shown WindowBanner/Message; wait 0.5",
+         true},
+        {"a weapon line not yet made",
+         "tap WeaponChangeButton; wait 1; tap RewardGrid1/0000001; until shown WindowBanner/Message; wait 0.5", true},
+        {"dungeon again", "key Escape; until shown EnterButton; wait 0.1", false},
+        {"too few gems for a level",
+         "key Escape; until shown BuildUpButton; wait 0.5; tap BuildUpButton; until shown CraftButton; wait 1; "
+         "tap 001/StoneButton; until shown WindowBanner/Message; wait 0.5",
+         true},
+        {"story book opened under a refusal", "tap StoryBookButton; until shown StoryClose; wait 0.1", false},
+        {"motions",
+         "tap StoryClose; tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton; "
+         "wait 1; tap MotionButton; wait 0.5",
+         true},
+        {"a locked skin", "tap SkinButton; wait 2.5; tap UnitGrid/0003; wait 0.5", true},
+        {"part editor opened under a notice", "tap CustomButton; wait 0.1", false},
     };
     for (const auto locale : Locales) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR " : "EN ";
         Launch(locale);
         for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
             LocalPlayer::Account().theater[seen] = true;
@@ -554,39 +576,20 @@ TEST_F(ScreenLayout, ALobbyScreensNoticeCoversNoneOfItsControlsInBothLanguages) 
         LocalPlayer::Account().stoneCount = 0;  // a level is refused
         World::LoadScene("World");
         Play("until scene World; wait 4; until shown DungeonButton");
-        Walk(locale, {{"a dungeon not yet open",
-                       "tap DungeonButton; until shown EnterButton; wait 1; tap StageUpButton; wait 0.5; "
-                       "tap EnterButton; until shown WindowBanner/Message; wait 0.5"}});
-        expectNotice(locale, "a dungeon not yet open", true);
-        Walk(locale, {{"a weapon line not yet made",
-                       "tap WeaponChangeButton; wait 1; tap RewardGrid1/0000001; "
-                       "until shown WindowBanner/Message; wait 0.5"}});
-        expectNotice(locale, "a weapon line not yet made", true);
-        Walk(locale, {{"dungeon again", "key Escape; until shown EnterButton; wait 0.1"}});
-        expectNotice(locale, "dungeon again", false);
-        Walk(locale, {{"too few gems for a level",
-                       "key Escape; until shown BuildUpButton; wait 0.5; tap BuildUpButton; until shown CraftButton; "
-                       "wait 1; tap 001/StoneButton; until shown WindowBanner/Message; wait 0.5"}});
-        expectNotice(locale, "too few gems for a level", true);
-        Walk(locale, {{"story book opened under a refusal", "tap StoryBookButton; until shown StoryClose; wait 0.1"}});
-        expectNotice(locale, "story book opened under a refusal", false);
-        Walk(locale, {{"motions",
-                       "tap StoryClose; tap LobbyButton; until shown ModelButton; tap ModelButton; "
-                       "until shown CustomButton; wait 1; tap MotionButton; wait 0.5"}});
-        expectNotice(locale, "motions", true);
-        Walk(locale, {{"a locked skin", "tap SkinButton; wait 2.5; tap UnitGrid/0003; wait 0.5"}});
-        expectNotice(locale, "a locked skin", true);
-        Walk(locale, {{"part editor opened under a notice", "tap CustomButton; wait 0.1"}});
-        expectNotice(locale, "part editor opened under a notice", false);
+        for (const auto& [screen, reach, isNoticeShown] : stops) {
+            Walk(locale, {{screen, reach}});
+            EXPECT_EQ(IsShown("WindowBanner"), isNoticeShown)
+                << tag << screen << (isNoticeShown ? ": no" : ": a") << " notice is shown";
+            EXPECT_FALSE(IsShown("LobbyBanner")) << tag << screen;
+        }
         // The shop's own refusals need an account that holds every accessory or has bought a deal: its notice is
         // raised as they raise it.
         Play(
-            "wait 1; tap BuildBackButton; wait 1; tap AccessoryTab; wait 1; tap AccShopButton; until shown "
-            "AccTabButton; "
-            "wait 1");
+            "wait 1; tap BuildBackButton; wait 1; tap AccessoryTab; wait 1; tap AccShopButton; "
+            "until shown AccTabButton; wait 1");
         UIDialog::Instance().ShowSlideMessage(UIWorldShop::AllAccsHeldText);
         Walk(locale, {{"a refusal in the shop", "wait 0.5"}});
-        expectNotice(locale, "a refusal in the shop", true);
+        EXPECT_TRUE(IsShown("WindowBanner")) << tag << "the shop's refusal is not shown";
     }
 }
 

@@ -61,6 +61,16 @@ protected:
     }
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+    /// A new account that has had its first scenes and help pages and holds that many gems, at the lobby's menu.
+    void OpenTheLobby(GameDefine::Locale inLocale, int inStones) {
+        Launch(inLocale);
+        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
+            LocalPlayer::Account().theater[seen] = true;
+        LocalPlayer::Account().isHelpPage.fill(true);
+        LocalPlayer::Account().stoneCount = inStones;
+        World::LoadScene("World");
+        Play("until scene World; wait 4; until shown DungeonButton");
+    }
     /// A new account in the crypt's first stage, its buff stone's talk already heard, so that none opens over the
     /// fight.
     void EnterTheCrypt(GameDefine::Locale inLocale);
@@ -514,13 +524,7 @@ TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
 
 TEST_F(ScreenLayout, EveryLobbyScreenAndHelpPageInBothLanguages) {
     for (const auto locale : Locales) {
-        Launch(locale);
-        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
-            LocalPlayer::Account().theater[seen] = true;
-        LocalPlayer::Account().isHelpPage.fill(true);
-        LocalPlayer::Account().stoneCount = 100;  // for a level bought
-        World::LoadScene("World");
-        Play("until scene World; wait 4; until shown DungeonButton");
+        OpenTheLobby(locale, 100);  // gems for a level bought
         for (const auto& [screen, reach] : LobbyWalk()) {
             // A card held up by a finger lies over the screen beside the finger, on purpose, while the finger stays.
             if (std::string_view(screen).ends_with(" card"))
@@ -569,13 +573,7 @@ TEST_F(ScreenLayout, ALobbyScreensNoticeCoversNoneOfItsControlsInBothLanguages) 
     };
     for (const auto locale : Locales) {
         const char* tag = locale == GameDefine::Locale::KR ? "KR " : "EN ";
-        Launch(locale);
-        for (const auto seen : {GameDefine::Theater::FirstLobby, GameDefine::Theater::Tutorial})
-            LocalPlayer::Account().theater[seen] = true;
-        LocalPlayer::Account().isHelpPage.fill(true);
-        LocalPlayer::Account().stoneCount = 0;  // a level is refused
-        World::LoadScene("World");
-        Play("until scene World; wait 4; until shown DungeonButton");
+        OpenTheLobby(locale, 0);  // a level is refused
         for (const auto& [screen, reach, isNoticeShown] : stops) {
             Walk(locale, {{screen, reach}});
             EXPECT_EQ(IsShown("WindowBanner"), isNoticeShown)

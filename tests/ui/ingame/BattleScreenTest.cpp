@@ -489,6 +489,27 @@ TEST_F(BattleScreen, MerchantSellsAnItemOnceAndRemovesARelic) {
     EXPECT_TRUE(isSpent());
 }
 
+// The back key closes the merchant's top window and goes back to what lay under it: from the relic removal to his
+// goods, from his goods to the run; only then does it pause the run.
+TEST_F(BattleScreen, TheBackKeyClosesTheMerchantsWindowsOneByOne) {
+    Enter();
+    Hub().ShowShop(nullptr);
+    const auto shown = [](const char* inName) {
+        const SceneObject* found = World::FindObject(inName);
+        return found && found->IsShown();
+    };
+    Play("wait 0.5; tap ShopOpenButton; wait 0.5; tap RemoveRelicButton; wait 0.5");
+    ASSERT_TRUE(shown("RemoveCloseButton"));
+    Play("key Escape; wait 0.5");
+    EXPECT_FALSE(shown("RemoveCloseButton"));
+    EXPECT_TRUE(shown("BuyButton"));
+    EXPECT_FALSE(shown("ResumeButton"));
+    Play("key Escape; wait 0.5");
+    EXPECT_FALSE(shown("BuyButton"));
+    EXPECT_FALSE(shown("ResumeButton"));
+    Play("key Escape; until shown ResumeButton");
+}
+
 // With gold enough for some of the goods, the prices of the others, and the buy button's while one of them is
 // chosen, stand out in red; those he can pay keep their colours, and all do once he can pay them.
 TEST_F(BattleScreen, ThePricesTheGoldDoesNotReachShowInRed) {

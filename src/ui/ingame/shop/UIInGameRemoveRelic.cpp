@@ -5,6 +5,7 @@
 #include "data/records/RunDisplay.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/ingame/RunningStage.h"
 #include "ui/ingame/shop/UIInGameShop.h"
 
 REGISTER_COMPONENT(UIInGameRemoveRelic)
@@ -18,13 +19,19 @@ void UIInGameRemoveRelic::SetInit(UIInGameShop& inEventSender) {
 
 void UIInGameRemoveRelic::ShowRemoveRelic(int inRemoveRelicPrice) {
     eventSender->MerchantSays("유물을 제거해줄게\n\n쓰레기 처리 비용까지 준다면 말이지");
+    if (!root->IsActive()) BackKeyManager::Instance().PushPopup(this);
     root->Show();
     removePrice = UIInGameShop::SalePrice(inRemoveRelicPrice);
     removeCubeLabel->SetText(std::to_string(removePrice));
     ListOwnedRelics();
 }
 
+void UIInGameRemoveRelic::BackKeyResponse() {
+    if (!IsBackKeyLocked()) DisableRemoveRelic();
+}
+
 void UIInGameRemoveRelic::DisableRemoveRelic() {
+    BackKeyManager::Instance().RemovePopup(this);
     root->Hide();
     eventSender->UpdateSlotInform();
 }

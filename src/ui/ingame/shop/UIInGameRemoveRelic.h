@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/services/BackKeyManager.h"
 #include "ui/ingame/relics/RelicList.h"
 
 class Button;
@@ -7,8 +8,11 @@ class Label;
 class UIInGameShop;
 
 /// The window in which the merchant takes a relic off the run, for a fee.
-class UIInGameRemoveRelic final : public RelicList {
+class UIInGameRemoveRelic final : public RelicList, public IBackKeyPopUp {
 public:
+    /// Closes this window only, back to the merchant's goods.
+    void BackKeyResponse() override;
+
     void SetInit(UIInGameShop& inEventSender);
     void ShowRemoveRelic(int inRemoveRelicPrice);
     void DisableRemoveRelic();

@@ -97,9 +97,14 @@ void UIInGameShop::ShowShop(AActorBase* inActor) {
     SoundManager::Instance().PlaySound("UI/Inven_1");
 }
 
+void UIInGameShop::BackKeyResponse() {
+    if (!IsBackKeyLocked()) DeactiveShop();
+}
+
 void UIInGameShop::DeactiveShop() {
     shopOpenButton->Object().Hide();
     if (!root->IsActive()) return;
+    BackKeyManager::Instance().RemovePopup(this);
     KeepBubblesLeftOf(std::numeric_limits<float>::max());
     MerchantSays("또 오세요");
     removeRelic->DisableRemoveRelic();
@@ -109,6 +114,7 @@ void UIInGameShop::DeactiveShop() {
 }
 
 void UIInGameShop::OnOpenShopBtn() {
+    if (!root->IsActive()) BackKeyManager::Instance().PushPopup(this);
     if (!root->IsActive() && coveredMap && coveredMap->IsActive()) {
         coveredMap->Hide();
         isMapPutAway = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/combat/DropItemData.h"
+#include "data/services/BackKeyManager.h"
 #include "engine/scene/Component.h"
 
 class AActorBase;
@@ -15,8 +16,11 @@ class UIInGameRemoveRelic;
 struct TShopItem;
 
 /// The merchant's six goods, which are drawn when the stage starts and can be bought once each.
-class UIInGameShop final : public Component {
+class UIInGameShop final : public Component, public IBackKeyPopUp {
 public:
+    /// Closes the window, as its close button does.
+    void BackKeyResponse() override;
+
     /// Less the discount, if the run has its relic now.
     static int SalePrice(int inPrice);
 

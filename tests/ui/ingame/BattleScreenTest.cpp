@@ -65,6 +65,14 @@ protected:
     }
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
+    /// Opens the pause window by the back key and presses it again, with or without the give-up question.
+    void ExpectTheBackKeyOnThePauseWindow(bool inAsks) {
+        const std::string question = "게임을 포기하고 마을로 이동하시겠습니까?";
+        Play("key Escape; until shown ResumeButton; wait 0.5; key Escape; wait 0.5");
+        Play(inAsks ? "expect " + question : "patience 2 until gone " + question);
+        Play("expect ResumeButton; key Escape; wait 0.5; patience 2 until gone " + question);
+        Play("expect ResumeButton; tap ResumeButton; until gone ResumeButton");
+    }
 
     /// The hero levels up, and the passives on offer come up at the left of the screen.
     const SceneObject& ShowTheOffer() {
@@ -487,6 +495,18 @@ TEST_F(BattleScreen, MerchantSellsAnItemOnceAndRemovesARelic) {
     EXPECT_FALSE(isSpent());
     Play("tap ShopItem1; wait 0.2");
     EXPECT_TRUE(isSpent());
+}
+
+// The back key on the open pause window asks whether to give up, and the window stays; the question's cancel, by
+// the back key too, leaves it open. In the training yard there is nothing to give up, and the back key does nothing.
+TEST_F(BattleScreen, TheBackKeyOnThePauseWindowAsksToGiveUp) {
+    Enter();
+    ExpectTheBackKeyOnThePauseWindow(true);
+}
+
+TEST_F(BattleScreen, TheBackKeyOnThePauseWindowInTrainingDoesNothing) {
+    Enter(100001);
+    ExpectTheBackKeyOnThePauseWindow(false);
 }
 
 // The back key closes the merchant's top window and goes back to what lay under it: from the relic removal to his

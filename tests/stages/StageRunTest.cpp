@@ -1892,6 +1892,57 @@ TEST_F(StageRun, TheTutorialsViewKeepsTheHeroInSightAlongEveryYardsWallsAndInIts
     }
 }
 
+// Outside a boss's room the view looks the way of its pose: as the hero walks aslant and turns in the practice yard
+// and a dungeon's room, and as he fights by himself in the training yard, it leans after the point ahead of him by a
+// few degrees and no more, and never so fast that the floor seems to wheel under him.
+TEST_F(StageRun, AnOrdinaryRoomsViewKeepsItsBearingAsTheHeroWalksAndTurns) {
+    constexpr float MostLean = 8;        // degrees off the pose's bearing; a side step leans it by some 6
+    constexpr float MostTurnSpeed = 30;  // degrees a second
+    constexpr float LeastWalked = 15;    // units; fighting by himself he walked some 22
+    // Each step is held for a second: up-right, up, up-left, left, down-left, down-right, up-right, down, right.
+    const std::vector<std::string> walk{"down W; down D", "up D",         "down A",       "up W",
+                                        "down S",         "up A; down D", "up S; down W", "up W; up D; down S",
+                                        "up S; down D",   "up D"};
+    const std::vector<std::string> summonAndFight{
+        "tap SummonButton; tap SummonButton; tap SummonButton", "", "", "", "", "", "", "", "", ""};
+    const struct {
+        const char* scene;
+        int stageID;
+        bool opensOnATalk;
+        const std::vector<std::string>& steps;
+    } Rooms[] = {{"Tutorial", 100001, true, walk},
+                 {"Craft", 100000, true, summonAndFight},
+                 {"Dungeon_Desert", 2000, false, walk}};
+    for (const auto& [scene, stageID, opensOnATalk, steps] : Rooms) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        if (opensOnATalk) Play("until shown SkipButton; wait 0.5; tap SkipButton; until gone SkipButton; wait 1");
+        if (&steps == &walk)
+            for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
+        const SceneObject& eye = *World::FindObject("Lens");
+        const auto bearing = [&] {
+            const Vec3 ahead = Flat(eye.Forward());
+            return glm::degrees(std::atan2(ahead.x, ahead.z));
+        };
+        const float posed = bearing();
+        float mostLean = 0, mostTurnSpeed = 0, walked = 0;
+        for (const std::string& step : steps) {
+            if (!step.empty()) Play(step);
+            for (int frame = 0; frame < 60; ++frame) {
+                const float before = bearing();
+                const Vec3 from = hero.Position();
+                Engine::Step();
+                walked += Distance(Flat(from), Flat(hero.Position()));
+                mostLean = std::max(mostLean, std::abs(std::remainder(bearing() - posed, 360.0f)));
+                mostTurnSpeed =
+                    std::max(mostTurnSpeed, std::abs(std::remainder(bearing() - before, 360.0f)) / Time::FixedStep);
+            }
+        }
+        ASSERT_GT(walked, LeastWalked) << scene << ": the hero hardly moved";
+        EXPECT_LT(mostLean, MostLean) << scene << ": the view leaned " << mostLean << " degrees off its pose";
+        EXPECT_LT(mostTurnSpeed, MostTurnSpeed) << scene << ": the view turned at " << mostTurnSpeed << " a second";
+    }
+}
+
 // The tutorial's view stands near enough that the hero reads at a size fit for a first fight: in every yard, where he
 // comes in, at each foe's or dummy's post where he meets it, and before the way out, he stands tall on the screen.
 TEST_F(StageRun, TheTutorialsViewShowsTheHeroTallInEveryYard) {

@@ -672,10 +672,20 @@ TEST_F(BattleScreen, TheResultWindowNamesEverySkillAndWeaponFound) {
     }
 }
 
+// And the numbers over the fight, with its count of hits, which would show through behind the window's title.
 TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
     Enter();
+    const auto numbersShown = [] {
+        return std::ranges::count_if(World::FindAll<UIDamageHud>(),
+                                     [](const UIDamageHud* inNumber) { return inNumber->Object().IsShown(); });
+    };
     for (const auto show : {&UIInGameManager::ShowFail, &UIInGameManager::ShowClear}) {
+        for (int hit = 0; hit < 3; ++hit) Hub().DamageHit(hero, 4321, GameDefine::Damage::Normal);
+        Play("wait 0.1");
+        EXPECT_GT(numbersShown(), 0);
         (Hub().*show)();
+        Play("wait 0.02");
+        EXPECT_EQ(numbersShown(), 0);
         Play("wait 0.5; until gone Joystick; until gone AttackButton; until gone PauseButton; until gone 1000/1000");
         Hub().SetInit();
         Play(

@@ -266,7 +266,12 @@ std::vector<std::string> WordsInTheFightFaults() {
             const bool isBosss =
                 boss && ((number && number->idx == boss->actorIdx) || (notice && notice->target == boss) || isMeter);
             if (!over && !isBosss) continue;
-            const Rect box = TextBox(*label, *canvas).Intersection(entry.clip);
+            const Rect whole = TextBox(*label, *canvas);
+            // The meter stands with him on the screen, however high he leaps.
+            if (const Rect onScreen = whole.Intersection({-ScreenSize / 2.0f, ScreenSize / 2.0f});
+                isMeter && boss && (onScreen.min != whole.min || onScreen.max != whole.max))
+                faults.push_back(NameOf(label->Object(), label) + " leaves the screen");
+            const Rect box = whole.Intersection(entry.clip);
             if (box.IsEmpty()) continue;
             const int64_t actor = isBosss                        ? boss->actorIdx
                                   : notice && notice->target     ? notice->target->actorIdx

@@ -20,6 +20,11 @@ namespace {
 constexpr float OverHeadGap = 20;  // between the top of the boss's head and the meter, in interface units: clear of it
 constexpr float UnitGap = 2;       // between the number and its unit, in interface units
 
+bool IsOnScreen(const Rect& inBox) {
+    return inBox.min.x >= -ScreenSize.x / 2 && inBox.max.x <= ScreenSize.x / 2 && inBox.min.y >= -ScreenSize.y / 2 &&
+           inBox.max.y <= ScreenSize.y / 2;
+}
+
 /// Where the boss's head is drawn, in a space's units: its mesh's corners as seen, a box as tight as its picture,
 /// where the box of its bounds would stand far out round a turned head. Or his whole figure where he has no head.
 std::optional<Rect> HeadDrawn(const AActorBase& inBoss, const Camera& inWorldCamera, const Camera& inUiCamera,
@@ -55,14 +60,18 @@ std::optional<Rect> RaiseOverHead(SceneObject& ioMeter, const AActorBase& inBoss
     if (!head || !shown) return head;
     const auto moved = [&](Vec2 inWay) { return Rect{shown->min + inWay, shown->max + inWay}; };
     Vec2 way{std::round(head->Center().x - shown->Center().x), std::ceil(head->max.y + OverHeadGap - shown->min.y)};
-    if (WayOffPanels(space, moved(way)) < 0) {
+    // Off the screen's top counts as no room too: his head may rise past it as he leaps.
+    const auto isRoom = [&](Vec2 inWay) {
+        return moved(inWay).max.y <= ScreenSize.y / 2 && WayOffPanels(space, moved(inWay)) == 0;
+    };
+    if (!isRoom(way)) {
         const std::optional<Rect> hero = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, space);
         const float toRight = std::ceil(head->max.x + OverHeadGap - shown->min.x);
         const float toLeft = std::floor(head->min.x - OverHeadGap - shown->max.x);
         const bool isRight = (hero ? hero->Center().x <= head->Center().x : true)
                                  ? shown->max.x + toRight <= ScreenSize.x / 2
                                  : shown->min.x + toLeft < -ScreenSize.x / 2;
-        way = {isRight ? toRight : toLeft, std::floor(head->max.y - shown->max.y)};
+        way = {isRight ? toRight : toLeft, std::floor(std::min(head->max.y, ScreenSize.y / 2) - shown->max.y)};
         way.y += WayOffPanels(space, moved(way));
     }
     ioMeter.SetLocalPosition(ioMeter.LocalPosition() + Vec3{way, 0});
@@ -91,7 +100,8 @@ void UIInGameBossMeterHud::OnAfterAnimation() {
     const std::optional<Rect> shown = WordBox(*root);
     if (!head || !shown || head->Intersection(*shown).IsEmpty()) return;
     const float rise = std::ceil(head->max.y + OverHeadGap - shown->min.y);
-    if (WayOffPanels(*root->Parent(), Rect{shown->min + Vec2{0, rise}, shown->max + Vec2{0, rise}}) == 0)
+    if (const Rect risen{shown->min + Vec2{0, rise}, shown->max + Vec2{0, rise}};
+        risen.max.y <= ScreenSize.y / 2 && WayOffPanels(*root->Parent(), risen) == 0)
         root->SetLocalPosition(root->LocalPosition() + Axis::Up * rise);
 }
 
@@ -102,11 +112,13 @@ Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<Scen
     for (int aside = 0; inBossPos && inHeroPos && inBoss;) {
         PlaceOver(*root, inBossPos->Position());
         const std::optional<Rect> head = RaiseOverHead(*root, *inBoss);
-        // Aside of the hero and the others' words, but never back onto his face: there it stays where it was put.
+        // Aside of the hero and the others' words, but never back onto his face nor off the screen: there it stays
+        // where it was put.
         const Vec3 put = root->LocalPosition();
         KeepAside(*root, aside, inBoss->actorIdx, true);
         if (const std::optional<Rect> shown = WordBox(*root);
-            head && shown && root->LocalPosition() != put && !head->Intersection(*shown).IsEmpty())
+            shown && root->LocalPosition() != put &&
+            ((head && !head->Intersection(*shown).IsEmpty()) || !IsOnScreen(*shown)))
             root->SetLocalPosition(put);
         meterLabel->SetText(std::to_string(static_cast<int>(Distance(inBossPos->Position(), inHeroPos->Position()))));
         if (unit) {

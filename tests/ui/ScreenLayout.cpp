@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "actors/AHeroActor.h"
+#include "data/dialog/UIDialog.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
@@ -55,8 +56,9 @@ struct Over {
     Vec3 place{0};            // his point on the screen when it was put there; for a bar or bubble, where he is
 };
 
-constexpr float NumberLift = 20;  // a damage number stands this much over its actor's point
-constexpr float LootLift = 50;    // and the loot list this much over the hero's
+constexpr float NumberLift = 20;   // a damage number stands this much over its actor's point
+constexpr float LootLift = 50;     // and the loot list this much over the hero's
+constexpr float MeterReach = 150;  // screen points from the boss's head beyond which his meter is not read as his
 
 /// Whether and over whom the object hangs. The boss's damage number stands at a place of its own on the screen, so it
 /// is laid out as the rest of the screen is.
@@ -250,6 +252,7 @@ std::vector<std::string> WordsInTheFightFaults() {
     };
     std::vector<Word> words;
     int64_t stateWords = Over::Unknown;
+    const bool isBannerShown = UIDialog::IsInit() && !UIDialog::Instance().StageBannersShown().empty();
     for (Canvas* canvas : Canvas::FrontToBack())
         for (const Canvas::Entry& entry : canvas->ShownWidgets()) {
             auto* label = dynamic_cast<Label*>(entry.widget);
@@ -259,11 +262,16 @@ std::vector<std::string> WordsInTheFightFaults() {
             const std::optional<Over> over = OverOf(label->Object());
             const auto* number = label->Object().GetInParents<UIDamageHud>();
             const auto* notice = label->Object().GetInParents<UIInGameBuffIntanceSlot>();
+            const bool isMeter = label->Object().GetInParents<UIInGameBossMeterHud>() != nullptr;
             const bool isBosss =
-                boss && ((number && number->idx == boss->actorIdx) || (notice && notice->target == boss) ||
-                         label->Object().GetInParents<UIInGameBossMeterHud>());
+                boss && ((number && number->idx == boss->actorIdx) || (notice && notice->target == boss) || isMeter);
             if (!over && !isBosss) continue;
-            const Rect box = TextBox(*label, *canvas).Intersection(entry.clip);
+            const Rect whole = TextBox(*label, *canvas);
+            // The meter stands with him on the screen, however high he leaps.
+            if (const Rect onScreen = whole.Intersection({-ScreenSize / 2.0f, ScreenSize / 2.0f});
+                isMeter && boss && (onScreen.min != whole.min || onScreen.max != whole.max))
+                faults.push_back(NameOf(label->Object(), label) + " leaves the screen");
+            const Rect box = whole.Intersection(entry.clip);
             if (box.IsEmpty()) continue;
             const int64_t actor = isBosss                        ? boss->actorIdx
                                   : notice && notice->target     ? notice->target->actorIdx
@@ -272,8 +280,14 @@ std::vector<std::string> WordsInTheFightFaults() {
             const std::string name = NameOf(label->Object(), label);
             if (actor != hero.actorIdx && MeshClearance(*Camera::Main(), figure, box) <= 0)
                 faults.push_back(name + " lies over the hero");
-            if (face && !isBosss && MeshClearance(*Camera::Main(), *face, box) <= 0)
+            // His own numbers and notices may cross his face as they rise and fade; the meter over his head never,
+            // nor does it stray from him: but while a notice across the top of the screen, drawn over them all, holds
+            // the room over his head.
+            const bool isMeterHeld = isMeter && isBannerShown;
+            if (face && (!isBosss || (isMeter && !isMeterHeld)) && MeshClearance(*Camera::Main(), *face, box) <= 0)
                 faults.push_back(name + " lies over the boss's face");
+            if (face && isMeter && !isMeterHeld && MeshClearance(*Camera::Main(), *face, box) > MeterReach)
+                faults.push_back(name + " hangs far from the boss's head");
             words.push_back(
                 {name, box, actor, over && over->rises, label->Object().GetInParents<BubbleSlot>() != nullptr});
         }

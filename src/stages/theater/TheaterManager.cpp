@@ -165,6 +165,11 @@ void TheaterManager::SetEmotion(Camera* inWorldCamera, AActorBase* inActor, Game
     emotion->SetEmotion(inWorldCamera, inActor, inEmotion);
 }
 
+void TheaterManager::EndEmotions() {
+    SetUp();
+    emotion->DeactiveAllList();
+}
+
 void TheaterManager::SetEnableActor(bool isActive) {
     for (AAIActor* actor : World::FindAll<AAIActor>()) {
         actor->SetPlayAI(isActive);

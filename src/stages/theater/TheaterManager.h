@@ -49,6 +49,8 @@ public:
     /// Takes down every speech bubble at once.
     void EndBubbles();
     void SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion);
+    /// Takes down every emotion icon at once: those of a conversation go with it when it ends or is skipped.
+    void EndEmotions();
     /// Keeps the speech bubbles left of a window's edge, in interface units, while it is open; a window that closes
     /// gives the highest float.
     void KeepBubblesLeftOf(float inEdge);

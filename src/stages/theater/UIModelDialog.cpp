@@ -71,6 +71,8 @@ void UIModelDialog::OnCheckNextTheater() {
     StopRoutine(&UIModelDialog::Cor_CheckConversation);
     if (conversationList.empty()) {
         EndDialog();
+        // Its speakers are gone: so are the faces they made, which would hang on over the scene.
+        eventSender->EndEmotions();
         eventSender->OnSpeakersChanged();
         eventSender->OnEndModelDialog();
         return;

@@ -68,8 +68,9 @@ void UIInGameManager::SetInit() {
 }
 
 void UIInGameManager::ShowBattleHud(bool inIsShown) {
-    for (Component* hud : std::initializer_list<Component*>{allyHud, enemyHud, mapHud, ingameShop, mindStoneHud,
-                                                            pauseButton, itemPool, statePool, buffInstancePool})
+    for (Component* hud :
+         std::initializer_list<Component*>{allyHud, enemyHud, damageHud, mapHud, ingameShop, mindStoneHud, pauseButton,
+                                           itemPool, statePool, buffInstancePool})
         hud->Object().SetActive(inIsShown);
 }
 

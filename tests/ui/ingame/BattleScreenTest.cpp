@@ -25,6 +25,7 @@
 #include "stages/theater/TheaterManager.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
+#include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameEnemyHud.h"
 #include "ui/ingame/UIInGameManager.h"
@@ -720,16 +721,50 @@ TEST_F(BattleScreen, TheResultWindowNamesEverySkillAndWeaponFound) {
     }
 }
 
+// And the numbers over the fight, with its count of hits, which would show through behind the window's title.
 TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
     Enter();
+    const auto numbersShown = [] {
+        return std::ranges::count_if(World::FindAll<UIDamageHud>(),
+                                     [](const UIDamageHud* inNumber) { return inNumber->Object().IsShown(); });
+    };
     for (const auto show : {&UIInGameManager::ShowFail, &UIInGameManager::ShowClear}) {
+        for (int hit = 0; hit < 3; ++hit) Hub().DamageHit(hero, 4321, GameDefine::Damage::Normal);
+        Play("wait 0.1");
+        EXPECT_GT(numbersShown(), 0);
         (Hub().*show)();
+        Play("wait 0.02");
+        EXPECT_EQ(numbersShown(), 0);
         Play("wait 0.5; until gone Joystick; until gone AttackButton; until gone PauseButton; until gone 1000/1000");
         Hub().SetInit();
         Play(
             "wait 0.5; expect Joystick; expect PauseButton; expect 1000/1000; until gone FailLobbyButton; until gone "
             "SuccessLobbyButton");
     }
+}
+
+// Thrown on his back, the hero lies where his head stood: a notice of what befell him, put up then, stands over his
+// body rather than on it, so that he is seen; and back on his feet, over his head as before.
+TEST_F(BattleScreen, ANoticeOverTheHeroKnockedFlatLeavesHimSeen) {
+    Enter();
+    const auto noticeAndFigure = [&] {
+        std::optional<Rect> notice, figure;
+        for (const UIInGameBuffIntanceSlot* slot : World::FindAll<UIInGameBuffIntanceSlot>())
+            if (slot->Object().IsShown() && slot->target == hero.Get()) {
+                notice = WordBox(slot->Object());
+                figure = FigureOnScreen(*hero, *Camera::Main(), *Hub().uiCamera, *slot->Object().Parent());
+            }
+        return std::pair{notice, figure};
+    };
+    hero->SetPlayAI(false);
+    hero->PlayAnim("Hit_Fall", WrapMode::Once);
+    Play("wait 0.5");
+    hero->StartBuff(GameDefine::Buff::Burn_1);
+    Play("wait 0.1; shot knocked_flat");
+    const auto [lying, body] = noticeAndFigure();
+    ASSERT_TRUE(lying && body);
+    EXPECT_TRUE(lying->Intersection(*body).IsEmpty()) << "the notice lies on him";
+    EXPECT_LT(lying->min.y - body->max.y, 40) << "the notice has gone far over him";
 }
 
 // A chest's or a boss's loot comes in many kinds at once: the list of counts rises from over the hero towards the top

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <vector>
 
+#include "actors/AHeroActor.h"
 #include "actors/AUnitActor.h"
 #include "data/StaticFunction.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "stages/GameSceneManager.h"
+#include "stages/theater/BubblePool.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
+#include "ui/ingame/UIInGameManager.h"
+#include "voxel/volume/Volume.h"
 
 REGISTER_COMPONENT(UIInGameBuffIntanceSlot)
 REGISTER_COMPONENT(UIInGameBuffInstancePool)
@@ -30,6 +36,22 @@ float Rise(const AnimationClip& inClip) {
             for (const AnimationClip::Key& key : track.keys) rise = std::max(rise, key.value.y - start);
         }
     return rise;
+}
+
+/// Where the hero's figure is seen, in a notice's space, for a notice over him while he lies knocked flat, his head
+/// low by his feet; none while he stands, or over any other actor.
+std::optional<Rect> HisFigureLying(const SceneObject& inNotice, const AUnitActor* inTarget) {
+    constexpr float LyingShare = 0.35f;  // of the height of his words' point, under which his head lies
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
+    const AActorBase* hero = GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr;
+    if (!inTarget || !hero || inTarget->actorIdx != hero->actorIdx || !Camera::Main() || !uiCamera ||
+        !inNotice.Parent() || !hero->hudTransform || hero->parts.size() <= Head || !hero->parts[Head])
+        return std::nullopt;
+    const float feet = hero->Position().y;
+    if (hero->parts[Head]->Object().Position().y - feet >= LyingShare * (hero->hudTransform->Position().y - feet))
+        return std::nullopt;
+    return FigureOnScreen(*inTarget, *Camera::Main(), *uiCamera, *inNotice.Parent());
 }
 
 }  // namespace
@@ -67,7 +89,11 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
     for (float left = buffAnim->clip->length; left > 0 && inTarget; left -= Time::Delta()) {
         PlaceOver(Object(), inTarget->Position(), inLift);
         KeepAside(Object(), aside, actor);
-        RiseClearOf(Object(), aside, actor, NoticesOverOthers(Object(), actor));
+        // Over the hero himself too: knocked flat, his body lies where his head stood, and his own notice would hide
+        // it.
+        std::vector<Rect> below = NoticesOverOthers(Object(), actor);
+        if (const std::optional<Rect> figure = HisFigureLying(Object(), target)) below.push_back(*figure);
+        RiseClearOf(Object(), aside, actor, below);
         co_await NextFrame();
     }
     buffPool->DeactiveBuff(*this);

@@ -791,7 +791,7 @@ TEST_F(StageRun, WhatTheGoddessSaysReadsAtFullSizeNearOrFarFromTheCamera) {
     const Camera& camera = *Camera::Main();
     std::vector<std::string> lines = {"스킬 쿨타임중이야", "스테미너가 부족해",
                                       "소환된 저주받은 몬스터를 처치해야\n다음 스테이지로 갈 수 있어"};
-    for (int id = 954100; id < 954136; ++id) lines.push_back(fmt::format("{}", id));  // the tutorial's lessons
+    for (int id = 954100; id < 954137; ++id) lines.push_back(fmt::format("{}", id));  // the tutorial's lessons
     lines.push_back("950024");                                                        // her word at a revival
     Vec3 spot{0};
     driver.afterFrame = [&] {  // she stays there, or she would float back to the hero
@@ -1043,7 +1043,7 @@ TEST_F(StageRun, TheGoddessIsSeenWholeBesideAHeroWhoKeepsWHeldThroughABackGate) 
                                              {4, "press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2"},
                                              {5, "walk to RewardSpawn2; fight for 25"},
                                              {6, "walk to LootSpawn1; fight for 15"}};
-    const std::map<int, int> LastLines{{3, 954115}, {6, 954131}, {7, 954135}};
+    const std::map<int, int> LastLines{{3, 954115}, {6, 954131}, {7, 954136}};
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     StartTheTutorial(driver);
     Play(fmt::format("{}; walk into Portal1; {}", Conversation, Conversation));
@@ -1147,7 +1147,7 @@ TEST_F(StageRun, TheGoddessIsSeenWholeBesideAHeroWhoKeepsWHeldThroughABackGate) 
 // Held until she has said her last line, it takes him neither through a portal that stands open nor within a foe's
 // sight; the straw targets of the skill yards only stand, whoever comes.
 TEST_F(StageRun, AKeyKeptHeldAsTheHeroComesIntoATutorialYardKeepsHimThereUnseenWhileTheGoddessTalks) {
-    constexpr int LastLines[] = {954108, 954115, 954122, 954126, 954131, 954135};  // of her talk in yards 2 to 7
+    constexpr int LastLines[] = {954108, 954115, 954122, 954126, 954131, 954136};  // of her talk in yards 2 to 7
     // What he does in yards 1 to 6 once she has done, before he walks into its portal.
     constexpr const char* Lessons[] = {"",
                                        "walk to AttackSpawn1; fight for 20",

@@ -26,7 +26,7 @@ constexpr int LeaveQuestionID = 954000;
 
 // The goddess's lines are text rows in a run from FirstLineID on, step after step.
 constexpr int FirstLineID = 954100;
-constexpr int StepLineCounts[] = {3, 6, 7, 7, 4, 5, 4};
+constexpr int StepLineCounts[] = {3, 6, 7, 7, 4, 5, 5};
 constexpr float FirstStepLineTime = 2, LineTime = 2.5f;  // after each line but a step's last
 
 bool IsStep(int inStep) {

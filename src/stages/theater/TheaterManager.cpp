@@ -111,6 +111,8 @@ void TheaterManager::SetModelDialog(const Lines& inLines, bool isSkip, std::func
 
 void TheaterManager::OnEndModelDialog() {
     HoldStage(false);
+    // The faces hang over the speakers of the window, who leave with it.
+    if (emotion) emotion->DeactiveAllList();
     if (const auto endCall = std::exchange(endModelDialogCallBack, nullptr)) endCall();
 }
 

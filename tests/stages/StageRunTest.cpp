@@ -1505,6 +1505,36 @@ TEST_F(StageRun, TheSkillYardsTargetsStandInSightWhereverAKeptKeyOrAWalkUpToOneL
 // lies away from what a player does before the fight: a step or two from where he comes in, in any direction, or a
 // walk round the yard along its walls, never takes him through it. And where a fight ends, wherever in the yard the
 // foes met him, the way out stands whole in the picture and clear of the stick and the buttons.
+// The chain yard's two straw targets stand far enough apart that, struck one after the other, each one's bar and name
+// hang over its own head beside the other's, rather than one rising over the other to read as one with it.
+TEST_F(StageRun, TheChainYardsTargetsStruckInTurnShowTheirBarsOverTheirOwnHeads) {
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    constexpr const char* Strikes = "key J; wait 0.3; key J; wait 0.3; key J; wait 0.3; key J; wait 0.6";
+    StartTheTutorial(driver);
+    Play(
+        fmt::format("{}; walk into Portal1; {}; walk to AttackSpawn1; fight for 20; walk into Portal2; {}; "
+                    "press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}",
+                    Conversation, Conversation, Conversation, Conversation));
+    Play(fmt::format("walk to ChainSpawn1; {}; walk to ChainSpawn2; {}", Strikes, Strikes));
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    int bars = 0;
+    for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>()) {
+        if (!bar->Object().IsShown()) continue;
+        const auto dummies = World::FindAll<AMonsterActor>();
+        const auto dummy = std::ranges::find(dummies, bar->actorIdx, &AMonsterActor::actorIdx);
+        if (dummy == dummies.end() || std::abs((*dummy)->Position().x - 300) > 20) continue;
+        ++bars;
+        const Rect body = MeshesOnScreen(camera, (*dummy)->Object());
+        const Rect plate = OnScreen(*bar->Object().Find("HpBar")->Get<Widget>());
+        EXPECT_TRUE(plate.Center().x > body.min.x && plate.Center().x < body.max.x)
+            << "a bar stands aside of its target";
+        EXPECT_LT(plate.min.y - body.max.y, 30) << "a bar has risen off its target's head";
+    }
+    EXPECT_EQ(bars, 2);
+}
+
 TEST_F(StageRun, ATutorialFightYardsWayOutIsOutOfTheWayBeforeTheFightAndInSightAfterIt) {
     GameSceneManager& stage = Enter("Tutorial", 100001);
     const auto& tutorial = dynamic_cast<GameSceneTutoManager&>(stage);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 
 #include "data/StaticFunction.h"
 #include "data/services/LocaleManager.h"
@@ -51,6 +52,25 @@ TEST_F(LocaleTest, TheFixedTextsOfBuffsPassivesAndGearReadEnglishInAnEnglishAcco
     for (const auto& weapon : EnumEntries<GameDefine::WeaponType>())
         texts.push_back(StaticFunction::GetWeaponTypeName(weapon.value));
     for (const std::string& text : texts) EXPECT_FALSE(isKorean(text)) << text;
+}
+
+// The currency that the shop sells as gems has that one name in both languages wherever the texts speak of it; the
+// growth screen's refusal keeps the words the game has always said.
+TEST_F(LocaleTest, TheGemsGoByOneNameInEachLanguage) {
+    constexpr int ShortOfStonesID = 951042;
+    const auto has = [](const std::string& inText, std::string_view inWord) {
+        return inText.find(inWord) != std::string::npos;
+    };
+    int gemTexts = 0;
+    for (const TLocalize* row : LocalPlayer::TableManager().locale.GetAllTable()) {
+        std::string english = row->en;
+        std::ranges::transform(english, english.begin(), [](char inChar) { return char(std::tolower(inChar)); });
+        if (!has(english, "gem") || row->id == ShortOfStonesID) continue;
+        ++gemTexts;
+        EXPECT_TRUE(has(row->kr, "보석")) << row->id << " " << row->kr;
+        EXPECT_FALSE(has(row->kr, "조각")) << row->id << " " << row->kr;
+    }
+    EXPECT_GT(gemTexts, 5);
 }
 
 TEST_F(LocaleTest, AnIdThatTheTableLacksShowsAsItsNumberAndCountsGroupTheirThousands) {

@@ -18,12 +18,13 @@ void ProgressBar::SetValue(float inValue) {
 }
 
 void ProgressBar::ShowValue() {
-    foreground->fillAmount = value;
+    const float shown = reversed ? 1 - value : value;
+    foreground->fillAmount = shown;
     if (!thumb) return;
     const Rect bar = foreground->LocalRect();
     const int axis = foreground->fill == Sprite::Fill::Vertical;
     Vec2 end = bar.Center();
-    end[axis] = Lerp(bar.min[axis], bar.max[axis], value);
+    end[axis] = Lerp(bar.min[axis], bar.max[axis], shown);
     thumb->SetPosition(foreground->Object().ToWorldPoint({end, 0}));
 }
 
@@ -50,5 +51,6 @@ void Slider::FollowTouch() {
     const Ref<Canvas> canvas = Object().GetInParents<Canvas>();
     const Rect bar = canvas->RectOf(*foreground);
     const Vec2 share = (canvas->FromScreen(TouchRouter::LastPosition()) - bar.min) / bar.Size();
-    SetValue(share[foreground->fill == Sprite::Fill::Vertical]);
+    const float along = share[foreground->fill == Sprite::Fill::Vertical];
+    SetValue(reversed ? 1 - along : along);
 }

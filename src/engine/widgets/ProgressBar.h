@@ -13,6 +13,8 @@ public:
 
     Ref<Sprite> foreground;
     std::function<void()> onChange;
+    /// The value grows towards the left or the bottom: the fill and the thumb show 1 - value.
+    bool reversed = false;
 
 private:
     void ShowValue();
@@ -20,7 +22,7 @@ private:
     Ref<SceneObject> thumb;  // kept at the end of the fill
     float value = 1;
 
-    COMPONENT(ProgressBar, Component, foreground, thumb, value)
+    COMPONENT(ProgressBar, Component, foreground, thumb, value, reversed)
 };
 
 /// A progress bar that follows a finger on the widget of its object.

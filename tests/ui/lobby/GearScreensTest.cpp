@@ -5,6 +5,8 @@
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
+#include "data/tables/TWeaponCollection.h"
+#include "data/tables/TableManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
@@ -19,6 +21,7 @@
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/common/cards/UISkillInform.h"
 #include "ui/lobby/gear/UIWorldSkillManager.h"
+#include "ui/lobby/gear/UIWorldWeaponCollection.h"
 
 namespace {
 
@@ -202,6 +205,35 @@ TEST_F(GearScreens, TheTwoRowsOfLineRewardsKeepTheWeaponKindsInOneOrder) {
             << upper[column]->Find("Name")->Get<Label>()->Text() << " over "
             << lower[column]->Find("Name")->Get<Label>()->Text();
         EXPECT_NEAR(BoxOf(*upper[column]).Center().x, BoxOf(*lower[column]).Center().x, 1);
+    }
+}
+
+// Every line of the collection is one row of the grid or its last column, and the kind icon at that row's start or
+// under that column is the icon of the line's bonus, so that a player reads off the grid which finds make which line.
+TEST_F(GearScreens, EachCollectionLineIsARowOrTheLastColumnUnderItsKindsIcon) {
+    Enter();
+    Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
+    std::vector<const SceneObject*> legends;
+    for (const char* name : {"RowKind1", "RowKind2", "RowKind3", "RowKind4", "RowKind5", "ColumnKind5"})
+        legends.push_back(World::FindObject(name));
+    const auto lines = LocalPlayer::TableManager().weaponCollectionData.GetAllTable();
+    ASSERT_FALSE(lines.empty());
+    for (const TWeaponCollection* line : lines) {
+        std::vector<Vec2> centres;
+        for (const int id : line->needIDs) centres.push_back(BoxOf(*World::FindObject(std::to_string(id))).Center());
+        const auto along = [&](int inAxis) {
+            return std::ranges::all_of(centres,
+                                       [&](Vec2 inAt) { return std::abs(inAt[inAxis] - centres[0][inAxis]) < 1; });
+        };
+        const bool row = along(1), column = along(0);
+        ASSERT_TRUE(row || column) << line->rewardName << " is neither a row nor a column of the grid";
+        const int axis = row ? 1 : 0;
+        const auto legend = std::ranges::find_if(legends, [&](const SceneObject* inLegend) {
+            return std::abs(BoxOf(*inLegend).Center()[axis] - centres[0][axis]) < 1;
+        });
+        ASSERT_NE(legend, legends.end()) << line->rewardName << " has no kind icon beside its weapons";
+        EXPECT_EQ((*legend)->Get<Sprite>()->SpriteName(), WeaponCollection::RewardImg(line->rewardType))
+            << line->rewardName;
     }
 }
 

@@ -310,6 +310,25 @@ TEST_F(MyHero, APinchZoomsWithinItsBoundsAndTapsWaitUntilItEnds) {
     EXPECT_NEAR(camera.orthographicSize, 0.9f, 1e-4f);
 }
 
+// The zoom slider's plus end brings the view closest and its minus end takes it widest, its thumb going with the
+// finger.
+TEST_F(MyHero, TheZoomSliderComesCloserTowardsItsPlusSign) {
+    Launch();
+    Enter();
+    Play("tap CustomButton; wait 2");
+    const Camera& camera = *StaticFunction::FindSceneObject("BuildCamera")->Get<Camera>();
+    const SceneObject& zoom = *StaticFunction::FindSceneObject("Zoom");
+    const auto thumbX = [&] { return zoom.Find("Thumb")->Position().x - zoom.Position().x; };
+    EXPECT_NEAR(camera.orthographicSize, 0.9f, 1e-4f);
+    EXPECT_LT(thumbX(), 0);  // the widest view, at the minus end
+    EXPECT_LT(zoom.Find("Wider")->Position().x, zoom.Find("Closer")->Position().x);
+    Play("press Closer; release; wait 0.2");
+    EXPECT_NEAR(camera.orthographicSize, 0.4f, 1e-4f);
+    EXPECT_GT(thumbX(), 0);
+    Play("press Wider; release; wait 0.2");
+    EXPECT_NEAR(camera.orthographicSize, 0.9f, 1e-4f);
+}
+
 TEST_F(MyHero, AFingerOnTheLockIsNoPinchAndTheOtherDrawsInEveryFrame) {
     Launch();
     Enter();

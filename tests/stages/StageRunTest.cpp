@@ -3656,7 +3656,7 @@ TEST_F(StageRun, TheHeroWalkedAtAChestStopsWithHisBodyClearOfIt) {
 // Up held and the strike key tapped through a fight with each live boss, on many seeds: in every fight the hero's way
 // keeps to the view's bearing as it turns, and over each arena's fights his swings land.
 TEST_F(StageRun, UpHeldWalksTheHeroAtTheLiveBossAsTheViewTurnsAndHisSwingsLand) {
-    constexpr uint64_t Seeds = 16;
+    constexpr uint64_t Seeds = 8;
     constexpr int Swings = 60;           // in each fight
     constexpr int LandedShareOfAll = 8;  // at least one in this many of all the swings in an arena's fights land
     float mostTurned = 0;

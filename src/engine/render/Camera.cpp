@@ -25,9 +25,12 @@ Vec2 Camera::HalfExtentAt(float inDistance) const {
 }
 
 Vec3 Camera::WorldToViewport(const Vec3& inPoint) const {
-    const Vec3 seen = glm::conjugate(Object().Rotation()) * (inPoint - Object().Position());
-    const Vec2 half = HalfExtentAt(seen.z);
-    return {half.y == 0 ? Vec2{0.5f} : Vec2(seen) / half * 0.5f + 0.5f, seen.z};
+    return SeenToViewport(glm::conjugate(Object().Rotation()) * (inPoint - Object().Position()));
+}
+
+Vec3 Camera::SeenToViewport(const Vec3& inSeen) const {
+    const Vec2 half = HalfExtentAt(inSeen.z);
+    return {half.y == 0 ? Vec2{0.5f} : Vec2(inSeen) / half * 0.5f + 0.5f, inSeen.z};
 }
 
 Vec3 Camera::ViewportToWorld(const Vec3& inPoint) const {
@@ -37,6 +40,15 @@ Vec3 Camera::ViewportToWorld(const Vec3& inPoint) const {
 
 Vec3 Camera::WorldToScreen(const Vec3& inPoint) const {
     return WorldToViewport(inPoint) * Vec3(ScreenSize, 1);
+}
+
+void Camera::WorldToScreen(std::span<const Vec3> inPoints, const Mat4& inPlacement, std::vector<Vec3>& outSeen) const {
+    const Quat toView = glm::conjugate(Object().Rotation());
+    const Vec3 from = Object().Position();
+    outSeen.clear();
+    outSeen.reserve(inPoints.size());
+    for (const Vec3& point : inPoints)
+        outSeen.push_back(SeenToViewport(toView * (Vec3(inPlacement * Vec4(point, 1)) - from)) * Vec3(ScreenSize, 1));
 }
 
 Vec3 Camera::ScreenToWorld(const Vec3& inPoint) const {

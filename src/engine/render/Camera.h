@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/scene/LiveList.h"
 
 struct DrawList;
@@ -22,6 +25,8 @@ public:
     Vec3 WorldToViewport(const Vec3& inPoint) const;
     Vec3 ViewportToWorld(const Vec3& inPoint) const;
     Vec3 WorldToScreen(const Vec3& inPoint) const;
+    /// The points placed by a matrix, each as the one above gives it, with the camera's pose read once for them all.
+    void WorldToScreen(std::span<const Vec3> inPoints, const Mat4& inPlacement, std::vector<Vec3>& outSeen) const;
     Vec3 ScreenToWorld(const Vec3& inPoint) const;
     Ray ViewportRay(Vec2 inPoint) const;
     Ray ScreenRay(Vec2 inPoint) const { return ViewportRay(inPoint / ScreenSize); }
@@ -65,6 +70,8 @@ public:
 
 private:
     Vec2 HalfExtentAt(float inDistance) const;
+    /// A point in the camera's own space (z ahead) on the viewport.
+    Vec3 SeenToViewport(const Vec3& inSeen) const;
 
     COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
               background, textureSize, seeThrough, seeThroughWhole, keptAbove, keptBelow, keptAside, keptClear,

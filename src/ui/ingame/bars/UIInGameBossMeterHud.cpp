@@ -32,18 +32,25 @@ std::optional<Rect> HeadDrawn(const AActorBase& inBoss, const Camera& inWorldCam
     constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
     if (inBoss.parts.size() <= Head || !inBoss.parts[Head])
         return HeadOnScreen(inBoss, inWorldCamera, inUiCamera, inSpace);
-    Rect seen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    // Bounded on the screen first, every frame over thousands of corners; only the bounds' own corners are carried
+    // into the space.
+    Rect onScreen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
     for (const MeshRenderer* renderer : inBoss.parts[Head]->Object().GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
-        const Mat4& placement = renderer->Object().WorldMatrix();
-        for (const Vec3& vertex : renderer->mesh->vertices) {
-            const Vec3 onScreen = inWorldCamera.WorldToScreen(Vec3(placement * Vec4(vertex, 1)));
-            if (onScreen.z <= 0) return std::nullopt;  // the camera is among it
-            const Vec2 local{inSpace.ToLocalPoint(inUiCamera.ScreenToWorld({onScreen.x, onScreen.y, 0}))};
-            seen.min = glm::min(seen.min, local), seen.max = glm::max(seen.max, local);
+        thread_local std::vector<Vec3> corners;
+        inWorldCamera.WorldToScreen(renderer->mesh->vertices, renderer->Object().WorldMatrix(), corners);
+        for (const Vec3& seen : corners) {
+            if (seen.z <= 0) return std::nullopt;  // the camera is among it
+            onScreen.min = glm::min(onScreen.min, Vec2(seen)), onScreen.max = glm::max(onScreen.max, Vec2(seen));
         }
     }
-    if (seen.min.x > seen.max.x) return HeadOnScreen(inBoss, inWorldCamera, inUiCamera, inSpace);
+    if (onScreen.min.x > onScreen.max.x) return HeadOnScreen(inBoss, inWorldCamera, inUiCamera, inSpace);
+    Rect seen{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Vec2 corner :
+         {onScreen.min, onScreen.max, Vec2{onScreen.min.x, onScreen.max.y}, Vec2{onScreen.max.x, onScreen.min.y}}) {
+        const Vec2 local{inSpace.ToLocalPoint(inUiCamera.ScreenToWorld({corner, 0}))};
+        seen.min = glm::min(seen.min, local), seen.max = glm::max(seen.max, local);
+    }
     return seen;
 }
 

@@ -707,6 +707,11 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         Play("tap RemoveCloseButton; tap ShopCloseButton; until gone BuyButton; wait 0.5");
         Hub().CloseShop();
         Hub().OpenMindStone(World::Find<InGameMindStone>());
+        // The big map opened at the stone: its name plate stands clear of the stone's button under it.
+        Walk(locale, {{"map at the seal stone", "until shown OpenStoneButton; wait 0.5; key M; wait 1"}});
+        for (const char* part : {"MapTitle", "MapTitlePlate"})
+            EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf("OpenStoneButton")).IsEmpty()) << part;
+        Play("key M; wait 0.5");
         Walk(locale,
              {
                  {"seal stone",

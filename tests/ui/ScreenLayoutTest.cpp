@@ -43,6 +43,7 @@
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/UIIngameResult.h"
@@ -807,6 +808,27 @@ constexpr float ShoutsFarRoom = 80;      // beyond which his shout is not read a
 constexpr float ShoutsFarShare = 0.04f;  // of the frames in which he shouts, at most
 constexpr int BannerEvery = 300;         // frames between the notices raised across the top of the screen
 
+/// How high the middle of the hero's own buff's notice stands on the screen while he stands, from his feet (0) to his
+/// words' point over his head (1); none while no notice of his is shown, or while he lies.
+std::optional<float> HisNoticesHeight() {
+    const AHeroActor& hero = StageHero();
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+    if (!hero.hudTransform || hero.parts.size() <= Head || !hero.parts[Head] || !Camera::Main()) return std::nullopt;
+    const float feet = hero.Position().y, top = hero.hudTransform->Position().y;
+    if (hero.parts[Head]->Object().Position().y - feet < 0.35f * (top - feet)) return std::nullopt;  // knocked flat
+    const float feetOnScreen = Camera::Main()->WorldToScreen(hero.Position()).y;
+    const float topOnScreen = Camera::Main()->WorldToScreen(hero.hudTransform->Position()).y;
+    std::optional<float> lowest;
+    for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>()) {
+        SceneObject* label = notice->Object().Find("Body/BuffLabel");
+        if (notice->target != &hero || !notice->Object().IsShown() || !label || !label->Get<Label>()) continue;
+        const float middle = TextOnCanvas(*label->Get<Label>()).Center().y + ScreenSize.y / 2;
+        const float height = (middle - feetOnScreen) / (topOnScreen - feetOnScreen);
+        lowest = lowest ? std::min(*lowest, height) : height;
+    }
+    return lowest;
+}
+
 // The hero fights the crypt's boss and the desert's, in both languages: his shout and numbers, the boss's numbers
 // at their place on the screen, the state words and the bars of the foes the boss calls leave the boss's face and the
 // hero's seen, and read apart from each other, frame by frame; and his shout stays by him. He drinks now and then
@@ -855,6 +877,35 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
             EXPECT_LT(rooms[rooms.size() / 2], ShoutsRoomByHim) << scene << ": his shout stands far from him";
             LeaveStage();
         }
+}
+
+// The hero stands still by the desert's boss and takes his bolts and fire pillars, in both languages: the notices of
+// his shocks and burns stand over his head, not on his legs, and read clear of the boss's meter and the others' words.
+TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesStandingStandOverHisHead) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        EnterStage(10001);
+        Play("until scene Boss_Desert; fight until shown BossHp; walk to boss");
+        std::vector<float> heights;
+        int frame = 0;
+        WatchWords(
+            locale, "Boss_Desert", [&] { Play("wait 8"); },
+            [&] {
+                // As his bolts and pillars strike him: a shock and a burn in turn, each second.
+                if (++frame % 60 == 1)
+                    World::Find<UIInGameBuffInstancePool>()->BuffStart(
+                        StageHero(), frame % 120 == 1 ? GameDefine::Buff::ElectricShock_1 : GameDefine::Buff::Burn_1);
+                if (const std::optional<float> height = HisNoticesHeight()) heights.push_back(*height);
+            },
+            [](const std::string& inFault) { return inFault.find("BuffInstancePool") != std::string::npos; });
+        const auto low = std::ranges::count_if(heights, [](float inHeight) { return inHeight < 0.5f; });
+        std::cout << "his notice stands on his lower half in " << low << " of " << heights.size()
+                  << " frames, the lowest at " << (heights.empty() ? 0 : std::ranges::min(heights)) << "\n";
+        EXPECT_GT(heights.size(), 30u) << "his notices are shown";
+        EXPECT_EQ(low, 0) << "a notice of his own stands on his legs";
+        if (StageHero().CurrentHp() <= 0) Play("until shown FailLobbyButton");  // felled by them
+        LeaveStage();
+    }
 }
 
 // The hero fights the crypt's first rooms, where the foes come in packs, in both languages: the foes' bars and names

@@ -862,6 +862,9 @@ TEST_F(BattleScreen, BuffNoticesShownAtOnceOverOneActorStandInRowsOfTheirOwn) {
 // lifted over them both where it must be, and starts close above them, to read as his.
 TEST_F(BattleScreen, ABuffNoticeLiftedOverAWordUnderItsFoesBarKeepsOffHisBarAndName) {
     Enter();
+    // The hero stands for a foe here, whose notices rise from his feet to his bar and name; the hero's own stand over
+    // his head, where he has no bar.
+    hero->actorType = GameDefine::EActorType::Monster;
     // A bar and name over the hero's own point, as over a foe, shown afresh: where his name and his bar lie.
     const auto showBar = [&] {
         Hub().enemyHud->UpdateHp(*hero);

@@ -71,7 +71,11 @@ void UIInGameBuffIntanceSlot::Show(const AUnitActor& inTarget, GameDefine::Buff 
     buffImg->SetSprite(StaticFunction::GetBuffImgName(inBuff));
     buffLabel->SetText(InGameText(inWording, StaticFunction::GetBuffName(inBuff)));
     buffLabel->outlineColor = StaticFunction::IsGoodBuff(inBuff) ? goodBuffColor : badBuffColor;
-    RestartRoutine(&UIInGameBuffIntanceSlot::Cor_BuffDirection, inTarget.myTransform, inLift);
+    // A foe's bar and name lift his notices over his head; the hero has no bar over him, so his own stand from the
+    // point over his head, not from his feet.
+    const bool isOverHisHead = inTarget.IsHero() && inTarget.hudTransform;
+    RestartRoutine(&UIInGameBuffIntanceSlot::Cor_BuffDirection,
+                   isOverHisHead ? inTarget.hudTransform : inTarget.myTransform, inLift);
 }
 
 Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, float inLift) {
@@ -93,6 +97,9 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
         // it.
         std::vector<Rect> below = NoticesOverOthers(Object(), actor);
         if (const std::optional<Rect> figure = HisFigureLying(Object(), target)) below.push_back(*figure);
+        // The hero's own numbers rise from over his head too: his notices stand over them.
+        if (target && target->IsHero())
+            for (const Rect& number : NumbersOver(Object(), actor, true)) below.push_back(number);
         RiseClearOf(Object(), aside, actor, below);
         co_await NextFrame();
     }

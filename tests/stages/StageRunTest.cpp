@@ -60,6 +60,7 @@
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/stages/HeroLeftInView.h"
 #include "tests/stages/WalkByKeys.h"
+#include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/HeroOnScreen.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
@@ -537,6 +538,41 @@ TEST_F(StageRun, TheBalloonsTailPointsAtTheSpeakerAndANarratorsLineHasNone) {
     Play("until shown NextButton; tap NextButton");
     EXPECT_TRUE(tail.IsActive()) << "the second speaker's line";
     EXPECT_LT(back.LocalScale().x, 0) << "the tail points at the second speaker";
+}
+
+// A talk's balloon pops up as each line comes, but its letters come only once it stands still: each is typed where the
+// whole line will stand, and none moves after it has come.
+TEST_F(StageRun, ATalksLettersComeWhereTheyStayOnceTheBalloonHasGrown) {
+    Enter("Dungeon_Crypt", 1000);
+    TConversation first;
+    first.modelID_1 = GameDefine::CustomModelID;
+    first.conversation_1 =
+        "A blessing stone! Break it and for three minutes you earn half again the gold and experience.";
+    TConversation second;
+    second.modelID_2 = GameDefine::CustomModelID;
+    second.conversation_2 = "Then I break it.";
+    TheaterManager::Instance().SetModelDialog({&first, &second}, true, [] {});
+    Label& line = *World::FindObject("Line")->Get<Label>();
+    const auto nextShown = [] {
+        const SceneObject* next = World::FindObject("NextButton");
+        return next && next->IsShown();
+    };
+    for (const TConversation* said : {&first, &second}) {
+        std::vector<Rect> typed;
+        for (int frame = 0; frame < 600 && !nextShown(); ++frame) {
+            if (line.shownLetters != 0) typed.push_back(TextOnCanvas(line));
+            Play("wait 0.02");
+        }
+        ASSERT_TRUE(nextShown());
+        ASSERT_FALSE(typed.empty());
+        const Rect stands = TextOnCanvas(line);
+        for (const Rect& box : typed) {
+            EXPECT_NEAR(box.min.x, stands.min.x, 0.5f) << said->conversation_1 << said->conversation_2;
+            EXPECT_NEAR(box.min.y, stands.min.y, 0.5f) << said->conversation_1 << said->conversation_2;
+            EXPECT_NEAR(box.max.x, stands.max.x, 0.5f) << said->conversation_1 << said->conversation_2;
+        }
+        Play("tap NextButton");
+    }
 }
 
 TEST_F(StageRun, OnlyALivingMonsterCloseByKeepsAStoneShut) {

@@ -1,5 +1,7 @@
 #include "engine/widgets/Typewriter.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
 
@@ -9,12 +11,12 @@ void Typewriter::OnFrame() {
     if (!isTyping) return;
     const Ref<Label> label = Object().Get<Label>();
     typed += lettersPerSecond * (realTime ? Time::FrameSeconds : Time::Delta());
-    label->shownLetters = int(typed);
+    label->shownLetters = std::max(int(typed), 0);
     if (label->shownLetters >= label->LetterCount()) Finish();
 }
 
-void Typewriter::Restart() {
-    typed = 0;
+void Typewriter::Restart(float inHoldSeconds) {
+    typed = -lettersPerSecond * inHoldSeconds;
     isTyping = true;
     Ref<Label>(Object().Get<Label>())->shownLetters = 0;
 }

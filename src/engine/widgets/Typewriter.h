@@ -9,7 +9,8 @@ public:
     void OnEnable() override { Restart(); }
     void OnFrame() override;
 
-    void Restart();
+    /// From the first letter, which comes after the hold: while what carries the label still grows into place.
+    void Restart(float inHoldSeconds = 0);
     void Finish();
     bool IsTyping() const { return isTyping; }
 

@@ -19,6 +19,7 @@ namespace {
 constexpr float CoverFadeTime = 1;
 constexpr float SilentLineTime = 1;
 constexpr float TypingCheckTime = 0.1f;
+constexpr float BalloonGrowTime = 0.3f;
 constexpr int WarningCount = 4;
 
 /// Hides the speaker for model 0, and rebuilds him only when his model changes.
@@ -142,7 +143,7 @@ void UIModelDialog::SetModelDialogStr() {
     conversationRoot->SetAlpha(0);
     balloon.SetLocalScale(Vec3{0.1f});
     Tween::Alpha(balloon, 1, 0.5f);
-    Tween::Scale(balloon, Vec3{1}, 0.3f, Ease::Out);
+    Tween::Scale(balloon, Vec3{1}, BalloonGrowTime, Ease::Out);
 
     const bool isSecondSpeaking = dialog_1.empty();
     dialogBgImg->SetLocalScale({isSecondSpeaking ? -1 : 1, 1, 1});
@@ -150,7 +151,8 @@ void UIModelDialog::SetModelDialogStr() {
     if (SceneObject* tail = dialogBgImg->Find("Tail"))
         tail->SetActive((isSecondSpeaking ? dialogActor_2 : dialogActor_1)->Object().IsActive());
     dialogLabel->SetText(isSecondSpeaking ? dialog_2 : dialog_1);
-    writeEffect->Restart();
+    // Typed once the balloon has grown, so that no letter moves after it has come.
+    writeEffect->Restart(BalloonGrowTime);
 }
 
 Routine UIModelDialog::Cor_CheckConversation() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
@@ -210,6 +212,7 @@ TEST_F(GearScreens, TheTwoRowsOfLineRewardsKeepTheWeaponKindsInOneOrder) {
 
 // Every line of the collection is one row of the grid or its last column, and the kind icon at that row's start or
 // under that column is the icon of the line's bonus, so that a player reads off the grid which finds make which line.
+// The icons are of one size and stand as far from the grid, the column's as the rows'.
 TEST_F(GearScreens, EachCollectionLineIsARowOrTheLastColumnUnderItsKindsIcon) {
     Enter();
     Play("tap DungeonButton; until shown WeaponChangeButton; wait 3; tap WeaponChangeButton; wait 3");
@@ -218,6 +221,7 @@ TEST_F(GearScreens, EachCollectionLineIsARowOrTheLastColumnUnderItsKindsIcon) {
         legends.push_back(World::FindObject(name));
     const auto lines = LocalPlayer::TableManager().weaponCollectionData.GetAllTable();
     ASSERT_FALSE(lines.empty());
+    std::optional<float> rowsApart;  // from the first line's icon to its nearest weapon's middle, less its half size
     for (const TWeaponCollection* line : lines) {
         std::vector<Vec2> centres;
         for (const int id : line->needIDs) centres.push_back(BoxOf(*World::FindObject(std::to_string(id))).Center());
@@ -234,6 +238,14 @@ TEST_F(GearScreens, EachCollectionLineIsARowOrTheLastColumnUnderItsKindsIcon) {
         ASSERT_NE(legend, legends.end()) << line->rewardName << " has no kind icon beside its weapons";
         EXPECT_EQ((*legend)->Get<Sprite>()->SpriteName(), WeaponCollection::RewardImg(line->rewardType))
             << line->rewardName;
+        const Rect icon = BoxOf(**legend), first = BoxOf(*legends.front());
+        EXPECT_NEAR(icon.Size().x, first.Size().x, 0.5f) << (*legend)->name;
+        EXPECT_NEAR(icon.Size().y, first.Size().y, 0.5f) << (*legend)->name;
+        float apart = std::numeric_limits<float>::max();
+        for (const Vec2 at : centres) apart = std::min(apart, std::abs(at[1 - axis] - icon.Center()[1 - axis]));
+        apart -= icon.Size()[1 - axis] / 2;
+        if (!rowsApart) rowsApart = apart;
+        EXPECT_NEAR(apart, *rowsApart, 1) << (*legend)->name << " stands apart from its weapons unlike the others";
     }
 }
 

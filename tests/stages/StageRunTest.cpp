@@ -751,6 +751,68 @@ TEST_F(StageRun, AHitHeroFlashesAndStillShowsHisFaceAndClothesOnTheCryptsFloorAn
     }
 }
 
+// The desert boss's sunfire bursts from the ground in pillars of warm light. Struck in one, flashed white by the hit
+// and knocked flat where the pillar burns brightest, the hero keeps the colours of his hair, skin and clothes: the
+// pillar warms him, and the flash whitens him less than it did when it went 0.4 of the way to white (his colours'
+// spread fell to 0.62 of what it was unlit and his blue rose by 53 to 59), which left him a pale shape.
+TEST_F(StageRun, TheSunfirePillarWarmsAStruckHeroWithoutWashingHimOut) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    constexpr Vec2i Size{640, 360};
+    constexpr float PillarScale = 5.4f;  // as the sun ring bursts round the boss
+    const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
+    AHeroActor& hero = *Enter("Boss_Desert", 10001).heroActor;
+    const AMonsterActor& boss = FaceTheStilledBoss();
+    std::vector<MeshRenderer*> shading;
+    MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+        if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+    });
+    Renderer renderer(false);
+    const std::vector<MeshRenderer*> body = hero.Object().GetAllInChildren<MeshRenderer>();
+    // His figure's mean colour, and how far its pixels lie from it on average, with or without the hit's flash.
+    struct Look {
+        Vec3 mean{0};
+        float spread = 0;
+    };
+    const auto look = [&](bool inIsFlashed) {
+        if (inIsFlashed) hero.myActorColor.StartActorColor(UActorColor::ColorType::Hit);
+        const std::vector<Color32> pixels = renderer.Capture(Size, 0);
+        for (MeshRenderer* mesh : body) mesh->SetEnabled(false);
+        const std::vector<Color32> without = renderer.Capture(Size, 0);
+        for (MeshRenderer* mesh : body) mesh->SetEnabled(true);
+        if (inIsFlashed) hero.myActorColor.EndActorColor(UActorColor::ColorType::Hit);
+        std::vector<Vec3> his;
+        for (size_t pixel = 0; pixel < pixels.size(); ++pixel)
+            if (pixels[pixel] != without[pixel]) his.push_back(rgb(pixels[pixel]));
+        EXPECT_GT(his.size(), 600u) << "he is in view";
+        Look seen;
+        for (const Vec3& colour : his) seen.mean += colour / float(his.size());
+        for (const Vec3& colour : his) {
+            const Vec3 apart = glm::abs(colour - seen.mean);
+            seen.spread += std::max({apart.x, apart.y, apart.z}) / float(his.size());
+        }
+        return seen;
+    };
+    hero.PlayAnim("Hit_Fall", WrapMode::Once);
+    Play("wait 0.3");
+    EffectChecker& pillar = *EffectManager::Instance().CreateEffectOnWorldPos(
+        "SunFlare", hero.Position(), PillarScale * boss.unitStat.AttackRange());
+    Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    const LayerMask seen = lens.layers;
+    for (int moment = 1; moment <= 3; ++moment) {
+        Play("wait 0.08");
+        const std::string when = fmt::format("{:.2f} s into the pillar", 0.08f * moment);
+        lens.layers = seen & ~LayerMask::Of(pillar.Object().Find("Pillar")->layer);
+        const Look plain = look(false);
+        lens.layers = seen;
+        const Look lit = look(false), struck = look(true);
+        EXPECT_GT(lit.mean.x - plain.mean.x, 4) << when << ": the pillar leaves him unlit";
+        EXPECT_GT(lit.mean.x - lit.mean.z, plain.mean.x - plain.mean.z) << when << ": its light is not warm";
+        EXPECT_GT(struck.spread, 0.68f * plain.spread) << when << ": struck, he loses his colours";
+        EXPECT_LT(struck.mean.z - plain.mean.z, 48) << when << ": struck, the flash washes him pale";
+    }
+    for (MeshRenderer* piece : shading) piece->castShadows = true;
+}
+
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     AGoddessActor& goddess = *stage.goddessActor;

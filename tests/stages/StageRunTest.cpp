@@ -1101,6 +1101,42 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
     listen(7);
 }
 
+// In the chain yard the player walks up to the straw targets and strikes them. The goddess trails him there and
+// settles 3 from his head on the side she came from, mostly the camera's, facing his way; wherever he steps round them
+// and strikes, she floats clear of him in the picture, not over his legs nor under them, and whole on the screen.
+TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroAsHeStrikesTheStrawTargets) {
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    Play(
+        fmt::format("{0}; walk into Portal1; {0}; walk to AttackSpawn1; fight for 20; walk into Portal2; {0}; "
+                    "press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {0}",
+                    Conversation));
+    Play("press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2");
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const auto expectClear = [&](const std::string& inWhen) {
+        const Rect hero = MeshesOnScreen(camera, stage.heroActor->Object());
+        const Rect goddess = MeshesOnScreen(camera, stage.goddessActor->Object());
+        const Vec2 overlap = glm::max(goddess.Intersection(hero).Size(), Vec2{0});
+        EXPECT_LT(overlap.x * overlap.y, 0.05f * hero.Size().x * hero.Size().y) << inWhen << ": she covers the hero";
+        EXPECT_TRUE(goddess.min.x > 0 && goddess.min.y > 0 && goddess.max.x < ScreenSize.x &&
+                    goddess.max.y < ScreenSize.y)
+            << inWhen << ": she is cut";
+    };
+    const Walks steps{{"W"}, {"W", "D"}, {"D"}, {"W", "A"}, {"S"}, {"A"}};
+    for (const std::vector<std::string>& keys : steps) {
+        std::string down, up, name;
+        for (const std::string& key : keys) down += "down " + key + "; ", up += "up " + key + "; ", name += key;
+        Play(fmt::format("{}wait 0.4; {}wait 3", down, up));  // a step, and she comes up to him
+        expectClear(name + " come to a stop");
+        for (int strike = 0; strike < 4; ++strike) {
+            Play("key J; wait 0.25");
+            expectClear(name + " striking");
+        }
+    }
+}
+
 // A player who keeps W held as a back gate carries him into the next yard walks on to its back wall while the goddess
 // talks; she comes up from behind him, on the camera's side, and once by him she floats beside or below him in the
 // picture. There she is drawn whole in her own colours, as if nothing faded, but for the hero, whom nothing of her

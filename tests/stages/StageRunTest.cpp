@@ -787,6 +787,68 @@ TEST_F(StageRun, AHitHeroFlashesAndStillShowsHisFaceAndClothesOnTheCryptsFloorAn
     }
 }
 
+// The desert boss's sunfire bursts from the ground in pillars of warm light. Struck in one, flashed white by the hit
+// and knocked flat where the pillar burns brightest, the hero keeps the colours of his hair, skin and clothes: the
+// pillar warms him, and the flash whitens him less than it did when it went 0.4 of the way to white (his colours'
+// spread fell to 0.62 of what it was unlit and his blue rose by 53 to 59), which left him a pale shape.
+TEST_F(StageRun, TheSunfirePillarWarmsAStruckHeroWithoutWashingHimOut) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    constexpr Vec2i Size{640, 360};
+    constexpr float PillarScale = 5.4f;  // as the sun ring bursts round the boss
+    const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
+    AHeroActor& hero = *Enter("Boss_Desert", 10001).heroActor;
+    const AMonsterActor& boss = FaceTheStilledBoss();
+    std::vector<MeshRenderer*> shading;
+    MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+        if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+    });
+    Renderer renderer(false);
+    const std::vector<MeshRenderer*> body = hero.Object().GetAllInChildren<MeshRenderer>();
+    // His figure's mean colour, and how far its pixels lie from it on average, with or without the hit's flash.
+    struct Look {
+        Vec3 mean{0};
+        float spread = 0;
+    };
+    const auto look = [&](bool inIsFlashed) {
+        if (inIsFlashed) hero.myActorColor.StartActorColor(UActorColor::ColorType::Hit);
+        const std::vector<Color32> pixels = renderer.Capture(Size, 0);
+        for (MeshRenderer* mesh : body) mesh->SetEnabled(false);
+        const std::vector<Color32> without = renderer.Capture(Size, 0);
+        for (MeshRenderer* mesh : body) mesh->SetEnabled(true);
+        if (inIsFlashed) hero.myActorColor.EndActorColor(UActorColor::ColorType::Hit);
+        std::vector<Vec3> his;
+        for (size_t pixel = 0; pixel < pixels.size(); ++pixel)
+            if (pixels[pixel] != without[pixel]) his.push_back(rgb(pixels[pixel]));
+        EXPECT_GT(his.size(), 600u) << "he is in view";
+        Look seen;
+        for (const Vec3& colour : his) seen.mean += colour / float(his.size());
+        for (const Vec3& colour : his) {
+            const Vec3 apart = glm::abs(colour - seen.mean);
+            seen.spread += std::max({apart.x, apart.y, apart.z}) / float(his.size());
+        }
+        return seen;
+    };
+    hero.PlayAnim("Hit_Fall", WrapMode::Once);
+    Play("wait 0.3");
+    EffectChecker& pillar = *EffectManager::Instance().CreateEffectOnWorldPos(
+        "SunFlare", hero.Position(), PillarScale * boss.unitStat.AttackRange());
+    Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    const LayerMask seen = lens.layers;
+    for (int moment = 1; moment <= 3; ++moment) {
+        Play("wait 0.08");
+        const std::string when = fmt::format("{:.2f} s into the pillar", 0.08f * moment);
+        lens.layers = seen & ~LayerMask::Of(pillar.Object().Find("Pillar")->layer);
+        const Look plain = look(false);
+        lens.layers = seen;
+        const Look lit = look(false), struck = look(true);
+        EXPECT_GT(lit.mean.x - plain.mean.x, 4) << when << ": the pillar leaves him unlit";
+        EXPECT_GT(lit.mean.x - lit.mean.z, plain.mean.x - plain.mean.z) << when << ": its light is not warm";
+        EXPECT_GT(struck.spread, 0.68f * plain.spread) << when << ": struck, he loses his colours";
+        EXPECT_LT(struck.mean.z - plain.mean.z, 48) << when << ": struck, the flash washes him pale";
+    }
+    for (MeshRenderer* piece : shading) piece->castShadows = true;
+}
+
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     AGoddessActor& goddess = *stage.goddessActor;
@@ -1073,6 +1135,42 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
     listen(6);
     Play("walk to LootSpawn1; fight for 15; walk into Portal6");
     listen(7);
+}
+
+// In the chain yard the player walks up to the straw targets and strikes them. The goddess trails him there and
+// settles 3 from his head on the side she came from, mostly the camera's, facing his way; wherever he steps round them
+// and strikes, she floats clear of him in the picture, not over his legs nor under them, and whole on the screen.
+TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroAsHeStrikesTheStrawTargets) {
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    Play(
+        fmt::format("{0}; walk into Portal1; {0}; walk to AttackSpawn1; fight for 20; walk into Portal2; {0}; "
+                    "press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {0}",
+                    Conversation));
+    Play("press SkillButton2; wait 1.6; release; wait 0.2; key 3; wait 2");
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const auto expectClear = [&](const std::string& inWhen) {
+        const Rect hero = MeshesOnScreen(camera, stage.heroActor->Object());
+        const Rect goddess = MeshesOnScreen(camera, stage.goddessActor->Object());
+        const Vec2 overlap = glm::max(goddess.Intersection(hero).Size(), Vec2{0});
+        EXPECT_LT(overlap.x * overlap.y, 0.05f * hero.Size().x * hero.Size().y) << inWhen << ": she covers the hero";
+        EXPECT_TRUE(goddess.min.x > 0 && goddess.min.y > 0 && goddess.max.x < ScreenSize.x &&
+                    goddess.max.y < ScreenSize.y)
+            << inWhen << ": she is cut";
+    };
+    const Walks steps{{"W"}, {"W", "D"}, {"D"}, {"W", "A"}, {"S"}, {"A"}};
+    for (const std::vector<std::string>& keys : steps) {
+        std::string down, up, name;
+        for (const std::string& key : keys) down += "down " + key + "; ", up += "up " + key + "; ", name += key;
+        Play(fmt::format("{}wait 0.4; {}wait 3", down, up));  // a step, and she comes up to him
+        expectClear(name + " come to a stop");
+        for (int strike = 0; strike < 4; ++strike) {
+            Play("key J; wait 0.25");
+            expectClear(name + " striking");
+        }
+    }
 }
 
 // A player who keeps W held as a back gate carries him into the next yard walks on to its back wall while the goddess

@@ -17,6 +17,7 @@ constexpr float FollowShare = 0.02f;  // of the way, each frame
 constexpr float FollowTurnShare = 0.03f;
 constexpr float SettleSpeed = 2;
 constexpr float HoverCheckTime = 0.2f;
+constexpr float AsideFacingAway = 7;  // in her own units, to her left, facing straight away from the camera
 
 }  // namespace
 
@@ -29,6 +30,21 @@ void AGoddessActor::DialogActorInit() {
     PlayAnim("Idle_goddess", WrapMode::Loop);
     StartRoutine(&AGoddessActor::Cor_TraceTarget);
     for (BoxCollider* box : Object().GetAllInChildren<BoxCollider>()) box->Remove();
+    floatTr = Object().Find("Float");
+    if (floatTr) floatRest = floatTr->LocalPosition();
+}
+
+// Her body hangs behind her, and once she has trailed the hero up the picture and taken his facing, behind is the
+// camera's side: it would hang before his legs. Once she has come up to him, the further she faces away from the
+// camera, the further her body glides to her left, beside him in the picture; facing across the view or towards the
+// camera, and while she follows him, it hangs as it is.
+void AGoddessActor::OnFrame() {
+    if (!floatTr || !worldCamera) return;
+    const Vec3 facing = Normalized(Flat(Object().Forward())), away = Normalized(Flat(worldCamera->Object().Forward()));
+    const float wanted = isFollowing ? 0 : std::max(glm::dot(facing, away), 0.0f);
+    const float step = SettleSpeed * Time::Delta();
+    asideShare = std::clamp(wanted, asideShare - step, asideShare + step);
+    floatTr->SetLocalPosition(floatRest - Vec3{AsideFacingAway * asideShare, 0, 0});
 }
 
 void AGoddessActor::ShowHelpPage(GameDefine::HelpPage inHelpType) {
@@ -44,12 +60,14 @@ bool AGoddessActor::IsFarFromTarget() const {
 }
 
 Routine AGoddessActor::Cor_TraceTarget() {
+    isFollowing = true;
     for (; IsFarFromTarget(); co_await NextFrame()) {
         if (Time::Delta() == 0) continue;
         Object().SetPosition(Lerp(Position(), targetTr->Position(), FollowShare));
         Object().SetRotation(
             Slerp(Object().Rotation(), LookRotation(targetTr->Position() - Position()), FollowTurnShare));
     }
+    isFollowing = false;
     StartRoutine(&AGoddessActor::Cor_RotationTargetDir);
 }
 

@@ -10,6 +10,7 @@ class AGoddessActor final : public ADialogActor {
 public:
     void DialogActorInit() override;
     void ShowHelpPage(GameDefine::HelpPage inHelpType);
+    void OnFrame() override;
 
     Ref<AHeroActor> target;
     Ref<SceneObject> targetTr;  // the point she flies to
@@ -17,6 +18,12 @@ public:
 
 private:
     bool IsFarFromTarget() const;
+    /// Her body, which hangs below and behind the point she flies to, and where it hangs as her template has it.
+    Ref<SceneObject> floatTr;
+    Vec3 floatRest{0};
+    float asideShare = 0;      // of the way her body has moved aside
+    bool isFollowing = false;  // flying after him, too far from him
+
     Routine Cor_TraceTarget();
     Routine Cor_RotationTargetDir();
     Routine Cor_CheckMove();

@@ -25,7 +25,7 @@ uniform vec4 tint, added, fog;   // fog: start, 1 / depth, shadow offset
 uniform vec4 surface;            // lit, glows, blended, additive
 uniform vec3 eye, toSun, sunColor, ambientUp, ambientDown, fogColor;
 
-const float FlashStrength = 0.4;  // how far toward its colour a flash goes: a hit's white leaves the face in sight
+const float FlashStrength = 0.3;  // how far toward its colour a flash goes: a hit's white leaves his colours in sight
 
 void main() {
     vec4 world = model * vec4(position, 1.0);

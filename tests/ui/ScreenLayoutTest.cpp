@@ -28,6 +28,7 @@
 #include "engine/widgets/paint/TextLayout.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
+#include "stages/objects/InGameBuffStone.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/theater/TheaterManager.h"
@@ -696,7 +697,12 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
         Walk(locale, {
                          // The big map opened by him covers his button and his greeting.
-                         {"map at the merchant's", "until shown ShopOpenButton; wait 0.5; key M; wait 1"},
+                         {"map at the merchant", "until shown ShopOpenButton; wait 0.5; key M; wait 1"},
+                     });
+        // Its name plate stands clear of his button under it.
+        for (const char* part : {"MapTitle", "MapTitlePlate"})
+            EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf("ShopOpenButton")).IsEmpty()) << part;
+        Walk(locale, {
                          {"merchant", "key M; wait 0.5; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
                          {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
                          // The sold stamp on the shelf leaves the name of what was sold to be read, the choice moved
@@ -713,6 +719,15 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         for (const char* part : {"MapTitle", "MapTitlePlate"})
             EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf("OpenStoneButton")).IsEmpty()) << part;
         Play("key M; wait 0.5");
+        Hub().CloseMindStone();
+        // And at the blessing stone, its button under the plate as well.
+        Hub().OpenBuffStone(World::Find<InGameBuffStone>());
+        Walk(locale, {{"map at the blessing stone", "until shown BuffStoneButton; wait 0.5; key M; wait 1"}});
+        for (const char* part : {"MapTitle", "MapTitlePlate"})
+            EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf("BuffStoneButton")).IsEmpty()) << part;
+        Play("key M; wait 0.5");
+        Hub().CloseBuffStone();
+        Hub().OpenMindStone(World::Find<InGameMindStone>());
         Walk(locale,
              {
                  {"seal stone",

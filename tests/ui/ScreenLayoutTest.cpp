@@ -647,6 +647,9 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         LocalPlayer::Run().DungeonStart();
         World::LoadScene("Dungeon_Crypt");
         Walk(locale, {{"battle screen", "until scene Dungeon_Crypt; wait 4"}});
+        // The gold and key counters on plates that a lamp or a wall behind them never shows through.
+        for (const char* plate : {"GoldLabelPlate", "KeyLabelPlate"})
+            EXPECT_GE(World::FindObject(plate)->Get<Widget>()->color.a, 0.95f) << plate;
 
         // The lobby banner in a stage ("이미 체력이 최대치입니다" at full health) leaves the small map and its title
         // to be read, as the play banner does.

@@ -696,15 +696,16 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         Play("key M; wait 2");
         LocalPlayer::Run().goldCount = 500;  // for the merchant's question
 
-        // The merchant and the seal stone, as if the hero stood at them.
+        // The merchant and the stones, as if the hero stood at them. The big map opened at one covers his button
+        // under it, and its name plate stands clear of that button.
+        const auto mapAt = [&](const char* inStep, const char* inButton) {
+            const std::string open = fmt::format("until shown {}; wait 0.5; key M; wait 1", inButton);
+            Walk(locale, {{inStep, open.c_str()}});
+            for (const char* part : {"MapTitle", "MapTitlePlate"})
+                EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf(inButton)).IsEmpty()) << inStep << " " << part;
+        };
         Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
-        Walk(locale, {
-                         // The big map opened by him covers his button and his greeting.
-                         {"map at the merchant", "until shown ShopOpenButton; wait 0.5; key M; wait 1"},
-                     });
-        // Its name plate stands clear of his button under it.
-        for (const char* part : {"MapTitle", "MapTitlePlate"})
-            EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf("ShopOpenButton")).IsEmpty()) << part;
+        mapAt("map at the merchant", "ShopOpenButton");
         Walk(locale, {
                          {"merchant", "key M; wait 0.5; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
                          {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
@@ -716,21 +717,13 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                      });
         Play("tap RemoveCloseButton; tap ShopCloseButton; until gone BuyButton; wait 0.5");
         Hub().CloseShop();
-        Hub().OpenMindStone(World::Find<InGameMindStone>());
-        // The big map opened at the stone: its name plate stands clear of the stone's button under it.
-        Walk(locale, {{"map at the seal stone", "until shown OpenStoneButton; wait 0.5; key M; wait 1"}});
-        for (const char* part : {"MapTitle", "MapTitlePlate"})
-            EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf("OpenStoneButton")).IsEmpty()) << part;
-        Play("key M; wait 0.5");
-        Hub().CloseMindStone();
-        // And at the blessing stone, its button under the plate as well.
         Hub().OpenBuffStone(World::Find<InGameBuffStone>());
-        Walk(locale, {{"map at the blessing stone", "until shown BuffStoneButton; wait 0.5; key M; wait 1"}});
-        for (const char* part : {"MapTitle", "MapTitlePlate"})
-            EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf("BuffStoneButton")).IsEmpty()) << part;
+        mapAt("map at the blessing stone", "BuffStoneButton");
         Play("key M; wait 0.5");
         Hub().CloseBuffStone();
         Hub().OpenMindStone(World::Find<InGameMindStone>());
+        mapAt("map at the seal stone", "OpenStoneButton");
+        Play("key M; wait 0.5");
         Walk(locale,
              {
                  {"seal stone",

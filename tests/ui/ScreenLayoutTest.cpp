@@ -28,6 +28,7 @@
 #include "engine/widgets/paint/TextLayout.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
+#include "stages/objects/InGameBuffStone.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/theater/TheaterManager.h"
@@ -646,6 +647,9 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         LocalPlayer::Run().DungeonStart();
         World::LoadScene("Dungeon_Crypt");
         Walk(locale, {{"battle screen", "until scene Dungeon_Crypt; wait 4"}});
+        // The gold and key counters on plates that a lamp or a wall behind them never shows through.
+        for (const char* plate : {"GoldLabelPlate", "KeyLabelPlate"})
+            EXPECT_GE(World::FindObject(plate)->Get<Widget>()->color.a, 0.95f) << plate;
 
         // The lobby banner in a stage ("이미 체력이 최대치입니다" at full health) leaves the small map and its title
         // to be read, as the play banner does.
@@ -692,11 +696,17 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         Play("key M; wait 2");
         LocalPlayer::Run().goldCount = 500;  // for the merchant's question
 
-        // The merchant and the seal stone, as if the hero stood at them.
+        // The merchant and the stones, as if the hero stood at them. The big map opened at one covers his button
+        // under it, and its name plate stands clear of that button.
+        const auto mapAt = [&](const char* inStep, const char* inButton) {
+            const std::string open = fmt::format("until shown {}; wait 0.5; key M; wait 1", inButton);
+            Walk(locale, {{inStep, open.c_str()}});
+            for (const char* part : {"MapTitle", "MapTitlePlate"})
+                EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf(inButton)).IsEmpty()) << inStep << " " << part;
+        };
         Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
+        mapAt("map at the merchant", "ShopOpenButton");
         Walk(locale, {
-                         // The big map opened by him covers his button and his greeting.
-                         {"map at the merchant's", "until shown ShopOpenButton; wait 0.5; key M; wait 1"},
                          {"merchant", "key M; wait 0.5; tap ShopOpenButton; until shown BuyButton; wait 0.5"},
                          {"merchant's question", "tap ShopItem6; tap BuyButton; until shown OkButton; wait 0.5"},
                          // The sold stamp on the shelf leaves the name of what was sold to be read, the choice moved
@@ -707,11 +717,12 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
                      });
         Play("tap RemoveCloseButton; tap ShopCloseButton; until gone BuyButton; wait 0.5");
         Hub().CloseShop();
+        Hub().OpenBuffStone(World::Find<InGameBuffStone>());
+        mapAt("map at the blessing stone", "BuffStoneButton");
+        Play("key M; wait 0.5");
+        Hub().CloseBuffStone();
         Hub().OpenMindStone(World::Find<InGameMindStone>());
-        // The big map opened at the stone: its name plate stands clear of the stone's button under it.
-        Walk(locale, {{"map at the seal stone", "until shown OpenStoneButton; wait 0.5; key M; wait 1"}});
-        for (const char* part : {"MapTitle", "MapTitlePlate"})
-            EXPECT_TRUE(BoxOf("MapRoot", part).Intersection(BoxOf("OpenStoneButton")).IsEmpty()) << part;
+        mapAt("map at the seal stone", "OpenStoneButton");
         Play("key M; wait 0.5");
         Walk(locale,
              {

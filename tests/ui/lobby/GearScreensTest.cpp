@@ -278,6 +278,15 @@ TEST_F(GearScreens, TheNamesOfTheWeaponAndSkillViewsStandClearOfTheirButtonsEdge
         for (int line = 1; line <= lines; ++line) {
             const SceneObject& slot = *World::FindObject(fmt::format("{:07}", line));
             ExpectRoom(tag, *slot.Find("Name")->Get<Label>(), BoxOf(slot), {});
+            // The level and the bonus stand apart from the tile's top and right edges and from the lock's box.
+            const Rect tile = BoxOf(slot), lock = BoxOf(*slot.Find("Locked"));
+            for (const char* part : {"Level", "Value"}) {
+                Label& words = *slot.Find(part)->Get<Label>();
+                const Rect text = TextOnCanvas(words);
+                EXPECT_GE(tile.max.y - text.max.y, 10) << tag << words.Text() << " reaches its tile's top edge";
+                EXPECT_GE(tile.max.x - text.max.x, 5) << tag << words.Text() << " reaches its tile's right edge";
+                EXPECT_GE(text.min.x - lock.max.x, 5) << tag << words.Text() << " runs into the lock's box";
+            }
         }
 
         Play("tap BackButton; until shown SkillChangeButton; wait 1; tap SkillChangeButton; wait 3");

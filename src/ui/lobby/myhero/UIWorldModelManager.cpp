@@ -1,5 +1,7 @@
 #include "ui/lobby/myhero/UIWorldModelManager.h"
 
+#include <filesystem>
+
 #include "actors/AHeroActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
@@ -236,7 +238,10 @@ Routine UIWorldModelManager::SaveScreenshot() {
     co_await EndOfFrame();
     const std::string path = Sharing::ShareScreenshot(ShareName, ShareText);
     uiRoot->Show();
-    if (!path.empty()) UIDialog::Instance().ShowSlideMessage(LocaleText(SavedPictureText) + "\n" + path);
+    // The picture's own name, as the player finds it among the game's files, not the folder's whole path.
+    if (!path.empty())
+        UIDialog::Instance().ShowSlideMessage(LocaleText(SavedPictureText) + "\n" +
+                                              std::filesystem::path(path).filename().string());
 }
 
 void UIWorldModelManager::OnCustomBtn() {

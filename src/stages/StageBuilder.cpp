@@ -8,6 +8,7 @@
 #include "data/StaticFunction.h"
 #include "data/services/ResourceManager.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "stages/StageTools.h"
 #include "stages/dungeon/EnemyBuildTrigger.h"
@@ -27,6 +28,33 @@ constexpr std::array ChestPaths{NormalChest, MagicChest, HeroChest, LegendChest}
 constexpr int ScatterRange = 12;
 constexpr float ChestOffset = 15;
 constexpr float ChestTurn = 135;
+constexpr float ClearGap = 1;  // between a scattered monster's body and the one it must not stand on
+
+float BodyRadius(const AActorBase& inActor) {
+    const NavAgent* agent = inActor.Object().Get<NavAgent>();
+    return agent ? agent->radius * std::abs(inActor.Object().WorldScale().x) : 0;
+}
+
+/// A monster scattered onto the other's body moves to the nearest other spot of the scatter's range that leaves room
+/// between the two, as near the drawn one as the walls allow.
+void KeepClear(AMonsterActor& ioMonster, const Vec3& inCenter, const Vec3& inDrawn, const AActorBase& inOther) {
+    const float room = BodyRadius(ioMonster) + BodyRadius(inOther) + ClearGap;
+    const auto isClear = [&](const Vec3& inSpot) {
+        return glm::length(Vec2(inSpot.x, inSpot.z) - Vec2(inOther.Position().x, inOther.Position().z)) >= room;
+    };
+    if (isClear(ioMonster.Position())) return;
+
+    std::vector<Vec3> offsets;
+    for (int x = -ScatterRange; x < ScatterRange; ++x)
+        for (int z = -ScatterRange; z < ScatterRange; ++z) offsets.emplace_back(x, 0, z);
+    std::ranges::stable_sort(offsets, {}, [&](const Vec3& inOffset) { return glm::length(inOffset - inDrawn); });
+    for (const Vec3& offset : offsets) {
+        const Vec3 spot = StageTools::WithinReach(inCenter, offset);
+        if (!isClear(spot)) continue;
+        ioMonster.Object().SetPosition(StageTools::OnGround(spot));
+        return;
+    }
+}
 
 /// The oldest idle one, else a new one from the template; either way shown, and a root at the position.
 template <class T>
@@ -81,11 +109,14 @@ AMonsterActor* StageBuilder::CreateMonsterActor(const Vec3& inPos, int inUnitID)
     return &monster;
 }
 
-AMonsterActor* StageBuilder::ScatterMonster(const Vec3& inCenter, int inUnitID) {
+AMonsterActor* StageBuilder::ScatterMonster(const Vec3& inCenter, int inUnitID, const AActorBase* inClearOf) {
     const int x = Random::Range(-ScatterRange, ScatterRange);
     const int z = Random::Range(-ScatterRange, ScatterRange);
-    AMonsterActor* monster = CreateMonsterActor(StageTools::WithinReach(inCenter, Vec3(x, 0, z)), inUnitID);
-    if (monster) monster->SetPlayAI(true);
+    const Vec3 drawn(x, 0, z);
+    AMonsterActor* monster = CreateMonsterActor(StageTools::WithinReach(inCenter, drawn), inUnitID);
+    if (!monster) return nullptr;
+    if (inClearOf) KeepClear(*monster, inCenter, drawn, *inClearOf);
+    monster->SetPlayAI(true);
     return monster;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/ComponentKind.h"
 
+class AActorBase;
 class AHeroActor;
 class AMonsterActor;
 class ItemChest;
@@ -23,8 +24,9 @@ public:
     void CreateStageMonster(const std::vector<Vec3>& inPositions, int inStageID);
     /// On the nearest walkable point, with its AI still off. Null for an unknown unit.
     AMonsterActor* CreateMonsterActor(const Vec3& inPos, int inUnitID);
-    /// A monster with its AI on, at a random spot that can be walked to from the centre.
-    AMonsterActor* ScatterMonster(const Vec3& inCenter, int inUnitID);
+    /// A monster with its AI on, at a random spot that can be walked to from the centre; given an actor, a spot
+    /// where the monster's body would stand on his gives way to the nearest one clear of him.
+    AMonsterActor* ScatterMonster(const Vec3& inCenter, int inUnitID, const AActorBase* inClearOf = nullptr);
     /// One chest toward a corner of each room.
     void CreateChest(const std::vector<Vec3>& inRooms, const std::vector<std::vector<int>>& inDropIDs,
                      const std::vector<GameDefine::Grade>& inGrades);

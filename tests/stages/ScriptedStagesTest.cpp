@@ -7,6 +7,9 @@
 #include "data/combat/SkillData.h"
 #include "engine/Engine.h"
 #include "engine/core/Text.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PlacedShape.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "stages/StageBuilder.h"
@@ -159,5 +162,53 @@ TEST(FirstScene, AStageOpenedOnItsOwnIsRefusedInASentenceNotACrash) {
                       "The scene " + scene + " is a stage, which the game enters only with a run.");
         }
         Engine::Reset();
+    }
+}
+
+TEST_F(ScriptedStages, ADashingSkillCastAtAWallLeavesTheHerosBodyOutsideEveryWall) {
+    // The tutorial's chain yard at its right and left walls and its front kerb, from near and from a stroke's length
+    // away; the intro's lane at its right wall and at the first brick wall across it.
+    struct Case {
+        std::string scene;
+        Vec3 start, heading;
+    };
+    const std::vector<Case> cases{
+        {"Tutorial", {314, 0, 0}, {1, 0, 0}},        {"Tutorial", {318, 0, 5}, {1, 0, 0}},
+        {"Tutorial", {286, 0, 0}, {-1, 0, 0}},       {"Tutorial", {300, 0, -10}, {0, 0, -1}},
+        {"IntroTutorial", {1010, 0, 20}, {1, 0, 0}}, {"IntroTutorial", {1000, 0, 44}, {0, 0, 1}}};
+    constexpr int DashSlash = 10004;
+    std::string entered;
+    for (const Case& test : cases) {
+        if (test.scene != entered) Enter(entered = test.scene, 100001);
+        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        std::vector<const Collider*> walls;
+        for (const Collider* collider : World::FindAll<Collider>())
+            if (collider->Object().layer == Layer::Named("Wall") && !collider->trigger) walls.push_back(collider);
+        const float bodyRadius = hero.Object().Get<NavAgent>()->radius * hero.Object().WorldScale().x;
+        const auto inWall = [&] {
+            const PlacedShape body =
+                PlacedShape::Capsule(hero.Position() + Vec3{0, bodyRadius, 0}, bodyRadius, 0, NoRotation);
+            return std::ranges::any_of(walls,
+                                       [&](const Collider* inWall) { return PlacedShape::Of(*inWall).Overlaps(body); });
+        };
+
+        hero.MoveEnforcePos(test.start);
+        hero.FaceDirection(test.heading);
+        Play("wait 0.5");
+        hero.unitSkill->ChangeActiveSkill({DashSlash});
+        const SkillPtr skill = hero.unitSkill->FindSKillData(DashSlash);
+        hero.unitSkill->currentStemina = hero.unitSkill->maxStemina;
+        skill->currentCoolTime = skill->coolTime;
+        hero.StartPressSkillButton(skill);
+        Play("wait 0.02");
+        hero.EndPressSkillButton(skill);
+        const float before = glm::dot(hero.Position(), test.heading);
+        for (int frame = 0; frame < 90; ++frame) {
+            Play("wait 0.02");
+            ASSERT_FALSE(inWall()) << test.scene << " from " << test.start.x << ", " << test.start.z << " at frame "
+                                   << frame;
+        }
+        EXPECT_GT(glm::dot(hero.Position(), test.heading), before + 0.4f)
+            << test.scene << " from " << test.start.x << ", " << test.start.z << ": the stroke did not carry him";
     }
 }

@@ -31,6 +31,7 @@
 #include "engine/animation/StateMachine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
@@ -2612,6 +2613,38 @@ TEST_F(StageRun, ABrokenSealFreesTheCursedWhoHoldThePortalShutUntilTheyFall) {
     ASSERT_FALSE(alive.contains(cursedIdx)) << "the fallen is never handed back";
     portal.OnTriggerEnter(hero);
     EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1001);
+}
+
+TEST_F(StageRun, ACursedMonsterFreedWhereTheHeroStandsComesOutBesideHimNotOnHim) {
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    AHeroActor& hero = *stage.heroActor;
+    auto& alive = StageBuilder::Instance().activeAnemyActors;
+    InGameMindStone& stone = *World::Find<InGameMindStone>();
+    const auto radius = [](const AActorBase& inActor) {
+        return inActor.Object().Get<NavAgent>()->radius * std::abs(inActor.Object().WorldScale().x);
+    };
+    const auto flat = [](const Vec3& inPoint) { return Vec2(inPoint.x, inPoint.z); };
+
+    // Where the seal's dice put the monster with the hero away, he then stands, and the same dice are cast again:
+    // on each of a few draws.
+    for (const uint64_t seed : {1u, 2u, 3u, 4u}) {
+        hero.MoveEnforcePos(StageTools::WithinReach(stone.Object().Position(), Vec3{0, 0, 30}));
+        Random::Seed(seed);
+        stone.BreakStone();
+        AMonsterActor* drawn = alive.values_container().back().second;
+        const Vec3 spot = drawn->Position();
+        StageBuilder::Instance().DeactiveMonsterActor(drawn);
+
+        hero.MoveEnforcePos(spot);
+        Random::Seed(seed);
+        stone.BreakStone();
+        const AMonsterActor& freed = *alive.values_container().back().second;
+        EXPECT_GE(glm::length(flat(freed.Position()) - flat(hero.Position())), radius(freed) + radius(hero))
+            << "seed " << seed;
+        const Vec2 offset = flat(freed.Position()) - flat(stone.Object().Position());
+        EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)), 12.5f) << "seed " << seed;
+        StageBuilder::Instance().DeactiveMonsterActor(alive.values_container().back().second);
+    }
 }
 
 TEST_F(StageRun, TheEndingTakesTheLastRunHomeAsAResultWindowWould) {

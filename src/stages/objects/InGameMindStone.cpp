@@ -1,5 +1,6 @@
 #include "stages/objects/InGameMindStone.h"
 
+#include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "data/services/SoundManager.h"
@@ -30,7 +31,7 @@ void InGameMindStone::BreakStone() {
     const auto [unitID, count] = StaticFunction::PickOne(cursed);
     Log::Info("The seal frees unit {} x{}", unitID, count);
     for (int i = 0; i < count && unitID != GameDefine::InvalidID; ++i) {
-        StageBuilder::Instance().ScatterMonster(Object().Position(), unitID);
+        StageBuilder::Instance().ScatterMonster(Object().Position(), unitID, stage.heroActor.Get());
         stage.UpdateHitSound();
         SoundManager::Instance().PlaySound("Die_1", 1);
     }

@@ -367,6 +367,18 @@ std::vector<std::string> WordsInTheFightFaults() {
     const auto isLeftOut = [&](int64_t inActor) {
         return boss && inActor != hero.actorIdx && inActor != boss->actorIdx && inActor >= 0;
     };
+    // Two speakers' balloons lie apart, the one's not drawn over the other's.
+    std::vector<std::pair<std::string, Rect>> balloons;
+    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>()) {
+        const SceneObject* pop = bubble->Object().IsShown() ? bubble->Object().Find("Pop") : nullptr;
+        const Widget* plate = pop && pop->IsShown() ? pop->Get<Widget>() : nullptr;
+        if (!plate || plate->Alpha() < FaintAlpha) continue;
+        const Rect box = pop->GetInParents<Canvas>()->RectOf(*plate);
+        const std::string name = fmt::format("{} of actor {}", pop->Path(), bubble->idx);
+        for (const auto& [other, otherBox] : balloons)
+            if (Crosses(box, otherBox)) faults.push_back(name + " crosses " + other);
+        balloons.emplace_back(name, box);
+    }
     // Nor do an actor's own numbers and counts lie over what he says, nor his buffs' notices over his numbers: but the
     // boss's, whose number stands at its own place on the screen.
     const auto areOwnPiled = [&](const Word& inA, const Word& inB) {

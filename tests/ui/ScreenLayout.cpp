@@ -246,9 +246,11 @@ std::vector<std::string> WordsInTheFightFaults() {
     struct Word {
         std::string name;
         Rect box;
-        int64_t actor;        // a state word's own: none other's
-        bool rises = false;   // a number that rises over him
-        bool isSaid = false;  // what he says
+        int64_t actor;          // a state word's own: none other's
+        bool rises = false;     // a number that rises over him
+        bool isSaid = false;    // what he says
+        bool isNumber = false;  // his damage, heal and experience numbers and the counts of his loot
+        bool isNotice = false;  // a buff's notice over him
     };
     std::vector<Word> words;
     int64_t stateWords = Over::Unknown;
@@ -288,8 +290,9 @@ std::vector<std::string> WordsInTheFightFaults() {
                 faults.push_back(name + " lies over the boss's face");
             if (face && isMeter && !isMeterHeld && MeshClearance(*Camera::Main(), *face, box) > MeterReach)
                 faults.push_back(name + " hangs far from the boss's head");
-            words.push_back(
-                {name, box, actor, over && over->rises, label->Object().GetInParents<BubbleSlot>() != nullptr});
+            words.push_back({name, box, actor, over && over->rises,
+                             label->Object().GetInParents<BubbleSlot>() != nullptr, over && over->isNumber,
+                             notice != nullptr});
         }
     // None lies over the battle screen's bars, the small map or the buttons, but while the big map is open.
     std::vector<std::pair<std::string, Rect>> panels;
@@ -364,12 +367,29 @@ std::vector<std::string> WordsInTheFightFaults() {
     const auto isLeftOut = [&](int64_t inActor) {
         return boss && inActor != hero.actorIdx && inActor != boss->actorIdx && inActor >= 0;
     };
-    // Nor do an actor's own rising numbers lie over what he says.
+    // Two speakers' balloons lie apart, the one's not drawn over the other's.
+    std::vector<std::pair<std::string, Rect>> balloons;
+    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>()) {
+        const SceneObject* pop = bubble->Object().IsShown() ? bubble->Object().Find("Pop") : nullptr;
+        const Widget* plate = pop && pop->IsShown() ? pop->Get<Widget>() : nullptr;
+        if (!plate || plate->Alpha() < FaintAlpha) continue;
+        const Rect box = pop->GetInParents<Canvas>()->RectOf(*plate);
+        const std::string name = fmt::format("{} of actor {}", pop->Path(), bubble->idx);
+        for (const auto& [other, otherBox] : balloons)
+            if (Crosses(box, otherBox)) faults.push_back(name + " crosses " + other);
+        balloons.emplace_back(name, box);
+    }
+    // Nor do an actor's own numbers and counts lie over what he says, nor his buffs' notices over his numbers: but the
+    // boss's, whose number stands at its own place on the screen.
+    const auto areOwnPiled = [&](const Word& inA, const Word& inB) {
+        const bool isBosss = boss && inA.actor == boss->actorIdx;
+        return (inA.isNumber && inB.isSaid) || (inA.isNotice && inB.isNumber && !isBosss);
+    };
     for (size_t a = 0; a < words.size(); ++a)
         for (size_t b = a + 1; b < words.size(); ++b)
             if (words[a].actor != words[b].actor
                     ? !(isLeftOut(words[a].actor) && isLeftOut(words[b].actor)) && Crosses(words[a].box, words[b].box)
-                    : ((words[a].rises && words[b].isSaid) || (words[a].isSaid && words[b].rises)) &&
+                    : (areOwnPiled(words[a], words[b]) || areOwnPiled(words[b], words[a])) &&
                           Crosses(words[a].box, words[b].box))
                 faults.push_back(words[a].name + " crosses " + words[b].name);
     return faults;

@@ -1086,11 +1086,21 @@ TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
                                   "wait 2; walk into Portal3; {0}; press SkillButton2; wait 1.6; release; wait 0.2",
                                   Talk));
                   // The chain: his leap lands him among the dummies, under their bars and numbers, his shout and
-                  // the state word over him; all of it reads, and his face is seen, till he leaves the yard.
-                  int shown = 0;
+                  // the state word over him; all of it reads, and his face is seen, till he leaves the yard. A dummy
+                  // he strikes is chilled now and then, as a frost blow chills him: the frostbite's notice over the
+                  // short dummy reads clear of his number too.
+                  int shown = 0, chilled = 0;
                   WatchWords(
                       locale, "chain yard", [&] { Play("key 3; wait 2; walk into Portal4"); },
-                      [&] { shown += IsShown("Label_Damage") && IsShown("ActorName"); });
+                      [&] {
+                          shown += IsShown("Label_Damage") && IsShown("ActorName");
+                          if (++chilled % 40 != 1) return;
+                          for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                              for (AMonsterActor* dummy : World::FindAll<AMonsterActor>())
+                                  if (number->Object().IsShown() && number->idx == dummy->actorIdx)
+                                      World::Find<UIInGameBuffInstancePool>()->BuffStart(*dummy,
+                                                                                         GameDefine::Buff::FrostBite_1);
+                      });
                   EXPECT_GT(shown, 10) << "the dummies' numbers and names are shown";
                   // The loot yard's pack: the foes' bars and names make room for each other, and the words keep
                   // off the screen's bars.

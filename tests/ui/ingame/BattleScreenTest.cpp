@@ -857,6 +857,45 @@ TEST_F(BattleScreen, BuffNoticesShownAtOnceOverOneActorStandInRowsOfTheirOwn) {
     EXPECT_GT(highest - lowest, 25);
 }
 
+// A foe burnt by a blow that chills him, his number and its burn line over his bar as his frostbite's notice rises
+// from his feet: whichever of the two comes first, the notice's name never lies on his number or on its burn line.
+TEST_F(BattleScreen, AFoesBuffNoticeReadsClearOfHisOwnNumber) {
+    Enter();
+    // The hero stands for the foe, one as short as a practice dummy: his notice's rise from his feet would end on his
+    // bar and name, and it is lifted over them, where his number stands.
+    hero->actorType = GameDefine::EActorType::Monster;
+    hero->hudTransform->SetLocalPosition(hero->hudTransform->LocalPosition() * 0.5f);
+    const auto hit = [&] {
+        Hub().DamageHit(hero, 284, GameDefine::Damage::Normal);
+        Hub().DamageHit(hero, 26, GameDefine::Damage::Burn);
+    };
+    for (const bool isNumberFirst : {true, false}) {
+        SCOPED_TRACE(isNumberFirst ? "number first" : "notice first");
+        Hub().enemyHud->UpdateHp(*hero);
+        if (isNumberFirst) hit(), Play("wait 0.1");
+        Hub().StartBuff(hero, GameDefine::Buff::FrostBite_1);
+        if (!isNumberFirst) Play("wait 0.1"), hit();
+        int together = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            const auto names = BuffNames();
+            UIDamageHud* number = nullptr;
+            for (UIDamageHud* shown : World::FindAll<UIDamageHud>())
+                if (shown->Object().IsShown() && shown->idx == hero->actorIdx) number = shown;
+            if (names.size() != 1 || !number) continue;
+            ++together;
+            for (const char* line : {"Label_Damage", "Label_AddDamage"}) {
+                Label& label = *number->Object().Find(line)->Get<Label>();
+                if (!label.Object().IsShown()) continue;
+                EXPECT_TRUE(TextOnCanvas(label).Intersection(names[0].second).IsEmpty())
+                    << "frame " << frame << ": " << names[0].first << " on " << label.PlainText();
+            }
+        }
+        EXPECT_GT(together, 20) << "the notice and the number were never shown together";
+        Play("wait 3");
+    }
+}
+
 // A state word stands just under a foe's bar and name as his buff notice is put up, over the place where the notice
 // starts its rise, or over where it ends it: the notice keeps off the word and off his bar and name all the way up,
 // lifted over them both where it must be, and starts close above them, to read as his.

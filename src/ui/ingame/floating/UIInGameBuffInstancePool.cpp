@@ -97,8 +97,9 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
         // it.
         std::vector<Rect> below = NoticesOverOthers(Object(), actor);
         if (const std::optional<Rect> figure = HisFigureLying(Object(), target)) below.push_back(*figure);
-        // The hero's own numbers rise from over his head too: his notices stand over them.
-        if (target && target->IsHero())
+        // His own numbers rise from over his head too: his notices stand over them, a foe's as the hero's. Not the
+        // boss's, whose number stands at its own place on the screen.
+        if (target && target->actorType != GameDefine::EActorType::Boss)
             for (const Rect& number : NumbersOver(Object(), actor, true)) below.push_back(number);
         RiseClearOf(Object(), aside, actor, below);
         co_await NextFrame();

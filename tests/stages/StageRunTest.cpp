@@ -2491,6 +2491,30 @@ TEST_F(StageRun, TheCraftArenaSummonsFromItsPointsInTurnAndKeepsElevenAlive) {
     EXPECT_EQ(alive.size(), 11u) << "none came in the fallen one's place";
 }
 
+// A monster summoned in the craft arena comes in where the player sees it: from where the hero starts, whichever of the
+// points it comes in at, it stands whole on the screen and clear of the craft panel across the top, so that what he
+// strikes, and the number a blow raises over it, belong to a monster in view.
+TEST_F(StageRun, TheCraftArenasSummonsComeInInViewBelowItsPanel) {
+    GameSceneManager& stage = Enter("Craft", 100000);
+    Play("until shown SkipButton; tap SkipButton; until gone SkipButton; wait 1");
+    stage.heroActor->SetPlayAI(false);
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const Rect panel = OnScreen(*World::FindObject("MonsterCraft")->Get<Widget>());
+    const Rect screen{Vec2{0}, ScreenSize};
+    auto& alive = StageBuilder::Instance().activeAnemyActors;
+    for (int point = 0; point < 6; ++point) {
+        stage.OnCraftMonsterSummon();
+        AMonsterActor& newest = *alive.values_container().back().second;
+        newest.SetPlayAI(false);
+        Play("wait 0.3");
+        const Rect seen = MeshesOnScreen(camera, newest.Object());
+        const std::string where =
+            fmt::format("summon {} at ({:.1f}, {:.1f})", point + 1, newest.Position().x, newest.Position().z);
+        EXPECT_TRUE(seen.Intersection(panel).IsEmpty()) << where << ": under the craft panel";
+        EXPECT_EQ(seen.Intersection(screen).Size(), seen.Size()) << where << ": off the screen";
+    }
+}
+
 TEST_F(StageRun, ABrokenSealFreesTheCursedWhoHoldThePortalShutUntilTheyFall) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     auto& alive = StageBuilder::Instance().activeAnemyActors;

@@ -1423,6 +1423,44 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
     Engine::Reset();
 }
 
+// Where the hero strikes the chain yard's straw targets, among them, beside them or in the room behind them, the
+// stores that the yard's dressing holds stand clear of his figure in the picture: behind the targets there is only the
+// back wall and its banners, and nothing of the same wood and steel as he blurs him into itself.
+TEST_F(StageRun, TheChainYardsStoresStandClearOfTheHeroWhereHeStrikesTheTargets) {
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton";
+    constexpr float Margin = 8;  // screen points kept between his figure and theirs
+    PlayDriver run{Application::DataFolder(), 1};
+    const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+    PlayThroughTheFirstYards(run, Conversation);
+    play(fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", Conversation));
+    auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+    AHeroActor& hero = *tutorial.heroActor;
+    ASSERT_EQ(tutorial.tutoStep, 4);
+    std::vector<const SceneObject*> stores;
+    for (const SceneObject* thing : World::FindObject("Yard4")->Find("Dressing")->Children())
+        if (!thing->GetAllInChildren<Collider>().empty()) stores.push_back(thing);
+    ASSERT_FALSE(stores.empty());
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const Vec3 first = World::FindObject("ChainSpawn1")->Position(),
+               second = World::FindObject("ChainSpawn2")->Position();
+    std::vector<Vec3> spots{(first + second) / 2.0f, (first + second) / 2.0f + Axis::Forward * 2.5f};
+    for (const Vec3& target : {first, second})
+        for (const Vec3 offset : {Vec3{0, 0, 2}, Vec3{0, 0, 4}, Vec3{-2, 0, 1.5f}, Vec3{2, 0, 1.5f}, Vec3{2, 0, 0}})
+            spots.push_back(target + offset);
+    for (const Vec3& spot : spots) {
+        hero.MoveEnforcePos(spot);
+        play("wait 0.6");
+        Rect him = MeshesOnScreen(camera, hero.Object());
+        him.min -= Vec2{Margin}, him.max += Vec2{Margin};
+        for (const SceneObject* thing : stores)
+            EXPECT_TRUE(him.Intersection(MeshesOnScreen(camera, *thing)).IsEmpty())
+                << thing->name << " stands by his figure with him at (" << hero.Position().x << ", "
+                << hero.Position().z << ")";
+    }
+    Engine::Reset();
+}
+
 // The straw targets of the skill yards are what the hero listens to the goddess about and then strikes, so wherever
 // he stands as she says her last line, where he came in or where a key kept held through her talk has walked him, to a
 // wall or into a corner, and where he walks up to one to strike it, each stands whole in the picture, clear of the

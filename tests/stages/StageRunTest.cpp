@@ -269,6 +269,14 @@ void PlayThroughTheFirstYards(PlayDriver& ioRun, std::string_view inSkip) {
     PlaySteps(ioRun, fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}", inSkip));
 }
 
+/// Plays through the first three yards as PlayThroughTheFirstYards and the over skill's, into the chain yard, and reads
+/// its talk; the yard's step is for the caller to check.
+GameSceneTutoManager& IntoTheChainYard(PlayDriver& ioRun, std::string_view inSkip) {
+    PlayThroughTheFirstYards(ioRun, inSkip);
+    PlaySteps(ioRun, fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", inSkip));
+    return dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+}
+
 /// Loads the tables of a game just launched and enters a shipped stage scene on the driver's clock, as a player would
 /// come to it from the lobby.
 void EnterOnAFreshGame(PlayDriver& ioRun, const std::string& inScene, int inStageID) {
@@ -1372,9 +1380,7 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
         Engine::Reset();
         PlayDriver run{Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-        PlayThroughTheFirstYards(run, Conversation);
-        play(fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", Conversation));
-        auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+        auto& tutorial = IntoTheChainYard(run, Conversation);
         AHeroActor& hero = *tutorial.heroActor;
         ASSERT_EQ(tutorial.tutoStep, 4);
         if (!drawn.empty()) play(fmt::format("{}; wait 0.5", drawn));
@@ -1432,9 +1438,7 @@ TEST_F(StageRun, TheChainYardsStoresStandClearOfTheHeroWhereHeStrikesTheTargets)
     constexpr float Margin = 8;  // screen points kept between his figure and theirs
     PlayDriver run{Application::DataFolder(), 1};
     const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-    PlayThroughTheFirstYards(run, Conversation);
-    play(fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", Conversation));
-    auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+    auto& tutorial = IntoTheChainYard(run, Conversation);
     AHeroActor& hero = *tutorial.heroActor;
     ASSERT_EQ(tutorial.tutoStep, 4);
     std::vector<const SceneObject*> stores;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "actors/events/AnimEvent.h"
+#include "data/csv/CsvTable.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/StateMachine.h"
 #include "engine/audio/AudioSource.h"
@@ -152,6 +153,23 @@ TEST_F(ShippedContentTest, EachSealStoneGainsWhatTheOtherDoesNot) {
         EXPECT_TRUE(guardArmor > combatArmor || guardHp > combatHp) << "the combat stone beats guard at " << row->id;
         before = row;
     }
+}
+
+// A cell too many, as a comma within a text makes, or too few, shifts or drops what the row says: every row of every
+// shipped table holds one cell for each of its columns.
+TEST_F(ShippedContentTest, EveryTableRowHoldsACellForEachColumn) {
+    const std::filesystem::path tables = std::filesystem::path(Resources::AssetsFolder()) / "Resources" / "Table";
+    int sheets = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(tables)) {
+        if (file.path().extension() != ".csv") continue;
+        const std::string text = Files::Read(file.path()).value_or("");
+        const CsvSheet sheet(file.path().string(), text);
+        ++sheets;
+        for (const auto& row : sheet.rows)
+            EXPECT_EQ(row.size(), sheet.columns.size())
+                << file.path().filename().string() << ": the row " << (row.empty() ? "" : row.front());
+    }
+    EXPECT_GT(sheets, 20);
 }
 
 /// The templates that others hold as parts; they are made with their holder, whose objects they may refer to.

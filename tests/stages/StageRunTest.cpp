@@ -270,6 +270,14 @@ void PlayThroughTheFirstYards(PlayDriver& ioRun, std::string_view inSkip) {
     PlaySteps(ioRun, fmt::format("walk to AttackSpawn1; fight for 20; walk into Portal2; {}", inSkip));
 }
 
+/// Plays through the first three yards as PlayThroughTheFirstYards and the over skill's, into the chain yard, and reads
+/// its talk; the yard's step is for the caller to check.
+GameSceneTutoManager& IntoTheChainYard(PlayDriver& ioRun, std::string_view inSkip) {
+    PlayThroughTheFirstYards(ioRun, inSkip);
+    PlaySteps(ioRun, fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", inSkip));
+    return dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+}
+
 /// Loads the tables of a game just launched and enters a shipped stage scene on the driver's clock, as a player would
 /// come to it from the lobby.
 void EnterOnAFreshGame(PlayDriver& ioRun, const std::string& inScene, int inStageID) {
@@ -1471,9 +1479,7 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
         Engine::Reset();
         PlayDriver run{Application::DataFolder(), 1};
         const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
-        PlayThroughTheFirstYards(run, Conversation);
-        play(fmt::format("press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", Conversation));
-        auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+        auto& tutorial = IntoTheChainYard(run, Conversation);
         AHeroActor& hero = *tutorial.heroActor;
         ASSERT_EQ(tutorial.tutoStep, 4);
         if (!drawn.empty()) play(fmt::format("{}; wait 0.5", drawn));
@@ -1518,6 +1524,42 @@ TEST_F(StageRun, AChainMadeByTheStrawTargetsLeavesTheHeroClearOfTheWayOutItOpens
                 EXPECT_FALSE(isBarOver) << where << ": a target's bar comes over the way out";
                 isCarried = tutorial.tutoStep != 4;
             }
+    }
+    Engine::Reset();
+}
+
+// Where the hero strikes the chain yard's straw targets, among them, beside them or in the room behind them, the
+// stores that the yard's dressing holds stand clear of his figure in the picture: behind the targets there is only the
+// back wall and its banners, and nothing of the same wood and steel as he blurs him into itself.
+TEST_F(StageRun, TheChainYardsStoresStandClearOfTheHeroWhereHeStrikesTheTargets) {
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton";
+    constexpr float Margin = 8;  // screen points kept between his figure and theirs
+    PlayDriver run{Application::DataFolder(), 1};
+    const auto play = [&](std::string_view inCommands) { PlaySteps(run, inCommands); };
+    auto& tutorial = IntoTheChainYard(run, Conversation);
+    AHeroActor& hero = *tutorial.heroActor;
+    ASSERT_EQ(tutorial.tutoStep, 4);
+    std::vector<const SceneObject*> stores;
+    for (const SceneObject* thing : World::FindObject("Yard4")->Find("Dressing")->Children())
+        if (!thing->GetAllInChildren<Collider>().empty()) stores.push_back(thing);
+    ASSERT_FALSE(stores.empty());
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const Vec3 first = World::FindObject("ChainSpawn1")->Position(),
+               second = World::FindObject("ChainSpawn2")->Position();
+    std::vector<Vec3> spots{(first + second) / 2.0f, (first + second) / 2.0f + Axis::Forward * 2.5f};
+    for (const Vec3& target : {first, second})
+        for (const Vec3 offset : {Vec3{0, 0, 2}, Vec3{0, 0, 4}, Vec3{-2, 0, 1.5f}, Vec3{2, 0, 1.5f}, Vec3{2, 0, 0}})
+            spots.push_back(target + offset);
+    for (const Vec3& spot : spots) {
+        hero.MoveEnforcePos(spot);
+        play("wait 0.6");
+        Rect him = MeshesOnScreen(camera, hero.Object());
+        him.min -= Vec2{Margin}, him.max += Vec2{Margin};
+        for (const SceneObject* thing : stores)
+            EXPECT_TRUE(him.Intersection(MeshesOnScreen(camera, *thing)).IsEmpty())
+                << thing->name << " stands by his figure with him at (" << hero.Position().x << ", "
+                << hero.Position().z << ")";
     }
     Engine::Reset();
 }
@@ -2588,6 +2630,30 @@ TEST_F(StageRun, TheCraftArenaSummonsFromItsPointsInTurnAndKeepsElevenAlive) {
     Play("wait 10");
     EXPECT_FALSE(alive.contains(fallenIdx));
     EXPECT_EQ(alive.size(), 11u) << "none came in the fallen one's place";
+}
+
+// A monster summoned in the craft arena comes in where the player sees it: from where the hero starts, whichever of the
+// points it comes in at, it stands whole on the screen and clear of the craft panel across the top, so that what he
+// strikes, and the number a blow raises over it, belong to a monster in view.
+TEST_F(StageRun, TheCraftArenasSummonsComeInInViewBelowItsPanel) {
+    GameSceneManager& stage = Enter("Craft", 100000);
+    Play("until shown SkipButton; tap SkipButton; until gone SkipButton; wait 1");
+    stage.heroActor->SetPlayAI(false);
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const Rect panel = OnScreen(*World::FindObject("MonsterCraft")->Get<Widget>());
+    const Rect screen{Vec2{0}, ScreenSize};
+    auto& alive = StageBuilder::Instance().activeAnemyActors;
+    for (int point = 0; point < 6; ++point) {
+        stage.OnCraftMonsterSummon();
+        AMonsterActor& newest = *alive.values_container().back().second;
+        newest.SetPlayAI(false);
+        Play("wait 0.3");
+        const Rect seen = MeshesOnScreen(camera, newest.Object());
+        const std::string where =
+            fmt::format("summon {} at ({:.1f}, {:.1f})", point + 1, newest.Position().x, newest.Position().z);
+        EXPECT_TRUE(seen.Intersection(panel).IsEmpty()) << where << ": under the craft panel";
+        EXPECT_EQ(seen.Intersection(screen).Size(), seen.Size()) << where << ": off the screen";
+    }
 }
 
 TEST_F(StageRun, ABrokenSealFreesTheCursedWhoHoldThePortalShutUntilTheyFall) {

@@ -594,7 +594,8 @@ TEST_F(ScreenLayout, ALobbyScreensNoticeCoversNoneOfItsControlsInBothLanguages) 
 }
 
 // The growth screen's stats box opens over its hero level's plate, above the hero who stands in the screen's left
-// part: from the end of his walk in to long after, he stays in view below it, in either language. Each row's name,
+// part: from the end of his walk in to long after, he and the goddess who floats beside him stay in view below it, in
+// either language. Each row's name,
 // level and gain read apart, as the training yard's name keeps off its button's ends.
 TEST_F(ScreenLayout, TheGrowthStatsReadApartAndLeaveTheHeroInViewInBothLanguages) {
     constexpr float Gap = 14, Edge = 18;  // between a row's words; between a button's name and its ends
@@ -624,10 +625,13 @@ TEST_F(ScreenLayout, TheGrowthStatsReadApartAndLeaveTheHeroInViewInBothLanguages
             EXPECT_GE(value.min.x - level.max.x, Gap) << tag << " " << row;
         }
         const SceneObject& hero = GameSceneManager::Instance().heroActor->Object();
+        const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
         for (int look = 0; look < 8; ++look) {
             const Rect box = BoxOf("HeroGrowth", "GrowthInfo/FullRoot/Window");
             const float room = MeshClearance(*Camera::Main(), hero, box);
             EXPECT_GT(room, 12) << tag << " after " << 1 + look << " s: the stats box crowds the hero";
+            EXPECT_GT(MeshClearance(*Camera::Main(), goddess, box), 6)
+                << tag << " after " << 1 + look << " s: the stats box hides the goddess's head";
             Play("wait 1");
         }
         // The stats stay open as the player left them when he leaves the screen and comes back; the story book still

@@ -298,6 +298,25 @@ TEST_F(BattleScreen, TheHerosSkillNameKeepsOffHimInALeapAndOffTheCountOfWhatHePi
     }
 }
 
+// The offer's title and the points left read over whatever ground lies behind them: each stands whole on a dark plate
+// of its own, as the offer's slots do.
+TEST_F(BattleScreen, ThePassiveOffersTitleAndPointsStandOnAPlate) {
+    Enter();
+    const SceneObject& root = ShowTheOffer();
+    ASSERT_TRUE(root.IsShown());
+    for (const char* name : {"Caption", "RemainPassivePointLabel"}) {
+        const SceneObject& words = *root.Find(name);
+        const Sprite* plate = nullptr;
+        for (const SceneObject* at = words.Parent(); at && at != &root && !plate; at = at->Parent())
+            plate = at->Get<Sprite>();
+        ASSERT_TRUE(plate) << name << " stands on no plate";
+        EXPECT_TRUE(plate->Object().IsShown()) << name;
+        EXPECT_GE(plate->Alpha(), 0.6f) << name << "'s plate lets the ground show through";
+        const Rect text = TextOnCanvas(*words.Get<Label>()), under = RectOnCanvas(plate->Object());
+        EXPECT_EQ(text.Intersection(under).Size(), text.Size()) << name << " runs off its plate";
+    }
+}
+
 // The passives on offer hold the left of the screen after a level-up, drawn over what the actors say: words said
 // behind them, over their top or under their foot move clear of them, and words said beside them stay over the
 // speaker.

@@ -236,6 +236,27 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
     });
 }
 
+// The big map covers the middle of the screen but not the stick: the hero walks under it as he does with the small
+// map in the corner.
+TEST(DungeonStage, TheHeroWalksWhileTheBigMapIsOpen) {
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2}, [](PlayDriver& ioDriver, uint64_t seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        const SceneObject& hint = *World::FindObject("MapRoot")->Find("InformMark");  // shown on the big map alone
+        ioDriver.Run("key M");
+        ioDriver.Run("wait 0.5");
+        ASSERT_TRUE(hint.IsShown());
+        const AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        float farthest = 0;
+        for (const char* key : {"D", "A", "S", "W"}) {
+            const Vec3 from = hero.Position();
+            ioDriver.Run(fmt::format("hold {} 0.5", key));
+            farthest = std::max(farthest, glm::length(Flat(hero.Position() - from)));
+        }
+        EXPECT_GT(farthest, 2) << "the hero stands still under the big map";
+        EXPECT_TRUE(hint.IsShown()) << "walking closed the big map";
+    });
+}
+
 // Once the player has said where to go, the big map goes back to its small form in the corner, so that the hero is
 // not hidden under it where he lands, and M opens it again; a cancel leaves it open where he was.
 TEST(DungeonStage, TheMapsJumpGivesTheStageBackAndACancelLeavesTheMapOpen) {

@@ -9,6 +9,8 @@
 #include "actors/AHeroActor.h"
 #include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
+#include "actors/traps/ATrapActorMace.h"
+#include "actors/traps/ATrapActorSpike.h"
 #include "data/LocalPlayer.h"
 #include "data/records/DungeonData.h"
 #include "engine/Engine.h"
@@ -164,6 +166,60 @@ TEST(DungeonStage, NothingStandsInAWallOrOutOfTheHerosReachInAnyDungeonOnAnySeed
     });
 }
 
+// Wherever the map's jump sets the hero down, by a chest, the merchant, a seal stone or the exit, no spiked plate and
+// no plate under a weight lies under any of his body, whatever the seed made of the dungeon.
+TEST(DungeonStage, TheMapsJumpSetsTheHeroDownClearOfEveryTrapsPlate) {
+    const Vec2 struck{ATrapActor::HitHalfSize.x, ATrapActor::HitHalfSize.z};  // round a trap's middle
+    std::vector<uint64_t> seeds(20);
+    std::iota(seeds.begin(), seeds.end(), 1);
+    const std::initializer_list<std::pair<const char*, int>> stages = {
+        {"Dungeon_Crypt", 1000}, {"Dungeon_Crypt", 1001}, {"Dungeon_Desert", 2000}, {"Dungeon_Desert", 2001},
+        {"Dungeon_Frost", 3000}, {"Dungeon_Frost", 3001}, {"Dungeon_Frost", 3002},  {"Dungeon_Forge", 4000},
+        {"Dungeon_Forge", 4001}, {"Dungeon_Forge", 4002}};
+    for (const auto& [scene, stageID] : stages)
+        for (const uint64_t seed : seeds) {
+            SCOPED_TRACE(fmt::format("stage {}, seed {}", stageID, seed));
+            Engine::Reset();
+            Random::Seed(seed);
+            PlayDriver driver{Application::DataFolder(), seed};
+            EnterDungeon(driver, scene, stageID);
+            GameSceneManager& stage = GameSceneManager::Instance();
+            const RoomFinder& rooms = *stage.RoomFinder();
+
+            // Each plate as a box on the floor, in its own frame.
+            struct Plate {
+                const char* kind;
+                const SceneObject* trap;
+                Vec2 middle, half;
+            };
+            std::vector<Plate> plates;
+            for (const ATrapActorSpike* spike : World::FindAll<ATrapActorSpike>()) {
+                plates.push_back({"spiked", &spike->Object(), Vec2{spike->Position().x, spike->Position().z}, struck});
+            }
+            for (const ATrapActorMace* mace : World::FindAll<ATrapActorMace>())
+                plates.push_back({"a weight's", &mace->Object(), Vec2{mace->Position().x, mace->Position().z}, struck});
+            ASSERT_FALSE(plates.empty() && stageID == 1000 && seed == 1) << "no trap was laid";
+
+            std::vector<std::pair<std::string, Vec3>> marks{{"the merchant", rooms.shopPos},
+                                                            {"the exit", rooms.endRoomPos}};
+            for (const Vec3& at : rooms.chestPos) marks.emplace_back("a chest", at);
+            for (const Vec3& at : rooms.mindStonePos) marks.emplace_back("a seal stone", at);
+            for (const auto& [what, mark] : marks) {
+                stage.OnMoveHero(mark);
+                const Vec3 landed = stage.heroActor->Position();
+                const float body = stage.heroActor->Object().Get<Collider>()->WorldBounds().Size().x / 2;
+                for (const Plate& plate : plates) {
+                    const Vec3 off = glm::inverse(plate.trap->Rotation()) *
+                                     Vec3{landed.x - plate.middle.x, 0, landed.z - plate.middle.y};
+                    EXPECT_FALSE(std::abs(off.x) < plate.half.x + body && std::abs(off.z) < plate.half.y + body)
+                        << "the jump to " << what << " sets the hero down on " << plate.kind << " plate at "
+                        << plate.middle.x << ", " << plate.middle.y;
+                }
+            }
+        }
+    Engine::Reset();
+}
+
 // The map's jump to the merchant leaves the hero beside the stall, off the merchant's rug and within the merchant's
 // volume, so that the shop opens as he lands and he need not walk onto the merchant to reach it.
 TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop) {
@@ -177,6 +233,27 @@ TEST(DungeonStage, TheJumpToTheMerchantLeavesTheHeroApartFromHimAndWithinHisShop
             << "the hero lands on the merchant, seed " << seed;
         EXPECT_LT(glm::length(Flat(landed - VolumeMiddle(merchant))), merchant.Get<SphereCollider>()->radius)
             << "the hero lands outside the shop, seed " << seed;
+    });
+}
+
+// The big map covers the middle of the screen but not the stick: the hero walks under it as he does with the small
+// map in the corner.
+TEST(DungeonStage, TheHeroWalksWhileTheBigMapIsOpen) {
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2}, [](PlayDriver& ioDriver, uint64_t seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        const SceneObject& hint = *World::FindObject("MapRoot")->Find("InformMark");  // shown on the big map alone
+        ioDriver.Run("key M");
+        ioDriver.Run("wait 0.5");
+        ASSERT_TRUE(hint.IsShown());
+        const AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        float farthest = 0;
+        for (const char* key : {"D", "A", "S", "W"}) {
+            const Vec3 from = hero.Position();
+            ioDriver.Run(fmt::format("hold {} 0.5", key));
+            farthest = std::max(farthest, glm::length(Flat(hero.Position() - from)));
+        }
+        EXPECT_GT(farthest, 2) << "the hero stands still under the big map";
+        EXPECT_TRUE(hint.IsShown()) << "walking closed the big map";
     });
 }
 

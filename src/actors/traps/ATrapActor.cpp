@@ -10,7 +10,6 @@ REGISTER_COMPONENT(ATrapActor)
 namespace {
 
 constexpr int BareHandsWeaponID = 1;
-constexpr Vec3 TrapHalfSize{4};
 
 }  // namespace
 
@@ -36,6 +35,6 @@ bool ATrapActor::IsTarget(const Collider& inOther) const {
 }
 
 void ATrapActor::HitArea() {
-    for (const Collider* collider : Physics::OverlapBox(Position(), TrapHalfSize, Object().Rotation(), ignoreLayer))
+    for (const Collider* collider : Physics::OverlapBox(Position(), HitHalfSize, Object().Rotation(), ignoreLayer))
         if (auto* actor = collider->Object().Get<AActorBase>(); actor && !actor->IsDie()) actor->TakeHit(hitData);
 }

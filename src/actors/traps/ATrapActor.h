@@ -9,6 +9,9 @@ public:
 
     int trapUnitID = 0;  // set before InitTrap
 
+    /// Half the size of the box round a trap that its blow strikes.
+    static constexpr Vec3 HitHalfSize{4};
+
 protected:
     void MakeHitData(const std::string& inHitAnimName, SceneObject* inAttackTr);
     bool IsTarget(const Collider& inOther) const;

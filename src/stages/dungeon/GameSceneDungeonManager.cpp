@@ -1,5 +1,6 @@
 #include "stages/dungeon/GameSceneDungeonManager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "actors/AHeroActor.h"
@@ -7,6 +8,7 @@
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "stages/StageBuilder.h"
 #include "stages/StageTools.h"
@@ -126,9 +128,24 @@ void GameSceneDungeonManager::MakeMindStone() {
 }
 
 void GameSceneDungeonManager::MakeTrap() {
+    // No weight hangs over a place where the map's jump sets the hero down; the spiked plates' patterns keep clear of
+    // those places of themselves.
+    std::vector<Vec3> landings{roomFinder->shopPos, roomFinder->endRoomPos};
+    landings.insert(landings.end(), roomFinder->chestPos.begin(), roomFinder->chestPos.end());
+    landings.insert(landings.end(), roomFinder->mindStonePos.begin(), roomFinder->mindStonePos.end());
+    for (Vec3& landing : landings) landing = StageTools::WithinReach(landing, MapJumpOffset);
+    const Collider* body = heroActor->Object().Get<Collider>();
+    const float reach = ATrapActor::HitHalfSize.x + (body ? body->WorldBounds().Size().x / 2 : 0);
+    const auto isOverLanding = [&](const Vec3& inPos) {
+        return std::ranges::any_of(landings, [&](const Vec3& inLanding) {
+            return std::abs(inLanding.x - inPos.x) < reach && std::abs(inLanding.z - inPos.z) < reach;
+        });
+    };
+
     for (const auto& [type, chance] : stageTable->trapRates)
         for (const Vec3& position : TrapPlaces(*roomFinder, type))
-            if (Random::Range(0.0f, 1.0f) <= chance) PlaceTrap(type, position, stageTable->trapID);
+            if (Random::Range(0.0f, 1.0f) <= chance && (type != GameDefine::TrapType::Mace || !isOverLanding(position)))
+                PlaceTrap(type, position, stageTable->trapID);
 }
 
 void GameSceneDungeonManager::OnDieActor(AActorBase* inActor) {

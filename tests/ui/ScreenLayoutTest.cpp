@@ -13,6 +13,7 @@
 #include "data/services/LocaleManager.h"
 #include "data/tables/TConversation.h"
 #include "data/widgets/UICustomButton.h"
+#include "engine/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Text.h"
 #include "engine/navigation/NavAgent.h"
@@ -33,6 +34,7 @@
 #include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
+#include "tests/FreshWorld.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/LobbyWalk.h"
@@ -301,6 +303,13 @@ protected:
         const auto [widget, box] = OnScreen(inName);
         ASSERT_TRUE(widget) << inName;
         EXPECT_NEAR(box.Center().x, 0, 1) << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << inName;
+    }
+
+    /// A fresh game on that seed, as a launch of its own would have, whatever was played before it in the process.
+    void StartTheFight(uint64_t inSeed) {
+        Engine::Reset();
+        StartAfresh(inSeed);
+        driver.Reseed(inSeed);
     }
 
     PlayDriver driver{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
@@ -1378,6 +1387,39 @@ TEST_F(ScreenLayout, TheIntroAndTheEndingInBothLanguages) {
         Walk(locale, {{"the end", "wait 1"}});
         Play("tap LobbyButton; until scene World; wait 1");
     }
+}
+
+// A boss fight on one seed plays as it did, frame by frame, after a fight on another seed in the same process: where
+// the hero and the boss stand and where the meter over the boss's head is put.
+TEST_F(ScreenLayout, ABossFightPlaysAsItDidAfterAnother) {
+    const auto fight = [&](uint64_t inSeed) {
+        StartTheFight(inSeed);
+        Launch(GameDefine::Locale::KR);
+        EnterStage(10000);
+        Play("until scene Boss_Crypt");
+        std::vector<std::string> frames;
+        driver.afterFrame = [&] {
+            const AActorBase* boss = StageTools::StageBoss();
+            const SceneObject* meter = World::FindObject("BossMeterHud/Meter");
+            const Vec3 meterAt = meter && meter->IsShown() ? meter->Position() : Vec3();
+            frames.push_back(fmt::format("frame {}: hero at {} {}, boss at {} {}, meter at {} {}", frames.size(),
+                                         StageHero().Position().x, StageHero().Position().z,
+                                         boss ? boss->Position().x : 0.0f, boss ? boss->Position().z : 0.0f, meterAt.x,
+                                         meterAt.y));
+        };
+        Play("fight until shown BossHp; fight for 5");
+        driver.afterFrame = nullptr;
+        LeaveStage();
+        return frames;
+    };
+    const std::vector<std::string> alone = fight(5);
+    fight(2);
+    const std::vector<std::string> after = fight(5);
+    ASSERT_GT(alone.size(), 600u);
+    const auto [was, is] = std::ranges::mismatch(alone, after);
+    EXPECT_TRUE(was == alone.end() && is == after.end())
+        << (was != alone.end() ? *was : "the end") << " alone; after another, "
+        << (is != after.end() ? *is : "the end");
 }
 
 }  // namespace

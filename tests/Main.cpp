@@ -1,30 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "app/Launch.h"
-#include "data/LocalPlayer.h"
 #include "engine/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
-#include "engine/render/ParticleEmitter.h"
-#include "tests/play/driver/ScratchFolder.h"
+#include "tests/FreshWorld.h"
 
 namespace {
 
 /// Gives each test an empty world, an empty data folder, the same seed and the clocks at frame 0, as a launch of its
 /// own would have.
 class FreshWorld final : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override {
-        UseFolders({.dataFolder = dataFolder.emplace().path});
-        Random::Seed(1);
-        ParticleEmitter::Reseed();  // what decorates draws from a stream of its own
-        Time::Restart();
-        Clock::UseWallClock();
-        LocalPlayer::isActionTool = false;  // the action tool sets it for the rest of the process
-    }
+    void OnTestStart(const testing::TestInfo&) override { StartAfresh(); }
     void OnTestEnd(const testing::TestInfo&) override { Engine::Reset(); }
-
-    std::optional<ScratchFolder> dataFolder;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/services/LocaleManager.h"
 #include "data/tables/TConversation.h"
 #include "data/widgets/UICustomButton.h"
+#include "engine/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Text.h"
 #include "engine/navigation/NavAgent.h"
@@ -34,6 +35,7 @@
 #include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
+#include "tests/FreshWorld.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "tests/ui/lobby/LobbyWalk.h"
@@ -302,6 +304,13 @@ protected:
         const auto [widget, box] = OnScreen(inName);
         ASSERT_TRUE(widget) << inName;
         EXPECT_NEAR(box.Center().x, 0, 1) << (inLocale == GameDefine::Locale::KR ? "KR " : "EN ") << inName;
+    }
+
+    /// A fresh game on that seed, as a launch of its own would have, whatever was played before it in the process.
+    void StartTheFight(uint64_t inSeed) {
+        Engine::Reset();
+        StartAfresh(inSeed);
+        driver.Reseed(inSeed);
     }
 
     PlayDriver driver{std::getenv("LAYOUT_SHOTS") ? std::getenv("LAYOUT_SHOTS") : Application::DataFolder(), 1};
@@ -847,50 +856,61 @@ std::optional<float> HisNoticesHeight() {
 // The hero fights the crypt's boss and the desert's, in both languages: his shout and numbers, the boss's numbers
 // at their place on the screen, the state words and the bars of the foes the boss calls leave the boss's face and the
 // hero's seen, and read apart from each other, frame by frame; and his shout stays by him. He drinks now and then
-// with no potion left, or with his health whole, and the notice across the top of the screen reads clear of them.
+// with no potion left, or with his health whole, and the notice across the top of the screen reads clear of them. Each
+// fight on a few seeds, each from a fresh game.
 TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
+    constexpr uint64_t Seeds[] = {1, 5, 8};
     for (const auto locale : Locales)
         for (const int stage : {10000, 10001}) {
-            Launch(locale);
-            EnterStage(stage);
-            const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-            Play(fmt::format("until scene {}; fight until shown BossHp", scene));
-            int bossNumbers = 0, shouts = 0, frame = 0, banners = 0;
-            std::vector<float> rooms;  // between his shout and his figure, frame by frame
-            WatchWords(
-                locale, scene.c_str(), [&] { Play("fight for 30"); },
-                [&] {
-                    if (++frame % BannerEvery == 0) {
-                        if (frame / BannerEvery % 2) {
-                            LocalPlayer::Run().potionCount = 0;
-                            World::FindObject("PotionButton")->Get<Button>()->onClick();
-                        } else {
-                            UIDialog::Instance().ShowSlideMessage("이미 체력이 최대치입니다");
+            std::string scene, farBySeed;
+            std::vector<float> rooms;  // between his shout and his figure, frame by frame, in all the fights
+            for (const uint64_t seed : Seeds) {
+                StartTheFight(seed);
+                Launch(locale);
+                scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+                EnterStage(stage);
+                Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+                const std::string fight = fmt::format("{} seed {}", scene, seed);
+                int bossNumbers = 0, shouts = 0, frame = 0, banners = 0;
+                const size_t roomsBefore = rooms.size();
+                WatchWords(
+                    locale, fight.c_str(), [&] { Play("fight for 30"); },
+                    [&] {
+                        if (++frame % BannerEvery == 0) {
+                            if (frame / BannerEvery % 2) {
+                                LocalPlayer::Run().potionCount = 0;
+                                World::FindObject("PotionButton")->Get<Button>()->onClick();
+                            } else {
+                                UIDialog::Instance().ShowSlideMessage("이미 체력이 최대치입니다");
+                            }
                         }
-                    }
-                    banners += IsShown("PlayBanner") || IsShown("LobbyBanner");
-                    const AActorBase* boss = StageTools::StageBoss();
-                    for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
-                        bossNumbers += boss && number->Object().IsShown() && number->idx == boss->actorIdx;
-                    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
-                        shouts += boss && bubble->Object().IsShown() && bubble->idx == StageHero().actorIdx;
-                    if (const std::optional<float> room = ShoutsRoom()) rooms.push_back(*room);
-                });
-            EXPECT_GT(bossNumbers, 100) << scene << ": the boss's numbers are shown";
-            EXPECT_GT(shouts, 30) << scene << ": the hero's shouts are shown";
-            EXPECT_GT(banners, 500) << scene << ": the notices are shown";
+                        banners += IsShown("PlayBanner") || IsShown("LobbyBanner");
+                        const AActorBase* boss = StageTools::StageBoss();
+                        for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                            bossNumbers += boss && number->Object().IsShown() && number->idx == boss->actorIdx;
+                        for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+                            shouts += boss && bubble->Object().IsShown() && bubble->idx == StageHero().actorIdx;
+                        if (const std::optional<float> room = ShoutsRoom()) rooms.push_back(*room);
+                    });
+                EXPECT_GT(bossNumbers, 100) << fight << ": the boss's numbers are shown";
+                EXPECT_GT(shouts, 30) << fight << ": the hero's shouts are shown";
+                EXPECT_GT(banners, 500) << fight << ": the notices are shown";
+                const auto far = std::count_if(rooms.begin() + roomsBefore, rooms.end(),
+                                               [](float inRoom) { return inRoom > ShoutsFarRoom; });
+                farBySeed += fmt::format(" {} ({}/{})", seed, far, rooms.size() - roomsBefore);
+                LeaveStage();
+            }
             // Kept off the boss's face, his shout still stands by him, as over his head where no boss stands (some
             // 40 points off his figure): beside the face and as low as his head only where that is near, else under
             // his feet; seldom far.
             ASSERT_FALSE(rooms.empty());
             const auto far = std::ranges::count_if(rooms, [](float inRoom) { return inRoom > ShoutsFarRoom; });
             std::cout << scene << ": his shout stands over " << ShoutsFarRoom << " points off him in " << far << " of "
-                      << rooms.size() << " frames\n";
+                      << rooms.size() << " frames, on seeds" << farBySeed << "\n";
             EXPECT_LE(static_cast<float>(far), ShoutsFarShare * static_cast<float>(rooms.size()))
                 << scene << ": his shout stands far from him too often";
             std::ranges::nth_element(rooms, rooms.begin() + rooms.size() / 2);
             EXPECT_LT(rooms[rooms.size() / 2], ShoutsRoomByHim) << scene << ": his shout stands far from him";
-            LeaveStage();
         }
 }
 
@@ -1403,6 +1423,39 @@ TEST_F(ScreenLayout, TheIntroAndTheEndingInBothLanguages) {
         Walk(locale, {{"the end", "wait 1"}});
         Play("tap LobbyButton; until scene World; wait 1");
     }
+}
+
+// A boss fight on one seed plays as it did, frame by frame, after a fight on another seed in the same process: where
+// the hero and the boss stand and where the meter over the boss's head is put.
+TEST_F(ScreenLayout, ABossFightPlaysAsItDidAfterAnother) {
+    const auto fight = [&](uint64_t inSeed) {
+        StartTheFight(inSeed);
+        Launch(GameDefine::Locale::KR);
+        EnterStage(10000);
+        Play("until scene Boss_Crypt");
+        std::vector<std::string> frames;
+        driver.afterFrame = [&] {
+            const AActorBase* boss = StageTools::StageBoss();
+            const SceneObject* meter = World::FindObject("BossMeterHud/Meter");
+            const Vec3 meterAt = meter && meter->IsShown() ? meter->Position() : Vec3();
+            frames.push_back(fmt::format("frame {}: hero at {} {}, boss at {} {}, meter at {} {}", frames.size(),
+                                         StageHero().Position().x, StageHero().Position().z,
+                                         boss ? boss->Position().x : 0.0f, boss ? boss->Position().z : 0.0f, meterAt.x,
+                                         meterAt.y));
+        };
+        Play("fight until shown BossHp; fight for 5");
+        driver.afterFrame = nullptr;
+        LeaveStage();
+        return frames;
+    };
+    const std::vector<std::string> alone = fight(5);
+    fight(2);
+    const std::vector<std::string> after = fight(5);
+    ASSERT_GT(alone.size(), 600u);
+    const auto [was, is] = std::ranges::mismatch(alone, after);
+    EXPECT_TRUE(was == alone.end() && is == after.end())
+        << (was != alone.end() ? *was : "the end") << " alone; after another, "
+        << (is != after.end() ? *is : "the end");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ public:
     ~PlayDriver();
 
     void Run(std::string_view inLine);
+    /// Starts its own draws, the bots' choices among them, anew from inSeed, as a driver made with it would.
+    void Reseed(uint64_t inSeed) { random = RandomStream(inSeed); }
 
     /// Called after every frame that the commands play, to look at what each shows.
     std::function<void()> afterFrame;

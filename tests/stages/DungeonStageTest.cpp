@@ -9,6 +9,7 @@
 #include "actors/AHeroActor.h"
 #include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
+#include "actors/traps/ATrapActor.h"
 #include "actors/traps/ATrapActorMace.h"
 #include "actors/traps/ATrapActorSpike.h"
 #include "data/LocalPlayer.h"
@@ -43,6 +44,7 @@
 #include "stages/objects/ItemChest.h"
 #include "stages/objects/NextStagePortal.h"
 #include "stages/theater/UISimpleConversation.h"
+#include "tests/FreshWorld.h"
 #include "tests/play/driver/PlayDriver.h"
 #include "tests/stages/HeroLeftInView.h"
 #include "tests/stages/WalkByKeys.h"
@@ -100,12 +102,39 @@ void InEachDungeon(std::initializer_list<std::pair<const char*, int>> inDungeons
         for (const uint64_t seed : inSeeds) {
             SCOPED_TRACE(scene);
             Engine::Reset();
-            Random::Seed(seed);
+            StartAfresh(seed);
             PlayDriver driver{Application::DataFolder(), seed};
             EnterDungeon(driver, scene, stageID);
             inLook(driver, seed);
         }
     Engine::Reset();
+}
+
+/// What a dungeon's build made of it, as text: its rooms and marks, each trap's kind, place and turn, the next draw of
+/// the game's dice, and where the map's jump to each mark sets the hero down.
+std::string BuiltDungeon() {
+    GameSceneManager& stage = GameSceneManager::Instance();
+    const RoomFinder& rooms = *stage.RoomFinder();
+    const auto at = [](const Vec3& inPos) { return fmt::format(" {:.2f},{:.2f},{:.2f}", inPos.x, inPos.y, inPos.z); };
+    std::string built = "rooms";
+    for (const Vec3& room : rooms.roomPos) built += at(room);
+    std::vector<Vec3> marks{rooms.startRoomPos, rooms.endRoomPos, rooms.shopPos};
+    marks.insert(marks.end(), rooms.chestPos.begin(), rooms.chestPos.end());
+    marks.insert(marks.end(), rooms.mindStonePos.begin(), rooms.mindStonePos.end());
+    built += "\nmarks";
+    for (const Vec3& mark : marks) built += at(mark);
+    built += "\ntraps";
+    for (const ATrapActor* trap : World::FindAll<ATrapActor>()) {
+        const Quat turn = trap->Object().Rotation();
+        built += fmt::format(" {}{} {:.2f}", trap->Object().name, at(trap->Position()), turn.y);
+    }
+    built += fmt::format("\nnext draw {}", Random::Range(0, 1 << 30));
+    built += "\nlandings";
+    for (const Vec3& mark : marks) {
+        stage.OnMoveHero(mark);
+        built += at(stage.heroActor->Position());
+    }
+    return built;
 }
 
 }  // namespace
@@ -180,7 +209,7 @@ TEST(DungeonStage, TheMapsJumpSetsTheHeroDownClearOfEveryTrapsPlate) {
         for (const uint64_t seed : seeds) {
             SCOPED_TRACE(fmt::format("stage {}, seed {}", stageID, seed));
             Engine::Reset();
-            Random::Seed(seed);
+            StartAfresh(seed);
             PlayDriver driver{Application::DataFolder(), seed};
             EnterDungeon(driver, scene, stageID);
             GameSceneManager& stage = GameSceneManager::Instance();
@@ -217,6 +246,34 @@ TEST(DungeonStage, TheMapsJumpSetsTheHeroDownClearOfEveryTrapsPlate) {
                 }
             }
         }
+    Engine::Reset();
+}
+
+// A seed builds the same dungeon whatever this process built before it: the dungeon of a seed built first, then after
+// the dungeons of other seeds and stages, each game begun with nothing but an emptied world and the seed, as the
+// tests that build many dungeons once began them.
+TEST(DungeonStage, ASeedBuildsTheSameDungeonAloneAndAfterOthers) {
+    struct Build {
+        const char* scene;
+        int stageID;
+        uint64_t seed;
+    };
+    const auto build = [](const Build& inBuild) {
+        Engine::Reset();
+        Random::Seed(inBuild.seed);
+        PlayDriver driver{Application::DataFolder(), inBuild.seed};
+        EnterDungeon(driver, inBuild.scene, inBuild.stageID);
+        return BuiltDungeon();
+    };
+    const Build frost{"Dungeon_Frost", 3000, 10}, forge{"Dungeon_Forge", 4001, 11};
+    const std::string frostAlone = build(frost);
+    for (const uint64_t seed : {1, 2, 3}) build({"Dungeon_Crypt", 1000, seed});
+    build({"Dungeon_Frost", 3000, 9});
+    EXPECT_EQ(build(frost), frostAlone) << "the frost on seed 10 after others";
+    const std::string forgeAfter = build(forge);
+    Engine::Reset();
+    StartAfresh(forge.seed);
+    EXPECT_EQ(build(forge), forgeAfter) << "the forge on seed 11 after others, and begun as a launch begins";
     Engine::Reset();
 }
 
@@ -683,6 +740,7 @@ TEST(DungeonStage, AChestOpeningBeforeTheHeroLeavesHimInView) {
         Vec3 start;
     } walks[] = {{"behind", "S", {0, 0, 7}}, {"the east", "A", {7, 0, 0}}, {"the west", "D", {-7, 0, 0}}};
     InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds the walk
         for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
         ItemChest* chest = nullptr;
         for (ItemChest* each : World::FindAll<ItemChest>())
@@ -730,6 +788,7 @@ TEST(DungeonStage, TheGoddessLeavesTheHeroInViewWhenHeWalksIntoHer) {
         const char* back;
     } walks[] = {{"W", "S"}, {"D", "A"}, {"A", "D"}};
     InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds the walk
         for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
         const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
         for (const auto& [away, back] : walks) {
@@ -753,6 +812,7 @@ TEST(DungeonStage, TheExitPortalLeavesTheHeroInViewAsHeDivesIn) {
     constexpr double LeftInView = 0.6;  // faded, it left him 0.83 or more; solid, a quarter at most
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds the walk
         for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
         const NextStagePortal* portal = World::Find<NextStagePortal>();
         ASSERT_TRUE(portal) << "seed " << seed;
@@ -853,6 +913,7 @@ TEST(DungeonStage, AStoneBeforeTheHeroLeavesHimInView) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     int walked = 0;
     InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds the walk
         for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
         std::vector<const SceneObject*> stones;
         for (const InGameBuffStone* stone : World::FindAll<InGameBuffStone>()) stones.push_back(&stone->Object());

@@ -191,6 +191,9 @@ struct KeptClear {
     std::optional<Rect> figure;  // his alone, which no word is sent across from where it was put
     std::optional<Rect> shout;   // alone, which his own numbers rising over his head make room for
     std::optional<Rect> bossFace;
+    // The experience rising over his head, each box on its own, not grown into his: left where it was put as he walks
+    // on, it may stand far from him.
+    std::vector<Rect> hisWords;
     int64_t boss = NoActor;
 };
 const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCamera, const Camera& inUiCamera) {
@@ -235,7 +238,8 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
                 kept.shout = Rect{reach->min - Vec2{Allowance}, reach->max + Vec2{Allowance}};
             }
     for (const Ref<SceneObject>& word : hisWords)
-        if (word && word->IsShown()) addToHero(ShownBox(*word, inSpace));
+        if (const std::optional<Rect> box = word && word->IsShown() ? ShownBox(*word, inSpace) : std::nullopt)
+            kept.hisWords.push_back({box->min - Vec2{Allowance}, box->max + Vec2{Allowance}});
     if (boss && !boss->IsDie()) {
         kept.boss = boss->actorIdx;
         kept.bossFace = HeadOnScreen(*boss, inWorldCamera, inUiCamera, inSpace);
@@ -374,6 +378,38 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
              {std::floor(box.min.x - AsideGap - shown->max.x), std::ceil(box.max.x + AsideGap - shown->min.x)})
             tryShift(shift);
     for (const Rect& wall : inWalls) tryShift(std::ceil(wall.max.x + AsideGap - shown->min.x));
+    // Where every way aside goes across one of them, or under a side panel that it would be sent back from, it goes up
+    // over what it crosses or down under it, at its place or beside it, where that leaves it off the panels: it stands
+    // by whom it stands for, over the hero's head or under his feet rather than across him. The least way.
+    if (!inNotAcross.empty() && (!best || across(*best) > 0 || isWalled(*best))) {
+        std::vector<float> rises;
+        for (const Rect& box : inKept) {
+            if (const float rise = std::ceil(box.max.y + AsideGap - shown->min.y); rise > 0) rises.push_back(rise);
+            if (const float sink = std::floor(box.min.y - AsideGap - shown->max.y); sink < 0) rises.push_back(sink);
+        }
+        std::optional<Vec2> raised;
+        const auto tryAt = [&](float inShift, float inRise) {
+            const Rect moved{shown->min + Vec2{inShift, inRise}, shown->max + Vec2{inShift, inRise}};
+            const auto isCrossed = [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); };
+            if (across(inShift) > 0 || std::ranges::any_of(inKept, isCrossed) ||
+                std::ranges::any_of(inWalls, isCrossed) || WayOffPanels(*ioWidget.Parent(), moved) != 0)
+                return;
+            if (!raised || std::abs(inShift) + std::abs(inRise) < std::abs(raised->x) + std::abs(raised->y))
+                raised = Vec2{inShift, inRise};
+        };
+        for (const float rise : rises) {
+            tryAt(0, rise);
+            for (const Rect& box : inKept) {
+                tryAt(std::floor(box.min.x - AsideGap - shown->max.x), rise);
+                tryAt(std::ceil(box.max.x + AsideGap - shown->min.x), rise);
+            }
+        }
+        if (raised) {
+            ioAside = raised->x < 0 ? -1 : raised->x > 0 ? 1 : 0;
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * raised->x + Axis::Up * raised->y);
+            return;
+        }
+    }
     if (!best) {
         const float toLeft = std::floor(first->min.x - AsideGap - shown->max.x);
         const float toRight = std::ceil(first->max.x + AsideGap - shown->min.x);
@@ -392,9 +428,9 @@ std::vector<Rect> WallsRightOf(const SceneObject& inWidget, const std::optional<
     return walls;
 }
 
-/// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, which keep clear of
-/// the shout alone; the boss's face but for the boss's own. And in `outNotAcross`, what it is not sent across from
-/// where it was put: the hero's figure and the boss's face, of those it keeps clear of.
+/// What a word over the actor keeps clear of: the hero's figure, shout and experience but for his own words, which
+/// keep clear of the shout alone; the boss's face but for the boss's own. And in `outNotAcross`, what it is not sent
+/// across from where it was put: the hero's figure and the boss's face, of those it keeps clear of.
 std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::vector<Rect>* outNotAcross = nullptr) {
     const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
     if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
@@ -406,6 +442,8 @@ std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::ve
         boxes.push_back(isHis ? *kept.shout : *kept.hero);
         if (!isHis && outNotAcross) outNotAcross->push_back(*kept.figure);
     }
+    if (inActor != StageHero().actorIdx && kept.hero)
+        boxes.insert(boxes.end(), kept.hisWords.begin(), kept.hisWords.end());
     if (kept.bossFace && inActor != kept.boss) {
         boxes.push_back(*kept.bossFace);
         if (outNotAcross) outNotAcross->push_back(*kept.bossFace);

@@ -82,6 +82,10 @@ struct Panel {
     /// For a banner, which stands clear of the screen's top: the top of the screen, up to which a word that stands
     /// mostly over it goes over it rather than under.
     std::optional<float> ceiling;
+    /// For a banner, the foot of its band once it has opened whole, which the words under it keep above.
+    std::optional<float> foot;
+    /// What a word keeps off: a banner down to its whole band's foot.
+    Rect Kept() const { return foot ? Rect{{box.min.x, std::min(box.min.y, *foot)}, box.max} : box; }
 };
 constexpr const char* PanelNames[] = {"PassiveButton",   "HudRoot/HpBar", "SteminaBar",    "GoldLabelPlate",
                                       "KeyLabelPlate",   "HeroBuffs",     "BuffRoot",      "PauseButton",
@@ -117,7 +121,15 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
                 };
                 const Vec2 low = toSpace(box->min), high = toSpace(box->max);
                 const Rect onSpace{glm::min(low, high), glm::max(low, high)};
-                panels.push_back({onSpace, onSpace.Center().y > middle.y, toSpace(ScreenSize / 2.0f).y});
+                // Its band opens from its middle as it comes in: the words under it keep off it at its whole height
+                // from its first frame, rather than a frame behind its foot as it grows down over them.
+                std::optional<float> foot;
+                if (const SceneObject* band = banner->Find("Band"); band && band->Get<Widget>()) {
+                    const float half = band->Get<Widget>()->size.y / 2;
+                    foot = std::min({onSpace.min.y, toSpace(box->Center() - Vec2{0, half}).y,
+                                     toSpace(box->Center() + Vec2{0, half}).y});
+                }
+                panels.push_back({onSpace, onSpace.Center().y > middle.y, toSpace(ScreenSize / 2.0f).y, foot});
             }
         // The big map takes the middle of the screen.
         if (std::ranges::any_of(panels, [&](const Panel& inPanel) {
@@ -143,12 +155,12 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vecto
     for (int tries = 0; tries < LiftTries; ++tries) {
         const Rect moved{inBox.min + Vec2{0, way}, inBox.max + Vec2{0, way}};
         const auto crossed = std::ranges::find_if(
-            inPanels, [&](const Panel& inPanel) { return !inPanel.box.Intersection(moved).IsEmpty(); });
+            inPanels, [&](const Panel& inPanel) { return !inPanel.Kept().Intersection(moved).IsEmpty(); });
         if (crossed == inPanels.end()) break;
         // Down off a banner by its height at least, so that the words it would cover keep their order, one above
         // another.
-        const float band = crossed->ceiling ? crossed->box.Size().y + PanelGap : 0;
-        const float down = std::min(std::floor(crossed->box.min.y - PanelGap - moved.max.y), -band);
+        const float band = crossed->ceiling ? crossed->Kept().Size().y + PanelGap : 0;
+        const float down = std::min(std::floor(crossed->Kept().min.y - PanelGap - moved.max.y), -band);
         const float up = std::ceil(crossed->box.max.y + PanelGap - moved.min.y);
         // Over a banner where it stands mostly over it already and there is room there, on the screen and off the
         // other panels.
@@ -179,8 +191,9 @@ bool KeepOffPanels(SceneObject& ioWidget, bool isBannersOnly = false) {
     const float way = OffPanels(*shown, panels, isBannersOnly ? &all : nullptr);
     if (way == 0) return false;
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * way);
-    return std::ranges::any_of(
-        panels, [&](const Panel& inPanel) { return inPanel.ceiling && !inPanel.box.Intersection(*shown).IsEmpty(); });
+    return std::ranges::any_of(panels, [&](const Panel& inPanel) {
+        return inPanel.ceiling && !inPanel.Kept().Intersection(*shown).IsEmpty();
+    });
 }
 
 /// What the words over the actors keep clear of, in a space's units, worked out once a frame for each space that

@@ -400,22 +400,33 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
             if (const float rise = std::ceil(box.max.y + AsideGap - shown->min.y); rise > 0) rises.push_back(rise);
             if (const float sink = std::floor(box.min.y - AsideGap - shown->max.y); sink < 0) rises.push_back(sink);
         }
+        // Of those ways, one that leaves it off the words over the others first.
+        const std::vector<Rect> around = OthersShown(ioWidget, inActor);
         std::optional<Vec2> raised;
+        bool isRaisedClear = false;
         const auto tryAt = [&](float inShift, float inRise) {
             const Rect moved{shown->min + Vec2{inShift, inRise}, shown->max + Vec2{inShift, inRise}};
             const auto isCrossed = [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); };
             if (across(inShift) > 0 || std::ranges::any_of(inKept, isCrossed) ||
                 std::ranges::any_of(inWalls, isCrossed) || WayOffPanels(*ioWidget.Parent(), moved) != 0)
                 return;
-            if (!raised || std::abs(inShift) + std::abs(inRise) < std::abs(raised->x) + std::abs(raised->y))
-                raised = Vec2{inShift, inRise};
+            const bool isClear = std::ranges::none_of(around, isCrossed);
+            if (!raised || (isClear && !isRaisedClear) ||
+                (isClear == isRaisedClear &&
+                 std::abs(inShift) + std::abs(inRise) < std::abs(raised->x) + std::abs(raised->y)))
+                raised = Vec2{inShift, inRise}, isRaisedClear = isClear;
         };
+        for (const Rect& box : around) {
+            rises.push_back(std::ceil(box.max.y + AsideGap - shown->min.y));
+            rises.push_back(std::floor(box.min.y - AsideGap - shown->max.y));
+        }
         for (const float rise : rises) {
             tryAt(0, rise);
-            for (const Rect& box : inKept) {
-                tryAt(std::floor(box.min.x - AsideGap - shown->max.x), rise);
-                tryAt(std::ceil(box.max.x + AsideGap - shown->min.x), rise);
-            }
+            for (const std::vector<Rect>* boxes : {&inKept, &around})
+                for (const Rect& box : *boxes) {
+                    tryAt(std::floor(box.min.x - AsideGap - shown->max.x), rise);
+                    tryAt(std::ceil(box.max.x + AsideGap - shown->min.x), rise);
+                }
         }
         if (raised) {
             ioAside = raised->x < 0 ? -1 : raised->x > 0 ? 1 : 0;

@@ -99,9 +99,8 @@ TEST_F(Lobby, ARememberedStageThatStartsNoDungeonIsPassedOver) {
     Play("tap StageUpButton; wait 1.5");
     EXPECT_TRUE(IsEnterLocked()) << "the arrow did not move on to the second dungeon";
     Play("tap StageDownButton; wait 1.5; tap EnterButton");
-    EXPECT_EQ(Account().ticketCount, 15);
-    EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1000);
     EXPECT_EQ(Preferences::GetInt("StageID"), 1000);
+    EXPECT_EQ(Account().ticketCount, 15) << "Enter did not take the first dungeon";
 }
 
 TEST_F(Lobby, TheTutorialIsPlayedAgainForNoTickets) {

@@ -73,8 +73,9 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
 }
 
 /// The battle screen's panels that the words over the actors keep off, in a space's units: the hero's bars, purse and
-/// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over;
-/// and the stick and the buttons below; and a banner across the top of the screen while it shows, drawn over them all.
+/// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over,
+/// and the banner under them that names what was found while it shows; and the stick and the buttons below; and a
+/// banner across the top of the screen while it shows, drawn over them all.
 /// Each with whether it holds the top of the screen, off which a word moves down, else up. None while the big map is
 /// open, which covers them all.
 struct Panel {
@@ -89,6 +90,7 @@ constexpr const char* PanelNames[] = {"PassiveButton",   "HudRoot/HpBar", "Stemi
                                       "MapRoot/Plate",   "MapTitle",      "MapTitlePlate", "BossHp",
                                       "RelicListButton", "Joystick/Base", "AttackButton",  "SkillButton1",
                                       "SkillButton2",    "SkillButton3",  "DodgeButton",   "PotionButton"};
+constexpr const char* FoundBanner = "BattleItemRoot/Body";
 std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
     static Ref<const UIInGameManager> found;
     static std::vector<Ref<SceneObject>> objects;
@@ -98,6 +100,7 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
         objects.clear();
         for (const char* name : PanelNames)
             if (SceneObject* object = hub.Object().Find(name)) objects.emplace_back(object);
+        if (SceneObject* banner = hub.Object().Find(FoundBanner)) objects.emplace_back(banner);
     }
     std::vector<Panel> panels;
     const Camera* uiCamera = hub.uiCamera;

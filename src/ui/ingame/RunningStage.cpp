@@ -31,9 +31,10 @@
 
 namespace {
 
-constexpr float AsideGap = 12;  // between a widget moved aside and the hero's figure, or a word lifted over another
-constexpr float PanelGap = 2;   // between a word moved off a panel and the panel: their own rims set them apart
-constexpr int LiftTries = 4;    // words passed over, one above another, before it settles
+constexpr float AsideGap = 12;    // between a widget moved aside and the hero's figure, or a word lifted over another
+constexpr float PanelGap = 2;     // between a word moved off a panel and the panel: their own rims set them apart
+constexpr float NumbersGap = 12;  // between two numbers side by side on one line, which read as one where they touch
+constexpr int LiftTries = 4;      // words passed over, one above another, before it settles
 constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its place, in interface units
 // Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
 // within the frame after a word has been placed by it.
@@ -72,8 +73,9 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
 }
 
 /// The battle screen's panels that the words over the actors keep off, in a space's units: the hero's bars, purse and
-/// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over;
-/// and the stick and the buttons below; and a banner across the top of the screen while it shows, drawn over them all.
+/// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over,
+/// and the banner under them that names what was found while it shows; and the stick and the buttons below; and a
+/// banner across the top of the screen while it shows, drawn over them all.
 /// Each with whether it holds the top of the screen, off which a word moves down, else up. None while the big map is
 /// open, which covers them all.
 struct Panel {
@@ -92,6 +94,7 @@ constexpr const char* PanelNames[] = {"PassiveButton",   "HudRoot/HpBar", "Stemi
                                       "MapRoot/Plate",   "MapTitle",      "MapTitlePlate", "BossHp",
                                       "RelicListButton", "Joystick/Base", "AttackButton",  "SkillButton1",
                                       "SkillButton2",    "SkillButton3",  "DodgeButton",   "PotionButton"};
+constexpr const char* FoundBanner = "BattleItemRoot/Body";
 std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
     static Ref<const UIInGameManager> found;
     static std::vector<Ref<SceneObject>> objects;
@@ -101,6 +104,7 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
         objects.clear();
         for (const char* name : PanelNames)
             if (SceneObject* object = hub.Object().Find(name)) objects.emplace_back(object);
+        if (SceneObject* banner = hub.Object().Find(FoundBanner)) objects.emplace_back(banner);
     }
     std::vector<Panel> panels;
     const Camera* uiCamera = hub.uiCamera;
@@ -304,13 +308,22 @@ const std::vector<Word>& WordsShown(bool isFresh) {
 }
 
 /// Where the words over the other actors show, in a widget's space; and the words of the actor too, for a state word.
-std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false) {
+/// `isNumbersApart`: the numbers among them as wide as they grow as they count up, with a gap on either side, for a
+/// number put beside them: two that touch on one line read as one.
+std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false,
+                              bool isNumbersApart = false) {
     const SceneObject& space = *inWidget.Parent();
     std::vector<Rect> others;
     for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(isFresh)) {
         if (!object || object.Get() == &inWidget || !object->IsShown() || (actor == inActor && inActor != NoActor))
             continue;
-        if (const std::optional<Rect> box = ShownBox(*object, space)) others.push_back(*box);
+        std::optional<Rect> box = ShownBox(*object, space);
+        if (!box) continue;
+        if (auto* number = isNumber && isNumbersApart ? object->Get<UIDamageHud>() : nullptr) {
+            const Vec2 wider{number->GrowthToCome() / 2 + NumbersGap, 0};
+            box = Rect{box->min - wider, box->max + wider};
+        }
+        others.push_back(*box);
     }
     return others;
 }
@@ -539,7 +552,7 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, st
     ioAside = 0;
     if (!ioWidget.Parent()) return 0;
     const SceneObject& space = *ioWidget.Parent();
-    std::vector<Rect> others = OthersShown(ioWidget, inActor, true);
+    std::vector<Rect> others = OthersShown(ioWidget, inActor, true, ioWidget.Get<UIDamageHud>() != nullptr);
     // His own bar and name, reaching down as far as the word has yet to rise, so that it neither starts nor ends on
     // them: a word that would is lifted over them.
     if (inRiseOffHisBar && inActor != NoActor)

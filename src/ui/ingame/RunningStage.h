@@ -39,7 +39,8 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in
 /// interface units, on the side of him (`ioAside`) where it goes the least way. It is left at its place as put and
-/// lifted; the caller keeps it to that side of the hero from there. With `inRiseOffHisBar`, the way it rises from there
+/// lifted; the caller keeps it to that side of the hero from there. A number keeps a gap beside the others' numbers,
+/// measured as wide as they grow as they count up. With `inRiseOffHisBar`, the way it rises from there
 /// as it shows: above the actor's own bar and name too where it would start or end on them on the way up, for a notice
 /// that a lift over the others' words could lay on them.
 float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside,

@@ -623,6 +623,14 @@ std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) 
     return others;
 }
 
+std::vector<Rect> HisExperienceShown(const SceneObject& inWidget) {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
+        !inWidget.Parent())
+        return {};
+    return KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera).hisWords;
+}
+
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor) {
     if (!inWidget.Parent()) return {};
     std::vector<Rect> notices;

@@ -57,6 +57,9 @@ std::vector<Rect> SidePanels(const SceneObject& inSpace);
 void KeepRightOfSidePanels(SceneObject& ioWidget, float inPutX);
 /// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// Where the experience rising over the hero's head is shown, in a widget's space, each number on its own: put once
+/// where he stood as it came, it is what moves each frame that keeps off it.
+std::vector<Rect> HisExperienceShown(const SceneObject& inWidget);
 /// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the
 /// widget.
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor);

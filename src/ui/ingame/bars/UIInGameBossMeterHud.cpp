@@ -155,7 +155,8 @@ Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<Scen
         // screen and near his head, crossing none of the others' words; beside his head, lower along it under the
         // words it crosses too. Else at the first that does all but the last; else at the first as put.
         const auto crossed = [&](const Rect& inShown) {
-            const std::vector<Rect> others = WordsOverOthers(*root, inBoss->actorIdx);
+            std::vector<Rect> others = WordsOverOthers(*root, inBoss->actorIdx);
+            std::ranges::copy(HisExperienceShown(*root), std::back_inserter(others));
             const auto word = std::ranges::find_if(
                 others, [&](const Rect& inWord) { return !inWord.Intersection(inShown).IsEmpty(); });
             return word == others.end() ? std::optional<Rect>{} : *word;

@@ -149,7 +149,8 @@ const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
 /// The vertical way that takes a box off the panels it crosses, down off those at the top and up off those below,
 /// trying a few times; 0 where it crosses none. Over a banner only where that leaves it off `inRoomAmong` too, where
 /// given: all the panels, for a box taken off the banners alone.
-float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vector<Panel>* inRoomAmong = nullptr) {
+float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vector<Panel>* inRoomAmong = nullptr,
+                bool isDownOnly = false) {
     const std::vector<Panel>& roomAmong = inRoomAmong ? *inRoomAmong : inPanels;
     float way = 0;
     for (int tries = 0; tries < LiftTries; ++tries) {
@@ -170,7 +171,8 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vecto
                    std::ranges::none_of(
                        roomAmong, [&](const Panel& inPanel) { return !inPanel.box.Intersection(over).IsEmpty(); });
         };
-        way += !crossed->isTop || isRoomOver() ? up : down;
+        if (isDownOnly && !crossed->isTop) break;
+        way += !isDownOnly && (!crossed->isTop || isRoomOver()) ? up : down;
     }
     return way;
 }
@@ -577,6 +579,10 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, st
 
 float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
+}
+
+float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox) {
+    return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace), nullptr, true) : 0;
 }
 
 std::vector<Rect> SidePanels(const SceneObject& inSpace) {

@@ -47,6 +47,8 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside,
 /// The way up (down where less than 0) that takes a box in a space's units off the battle screen's panels: down off
 /// the bars, the small map and the buttons at the top, up off the stick and the buttons below; 0 off the battle screen.
 float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
+/// The same, down off the panels at the top of the screen alone, under a banner even where there is room over it.
+float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox);
 /// The panels that hold the left of the screen from its top to near its foot while they show, in a space's units: the
 /// passives on offer after a level-up, which neither way up nor down takes a box off, so that what is said keeps to
 /// their right. None off the battle screen.

@@ -517,9 +517,20 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor, isOnHisSide ? &notAcross : nullptr);
     if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, WallsRightOf(ioWidget, put));
-    // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too.
-    if (ioAside != 0 || wasOnBanner) KeepOffPanels(ioWidget, !isOffPanels && !wasOnBanner);
+    const std::vector<Rect> walls = WallsRightOf(ioWidget, put);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
+    // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too. Moved
+    // off one onto what it keeps clear of, aside of that again there, and off the panels again.
+    if (ioAside != 0 || wasOnBanner)
+        for (int tries = 0; tries < LiftTries; ++tries) {
+            const Vec3 before = ioWidget.LocalPosition();
+            KeepOffPanels(ioWidget, !isOffPanels && !wasOnBanner);
+            const std::optional<Rect> shown = WordBox(ioWidget);
+            if (ioWidget.LocalPosition() == before || !shown ||
+                std::ranges::none_of(kept, [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); }))
+                break;
+            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
+        }
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
 

@@ -592,6 +592,21 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
 }
 
+void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor) {
+    const AActorBase* boss = StageTools::StageBoss();
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!boss || boss->IsDie() || inActor == boss->actorIdx || !Camera::Main() || !uiCamera || !ioWidget.Parent())
+        return;
+    const std::optional<Rect> face = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, *ioWidget.Parent());
+    const std::optional<Rect> shown = WordBox(ioWidget);
+    if (!face || !shown) return;
+    const Rect kept{face->min - Vec2{Allowance}, face->max + Vec2{Allowance}};
+    if (kept.Intersection(*shown).IsEmpty()) return;
+    const float way = shown->Center().x >= kept.Center().x ? std::ceil(kept.max.x - shown->min.x)
+                                                           : std::floor(kept.min.x - shown->max.x);
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * way);
+}
+
 float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace), nullptr, true) : 0;
 }

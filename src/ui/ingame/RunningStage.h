@@ -49,6 +49,10 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside,
 float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
 /// The same, down off the panels at the top of the screen alone, under a banner even where there is room over it.
 float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox);
+/// Moves a word over an actor but the boss sideways off the boss's face as it is drawn now, on the side of it where it
+/// stands, where it lies over it: placed before his clips stepped, by his face as it was, it may be swung onto as he
+/// turns or leaps.
+void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor);
 /// The panels that hold the left of the screen from its top to near its foot while they show, in a space's units: the
 /// passives on offer after a level-up, which neither way up nor down takes a box off, so that what is said keeps to
 /// their right. None off the battle screen.

@@ -72,7 +72,12 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
     StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside, isBoss ? NoActor : idx, !isHero);
 }
 
+void UIDamageHud::OnAfterAnimation() {
+    if (isKeptAside && Object().IsShown()) KeepOffHisFaceAsDrawn(Object(), idx);
+}
+
 Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool isOffPanels) {
+    isKeptAside = true;
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
         KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, isOffPanels);

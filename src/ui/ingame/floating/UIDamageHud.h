@@ -18,6 +18,8 @@ public:
 
     int64_t idx = 0;  // of the actor
 
+    void OnAfterAnimation() override;
+
 private:
     void AddDamageOverTime(int inDamage, const char* inName, const Color& inColor);
     Routine Cor_DamageDirection();
@@ -36,6 +38,7 @@ private:
     int totalDamageValue = 0;
     int hitCount = 0;   // blows only
     int addDamage = 0;  // damage over time only
+    bool isKeptAside = false;
 
     COMPONENT(UIDamageHud, Component, label_Damage, label_AddDamage, hitLabel, allyDmamageColor, allyCriBackColor,
               enemyDamageColor, enemyCriBackColor, criMark, anim)

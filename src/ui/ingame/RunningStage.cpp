@@ -153,7 +153,8 @@ const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
 /// The vertical way that takes a box off the panels it crosses, down off those at the top and up off those below,
 /// trying a few times; 0 where it crosses none. Over a banner only where that leaves it off `inRoomAmong` too, where
 /// given: all the panels, for a box taken off the banners alone.
-float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vector<Panel>* inRoomAmong = nullptr) {
+float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vector<Panel>* inRoomAmong = nullptr,
+                bool isDownOnly = false) {
     const std::vector<Panel>& roomAmong = inRoomAmong ? *inRoomAmong : inPanels;
     float way = 0;
     for (int tries = 0; tries < LiftTries; ++tries) {
@@ -174,7 +175,8 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vecto
                    std::ranges::none_of(
                        roomAmong, [&](const Panel& inPanel) { return !inPanel.box.Intersection(over).IsEmpty(); });
         };
-        way += !crossed->isTop || isRoomOver() ? up : down;
+        if (isDownOnly && !crossed->isTop) break;
+        way += !isDownOnly && (!crossed->isTop || isRoomOver()) ? up : down;
     }
     return way;
 }
@@ -528,9 +530,20 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor, isOnHisSide ? &notAcross : nullptr);
     if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, WallsRightOf(ioWidget, put));
-    // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too.
-    if (ioAside != 0 || wasOnBanner) KeepOffPanels(ioWidget, !isOffPanels && !wasOnBanner);
+    const std::vector<Rect> walls = WallsRightOf(ioWidget, put);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
+    // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too. Moved
+    // off one onto what it keeps clear of, aside of that again there, and off the panels again.
+    if (ioAside != 0 || wasOnBanner)
+        for (int tries = 0; tries < LiftTries; ++tries) {
+            const Vec3 before = ioWidget.LocalPosition();
+            KeepOffPanels(ioWidget, !isOffPanels && !wasOnBanner);
+            const std::optional<Rect> shown = WordBox(ioWidget);
+            if (ioWidget.LocalPosition() == before || !shown ||
+                std::ranges::none_of(kept, [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); }))
+                break;
+            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
+        }
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
 
@@ -592,6 +605,25 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
 }
 
+void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor) {
+    const AActorBase* boss = StageTools::StageBoss();
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!boss || boss->IsDie() || inActor == boss->actorIdx || !Camera::Main() || !uiCamera || !ioWidget.Parent())
+        return;
+    const std::optional<Rect> face = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, *ioWidget.Parent());
+    const std::optional<Rect> shown = WordBox(ioWidget);
+    if (!face || !shown) return;
+    const Rect kept{face->min - Vec2{Allowance}, face->max + Vec2{Allowance}};
+    if (kept.Intersection(*shown).IsEmpty()) return;
+    const float way = shown->Center().x >= kept.Center().x ? std::ceil(kept.max.x - shown->min.x)
+                                                           : std::floor(kept.min.x - shown->max.x);
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * way);
+}
+
+float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox) {
+    return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace), nullptr, true) : 0;
+}
+
 std::vector<Rect> SidePanels(const SceneObject& inSpace) {
     if (!UIInGameManager::IsInit()) return {};
     static Ref<const UIInGameManager> found;
@@ -634,6 +666,14 @@ std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) 
     for (const WordAt& word : WordsAt(*inWidget.Parent()))
         if (word.object != &inWidget && (word.actor != inActor || inActor == NoActor)) others.push_back(word.box);
     return others;
+}
+
+std::vector<Rect> HisExperienceShown(const SceneObject& inWidget) {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
+        !inWidget.Parent())
+        return {};
+    return KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera).hisWords;
 }
 
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor) {

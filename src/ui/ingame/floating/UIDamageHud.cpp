@@ -85,7 +85,12 @@ float UIDamageHud::GrowthToCome() {
     return std::max(totalWidth - label_Damage->PrintedSize().x, 0.0f) * scale;
 }
 
+void UIDamageHud::OnAfterAnimation() {
+    if (isKeptAside && Object().IsShown()) KeepOffHisFaceAsDrawn(Object(), idx);
+}
+
 Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool isOffPanels) {
+    isKeptAside = true;
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
         KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, isOffPanels);

@@ -22,6 +22,8 @@ public:
 
     int64_t idx = 0;  // of the actor
 
+    void OnAfterAnimation() override;
+
 private:
     void AddDamageOverTime(int inDamage, const char* inName, const Color& inColor);
     Routine Cor_DamageDirection();
@@ -41,6 +43,7 @@ private:
     int hitCount = 0;      // blows only
     int addDamage = 0;     // damage over time only
     float totalWidth = 0;  // of the total's letters, in the label's units
+    bool isKeptAside = false;
 
     COMPONENT(UIDamageHud, Component, label_Damage, label_AddDamage, hitLabel, allyDmamageColor, allyCriBackColor,
               enemyDamageColor, enemyCriBackColor, criMark, anim)

@@ -895,13 +895,13 @@ std::optional<float> HisNoticesHeight() {
 // hero's seen, and read apart from each other, frame by frame; and his shout stays by him. He drinks now and then
 // with no potion left, or with his health whole, and the notice across the top of the screen reads clear of them. Each
 // fight on several seeds, each from a fresh game; under the sanitizers, which play a fight some thirty times as slow,
-// on three of them. Seed 1 is not played: there, in the crypt, the meter still crosses a called foe's number for a few
-// frames while a notice across the top holds it beside the boss's head as he leaps.
+// on three of them. Seed 1 has the crypt's boss leap while a notice across the top holds his meter beside his head,
+// with a called foe's number by it.
 TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
 #ifdef __SANITIZE_ADDRESS__
     constexpr uint64_t Seeds[] = {2, 5, 8};
 #else
-    constexpr uint64_t Seeds[] = {2, 3, 4, 5, 6, 7, 8};
+    constexpr uint64_t Seeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
 #endif
     for (const auto locale : Locales)
         for (const int stage : {10000, 10001}) {

@@ -163,48 +163,55 @@ Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<Scen
         };
         // A notice across the top of the screen, drawn over them all, may hold it off the room next to his head.
         const bool isHeld = UIDialog::IsInit() && !UIDialog::Instance().StageBannersShown().empty();
-        const auto lookAt = [&](const Vec3& inPut, int& ioAside) {
+        const auto lookAt = [&](const Vec3& inPut, int& ioAside, float inNear) {
             root->SetLocalPosition(inPut);
             KeepAside(*root, ioAside, inBoss->actorIdx, true);
             std::optional<Rect> shown = WordBox(*root);
             if (shown && root->LocalPosition() != inPut &&
                 ((by.head && !by.head->Intersection(*shown).IsEmpty()) || !IsOnScreen(*shown) ||
-                 (by.head && Apart(*by.head, *shown) > (isHeld ? HeldNearHead : NearHead))))
+                 (by.head && Apart(*by.head, *shown) > inNear)))
                 root->SetLocalPosition(inPut), ioAside = 0, shown = WordBox(*root);
             return !shown || !crossed(*shown);
         };
         std::optional<Vec3> best, sound;
         int bestAside = 0, soundAside = 0;
-        for (const auto& [place, isBeside] : by.places) {
-            Vec3 put = place;
-            for (int lower = 0; !best && lower < LowerTries; ++lower) {
-                // On the side it went to last, then on the other; where it went to neither, on the nearer, then on
-                // either: the nearer may take it onto his head.
-                const std::vector<int> sides = aside != 0 ? std::vector{aside, -aside} : std::vector{0, -1, 1};
-                for (const int side : sides) {
-                    int tried = side;
-                    const bool isClear = lookAt(put, tried);
-                    if (isClear)
-                        best = root->LocalPosition(), bestAside = tried;
-                    else if (!sound)
-                        sound = root->LocalPosition(), soundAside = tried;
-                    if (best) break;
+        const auto search = [&](float inNear) {
+            for (const auto& [place, isBeside] : by.places) {
+                Vec3 put = place;
+                for (int lower = 0; !best && lower < LowerTries; ++lower) {
+                    // On the side it went to last, then on the other; where it went to neither, on the nearer, then on
+                    // either: the nearer may take it onto his head.
+                    const std::vector<int> sides = aside != 0 ? std::vector{aside, -aside} : std::vector{0, -1, 1};
+                    for (const int side : sides) {
+                        int tried = side;
+                        const bool isClear = lookAt(put, tried, inNear);
+                        if (isClear)
+                            best = root->LocalPosition(), bestAside = tried;
+                        else if (!sound)
+                            sound = root->LocalPosition(), soundAside = tried;
+                        if (best) break;
+                    }
+                    root->SetLocalPosition(put);
+                    const std::optional<Rect> shown = WordBox(*root);
+                    const std::optional<Rect> word = shown ? crossed(*shown) : std::nullopt;
+                    if (best || !isBeside || !by.head || !word) break;
+                    float down = std::floor(word->min.y - WordGap - shown->max.y);
+                    Rect lowered{shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
+                    // Under a notice across the screen, which held it up over the room beside his head, as low as its
+                    // foot.
+                    if (const float under = isHeld ? WayDownOffPanels(*root->Parent(), lowered) : 0; under < 0)
+                        down += under, lowered = {shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
+                    // No longer beside his head, or under a panel.
+                    if (lowered.min.y < by.head->min.y || WayOffPanels(*root->Parent(), lowered) != 0) break;
+                    put.y += down;
                 }
-                root->SetLocalPosition(put);
-                const std::optional<Rect> shown = WordBox(*root);
-                const std::optional<Rect> word = shown ? crossed(*shown) : std::nullopt;
-                if (best || !isBeside || !by.head || !word) break;
-                float down = std::floor(word->min.y - WordGap - shown->max.y);
-                Rect lowered{shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
-                // Under a notice across the screen, which held it up over the room beside his head, as low as its foot.
-                if (const float under = isHeld ? WayDownOffPanels(*root->Parent(), lowered) : 0; under < 0)
-                    down += under, lowered = {shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
-                // No longer beside his head, or under a panel.
-                if (lowered.min.y < by.head->min.y || WayOffPanels(*root->Parent(), lowered) != 0) break;
-                put.y += down;
+                if (best) break;
             }
-            if (best) break;
-        }
+        };
+        search(isHeld ? HeldNearHead : NearHead);
+        // Held off the room by his head with no place near it clear, clear of the others' words farther from him
+        // rather than on one of them.
+        if (!best && isHeld) search(std::numeric_limits<float>::infinity());
         if (!best) best = sound, bestAside = soundAside;
         root->SetLocalPosition(best.value_or(by.places.front().at));
         aside = bestAside;

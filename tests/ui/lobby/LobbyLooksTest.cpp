@@ -423,4 +423,32 @@ TEST_F(LobbyLooks, NoPoseBurstsOutOfTheHerosHead) {
     EXPECT_GE(bursts, 3) << "the cheer's confetti, the flex's glint and the sleep's dust";
 }
 
+// The hero's face stays turned to the my-hero camera through every pose but for a moment: the sleep once laid him on
+// his back with his face to the sky for two seconds.
+TEST_F(LobbyLooks, EveryPoseKeepsTheHerosFaceToTheCamera) {
+    Enter();
+    Play("tap ModelButton; until shown CustomButton; wait 3");
+    const SceneObject& head = *GameSceneManager::Instance().heroActor->Object().Find("Head");
+    const SceneObject& lens = *World::FindObject("Lens");
+    const auto toLens = [&] { return glm::normalize(lens.Position() - head.Position()); };
+    // The way his face looks, in the head's own frame, taken as he stands idle facing the camera.
+    const Vec3 face = glm::inverse(head.Rotation()) * toLens();
+    constexpr float Step = 0.05f;
+    for (int pose = 1; pose <= 8; ++pose) {
+        Play("tap " + std::to_string(pose));
+        float away = 0, longest = 0, worst = 0;  // seconds, seconds, degrees
+        for (int frame = 0; frame < 100; ++frame) {
+            Play("wait 0.05");
+            const float turned =
+                glm::degrees(std::acos(std::clamp(glm::dot(head.Rotation() * face, toLens()), -1.0f, 1.0f)));
+            worst = std::max(worst, turned);
+            away = turned > 60 ? away + Step : 0;
+            longest = std::max(longest, away);
+        }
+        // A bow, a twirl and a flip turn it away for a moment.
+        EXPECT_LE(longest, 1.0f) << "pose " << pose << " turns the hero's face up to " << worst
+                                 << " degrees from the camera, more than 60 for " << longest << " s";
+    }
+}
+
 }  // namespace

@@ -451,4 +451,38 @@ TEST_F(LobbyLooks, EveryPoseKeepsTheHerosFaceToTheCamera) {
     }
 }
 
+// The goddess flies after the hero as he runs back from each main screen to the menu's spot, beside his head in the
+// picture and never over it: back from the dungeon she once stood on top of his hair.
+TEST_F(LobbyLooks, TheGoddessNeverCoversTheHerosHeadOnTheWayBackToTheMenu) {
+    Enter();
+    const struct {
+        const char* screen;
+        const char* open;  // from the menu, until the hero stands at the screen's spot and she hovers by him
+    } screens[] = {
+        {"dungeon", "tap DungeonButton; until shown EnterButton; wait 8"},
+        {"my hero", "tap ModelButton; until shown CustomButton; wait 8"},
+        {"level-up", "tap BuildUpButton; until shown CraftButton; wait 8"},
+    };
+    const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+    const Rect onScreen{Vec2{0}, ScreenSize};
+    for (const auto& [screen, open] : screens) {
+        Play(open);
+        Play("tap LobbyButton");
+        float worst = 0, when = 0;  // the most of his head in view that she covers, and when
+        for (int frame = 1; frame <= 8 * 60; ++frame) {
+            Play("wait 0.016");
+            const Rect head = HeroHeadOnScreen().Intersection(onScreen);
+            const Rect her = FigureOnScreen(goddess).Intersection(onScreen);
+            if (head.IsEmpty() || her.IsEmpty()) continue;
+            const Vec2 overlap = glm::max(her.Intersection(head).Size(), Vec2{0});
+            const float covered = overlap.x * overlap.y / (head.Size().x * head.Size().y);
+            if (covered > worst) worst = covered, when = frame / 60.0f;
+        }
+        // No more than a sliver, where an open arm meets a tuft of hair.
+        EXPECT_LT(worst, 0.1f) << "back from the " << screen << " screen: at " << when << " s her box covers "
+                               << worst * 100 << " % of his head's";
+        Play("until shown DungeonButton");
+    }
+}
+
 }  // namespace

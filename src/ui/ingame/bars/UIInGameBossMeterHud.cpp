@@ -4,6 +4,7 @@
 
 #include "actors/AActorBase.h"
 #include "actors/AHeroActor.h"
+#include "data/dialog/UIDialog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr float OverHeadGap = 20;  // between the top of the boss's head and the meter, in interface units: clear of it
 constexpr float UnitGap = 2;       // between the number and its unit, in interface units
+constexpr float WordGap = 6;       // between it and a word it makes room for, in interface units
+constexpr int LowerTries = 4;      // of the ways down beside his head under the words it crosses
+constexpr float NearHead = 90;     // from the box of his head, in interface units, beyond which it is not read as his
+constexpr float HeldNearHead = 135;  // the same while a notice across the screen holds it off the room next to his head
 
 bool IsOnScreen(const Rect& inBox) {
     return inBox.min.x >= -ScreenSize.x / 2 && inBox.max.x <= ScreenSize.x / 2 && inBox.min.y >= -ScreenSize.y / 2 &&
@@ -54,35 +59,61 @@ std::optional<Rect> HeadDrawn(const AActorBase& inBoss, const Camera& inWorldCam
     return seen;
 }
 
-/// Moves the meter, put over the boss's middle, to stand over his head as it is drawn: in a leap his body goes far
-/// from the point it is put over, and his middle is his face. Where the bars at the top of the screen leave no room
-/// over his head, it stands beside its top instead, on the side away from the hero, so that it still reads as his.
-/// Where his head is drawn, to keep off; none while it is not seen.
-std::optional<Rect> RaiseOverHead(SceneObject& ioMeter, const AActorBase& inBoss) {
-    const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
-    if (!Camera::Main() || !uiCamera || !ioMeter.Parent()) return std::nullopt;
-    const SceneObject& space = *ioMeter.Parent();
-    const std::optional<Rect> head = HeadDrawn(inBoss, *Camera::Main(), *uiCamera, space);
-    const std::optional<Rect> shown = WordBox(ioMeter);
-    if (!head || !shown) return head;
-    const auto moved = [&](Vec2 inWay) { return Rect{shown->min + inWay, shown->max + inWay}; };
-    Vec2 way{std::round(head->Center().x - shown->Center().x), std::ceil(head->max.y + OverHeadGap - shown->min.y)};
-    // Off the screen's top counts as no room too: his head may rise past it as he leaps.
-    const auto isRoom = [&](Vec2 inWay) {
-        return moved(inWay).max.y <= ScreenSize.y / 2 && WayOffPanels(space, moved(inWay)) == 0;
+/// Where the meter may stand by the boss's head, and where his head is drawn, to keep off (none while it is not seen).
+struct ByHead {
+    struct Place {
+        Vec3 at;  // in the meter's parent's units
+        bool isBeside = false;
     };
-    if (!isRoom(way)) {
-        const std::optional<Rect> hero = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, space);
-        const float toRight = std::ceil(head->max.x + OverHeadGap - shown->min.x);
-        const float toLeft = std::floor(head->min.x - OverHeadGap - shown->max.x);
-        const bool isRight = (hero ? hero->Center().x <= head->Center().x : true)
-                                 ? shown->max.x + toRight <= ScreenSize.x / 2
-                                 : shown->min.x + toLeft < -ScreenSize.x / 2;
-        way = {isRight ? toRight : toLeft, std::floor(std::min(head->max.y, ScreenSize.y / 2) - shown->max.y)};
-        way.y += WayOffPanels(space, moved(way));
+    std::optional<Rect> head;
+    std::vector<Place> places;  // the first the best
+};
+
+/// The places of the meter, put over the boss's middle, by his head as it is drawn: in a leap his body goes far from
+/// the point it is put over, and his middle is his face. Over his head; where the bars at the top of the screen leave
+/// no room there, beside its top instead, on the side away from the hero first, so that it still reads as his, then on
+/// the other. Held down by the bars under a head that has risen past them, straight under it first: beside a head
+/// that it stands below it would hang far from him.
+ByHead PlacesByHead(const SceneObject& inMeter, const AActorBase& inBoss) {
+    const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
+    if (!Camera::Main() || !uiCamera || !inMeter.Parent()) return {};
+    const SceneObject& space = *inMeter.Parent();
+    ByHead by{HeadDrawn(inBoss, *Camera::Main(), *uiCamera, space), {}};
+    const std::optional<Rect> shown = WordBox(inMeter);
+    const Vec3 at = inMeter.LocalPosition();
+    if (!by.head || !shown) return by;
+    const Rect& head = *by.head;
+    const auto moved = [&](Vec2 inWay) { return Rect{shown->min + inWay, shown->max + inWay}; };
+    const Vec2 over{std::round(head.Center().x - shown->Center().x),
+                    std::ceil(head.max.y + OverHeadGap - shown->min.y)};
+    // Off the screen's top counts as no room too: his head may rise past it as he leaps.
+    if (moved(over).max.y <= ScreenSize.y / 2 && WayOffPanels(space, moved(over)) == 0) {
+        by.places.push_back({at + Vec3{over, 0}});
+        return by;
     }
-    ioMeter.SetLocalPosition(ioMeter.LocalPosition() + Vec3{way, 0});
-    return head;
+    const auto heldDown = [&](float inX) {
+        Vec2 way{inX, std::floor(std::min(head.max.y, ScreenSize.y / 2) - shown->max.y)};
+        way.y += WayOffPanels(space, moved(way));
+        return way;
+    };
+    if (const Vec2 under =
+            heldDown(std::clamp(over.x, -ScreenSize.x / 2 - shown->min.x, ScreenSize.x / 2 - shown->max.x));
+        moved(under).max.y + OverHeadGap <= head.min.y)
+        by.places.push_back({at + Vec3{under, 0}});
+    const Vec2 right = heldDown(std::ceil(head.max.x + OverHeadGap - shown->min.x));
+    const Vec2 left = heldDown(std::floor(head.min.x - OverHeadGap - shown->max.x));
+    const std::optional<Rect> hero = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, space);
+    const bool isAwayRight = hero ? hero->Center().x <= head.Center().x : true;
+    for (const Vec2 way : {isAwayRight ? right : left, isAwayRight ? left : right})
+        if (moved(way).min.x >= -ScreenSize.x / 2 && moved(way).max.x <= ScreenSize.x / 2)
+            by.places.push_back({at + Vec3{way, 0}, true});
+    if (by.places.empty()) by.places.push_back({at + Vec3{isAwayRight ? right : left, 0}, true});
+    return by;
+}
+
+/// From one box to another; 0 where they meet.
+float Apart(const Rect& inA, const Rect& inB) {
+    return glm::length(glm::max(glm::max(inA.min - inB.max, inB.min - inA.max), Vec2{0}));
 }
 
 }  // namespace
@@ -118,15 +149,58 @@ Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<Scen
     // Over the boss's head, but beside the hero, and the words over the foes he calls, while they stand in the way.
     for (int aside = 0; inBossPos && inHeroPos && inBoss;) {
         PlaceOver(*root, inBossPos->Position());
-        const std::optional<Rect> head = RaiseOverHead(*root, *inBoss);
-        // Aside of the hero and the others' words, but never back onto his face nor off the screen: there it stays
-        // where it was put.
-        const Vec3 put = root->LocalPosition();
-        KeepAside(*root, aside, inBoss->actorIdx, true);
-        if (const std::optional<Rect> shown = WordBox(*root);
-            shown && root->LocalPosition() != put &&
-            ((head && !head->Intersection(*shown).IsEmpty()) || !IsOnScreen(*shown)))
-            root->SetLocalPosition(put);
+        ByHead by = PlacesByHead(*root, *inBoss);
+        if (by.places.empty()) by.places.push_back({root->LocalPosition()});  // where it was put, his head unseen
+        // At the first of its places that, aside of the hero and the others' words, stays off his face, on the
+        // screen and near his head, crossing none of the others' words; beside his head, lower along it under the
+        // words it crosses too. Else at the first that does all but the last; else at the first as put.
+        const auto crossed = [&](const Rect& inShown) {
+            const std::vector<Rect> others = WordsOverOthers(*root, inBoss->actorIdx);
+            const auto word = std::ranges::find_if(
+                others, [&](const Rect& inWord) { return !inWord.Intersection(inShown).IsEmpty(); });
+            return word == others.end() ? std::optional<Rect>{} : *word;
+        };
+        // A notice across the top of the screen, drawn over them all, may hold it off the room next to his head.
+        const bool isHeld = UIDialog::IsInit() && !UIDialog::Instance().StageBannersShown().empty();
+        const auto lookAt = [&](const Vec3& inPut, int& ioAside) {
+            root->SetLocalPosition(inPut);
+            KeepAside(*root, ioAside, inBoss->actorIdx, true);
+            std::optional<Rect> shown = WordBox(*root);
+            if (shown && root->LocalPosition() != inPut &&
+                ((by.head && !by.head->Intersection(*shown).IsEmpty()) || !IsOnScreen(*shown) ||
+                 (by.head && Apart(*by.head, *shown) > (isHeld ? HeldNearHead : NearHead))))
+                root->SetLocalPosition(inPut), ioAside = 0, shown = WordBox(*root);
+            return !shown || !crossed(*shown);
+        };
+        std::optional<Vec3> best, sound;
+        int bestAside = 0, soundAside = 0;
+        for (const auto& [place, isBeside] : by.places) {
+            Vec3 put = place;
+            for (int lower = 0; !best && lower < LowerTries; ++lower) {
+                for (const int side : {aside, -aside}) {
+                    int tried = side;
+                    const bool isClear = lookAt(put, tried);
+                    if (isClear)
+                        best = root->LocalPosition(), bestAside = tried;
+                    else if (!sound)
+                        sound = root->LocalPosition(), soundAside = tried;
+                    if (best || side == 0) break;
+                }
+                root->SetLocalPosition(put);
+                const std::optional<Rect> shown = WordBox(*root);
+                const std::optional<Rect> word = shown ? crossed(*shown) : std::nullopt;
+                if (best || !isBeside || !by.head || !word) break;
+                const float down = std::floor(word->min.y - WordGap - shown->max.y);
+                const Rect lowered{shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
+                // No longer beside his head, or under a panel or a notice across the screen.
+                if (lowered.min.y < by.head->min.y || WayOffPanels(*root->Parent(), lowered) != 0) break;
+                put.y += down;
+            }
+            if (best) break;
+        }
+        if (!best) best = sound, bestAside = soundAside;
+        root->SetLocalPosition(best.value_or(by.places.front().at));
+        aside = bestAside;
         meterLabel->SetText(std::to_string(static_cast<int>(Distance(inBossPos->Position(), inHeroPos->Position()))));
         if (unit) {
             const Vec3 numberAt = meterLabel->Object().LocalPosition();

@@ -86,8 +86,10 @@ void NavAgent::StepAll() {
     std::vector<Crowd::Member> crowd;
     const auto memberOf = [](const NavAgent& inAgent, const Vec3& inWanted) {
         const Vec3 position = inAgent.route->Position();
-        return Crowd::Member{position, inAgent.Girth(), inAgent.avoidancePriority, inWanted,
-                             Distance(position, inAgent.route->End()), Vec3{0}, false, inAgent.isSolid};
+        Crowd::Member member{position, inAgent.Girth(), inAgent.avoidancePriority, inWanted,
+                             Distance(position, inAgent.route->End())};
+        member.isSolid = inAgent.isSolid;
+        return member;
     };
     LiveAgents().ForEach([&](NavAgent& inAgent) {
         if (!inAgent.CurrentRoute()) return;

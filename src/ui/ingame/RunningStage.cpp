@@ -82,6 +82,10 @@ struct Panel {
     /// For a banner, which stands clear of the screen's top: the top of the screen, up to which a word that stands
     /// mostly over it goes over it rather than under.
     std::optional<float> ceiling;
+    /// For a banner, the foot of its band once it has opened whole, which the words under it keep above.
+    std::optional<float> foot;
+    /// What a word keeps off: a banner down to its whole band's foot.
+    Rect Kept() const { return foot ? Rect{{box.min.x, std::min(box.min.y, *foot)}, box.max} : box; }
 };
 constexpr const char* PanelNames[] = {"PassiveButton",   "HudRoot/HpBar", "SteminaBar",    "GoldLabelPlate",
                                       "KeyLabelPlate",   "HeroBuffs",     "BuffRoot",      "PauseButton",
@@ -117,7 +121,15 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
                 };
                 const Vec2 low = toSpace(box->min), high = toSpace(box->max);
                 const Rect onSpace{glm::min(low, high), glm::max(low, high)};
-                panels.push_back({onSpace, onSpace.Center().y > middle.y, toSpace(ScreenSize / 2.0f).y});
+                // Its band opens from its middle as it comes in: the words under it keep off it at its whole height
+                // from its first frame, rather than a frame behind its foot as it grows down over them.
+                std::optional<float> foot;
+                if (const SceneObject* band = banner->Find("Band"); band && band->Get<Widget>()) {
+                    const float half = band->Get<Widget>()->size.y / 2;
+                    foot = std::min({onSpace.min.y, toSpace(box->Center() - Vec2{0, half}).y,
+                                     toSpace(box->Center() + Vec2{0, half}).y});
+                }
+                panels.push_back({onSpace, onSpace.Center().y > middle.y, toSpace(ScreenSize / 2.0f).y, foot});
             }
         // The big map takes the middle of the screen.
         if (std::ranges::any_of(panels, [&](const Panel& inPanel) {
@@ -143,12 +155,12 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vecto
     for (int tries = 0; tries < LiftTries; ++tries) {
         const Rect moved{inBox.min + Vec2{0, way}, inBox.max + Vec2{0, way}};
         const auto crossed = std::ranges::find_if(
-            inPanels, [&](const Panel& inPanel) { return !inPanel.box.Intersection(moved).IsEmpty(); });
+            inPanels, [&](const Panel& inPanel) { return !inPanel.Kept().Intersection(moved).IsEmpty(); });
         if (crossed == inPanels.end()) break;
         // Down off a banner by its height at least, so that the words it would cover keep their order, one above
         // another.
-        const float band = crossed->ceiling ? crossed->box.Size().y + PanelGap : 0;
-        const float down = std::min(std::floor(crossed->box.min.y - PanelGap - moved.max.y), -band);
+        const float band = crossed->ceiling ? crossed->Kept().Size().y + PanelGap : 0;
+        const float down = std::min(std::floor(crossed->Kept().min.y - PanelGap - moved.max.y), -band);
         const float up = std::ceil(crossed->box.max.y + PanelGap - moved.min.y);
         // Over a banner where it stands mostly over it already and there is room there, on the screen and off the
         // other panels.
@@ -179,8 +191,9 @@ bool KeepOffPanels(SceneObject& ioWidget, bool isBannersOnly = false) {
     const float way = OffPanels(*shown, panels, isBannersOnly ? &all : nullptr);
     if (way == 0) return false;
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * way);
-    return std::ranges::any_of(
-        panels, [&](const Panel& inPanel) { return inPanel.ceiling && !inPanel.box.Intersection(*shown).IsEmpty(); });
+    return std::ranges::any_of(panels, [&](const Panel& inPanel) {
+        return inPanel.ceiling && !inPanel.Kept().Intersection(*shown).IsEmpty();
+    });
 }
 
 /// What the words over the actors keep clear of, in a space's units, worked out once a frame for each space that
@@ -191,6 +204,9 @@ struct KeptClear {
     std::optional<Rect> figure;  // his alone, which no word is sent across from where it was put
     std::optional<Rect> shout;   // alone, which his own numbers rising over his head make room for
     std::optional<Rect> bossFace;
+    // The experience rising over his head, each box on its own, not grown into his: left where it was put as he walks
+    // on, it may stand far from him.
+    std::vector<Rect> hisWords;
     int64_t boss = NoActor;
 };
 const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCamera, const Camera& inUiCamera) {
@@ -235,7 +251,8 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
                 kept.shout = Rect{reach->min - Vec2{Allowance}, reach->max + Vec2{Allowance}};
             }
     for (const Ref<SceneObject>& word : hisWords)
-        if (word && word->IsShown()) addToHero(ShownBox(*word, inSpace));
+        if (const std::optional<Rect> box = word && word->IsShown() ? ShownBox(*word, inSpace) : std::nullopt)
+            kept.hisWords.push_back({box->min - Vec2{Allowance}, box->max + Vec2{Allowance}});
     if (boss && !boss->IsDie()) {
         kept.boss = boss->actorIdx;
         kept.bossFace = HeadOnScreen(*boss, inWorldCamera, inUiCamera, inSpace);
@@ -374,6 +391,49 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
              {std::floor(box.min.x - AsideGap - shown->max.x), std::ceil(box.max.x + AsideGap - shown->min.x)})
             tryShift(shift);
     for (const Rect& wall : inWalls) tryShift(std::ceil(wall.max.x + AsideGap - shown->min.x));
+    // Where every way aside goes across one of them, or under a side panel that it would be sent back from, it goes up
+    // over what it crosses or down under it, at its place or beside it, where that leaves it off the panels: it stands
+    // by whom it stands for, over the hero's head or under his feet rather than across him. The least way.
+    if (!inNotAcross.empty() && (!best || across(*best) > 0 || isWalled(*best))) {
+        std::vector<float> rises;
+        for (const Rect& box : inKept) {
+            if (const float rise = std::ceil(box.max.y + AsideGap - shown->min.y); rise > 0) rises.push_back(rise);
+            if (const float sink = std::floor(box.min.y - AsideGap - shown->max.y); sink < 0) rises.push_back(sink);
+        }
+        // Of those ways, one that leaves it off the words over the others first.
+        const std::vector<Rect> around = OthersShown(ioWidget, inActor);
+        std::optional<Vec2> raised;
+        bool isRaisedClear = false;
+        const auto tryAt = [&](float inShift, float inRise) {
+            const Rect moved{shown->min + Vec2{inShift, inRise}, shown->max + Vec2{inShift, inRise}};
+            const auto isCrossed = [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); };
+            if (across(inShift) > 0 || std::ranges::any_of(inKept, isCrossed) ||
+                std::ranges::any_of(inWalls, isCrossed) || WayOffPanels(*ioWidget.Parent(), moved) != 0)
+                return;
+            const bool isClear = std::ranges::none_of(around, isCrossed);
+            if (!raised || (isClear && !isRaisedClear) ||
+                (isClear == isRaisedClear &&
+                 std::abs(inShift) + std::abs(inRise) < std::abs(raised->x) + std::abs(raised->y)))
+                raised = Vec2{inShift, inRise}, isRaisedClear = isClear;
+        };
+        for (const Rect& box : around) {
+            rises.push_back(std::ceil(box.max.y + AsideGap - shown->min.y));
+            rises.push_back(std::floor(box.min.y - AsideGap - shown->max.y));
+        }
+        for (const float rise : rises) {
+            tryAt(0, rise);
+            for (const std::vector<Rect>* boxes : {&inKept, &around})
+                for (const Rect& box : *boxes) {
+                    tryAt(std::floor(box.min.x - AsideGap - shown->max.x), rise);
+                    tryAt(std::ceil(box.max.x + AsideGap - shown->min.x), rise);
+                }
+        }
+        if (raised) {
+            ioAside = raised->x < 0 ? -1 : raised->x > 0 ? 1 : 0;
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * raised->x + Axis::Up * raised->y);
+            return;
+        }
+    }
     if (!best) {
         const float toLeft = std::floor(first->min.x - AsideGap - shown->max.x);
         const float toRight = std::ceil(first->max.x + AsideGap - shown->min.x);
@@ -392,9 +452,9 @@ std::vector<Rect> WallsRightOf(const SceneObject& inWidget, const std::optional<
     return walls;
 }
 
-/// What a word over the actor keeps clear of: the hero's figure and shout but for his own words, which keep clear of
-/// the shout alone; the boss's face but for the boss's own. And in `outNotAcross`, what it is not sent across from
-/// where it was put: the hero's figure and the boss's face, of those it keeps clear of.
+/// What a word over the actor keeps clear of: the hero's figure, shout and experience but for his own words, which
+/// keep clear of the shout alone; the boss's face but for the boss's own. And in `outNotAcross`, what it is not sent
+/// across from where it was put: the hero's figure and the boss's face, of those it keeps clear of.
 std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::vector<Rect>* outNotAcross = nullptr) {
     const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
     if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
@@ -406,6 +466,8 @@ std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::ve
         boxes.push_back(isHis ? *kept.shout : *kept.hero);
         if (!isHis && outNotAcross) outNotAcross->push_back(*kept.figure);
     }
+    if (inActor != StageHero().actorIdx && kept.hero)
+        boxes.insert(boxes.end(), kept.hisWords.begin(), kept.hisWords.end());
     if (kept.bossFace && inActor != kept.boss) {
         boxes.push_back(*kept.bossFace);
         if (outNotAcross) outNotAcross->push_back(*kept.bossFace);

@@ -32,7 +32,8 @@ inline constexpr int64_t NoActor = -1;
 /// keeps off the battle screen's panels too, down from those at the top and up from those below, but with
 /// `isOffPanels` false, for a word whose place keeps it off them; off a banner across the screen always.
 /// `isOnHisSide`: never sent across the hero's figure or the boss's face from where it was put while it has room on
-/// that side, for a foe's bar, which is read as his by standing by him.
+/// that side, for a foe's bar, which is read as his by standing by him; with no room aside there, nor right of a side
+/// panel, it goes up or down clear of them instead, over the hero's head or under his feet.
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false,
                bool isOffPanels = true, bool isOnHisSide = false);
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their

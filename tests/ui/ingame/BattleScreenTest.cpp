@@ -464,6 +464,52 @@ TEST_F(BattleScreen, TheWordsOverAnActorBesideThePassivesOnOfferReadRightOfThem)
     hero->Object().SetPosition(rest);
 }
 
+// A notice comes in across the top of the screen, its band opening from its middle, over a foe's number standing
+// where its lower half will be: the number keeps off the band in every frame as it opens, not a frame behind it.
+TEST_F(BattleScreen, AFoesNumberUnderANoticeComingInKeepsOffItsBandAsItOpens) {
+    Enter();
+    hero->actorType = GameDefine::EActorType::Monster;
+    const Rect band = [&] {
+        UIDialog::Instance().ShowSlideMessage("이미 체력이 최대치입니다");
+        Play("wait 1");
+        const Rect open = RectOnCanvas(*World::FindObject("LobbyBanner")->Find("Band"));
+        Play("wait 3");
+        return open;
+    }();
+    // His number, shown over him where he stands; then, hit again once it has gone, moved until it stands a quarter of
+    // the band's height over its foot.
+    const Camera& eye = *Camera::Main();
+    const auto hit = [&]() -> Label* {
+        Hub().DamageHit(hero, 1234, GameDefine::Damage::Normal);
+        Play("wait 0.1");
+        for (const UIDamageHud* shown : World::FindAll<UIDamageHud>())
+            if (shown->Object().IsShown()) return shown->Object().Find("Body/Label_Damage")->Get<Label>();
+        return nullptr;
+    };
+    Label* first = hit();
+    ASSERT_TRUE(first);
+    const float above =
+        TextOnCanvas(*first).Center().y - (eye.WorldToScreen(hero->hudTransform->Position()).y - ScreenSize.y / 2);
+    Play("wait 3");
+    for (int tries = 0; tries < 4; ++tries) {
+        const Vec3 over = eye.WorldToScreen(hero->hudTransform->Position());
+        const Vec3 feet = eye.WorldToScreen(hero->Object().Position());
+        const float to = band.min.y + band.Size().y / 4 - above + ScreenSize.y / 2 - over.y;
+        hero->Object().SetPosition(eye.ScreenToWorld({feet.x, feet.y + to, feet.z}));
+    }
+    Play("wait 0.1");
+    Label* label = hit();
+    ASSERT_TRUE(label);
+    ASSERT_FALSE(TextOnCanvas(*label).Intersection(band).IsEmpty()) << "the number stands where the band opens";
+    UIDialog::Instance().ShowSlideMessage("이미 체력이 최대치입니다");
+    for (int frame = 1; frame <= 15; ++frame) {
+        driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+        const Rect drawn = RectOnCanvas(*World::FindObject("LobbyBanner")->Find("Band"));
+        EXPECT_TRUE(TextOnCanvas(*label).Intersection(drawn).IsEmpty())
+            << "the number lies on the band at frame " << frame;
+    }
+}
+
 TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {
     Enter();
     LocalPlayer::Run().AddDropWeapon(104);

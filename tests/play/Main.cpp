@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "app/Launch.h"
 #include "data/LocalPlayer.h"
@@ -20,6 +21,20 @@ void ChooseDefaultWeapon(int inWeaponID) {
         play.defaultWeaponData, [&](const auto& inWeapon) { return inWeapon->weaponTable->id == inWeaponID; });
     if (chosen == play.defaultWeaponData.end()) throw std::runtime_error("there is no such default weapon");
     play.unitData->weaponData = *chosen;
+}
+
+/// The dungeon that a run entered at this stage plays, as the run holds it had it come in at the dungeon's first stage
+/// (which alone names it): the index of the start stage whose road leads there, else 0 for a stage of no dungeon.
+int DungeonOfStage(int inStageID) {
+    const auto& stages = LocalPlayer::TableManager().stageData;
+    for (const TStage* start : stages.GetAllTable()) {
+        if (start->stageIndex == 0) continue;
+        std::set<int> passed;
+        for (const TStage* stage = start; stage && passed.insert(stage->id).second;
+             stage = stages.GetTable(stage->nextStageID))
+            if (stage->id == inStageID) return start->stageIndex;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -73,6 +88,7 @@ int main(int argc, char** argv) {
             LocalPlayer::GamePlayInfo().loadStageID = stageID;
             if (weaponID != 0) ChooseDefaultWeapon(weaponID);
             LocalPlayer::Run().DungeonStart();
+            LocalPlayer::Run().clearStageID = DungeonOfStage(stageID);
             options.scene = stage->mapScene;
         }
         OpenFirstScene(options);

@@ -22,6 +22,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -802,6 +803,33 @@ TEST(DungeonStage, TheGoddessLeavesTheHeroInViewWhenHeWalksIntoHer) {
             }
             ioDriver.Run(fmt::format("up {}", back));
             EXPECT_GT(least, LeftInView) << "walked back by " << back << ", seed " << seed;
+        }
+    });
+}
+
+// The goddess's body hangs behind her point and, as she faces away from the camera, glides to her left: after a walk up
+// a room's wall, or into one and back out, it floats in the room with the hero, never in or beyond the wall.
+TEST(DungeonStage, TheGoddessFloatsInTheRoomWithTheHeroWhereverHeStandsByAWall) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    const std::pair<const char*, const char*> walks[] = {
+        {"hold A 3", "hold W 1.5"}, {"hold D 3", "hold W 1.5"}, {"hold W 3", "hold S 0.3"}, {"hold S 3", "hold A 1.5"}};
+    InEachDungeon({{"Dungeon_Crypt", 1000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds the walk
+        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+        const AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        const SceneObject& body = *GameSceneManager::Instance().goddessActor->Object().Find("Float");
+        const LayerMask walls = LayerMask::Named("Wall");
+        for (const auto& [walk, then] : walks) {
+            ioDriver.Run(walk);
+            ioDriver.Run(then);
+            for (int look = 0; look < 12; ++look) {
+                ioDriver.Run("wait 0.5");  // she comes up, settles and turns his way
+                const Vec3 at = body.Position(), from{hero.Position().x, at.y, hero.Position().z};
+                EXPECT_FALSE(Physics::Raycast({from, at - from}, Distance(from, at), walls) ||
+                             !Physics::OverlapSphere(at, 0.5f, walls).empty())
+                    << "after " << walk << " and " << then << ", seed " << seed
+                    << ": she floats in or beyond a wall, at " << at.x << ", " << at.z;
+            }
         }
     });
 }

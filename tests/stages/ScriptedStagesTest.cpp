@@ -6,6 +6,7 @@
 #include "data/LocalPlayer.h"
 #include "data/combat/SkillData.h"
 #include "engine/Engine.h"
+#include "engine/animation/StateMachine.h"
 #include "engine/core/Text.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,7 @@
 #include "stages/intro/IntroGameManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
+#include "tests/FreshWorld.h"
 #include "tests/play/driver/PlaySteps.h"
 
 namespace {
@@ -210,5 +212,22 @@ TEST_F(ScriptedStages, ADashingSkillCastAtAWallLeavesTheHerosBodyOutsideEveryWal
         }
         EXPECT_GT(glm::dot(hero.Position(), test.heading), before + 0.4f)
             << test.scene << " from " << test.start.x << ", " << test.start.z << ": the stroke did not carry him";
+    }
+}
+
+TEST_F(ScriptedStages, TheIntroHeroWalkingStraightUpTheLaneFromAnywhereAcrossItIsTakenAtItsEnd) {
+    // Past the second wall, from the lane's left wall to its right one, the player holds the stick up and nothing else.
+    for (const float x : {986.5f, 991.f, 995.f, 1000.f, 1005.f, 1009.f, 1013.5f}) {
+        Enter("IntroTutorial", 100001);
+        const std::string skipTalk = "until shown 건너뛰기; wait 1; tap 건너뛰기; until gone 건너뛰기; ";
+        Play(skipTalk + skipTalk + "until shown 이동키로 길을 따라 걸어가 보자");
+        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        hero.MoveEnforcePos({x, 0, 105});
+        hero.FaceDirection({0, 0, 1});
+        Play("wait 0.5; hold W 8");
+        EXPECT_FALSE(hero.AiController()->IsEnabled())
+            << "from x " << x << " he stopped at " << hero.Position().x << ", " << hero.Position().z;
+        Engine::Reset();
+        StartAfresh();
     }
 }

@@ -34,6 +34,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
@@ -1117,6 +1118,13 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
                 << when << ": she is not beside the hero but over or under him";
             EXPECT_TRUE(goddess.Center().y > hero.min.y && goddess.Center().y < hero.max.y)
                 << when << ": she floats " << (goddess.Center().y < hero.min.y ? "below" : "above") << " his height";
+            // Her body floats in the yard with him, not in or beyond one of its walls.
+            const Vec3 body = her.Find("Float")->Position(),
+                       from{heroActor.Position().x, body.y, heroActor.Position().z};
+            const LayerMask walls = LayerMask::Named("Wall");
+            EXPECT_FALSE(Physics::Raycast({from, body - from}, Distance(from, body), walls) ||
+                         !Physics::OverlapSphere(body, 0.5f, walls).empty())
+                << when << ": she floats in or beyond a wall, at " << body.x << ", " << body.z;
             for (const UISimpleConversationSlot* bubble : World::FindAll<UISimpleConversationSlot>()) {
                 const SceneObject* pop = bubble->Object().Find("Pop");
                 if (!bubble->Object().IsShown() || !pop || !pop->IsShown() || !pop->Get<Widget>()) continue;

@@ -32,6 +32,7 @@
 #include "stages/objects/InGameBuffStone.h"
 #include "stages/objects/InGameMerchant.h"
 #include "stages/objects/InGameMindStone.h"
+#include "stages/theater/BubblePool.h"
 #include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
@@ -690,6 +691,42 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
             }
         }
         Walk(locale, {{"a seal taken under its notice", "wait 0.1"}});
+        // A cooling skill let go of as a relic is found, the goddess floating under the banner that names it, as she
+        // does where the hero fights up the screen: what she says and the banner read apart, frame by frame.
+        Play("until gone PlayBanner/Message; until gone BattleItemName; key L; drop 8; until shown BattleItemName");
+        const std::string cooling = LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야");
+        SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+        const Vec3 overHer = GameSceneManager::Instance().goddessActor->hudTransform->Position() - goddess.Position();
+        const auto underTheBanner = [&] {
+            const Ray ray = Camera::Main()->ScreenRay(BoxOf("BattleItemRoot", "Body").Center() + ScreenSize / 2.0f);
+            const float height = StageHero().Position().y + overHer.y;
+            goddess.SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) - overHer);
+        };
+        underTheBanner();
+        Play(fmt::format("key L; until shown {}", cooling));
+        int together = 0;
+        for (int frame = 0; frame < 40 && IsShown("BattleItemName"); ++frame) {
+            underTheBanner();
+            const std::string step = fmt::format("wait {}", Time::FrameSeconds);
+            if (frame == 10)
+                Walk(locale, {{"a relic found as the goddess speaks", step.c_str()}});
+            else
+                driver.Run(step);
+            const BubbleSlot* said = nullptr;
+            for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+                if (bubble->Object().IsShown() && bubble->Object().GetInChildren<Label>()->PlainText() == cooling)
+                    said = bubble;
+            if (!said || !IsShown("BattleItemName")) continue;
+            ++together;
+            const SceneObject& pop = *said->Object().Find("Pop");
+            EXPECT_TRUE(pop.GetInParents<Canvas>()
+                            ->RectOf(*pop.Get<Widget>())
+                            .Intersection(BoxOf("BattleItemRoot", "Body"))
+                            .IsEmpty())
+                << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " frame " << frame
+                << ": what the goddess says lies on the banner";
+        }
+        EXPECT_GT(together, 20) << "her words and the banner were never shown together";
         Walk(locale, {
                          {"map", "wait 3; key M; wait 1"},
                          {"pause's weapons", "key M; wait 0.5; tap PauseButton; until shown ResumeButton; wait 0.5"},

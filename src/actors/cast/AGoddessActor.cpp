@@ -3,6 +3,7 @@
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "stages/GameSceneManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
@@ -17,7 +18,10 @@ constexpr float FollowShare = 0.02f;  // of the way, each frame
 constexpr float FollowTurnShare = 0.03f;
 constexpr float SettleSpeed = 2;
 constexpr float HoverCheckTime = 0.2f;
-constexpr float AsideFacingAway = 7;  // in her own units, to her left, facing straight away from the camera
+constexpr float AsideFacingAway = 7;   // in her own units, to her left, facing straight away from the camera
+constexpr float WallClearance = 0.7f;  // from the middle of her body to a wall that pushes it out
+constexpr int MaxWallsPushingOut = 3;
+constexpr float WallReleaseSpeed = 6;  // a second, as her body glides back out once no wall is in the way
 
 }  // namespace
 
@@ -45,6 +49,31 @@ void AGoddessActor::OnFrame() {
     const float step = SettleSpeed * Time::Delta();
     asideShare = std::clamp(wanted, asideShare - step, asideShare + step);
     floatTr->SetLocalPosition(floatRest - Vec3{AsideFacingAway * asideShare, 0, 0});
+    KeepBodyInsideWalls();
+}
+
+// Where her body would hang in a wall, or beyond one from the hero, as when he stands with his back to it, it is pushed
+// out square from that wall at once, clear of it, keeping its place along the wall, and glides back once the wall is no
+// longer in the way.
+void AGoddessActor::KeepBodyInsideWalls() {
+    if (!target) return;
+    const Vec3 body = floatTr->Position();
+    const Vec3 from{target->Position().x, body.y, target->Position().z};
+    Vec3 push{0};
+    for (int wall = 0; wall < MaxWallsPushingOut; ++wall) {  // in a corner, out of one wall and then the other
+        const Vec3 toBody = Flat(body + push - from);
+        const float length = glm::length(toBody);
+        if (length < 0.01f) break;
+        const auto hit = Physics::Raycast({from, toBody}, length + WallClearance, LayerMask::Named("Wall"));
+        if (!hit) break;
+        const Vec3 normal = Normalized(Flat(hit->normal));
+        const float inside = glm::dot(body + push - hit->point, normal);
+        if (inside >= WallClearance) break;
+        push += normal * (WallClearance - inside);
+    }
+    const float release = WallReleaseSpeed * Time::Delta();
+    wallPush = glm::length(push) >= glm::length(wallPush) ? push : MoveTowards(wallPush, push, release);
+    floatTr->SetPosition(body + wallPush);
 }
 
 void AGoddessActor::ShowHelpPage(GameDefine::HelpPage inHelpType) {

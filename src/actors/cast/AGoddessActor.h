@@ -18,10 +18,12 @@ public:
 
 private:
     bool IsFarFromTarget() const;
+    void KeepBodyInsideWalls();
     /// Her body, which hangs below and behind the point she flies to, and where it hangs as her template has it.
     Ref<SceneObject> floatTr;
     Vec3 floatRest{0};
     float asideShare = 0;      // of the way her body has moved aside
+    Vec3 wallPush{0};          // how far a wall has pushed her body out of it
     bool isFollowing = false;  // flying after him, too far from him
 
     Routine Cor_TraceTarget();

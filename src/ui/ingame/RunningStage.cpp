@@ -31,9 +31,10 @@
 
 namespace {
 
-constexpr float AsideGap = 12;  // between a widget moved aside and the hero's figure, or a word lifted over another
-constexpr float PanelGap = 2;   // between a word moved off a panel and the panel: their own rims set them apart
-constexpr int LiftTries = 4;    // words passed over, one above another, before it settles
+constexpr float AsideGap = 12;    // between a widget moved aside and the hero's figure, or a word lifted over another
+constexpr float PanelGap = 2;     // between a word moved off a panel and the panel: their own rims set them apart
+constexpr float NumbersGap = 12;  // between two numbers side by side on one line, which read as one where they touch
+constexpr int LiftTries = 4;      // words passed over, one above another, before it settles
 constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its place, in interface units
 // Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
 // within the frame after a word has been placed by it.
@@ -72,8 +73,9 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
 }
 
 /// The battle screen's panels that the words over the actors keep off, in a space's units: the hero's bars, purse and
-/// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over;
-/// and the stick and the buttons below; and a banner across the top of the screen while it shows, drawn over them all.
+/// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over,
+/// and the banner under them that names what was found while it shows; and the stick and the buttons below; and a
+/// banner across the top of the screen while it shows, drawn over them all.
 /// Each with whether it holds the top of the screen, off which a word moves down, else up. None while the big map is
 /// open, which covers them all.
 struct Panel {
@@ -92,6 +94,7 @@ constexpr const char* PanelNames[] = {"PassiveButton",   "HudRoot/HpBar", "Stemi
                                       "MapRoot/Plate",   "MapTitle",      "MapTitlePlate", "BossHp",
                                       "RelicListButton", "Joystick/Base", "AttackButton",  "SkillButton1",
                                       "SkillButton2",    "SkillButton3",  "DodgeButton",   "PotionButton"};
+constexpr const char* FoundBanner = "BattleItemRoot/Body";
 std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
     static Ref<const UIInGameManager> found;
     static std::vector<Ref<SceneObject>> objects;
@@ -101,6 +104,7 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
         objects.clear();
         for (const char* name : PanelNames)
             if (SceneObject* object = hub.Object().Find(name)) objects.emplace_back(object);
+        if (SceneObject* banner = hub.Object().Find(FoundBanner)) objects.emplace_back(banner);
     }
     std::vector<Panel> panels;
     const Camera* uiCamera = hub.uiCamera;
@@ -149,7 +153,8 @@ const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
 /// The vertical way that takes a box off the panels it crosses, down off those at the top and up off those below,
 /// trying a few times; 0 where it crosses none. Over a banner only where that leaves it off `inRoomAmong` too, where
 /// given: all the panels, for a box taken off the banners alone.
-float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vector<Panel>* inRoomAmong = nullptr) {
+float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vector<Panel>* inRoomAmong = nullptr,
+                bool isDownOnly = false) {
     const std::vector<Panel>& roomAmong = inRoomAmong ? *inRoomAmong : inPanels;
     float way = 0;
     for (int tries = 0; tries < LiftTries; ++tries) {
@@ -170,7 +175,8 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vecto
                    std::ranges::none_of(
                        roomAmong, [&](const Panel& inPanel) { return !inPanel.box.Intersection(over).IsEmpty(); });
         };
-        way += !crossed->isTop || isRoomOver() ? up : down;
+        if (isDownOnly && !crossed->isTop) break;
+        way += !isDownOnly && (!crossed->isTop || isRoomOver()) ? up : down;
     }
     return way;
 }
@@ -304,13 +310,22 @@ const std::vector<Word>& WordsShown(bool isFresh) {
 }
 
 /// Where the words over the other actors show, in a widget's space; and the words of the actor too, for a state word.
-std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false) {
+/// `isNumbersApart`: the numbers among them as wide as they grow as they count up, with a gap on either side, for a
+/// number put beside them: two that touch on one line read as one.
+std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false,
+                              bool isNumbersApart = false) {
     const SceneObject& space = *inWidget.Parent();
     std::vector<Rect> others;
     for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(isFresh)) {
         if (!object || object.Get() == &inWidget || !object->IsShown() || (actor == inActor && inActor != NoActor))
             continue;
-        if (const std::optional<Rect> box = ShownBox(*object, space)) others.push_back(*box);
+        std::optional<Rect> box = ShownBox(*object, space);
+        if (!box) continue;
+        if (auto* number = isNumber && isNumbersApart ? object->Get<UIDamageHud>() : nullptr) {
+            const Vec2 wider{number->GrowthToCome() / 2 + NumbersGap, 0};
+            box = Rect{box->min - wider, box->max + wider};
+        }
+        others.push_back(*box);
     }
     return others;
 }
@@ -515,9 +530,20 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor, isOnHisSide ? &notAcross : nullptr);
     if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, WallsRightOf(ioWidget, put));
-    // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too.
-    if (ioAside != 0 || wasOnBanner) KeepOffPanels(ioWidget, !isOffPanels && !wasOnBanner);
+    const std::vector<Rect> walls = WallsRightOf(ioWidget, put);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
+    // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too. Moved
+    // off one onto what it keeps clear of, aside of that again there, and off the panels again.
+    if (ioAside != 0 || wasOnBanner)
+        for (int tries = 0; tries < LiftTries; ++tries) {
+            const Vec3 before = ioWidget.LocalPosition();
+            KeepOffPanels(ioWidget, !isOffPanels && !wasOnBanner);
+            const std::optional<Rect> shown = WordBox(ioWidget);
+            if (ioWidget.LocalPosition() == before || !shown ||
+                std::ranges::none_of(kept, [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); }))
+                break;
+            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
+        }
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
 
@@ -539,7 +565,7 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, st
     ioAside = 0;
     if (!ioWidget.Parent()) return 0;
     const SceneObject& space = *ioWidget.Parent();
-    std::vector<Rect> others = OthersShown(ioWidget, inActor, true);
+    std::vector<Rect> others = OthersShown(ioWidget, inActor, true, ioWidget.Get<UIDamageHud>() != nullptr);
     // His own bar and name, reaching down as far as the word has yet to rise, so that it neither starts nor ends on
     // them: a word that would is lifted over them.
     if (inRiseOffHisBar && inActor != NoActor)
@@ -577,6 +603,25 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, st
 
 float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
+}
+
+void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor) {
+    const AActorBase* boss = StageTools::StageBoss();
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!boss || boss->IsDie() || inActor == boss->actorIdx || !Camera::Main() || !uiCamera || !ioWidget.Parent())
+        return;
+    const std::optional<Rect> face = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, *ioWidget.Parent());
+    const std::optional<Rect> shown = WordBox(ioWidget);
+    if (!face || !shown) return;
+    const Rect kept{face->min - Vec2{Allowance}, face->max + Vec2{Allowance}};
+    if (kept.Intersection(*shown).IsEmpty()) return;
+    const float way = shown->Center().x >= kept.Center().x ? std::ceil(kept.max.x - shown->min.x)
+                                                           : std::floor(kept.min.x - shown->max.x);
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * way);
+}
+
+float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox) {
+    return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace), nullptr, true) : 0;
 }
 
 std::vector<Rect> SidePanels(const SceneObject& inSpace) {
@@ -621,6 +666,14 @@ std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) 
     for (const WordAt& word : WordsAt(*inWidget.Parent()))
         if (word.object != &inWidget && (word.actor != inActor || inActor == NoActor)) others.push_back(word.box);
     return others;
+}
+
+std::vector<Rect> HisExperienceShown(const SceneObject& inWidget) {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
+        !inWidget.Parent())
+        return {};
+    return KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera).hisWords;
 }
 
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor) {

@@ -39,7 +39,8 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in
 /// interface units, on the side of him (`ioAside`) where it goes the least way. It is left at its place as put and
-/// lifted; the caller keeps it to that side of the hero from there. With `inRiseOffHisBar`, the way it rises from there
+/// lifted; the caller keeps it to that side of the hero from there. A number keeps a gap beside the others' numbers,
+/// measured as wide as they grow as they count up. With `inRiseOffHisBar`, the way it rises from there
 /// as it shows: above the actor's own bar and name too where it would start or end on them on the way up, for a notice
 /// that a lift over the others' words could lay on them.
 float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside,
@@ -47,6 +48,12 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside,
 /// The way up (down where less than 0) that takes a box in a space's units off the battle screen's panels: down off
 /// the bars, the small map and the buttons at the top, up off the stick and the buttons below; 0 off the battle screen.
 float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
+/// The same, down off the panels at the top of the screen alone, under a banner even where there is room over it.
+float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox);
+/// Moves a word over an actor but the boss sideways off the boss's face as it is drawn now, on the side of it where it
+/// stands, where it lies over it: placed before his clips stepped, by his face as it was, it may be swung onto as he
+/// turns or leaps.
+void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor);
 /// The panels that hold the left of the screen from its top to near its foot while they show, in a space's units: the
 /// passives on offer after a level-up, which neither way up nor down takes a box off, so that what is said keeps to
 /// their right. None off the battle screen.
@@ -57,6 +64,9 @@ std::vector<Rect> SidePanels(const SceneObject& inSpace);
 void KeepRightOfSidePanels(SceneObject& ioWidget, float inPutX);
 /// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// Where the experience rising over the hero's head is shown, in a widget's space, each number on its own: put once
+/// where he stood as it came, it is what moves each frame that keeps off it.
+std::vector<Rect> HisExperienceShown(const SceneObject& inWidget);
 /// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the
 /// widget.
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "actors/AHeroActor.h"
+#include "actors/AMonsterActor.h"
 #include "actors/combat/ActorSkillBase.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
@@ -21,6 +22,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchRouter.h"
 #include "stages/GameSceneManager.h"
+#include "stages/StageBuilder.h"
 #include "stages/theater/BubblePool.h"
 #include "stages/theater/TheaterManager.h"
 #include "tests/play/driver/PlaySteps.h"
@@ -109,6 +111,46 @@ TEST_F(BattleScreen, HitsOnOneActorAddUpAndANewNumberStartsFromZero) {
     Hub().DamageHit(hero, 77, GameDefine::Damage::Normal);
     Play("wait 0.3; expect 77");
     EXPECT_EQ(LocalPlayer::Run().reciveDamage, 1339);
+}
+
+// A sweeping blow strikes two werewolves side by side in one frame, at the hero or ahead of him, at spacings from one
+// beside the other to well apart: their numbers, placed as their first figures show, read apart all the way through
+// their count-up to their fade, with a gap between them wherever they stand on one line, whichever is struck first.
+TEST_F(BattleScreen, TwoFoesNumbersStruckInOneFrameReadApart) {
+    constexpr int Werewolf = 103;
+    constexpr float Apart = 8;  // in screen points, at the least, between two numbers on one line
+    Enter();
+    for (const bool isLeftFirst : {true, false})
+        for (const float ahead : {0.5f, 6.0f})
+            for (const float spacing : {1.0f, 2.0f, 2.5f, 3.0f, 3.5f, 4.5f}) {
+                SCOPED_TRACE(
+                    fmt::format("{} ahead, {} apart, {} first", ahead, spacing, isLeftFirst ? "left" : "right"));
+                AMonsterActor& left = *StageBuilder::Instance().CreateMonsterActor({-spacing / 2, 0, ahead}, Werewolf);
+                AMonsterActor& right = *StageBuilder::Instance().CreateMonsterActor({spacing / 2, 0, ahead}, Werewolf);
+                Play("wait 0.1");
+                Hub().DamageHit(isLeftFirst ? &left : &right, 202, GameDefine::Damage::Normal);
+                Hub().DamageHit(isLeftFirst ? &right : &left, 201, GameDefine::Damage::Normal);
+                int together = 0;
+                for (int frame = 0; frame < 120; ++frame) {
+                    driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+                    std::vector<std::pair<std::string, Rect>> numbers;
+                    for (UIDamageHud* number : World::FindAll<UIDamageHud>())
+                        if (number->Object().IsShown()) {
+                            Label& label = *number->Object().Find("Label_Damage")->Get<Label>();
+                            numbers.emplace_back(label.PlainText(), TextOnCanvas(label));
+                        }
+                    if (numbers.size() != 2) continue;
+                    ++together;
+                    const Rect &one = numbers[0].second, &other = numbers[1].second;
+                    if (one.max.y <= other.min.y || other.max.y <= one.min.y) continue;  // one over the other
+                    EXPECT_GE(std::max(one.min.x - other.max.x, other.min.x - one.max.x), Apart)
+                        << "frame " << frame << ": " << numbers[0].first << " and " << numbers[1].first
+                        << " read as one";
+                }
+                EXPECT_GT(together, 30) << "the two numbers were never shown together";
+                Play("wait 1");
+                for (AMonsterActor* foe : {&left, &right}) StageBuilder::Instance().DeactiveMonsterActor(foe);
+            }
 }
 
 // The hero healed while he is hit, a poison's damage counting up on his number: whichever of the two comes first,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
+#include "data/services/EffectManager.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
@@ -384,6 +387,40 @@ TEST_F(LobbyLooks, TheTitlesCastStandsWholeAndClearOfItsButtonsAndName) {
         for (const char* name : {"StartButton", "ResetButton", "Version", "GameLogo"})
             EXPECT_TRUE(seen.Intersection(PanelOnScreen(name)).IsEmpty()) << figure << " is behind " << name;
     }
+}
+
+// A pose's burst of sparkles or dust starts clear of the hero's head: the cheer's confetti once burst out of his eyes
+// at the top of his second jump.
+TEST_F(LobbyLooks, NoPoseBurstsOutOfTheHerosHead) {
+    Enter();
+    Play("tap ModelButton; until shown CustomButton; wait 3");
+    const SceneObject& head = *GameSceneManager::Instance().heroActor->Object().Find("Head");
+    int bursts = 0;
+    for (int pose = 1; pose <= 8; ++pose) {
+        std::set<const EffectChecker*> seen;
+        for (const auto& effect : EffectManager::Instance().ActiveEffects()) seen.insert(effect.Get());
+        Play("tap " + std::to_string(pose));
+        for (int frame = 0; frame < 60; ++frame) {
+            Play("wait 0.05");
+            for (const auto& effect : EffectManager::Instance().ActiveEffects()) {
+                if (!effect || !seen.insert(effect.Get()).second) continue;
+                ++bursts;
+                // His head and hair as they stand now, and a hand's breadth round them.
+                Bounds around{Vec3{1e9f}, Vec3{-1e9f}};
+                for (const MeshRenderer* part : head.GetAllInChildren<MeshRenderer>()) {
+                    if (!part->mesh || !part->Object().IsShown()) continue;
+                    const Bounds box = part->mesh->bounds.Transformed(part->Object().WorldMatrix());
+                    around.Include(box.min), around.Include(box.max);
+                }
+                around.min -= 0.3f, around.max += 0.3f;
+                const Vec3 at = effect->Object().Position();
+                EXPECT_FALSE(glm::all(glm::greaterThan(at, around.min)) && glm::all(glm::lessThan(at, around.max)))
+                    << "pose " << pose << ": " << effect->EffectName() << " bursts at " << at.y << ", his head spans "
+                    << around.min.y << " to " << around.max.y;
+            }
+        }
+    }
+    EXPECT_GE(bursts, 3) << "the cheer's confetti, the flex's glint and the sleep's dust";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Widget.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "ui/lobby/UIWorldManager.h"
 
@@ -80,6 +81,26 @@ TEST_F(Lobby, APaidEntryTakesFiveTicketsAndAlwaysEndsInTheStage) {
     EXPECT_EQ(Account().ticketCount, 15);
     EXPECT_EQ(LocalPlayer::GamePlayInfo().loadStageID, 1000);
     EXPECT_EQ(LocalPlayer::GamePlayInfo().currentHp, 0);
+}
+
+// A save that remembers a dungeon that no card stands for (a clear recorded as stage 0) still opens the screen on a
+// whole card, which the arrows and Enter act on: it once stayed between two cards and took no input.
+TEST_F(Lobby, ARememberedStageThatStartsNoDungeonIsPassedOver) {
+    Enter();
+    Preferences::SetInt("StageID", 0);
+    Account().stageClearData[0] = 1;
+    Play("tap DungeonButton; until shown EnterButton; wait 1.5");
+    const SceneObject& scroll = *World::FindObject("StageScroll");
+    const Rect view = scroll.Get<Widget>()->RectIn(scroll);
+    const Rect card = scroll.Find("StageGrid/00001")->Get<Widget>()->RectIn(scroll);
+    EXPECT_TRUE(view.Contains(card.min) && view.Contains(card.max)) << "the first dungeon's card is cut";
+    EXPECT_FALSE(IsEnterLocked());
+
+    Play("tap StageUpButton; wait 1.5");
+    EXPECT_TRUE(IsEnterLocked()) << "the arrow did not move on to the second dungeon";
+    Play("tap StageDownButton; wait 1.5; tap EnterButton");
+    EXPECT_EQ(Preferences::GetInt("StageID"), 1000);
+    EXPECT_EQ(Account().ticketCount, 15) << "Enter did not take the first dungeon";
 }
 
 TEST_F(Lobby, TheTutorialIsPlayedAgainForNoTickets) {

@@ -155,7 +155,8 @@ Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<Scen
         // screen and near his head, crossing none of the others' words; beside his head, lower along it under the
         // words it crosses too. Else at the first that does all but the last; else at the first as put.
         const auto crossed = [&](const Rect& inShown) {
-            const std::vector<Rect> others = WordsOverOthers(*root, inBoss->actorIdx);
+            std::vector<Rect> others = WordsOverOthers(*root, inBoss->actorIdx);
+            std::ranges::copy(HisExperienceShown(*root), std::back_inserter(others));
             const auto word = std::ranges::find_if(
                 others, [&](const Rect& inWord) { return !inWord.Intersection(inShown).IsEmpty(); });
             return word == others.end() ? std::optional<Rect>{} : *word;
@@ -177,22 +178,28 @@ Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<Scen
         for (const auto& [place, isBeside] : by.places) {
             Vec3 put = place;
             for (int lower = 0; !best && lower < LowerTries; ++lower) {
-                for (const int side : {aside, -aside}) {
+                // On the side it went to last, then on the other; where it went to neither, on the nearer, then on
+                // either: the nearer may take it onto his head.
+                const std::vector<int> sides = aside != 0 ? std::vector{aside, -aside} : std::vector{0, -1, 1};
+                for (const int side : sides) {
                     int tried = side;
                     const bool isClear = lookAt(put, tried);
                     if (isClear)
                         best = root->LocalPosition(), bestAside = tried;
                     else if (!sound)
                         sound = root->LocalPosition(), soundAside = tried;
-                    if (best || side == 0) break;
+                    if (best) break;
                 }
                 root->SetLocalPosition(put);
                 const std::optional<Rect> shown = WordBox(*root);
                 const std::optional<Rect> word = shown ? crossed(*shown) : std::nullopt;
                 if (best || !isBeside || !by.head || !word) break;
-                const float down = std::floor(word->min.y - WordGap - shown->max.y);
-                const Rect lowered{shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
-                // No longer beside his head, or under a panel or a notice across the screen.
+                float down = std::floor(word->min.y - WordGap - shown->max.y);
+                Rect lowered{shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
+                // Under a notice across the screen, which held it up over the room beside his head, as low as its foot.
+                if (const float under = isHeld ? WayDownOffPanels(*root->Parent(), lowered) : 0; under < 0)
+                    down += under, lowered = {shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
+                // No longer beside his head, or under a panel.
                 if (lowered.min.y < by.head->min.y || WayOffPanels(*root->Parent(), lowered) != 0) break;
                 put.y += down;
             }

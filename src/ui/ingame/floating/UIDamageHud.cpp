@@ -65,14 +65,32 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
     // face as it rises, wherever he goes. The hero's own keeps off the boss's face; the boss's, at its one place on
     // the screen, off the boss's face and the hero's, off his shout, and, frame by frame, off the others' words, which
     // come and go under it and follow their foes.
+    // It is placed as wide as it grows, its total shown for the while, so that the numbers beside it stay apart as
+    // they count up.
     const Vec3 put = Object().LocalPosition();
     int aside = 0;
     const bool isBoss = inActor.actorType == GameDefine::EActorType::Boss;
+    const std::string firstFigure = label_Damage->Text();
+    label_Damage->SetText(Text::WithThousands(totalDamageValue));
+    totalWidth = label_Damage->PrintedSize().x;
     const float lift = isHero || isBoss ? 0 : LiftClearOfOthers(Object(), idx, aside);
+    label_Damage->SetText(firstFigure);
     StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside, isBoss ? NoActor : idx, !isHero);
 }
 
+float UIDamageHud::GrowthToCome() {
+    if (!Object().Parent() || !label_Damage->Object().IsShown()) return 0;
+    const float wide = label_Damage->size.x;
+    const float scale = wide > 0 ? label_Damage->RectIn(*Object().Parent()).Size().x / wide : 1;
+    return std::max(totalWidth - label_Damage->PrintedSize().x, 0.0f) * scale;
+}
+
+void UIDamageHud::OnAfterAnimation() {
+    if (isKeptAside && Object().IsShown()) KeepOffHisFaceAsDrawn(Object(), idx);
+}
+
 Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool isOffPanels) {
+    isKeptAside = true;
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
         KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, isOffPanels);

@@ -16,7 +16,13 @@ public:
     void ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inDamage,
                        GameDefine::Damage inDamageType);
 
+    /// How much wider its number grows, in its parent's units, from what it shows now to its total at the end of the
+    /// count-up.
+    float GrowthToCome();
+
     int64_t idx = 0;  // of the actor
+
+    void OnAfterAnimation() override;
 
 private:
     void AddDamageOverTime(int inDamage, const char* inName, const Color& inColor);
@@ -34,8 +40,10 @@ private:
     Color allyCriBackColor, enemyDamageColor, enemyCriBackColor;
     Ref<UIDamageHudPool> eventSender;
     int totalDamageValue = 0;
-    int hitCount = 0;   // blows only
-    int addDamage = 0;  // damage over time only
+    int hitCount = 0;      // blows only
+    int addDamage = 0;     // damage over time only
+    float totalWidth = 0;  // of the total's letters, in the label's units
+    bool isKeptAside = false;
 
     COMPONENT(UIDamageHud, Component, label_Damage, label_AddDamage, hitLabel, allyDmamageColor, allyCriBackColor,
               enemyDamageColor, enemyCriBackColor, criMark, anim)

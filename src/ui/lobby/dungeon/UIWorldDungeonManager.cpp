@@ -110,8 +110,12 @@ void UIWorldDungeonManager::ShowDungeon() {
     scrollView->ResetPosition();
     heroGrowthInfo->SetInform();
 
-    if (!Preferences::HasKey(StagePreference) && !startStageList.empty())
-        Preferences::SetInt(StagePreference, startStageList.front()->id);
+    // A remembered stage that starts no dungeon on the carousel (an old save's 0) is passed over as if none were
+    // remembered: the carousel would stay between two cards, and Enter and the arrows could not act on it.
+    const bool isRemembered =
+        Preferences::HasKey(StagePreference) &&
+        FindEntry(slots, &UIWorldDungeonStageSlot::stageID, Preferences::GetInt(StagePreference)) != nullptr;
+    if (!isRemembered && !startStageList.empty()) Preferences::SetInt(StagePreference, startStageList.front()->id);
     currentSelectStageID = Preferences::GetInt(StagePreference);
     UpdateEnterLook();
     OnCenterStage(currentSelectStageID);

@@ -661,6 +661,15 @@ const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
 
 }  // namespace
 
+std::vector<Rect> WordsOverOthersNow(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent()) return {};
+    std::vector<Rect> others;
+    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        if (object && object.Get() != &inWidget && object->IsShown() && (actor != inActor || inActor == NoActor))
+            if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) others.push_back(*box);
+    return others;
+}
+
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) {
     if (!inWidget.Parent()) return {};
     std::vector<Rect> others;

@@ -63,8 +63,11 @@ std::vector<Rect> SidePanels(const SceneObject& inSpace);
 /// was put over (`inPutX`, in its parent's units) stands right of that panel: a word over a foe beside the offer reads
 /// beside it, and one over a foe behind it stays with him, never sent off the screen's left edge.
 void KeepRightOfSidePanels(SceneObject& ioWidget, float inPutX);
-/// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
+/// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget:
+/// as they stood at the first ask of the frame.
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// The same as they stand now, once they have moved in the frame.
+std::vector<Rect> WordsOverOthersNow(const SceneObject& inWidget, int64_t inActor);
 /// Where the experience rising over the hero's head is shown, in a widget's space, each number on its own: put once
 /// where he stood as it came, it is what moves each frame that keeps off it.
 std::vector<Rect> HisExperienceShown(const SceneObject& inWidget);

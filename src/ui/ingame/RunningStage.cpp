@@ -478,7 +478,12 @@ std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::ve
     const KeptClear& kept = KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera);
     std::vector<Rect> boxes;
     if (const bool isHis = inActor == StageHero().actorIdx; isHis ? kept.shout.has_value() : kept.hero.has_value()) {
-        boxes.push_back(isHis ? *kept.shout : *kept.hero);
+        // A word over no one in particular (a state word, the hero's among them) keeps off his figure and his shout
+        // each on its own: by the box round both, as wide as the shout over his head, it would stand far from him.
+        if (inActor == NoActor && kept.figure && kept.shout)
+            boxes.insert(boxes.end(), {*kept.figure, *kept.shout});
+        else
+            boxes.push_back(isHis ? *kept.shout : *kept.hero);
         if (!isHis && outNotAcross) outNotAcross->push_back(*kept.figure);
     }
     if (inActor != StageHero().actorIdx && kept.hero)

@@ -850,6 +850,33 @@ TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
     }
 }
 
+// A chain fires as the hero calls out his skill's name, the name far wider than he is: the chain's word, said over
+// him, stands beside his figure, off it, and not out past the ends of the name over his head.
+TEST_F(BattleScreen, TheChainsWordStandsByTheHeroUnderHisLongSkillName) {
+    Enter();
+    ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
+    Play("wait 0.1");
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), hero, "수호 칼날이 하늘을 가른다");
+    Play("wait 0.3");
+    Hub().ShowActorState(hero, GameDefine::StateHudType::ChainSkill);
+    int shown = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+        for (const UIInGameStateHud* word : World::FindAll<UIInGameStateHud>()) {
+            if (!word->Object().IsShown()) continue;
+            const std::optional<Rect> box = WordBox(word->Object());
+            const std::optional<Rect> figure =
+                FigureOnScreen(*hero, *Camera::Main(), *Hub().uiCamera, *word->Object().Parent());
+            ASSERT_TRUE(box && figure);
+            ++shown;
+            EXPECT_TRUE(box->Intersection(*figure).IsEmpty()) << "the word lies on him at frame " << frame;
+            const float apart = std::max(box->min.x - figure->max.x, figure->min.x - box->max.x);
+            EXPECT_LT(apart, 24) << "the word stands away from him at frame " << frame;
+        }
+    }
+    EXPECT_GT(shown, 10);
+}
+
 // Thrown on his back, the hero lies where his head stood: a notice of what befell him, put up then, stands over his
 // body rather than on it, so that he is seen; and back on his feet, over his head as before.
 TEST_F(BattleScreen, ANoticeOverTheHeroKnockedFlatLeavesHimSeen) {

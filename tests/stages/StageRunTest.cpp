@@ -2513,6 +2513,22 @@ TEST_F(StageRun, ALaterClearIsReportedAsAClearOnly) {
     ClearTheFirstDungeon(false);
 }
 
+// The hero calls out his skill's name as the blow that fells the dungeon's last boss lands: the slow motion of the
+// clear draws the call out, but as the clear is told it has gone from over his head.
+TEST_F(StageRun, WhatTheHeroCalledOutInTheFightHasGoneWhenTheClearIsTold) {
+    GameSceneManager& stage = Enter("Boss_Crypt", 10000);
+    LocalPlayer::GamePlayInfo().dungeonData->clearStageID = 2000;
+    const AHeroActor& hero = *stage.heroActor;
+    AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), stage.heroActor, "화염구");
+    boss.isImmune = false;
+    boss.TakeDamage(boss.CurrentHp() + 1, GameDefine::Damage::Normal);
+    Play("wait 0.1");
+    ASSERT_TRUE(TheaterManager::Instance().BubbleOf(hero.actorIdx)) << "the call went with the blow";
+    Play("until shown 던전 클리어!");
+    EXPECT_FALSE(TheaterManager::Instance().BubbleOf(hero.actorIdx)) << "the call stands over the clear";
+}
+
 TEST_F(StageRun, AKillCountsByCategoryAtAnyLevelButGivesExperienceOnlyBelowTheTop) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     DungeonData& run = *LocalPlayer::GamePlayInfo().dungeonData;

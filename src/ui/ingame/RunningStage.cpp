@@ -610,6 +610,19 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
 }
 
+std::vector<Rect> FacesUnderTheBanners() {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
+    if (!uiCamera || !Camera::Main() || !GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor)
+        return {};
+    std::vector<Rect> faces;
+    if (const std::optional<Rect> hero = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, uiCamera->Object()))
+        faces.push_back(*hero);
+    if (const AActorBase* boss = StageTools::StageBoss(); boss && !boss->IsDie())
+        if (const std::optional<Rect> face = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, uiCamera->Object()))
+            faces.push_back(*face);
+    return faces;
+}
+
 void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor) {
     const AActorBase* boss = StageTools::StageBoss();
     const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;

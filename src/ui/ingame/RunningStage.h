@@ -73,6 +73,9 @@ std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor
 /// Where the damage numbers over the actors but one are shown, in a widget's space, as they stood at the first ask of
 /// the frame; or those over that one alone (`isHisOwn`).
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn = false);
+/// Where the boss's face and the hero's figure are seen now, in the units of the interface camera, in which the
+/// banners across a stage are laid out; none off a stage.
+std::vector<Rect> FacesUnderTheBanners();
 /// Where what a widget shows lies, in its parent's units: the letters of its labels and its sprites; none while it
 /// shows nothing.
 std::optional<Rect> WordBox(const SceneObject& inWidget);

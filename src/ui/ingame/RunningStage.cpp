@@ -704,6 +704,15 @@ std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor
     return notices;
 }
 
+std::vector<Rect> BarsOverOthers(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent()) return {};
+    std::vector<Rect> bars;
+    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        if (isBar && object && object->IsShown() && actor != inActor)
+            if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) bars.push_back(*box);
+    return bars;
+}
+
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn) {
     if (!inWidget.Parent()) return {};
     std::vector<Rect> numbers;

@@ -70,6 +70,9 @@ std::vector<Rect> HisExperienceShown(const SceneObject& inWidget);
 /// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the
 /// widget.
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// Where the bars and names over the actors but one are shown now, with the buffs' icons under them, in a widget's
+/// space.
+std::vector<Rect> BarsOverOthers(const SceneObject& inWidget, int64_t inActor);
 /// Where the damage numbers over the actors but one are shown, in a widget's space, as they stood at the first ask of
 /// the frame; or those over that one alone (`isHisOwn`).
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn = false);

@@ -19,6 +19,7 @@
 #include "actors/events/AnimEventController.h"
 #include "data/LocalPlayer.h"
 #include "data/combat/HitData.h"
+#include "data/dialog/UIDialog.h"
 #include "data/records/DungeonData.h"
 #include "data/records/GamePlayInfo.h"
 #include "data/records/WeaponData.h"
@@ -54,6 +55,7 @@
 #include "stages/objects/InGameMindStone.h"
 #include "stages/objects/ItemChest.h"
 #include "stages/objects/NextStagePortal.h"
+#include "stages/theater/BubblePool.h"
 #include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
@@ -2528,6 +2530,93 @@ TEST_F(StageRun, AFirstClearIsBookedAndReportedWithTheFailuresBeforeIt) {
 
 TEST_F(StageRun, ALaterClearIsReportedAsAClearOnly) {
     ClearTheFirstDungeon(false);
+}
+
+// The hero calls out his skill's name as the blow that fells the dungeon's last boss lands: the slow motion of the
+// clear draws the call out, but as the clear is told it has gone from over his head.
+TEST_F(StageRun, WhatTheHeroCalledOutInTheFightHasGoneWhenTheClearIsTold) {
+    GameSceneManager& stage = Enter("Boss_Crypt", 10000);
+    LocalPlayer::GamePlayInfo().dungeonData->clearStageID = 2000;
+    const AHeroActor& hero = *stage.heroActor;
+    AMonsterActor& boss = *StageBuilder::Instance().GetBossActor();
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), stage.heroActor, "화염구");
+    boss.isImmune = false;
+    boss.TakeDamage(boss.CurrentHp() + 1, GameDefine::Damage::Normal);
+    Play("wait 0.1");
+    ASSERT_TRUE(TheaterManager::Instance().BubbleOf(hero.actorIdx)) << "the call went with the blow";
+    Play("until shown 던전 클리어!");
+    EXPECT_FALSE(TheaterManager::Instance().BubbleOf(hero.actorIdx)) << "the call stands over the clear";
+}
+
+// The boss stands where the banner across the top of the screen would lie over his face as it tells that no potion is
+// left, or comes into sight there as it tells it: it tells it lower, clear of him and of the hero, all the while he is
+// seen; with him out of sight, at its place at the top.
+TEST_F(StageRun, ABannerOverTheBossFightLeavesHisFaceAndTheHeroSeen) {
+    AHeroActor& hero = *Enter("Boss_Crypt", 10000).heroActor;
+    AMonsterActor& boss = FaceTheStilledBoss();
+    const Camera& ui = *UIInGameManager::Instance().uiCamera;
+    const auto face = [&] { return HeadOnScreen(boss, *Camera::Main(), ui, ui.Object()); };
+    Vec3 away = boss.Position() - hero.Position();
+    away.y = 0;
+    away = glm::normalize(away);
+    const auto standAt = [&](float inFar) {
+        boss.Object().SetPosition(hero.Position() + away * inFar);
+        Play("wait 0.05");
+    };
+    // The band at its whole height, as it lies at its place at the top of the screen.
+    const Rect top{{-290, 128}, {290, 212}};
+    std::optional<float> under;
+    for (float far = 3; far < 30 && !under; far += 0.5f) {
+        standAt(far);
+        if (const std::optional<Rect> seen = face();
+            seen && seen->Center().y > top.min.y && seen->Center().y < top.max.y)
+            under = far;
+    }
+    ASSERT_TRUE(under) << "no place puts his face under the banner";
+    const auto bandNow = [&]() -> std::optional<Rect> {
+        const std::vector<const SceneObject*> shown = UIDialog::Instance().StageBannersShown();
+        if (shown.empty()) return std::nullopt;
+        const SceneObject& band = *shown.front()->Find("Band");
+        const Vec2 middle = Vec2(shown.front()->LocalPosition()) + Vec2(band.LocalPosition());
+        const Vec2 half = band.Get<Widget>()->size / 2.0f;
+        return Rect{middle - half, middle + half};
+    };
+    const struct {
+        const char* name;
+        bool isSeenFirst, isSeen;  // as it comes, and from a few frames on
+    } rows[] = {{"under it as it comes", true, true},
+                {"coming into sight under it", false, true},
+                {"out of sight", false, false}};
+    standAt(*under);
+    for (const auto& [name, isSeenFirst, isSeen] : rows) {
+        SCOPED_TRACE(name);
+        Play("wait 3");  // the banner of the row before has gone
+        if (isSeenFirst)
+            boss.Object().Show();
+        else
+            boss.Object().Hide();
+        UIDialog::Instance().ShowInGameSlideMessage("포션이 부족합니다.");
+        int shown = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame == 10 && isSeen) boss.Object().Show();
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            const std::optional<Rect> band = bandNow();
+            const std::optional<Rect> seen = face();
+            const std::optional<Rect> him = FigureOnScreen(hero, *Camera::Main(), ui, ui.Object());
+            if (!band || !him || frame < (isSeenFirst == isSeen ? 0 : 12)) continue;
+            ++shown;
+            EXPECT_EQ(seen.has_value(), isSeen);
+            if (seen) {
+                EXPECT_TRUE(band->Intersection(*seen).IsEmpty()) << "the banner lies over him at frame " << frame;
+            }
+            EXPECT_TRUE(band->Intersection(*him).IsEmpty()) << "the banner lies over the hero at frame " << frame;
+            if (!isSeen) {
+                EXPECT_EQ(band->Center().y, top.Center().y) << "the banner left its place at frame " << frame;
+            }
+        }
+        EXPECT_GT(shown, 30);
+        boss.Object().Show();
+    }
 }
 
 TEST_F(StageRun, AKillCountsByCategoryAtAnyLevelButGivesExperienceOnlyBelowTheTop) {

@@ -18,6 +18,7 @@
 #include "ui/common/cards/UISkillInform.h"
 #include "ui/common/cards/UIWeaponCubeInform.h"
 #include "ui/common/cards/UIWeaponInform.h"
+#include "ui/ingame/RunningStage.h"
 #include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/lobby/options/UIOptionManager.h"
 
@@ -65,6 +66,8 @@ void UIDialog::OnCreate() {
     for (const auto& part : slideShape) lobbySlideSizes.push_back(part->size);
     lobbySlideFontSize = _slideMessageLabel->fontSize;
     windowSlidePlace = Vec2(windowSlideRoot->LocalPosition());
+    stageSlidePlace = Vec2(ingameSlideRoot->LocalPosition());
+    lobbySlidePlace = Vec2(_slideMessageRoot->LocalPosition());
     windowSlideWordsSize = windowSlideLabel->size;
     confirm->SetInit();
     okCancel->SetInit();
@@ -81,6 +84,8 @@ void UIDialog::ShowSlideMessage(const std::string& message) {
     ShapeSlideBanner(isInStage);
     _slideMessageLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
     _slideMessageRoot->Show();
+    _slideMessageRoot->SetLocalPosition({lobbySlidePlace, _slideMessageRoot->LocalPosition().z});
+    if (isInStage) PlaceStageBanner(*_slideMessageRoot, lobbySlidePlace);
     RestartRoutine(&UIDialog::Cor_ShowSlideMessage);
 }
 
@@ -97,6 +102,8 @@ void UIDialog::ShowSlideMessage(int localeKey) {
 void UIDialog::ShowInGameSlideMessage(const std::string& message) {
     ingameSlideLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
     ingameSlideRoot->Show();
+    ingameSlideRoot->SetLocalPosition({stageSlidePlace, ingameSlideRoot->LocalPosition().z});
+    PlaceStageBanner(*ingameSlideRoot, stageSlidePlace);
     RestartRoutine(&UIDialog::Cor_ShowInGameSlideMessage);
 }
 
@@ -120,7 +127,28 @@ void UIDialog::ShowPlate(const std::string& inMessage, Vec2 inAt, std::optional<
     RestartRoutine(&UIDialog::Cor_ShowWindowSlideMessage);
 }
 
+void UIDialog::PlaceStageBanner(SceneObject& ioBanner, Vec2 inTop) {
+    const SceneObject* band = ioBanner.Find("Band");
+    const Widget* shape = band ? band->Get<Widget>() : nullptr;
+    const std::vector<Rect> faces = FacesUnderTheBanners();
+    if (!shape || faces.empty()) return;
+    // Its band at its whole height, as it opens from its middle.
+    const auto isInTheWay = [&](Vec2 inAt) {
+        const Vec2 middle = inAt + Vec2(band->LocalPosition()), half = shape->size / 2.0f;
+        const Rect at{middle - half, middle + half};
+        return std::ranges::any_of(faces, [&](const Rect& inFace) { return !inFace.Intersection(at).IsEmpty(); });
+    };
+    const Vec2 now{ioBanner.LocalPosition()};
+    const Vec2 other = now == inTop ? stageSlideLowPlace : inTop;
+    if (isInTheWay(now) && !isInTheWay(other)) ioBanner.SetLocalPosition({other, ioBanner.LocalPosition().z});
+}
+
 void UIDialog::OnFrame() {
+    // A banner across a stage keeps off the faces as they move under it.
+    if (ingameSlideRoot->IsShown()) PlaceStageBanner(*ingameSlideRoot, stageSlidePlace);
+    if (_slideMessageRoot->IsShown())
+        if (const auto* smallMap = World::Find<UIInGameMapHud>(); smallMap && smallMap->Object().IsShown())
+            PlaceStageBanner(*_slideMessageRoot, lobbySlidePlace);
     // A screen's notice speaks of that screen: it goes with it, and under a window opened over it.
     if (!noticeSpotShown || !windowSlideRoot->IsShown() || FrontNoticeSpot() == noticeSpotShown.Get()) return;
     StopRoutine(&UIDialog::Cor_ShowWindowSlideMessage);
@@ -137,7 +165,7 @@ std::vector<const SceneObject*> UIDialog::StageBannersShown() const {
 
 float UIDialog::InGameBannerFoot() const {
     const SceneObject* band = ingameSlideRoot->Find("Band");
-    return ingameSlideRoot->LocalPosition().y + band->LocalPosition().y - band->Get<Widget>()->size.y / 2;
+    return stageSlidePlace.y + band->LocalPosition().y - band->Get<Widget>()->size.y / 2;
 }
 
 Routine UIDialog::Cor_ShowWindowSlideMessage() {

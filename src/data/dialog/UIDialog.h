@@ -39,11 +39,11 @@ public:
     /// Over an open window, on real time: a plate fitted to the words at the foot of the screen, clear of the
     /// window's title and of what it lists.
     void ShowWindowSlideMessage(const std::string& message);
-    /// The banners that a stage shows across the top of the screen, over the fight: the in-game one and the other,
-    /// shaped short of the small map there. Each while it shows.
+    /// The banners that a stage shows across the screen, over the fight, at its top or lower down: the in-game one and
+    /// the other, shaped short of the small map there. Each while it shows.
     std::vector<const SceneObject*> StageBannersShown() const;
-    /// The foot of the in-game banner's band, in points from the middle of the screen, whether it shows or not: what
-    /// rises over the hero stays below it, for the banner may come up over it at any time.
+    /// The foot of the in-game banner's band at its place at the top, in points from the middle of the screen, whether
+    /// it shows or not: what rises over the hero stays below it, for the banner may come up over it at any time.
     float InGameBannerFoot() const;
 
     void OnFrame() override;
@@ -85,6 +85,9 @@ private:
     /// While a stage's map is shown the lobby banner takes the play banner's shape, short of the small map and its
     /// title.
     void ShapeSlideBanner(bool isInStage);
+    /// A banner across a stage stands at its place at the top, or at its lower place while at the top it would lie
+    /// over the boss's face or the hero and lower it lies over neither: both are seen as it tells its news.
+    void PlaceStageBanner(SceneObject& ioBanner, Vec2 inTop);
     Routine Cor_EndFade(bool isIn);
 
     Ref<Camera> dialogCamera;
@@ -104,6 +107,9 @@ private:
     Ref<Label> windowSlideLabel;
     Ref<Widget> windowSlidePlate;  // fitted to the words
     Vec2 windowSlidePadding{0};
+    Vec2 stageSlideLowPlace{0};  // where a banner across a stage stands while its place at the top is in the way
+    Vec2 stageSlidePlace{0};     // as laid out: the top of the screen
+    Vec2 lobbySlidePlace{0};
     Vec2 windowSlideWordsSize{0};
     Vec2 windowSlidePlace{0};     // as laid out: the foot of the screen
     Ref<Widget> noticeSpotShown;  // where the plate shows a screen's notice, while it does
@@ -121,7 +127,7 @@ private:
 
     COMPONENT(UIDialog, Component, optionManager, dialogCamera, Logbutton, ingameSlideRoot, ingameSlideAnimation,
               ingameSlideLabel, _slideMessageRoot, _slideAnimation, _slideMessageLabel, slideShape, stageSlideShape,
-              windowSlideRoot, windowSlideAnimation, windowSlideLabel, windowSlidePlate, windowSlidePadding, confirm,
-              okCancel, disableClick, saveRoot, skillInform, weaponInform, relicInform, weaponCubeInform, loadingImg,
-              fadeRoot, fadeObjects)
+              windowSlideRoot, windowSlideAnimation, windowSlideLabel, windowSlidePlate, windowSlidePadding,
+              stageSlideLowPlace, confirm, okCancel, disableClick, saveRoot, skillInform, weaponInform, relicInform,
+              weaponCubeInform, loadingImg, fadeRoot, fadeObjects)
 };

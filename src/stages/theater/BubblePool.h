@@ -117,6 +117,11 @@ public:
         return slot != activeList.end() && slot->second && slot->second->Object().IsShown() ? slot->second.Get()
                                                                                             : nullptr;
     }
+    /// Takes down what the actor says now, if anything.
+    void EndFor(int64_t inActorIdx) {
+        if (const auto slot = activeList.find(inActorIdx); slot != activeList.end() && slot->second)
+            slot->second->Deactive();
+    }
 
 protected:
     /// The actor's slot, shown. A new one is a copy of the pattern.

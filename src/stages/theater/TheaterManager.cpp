@@ -142,6 +142,10 @@ const BubbleSlot* TheaterManager::BubbleOf(int64_t inActorIdx) const {
     return conversation ? conversation->ShownFor(inActorIdx) : nullptr;
 }
 
+void TheaterManager::EndBubbleOf(int64_t inActorIdx) {
+    if (conversation) conversation->EndFor(inActorIdx);
+}
+
 void TheaterManager::EndBubbles() {
     SetUp();
     conversation->DeactiveAllList();

@@ -48,6 +48,8 @@ public:
     void SimpleConversation(Camera* inWorldCamera, AActorBase* inActor, const std::string& inText);
     /// Takes down every speech bubble at once.
     void EndBubbles();
+    /// Takes down what the actor says now, if anything.
+    void EndBubbleOf(int64_t inActorIdx);
     void SetEmotion(Camera* inWorldCamera, AActorBase* inActor, GameDefine::Emotion inEmotion);
     /// Takes down every emotion icon at once: those of a conversation go with it when it ends or is skipped.
     void EndEmotions();

@@ -479,7 +479,12 @@ std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::ve
     const KeptClear& kept = KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera);
     std::vector<Rect> boxes;
     if (const bool isHis = inActor == StageHero().actorIdx; isHis ? kept.shout.has_value() : kept.hero.has_value()) {
-        boxes.push_back(isHis ? *kept.shout : *kept.hero);
+        // A word over no one in particular (a state word, the hero's among them) keeps off his figure and his shout
+        // each on its own: by the box round both, as wide as the shout over his head, it would stand far from him.
+        if (inActor == NoActor && kept.figure && kept.shout)
+            boxes.insert(boxes.end(), {*kept.figure, *kept.shout});
+        else
+            boxes.push_back(isHis ? *kept.shout : *kept.hero);
         if (!isHis && outNotAcross) outNotAcross->push_back(*kept.figure);
     }
     if (inActor != StageHero().actorIdx && kept.hero)
@@ -606,6 +611,19 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
     return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
 }
 
+std::vector<Rect> FacesUnderTheBanners() {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
+    if (!uiCamera || !Camera::Main() || !GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor)
+        return {};
+    std::vector<Rect> faces;
+    if (const std::optional<Rect> hero = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, uiCamera->Object()))
+        faces.push_back(*hero);
+    if (const AActorBase* boss = StageTools::StageBoss(); boss && !boss->IsDie())
+        if (const std::optional<Rect> face = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, uiCamera->Object()))
+            faces.push_back(*face);
+    return faces;
+}
+
 void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor) {
     const AActorBase* boss = StageTools::StageBoss();
     const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
@@ -694,6 +712,15 @@ std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor
             (actor != inActor || inActor == NoActor))
             if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) notices.push_back(*box);
     return notices;
+}
+
+std::vector<Rect> BarsOverOthers(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent()) return {};
+    std::vector<Rect> bars;
+    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        if (isBar && object && object->IsShown() && actor != inActor)
+            if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) bars.push_back(*box);
+    return bars;
 }
 
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn) {

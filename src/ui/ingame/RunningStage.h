@@ -74,9 +74,15 @@ std::vector<Rect> HisExperienceShown(const SceneObject& inWidget);
 /// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the
 /// widget.
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// Where the bars and names over the actors but one are shown now, with the buffs' icons under them, in a widget's
+/// space.
+std::vector<Rect> BarsOverOthers(const SceneObject& inWidget, int64_t inActor);
 /// Where the damage numbers over the actors but one are shown, in a widget's space, as they stood at the first ask of
 /// the frame; or those over that one alone (`isHisOwn`).
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn = false);
+/// Where the boss's face and the hero's figure are seen now, in the units of the interface camera, in which the
+/// banners across a stage are laid out; none off a stage.
+std::vector<Rect> FacesUnderTheBanners();
 /// Where what a widget shows lies, in its parent's units: the letters of its labels and its sprites; none while it
 /// shows nothing.
 std::optional<Rect> WordBox(const SceneObject& inWidget);

@@ -850,6 +850,74 @@ TEST_F(BattleScreen, AResultWindowPutsTheControlsAwayUntilTheNextStage) {
     }
 }
 
+// A chain fires as the hero calls out his skill's name, the name far wider than he is: the chain's word, said over
+// him, stands beside his figure, off it, and not out past the ends of the name over his head.
+TEST_F(BattleScreen, TheChainsWordStandsByTheHeroUnderHisLongSkillName) {
+    Enter();
+    ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
+    Play("wait 0.1");
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), hero, "수호 칼날이 하늘을 가른다");
+    Play("wait 0.3");
+    Hub().ShowActorState(hero, GameDefine::StateHudType::ChainSkill);
+    int shown = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+        for (const UIInGameStateHud* word : World::FindAll<UIInGameStateHud>()) {
+            if (!word->Object().IsShown()) continue;
+            const std::optional<Rect> box = WordBox(word->Object());
+            const std::optional<Rect> figure =
+                FigureOnScreen(*hero, *Camera::Main(), *Hub().uiCamera, *word->Object().Parent());
+            ASSERT_TRUE(box && figure);
+            ++shown;
+            EXPECT_TRUE(box->Intersection(*figure).IsEmpty()) << "the word lies on him at frame " << frame;
+            const float apart = std::max(box->min.x - figure->max.x, figure->min.x - box->max.x);
+            EXPECT_LT(apart, 24) << "the word stands away from him at frame " << frame;
+        }
+    }
+    EXPECT_GT(shown, 10);
+}
+
+// A foe gains speed in a crowd while another, his bar up and a buff's icon under it, walks by in front of him: the
+// notice of the first, following him, never lies on the other's bar nor on the icon under it, wherever he passes.
+TEST_F(BattleScreen, AFoesNoticeKeepsOffTheBarAndIconsOfAFoeWhoWalksByInACrowd) {
+    constexpr int Werewolf = 103;
+    Enter();
+    AMonsterActor& quick = *StageBuilder::Instance().CreateMonsterActor({5, 0, 4}, Werewolf);
+    AMonsterActor& passer = *StageBuilder::Instance().CreateMonsterActor({1, 0, 2}, Werewolf);
+    Play("wait 0.1");
+    passer.StartBuff(GameDefine::Buff::ArmorDown_1);
+    Play("wait 1.5");  // his own notice has gone; the icon stays under his bar
+    const auto barOf = [&]() -> std::optional<Rect> {
+        for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>())
+            if (bar->Object().IsShown() && bar->actorIdx == passer.actorIdx) return ShownOnCanvas(bar->Object());
+        return std::nullopt;
+    };
+    for (const auto& [before, buff] :
+         {std::pair{1.5f, GameDefine::Buff::MoveSpeed_1}, std::pair{2.5f, GameDefine::Buff::AttackUp_1}}) {
+        SCOPED_TRACE(fmt::format("{} before him", before));
+        Play("wait 2");  // the notice before has gone
+        passer.Object().SetPosition({1, 0, 4 - before});
+        quick.StartBuff(buff);
+        int crossed = 0, together = 0, seen = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Hub().enemyHud->UpdateHp(passer);
+            passer.Object().SetPosition({1 + 8 * static_cast<float>(frame) / 60, 0, 4 - before});
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            if (frame == 40) driver.Run(fmt::format("shot notice_by_a_passing_bar_{}", before));
+            const std::optional<Rect> bar = barOf();
+            std::optional<Rect> notice;
+            for (const UIInGameBuffIntanceSlot* slot : World::FindAll<UIInGameBuffIntanceSlot>())
+                if (slot->Object().IsShown() && slot->target == &quick) notice = ShownOnCanvas(slot->Object());
+            if (!bar || !notice) continue;
+            ++seen;
+            together = bar->Intersection(*notice).IsEmpty() ? 0 : together + 1;
+            crossed += together > 1;  // a frame behind him as he steps may be
+        }
+        EXPECT_GT(seen, 20);
+        EXPECT_EQ(crossed, 0) << "frames in a row with the notice on his bar or icon";
+    }
+}
+
 // Thrown on his back, the hero lies where his head stood: a notice of what befell him, put up then, stands over his
 // body rather than on it, so that he is seen; and back on his feet, over his head as before.
 TEST_F(BattleScreen, ANoticeOverTheHeroKnockedFlatLeavesHimSeen) {

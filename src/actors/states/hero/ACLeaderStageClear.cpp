@@ -4,6 +4,7 @@
 #include "data/dialog/UIDialog.h"
 #include "data/services/SoundManager.h"
 #include "stages/GameSceneManager.h"
+#include "stages/theater/TheaterManager.h"
 #include "ui/ingame/UIInGameManager.h"
 
 REGISTER_COMPONENT(ACLeaderStageClear)
@@ -13,14 +14,17 @@ void ACLeaderStageClear::Enter() {
     aiActor->PlayAnim("Win_Hero", WrapMode::Loop);
     aiActor->SetPlayAI(false);
     aiActor->isImmune = true;
-    aiActor->StartRoutine(Cor_ClearDirection());
+    aiActor->StartRoutine(Cor_ClearDirection(aiActor->actorIdx));
 }
 
-Routine ACLeaderStageClear::Cor_ClearDirection() {
+Routine ACLeaderStageClear::Cor_ClearDirection(int64_t inHeroIdx) {
     UIDialog::Instance().SetDisableClick(true);
     SoundManager::Instance().StopBgm();
     co_await Seconds(0.5f);
 
+    // The fight is over: what he called out in it goes as the view swings round to him, rather than stand over his
+    // cheer, drawn out by the slow motion, as the clear is told.
+    if (TheaterManager::IsInit()) TheaterManager::Instance().EndBubbleOf(inHeroIdx);
     GameSceneManager::Instance().SetWinCamera();
     SoundManager::Instance().PlaySound("GameClear", 0.5f);
     UIInGameManager::Instance().ShowClear();

@@ -83,7 +83,7 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
     buffAnim->Sample();  // where it starts its rise, to be lifted from there
     // Over its actor, clear of the words shown there before it and, all the way up its rise, of his own bar and name;
     // beside the hero's figure and the boss's face while they stand in the way; and, frame by frame, over the others'
-    // notices, where the way aside or off the panels would lay it on one of them.
+    // notices and bars, where the way aside or off the panels would lay it on one of them.
     const int64_t actor = target ? target->actorIdx : NoActor;
     int aside = 0;
     if (inTarget) {
@@ -96,6 +96,9 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
         // Over the hero himself too: knocked flat, his body lies where his head stood, and his own notice would hide
         // it.
         std::vector<Rect> below = NoticesOverOthers(Object(), actor);
+        // And over the others' bars, which follow them into a crowd: the icons of their buffs under the bars read
+        // whole.
+        for (const Rect& bar : BarsOverOthers(Object(), actor)) below.push_back(bar);
         if (const std::optional<Rect> figure = HisFigureLying(Object(), target)) below.push_back(*figure);
         // His own numbers rise from over his head too: his notices stand over them, a foe's as the hero's. Not the
         // boss's, whose number stands at its own place on the screen.

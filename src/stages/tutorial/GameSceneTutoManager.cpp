@@ -28,6 +28,8 @@ constexpr int LeaveQuestionID = 954000;
 constexpr int FirstLineID = 954100;
 constexpr int StepLineCounts[] = {3, 6, 7, 7, 4, 5, 5};
 constexpr float FirstStepLineTime = 2, LineTime = 2.5f;  // after each line but a step's last
+// Once she has taught the over skill, a skill let go before its gauge filled is met with how to charge it.
+constexpr int ChargeHintID = 954137;
 
 bool IsStep(int inStep) {
     return inStep >= 1 && inStep <= GameSceneTutoManager::StepCount;
@@ -103,6 +105,7 @@ Routine GameSceneTutoManager::Cor_TutoDialog(int inStep) {
                                                       LocalPlayer::LocaleManager().GetLocaleString(first + line));
         if (line + 1 < count) co_await Seconds(inStep == 1 ? FirstStepLineTime : LineTime);
     }
+    taughtStep = inStep;
 }
 
 void GameSceneTutoManager::OnMoveHero(const Vec3& inPos) {
@@ -140,6 +143,11 @@ void GameSceneTutoManager::StartSkill(AUnitActor* inActor, const std::shared_ptr
     } else if (tutoStep == 3 && inSkill && inSkill->skillUpCount >= 1) {
         PlayOpenSound();
         OpenPortalEnter(3);
+    } else if (tutoStep == 3 && taughtStep == 3 && inActor == heroActor.Get() && inSkill &&
+               inSkill->skillType == GameDefine::SkillType::Skill && !movePortal[2]->Object().IsActive()) {
+        // Her lesson is over and the way on still shut: a player who only tapped his skills is told what opens it.
+        TheaterManager::Instance().SimpleConversation(Camera::Main(), goddessActor,
+                                                      LocalPlayer::LocaleManager().GetLocaleString(ChargeHintID));
     }
 }
 

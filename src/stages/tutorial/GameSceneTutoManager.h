@@ -26,7 +26,8 @@ public:
     /// Ends every step's conversation: the goddess's bubbles of that step follow.
     void StartTutoDialog();
 
-    int tutoStep = 0;  // 1 to 7 once set up
+    int tutoStep = 0;    // 1 to 7 once set up
+    int taughtStep = 0;  // the last step whose lines she has said to the end
 
 private:
     void MakeHero();

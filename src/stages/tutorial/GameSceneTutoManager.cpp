@@ -144,8 +144,11 @@ void GameSceneTutoManager::StartSkill(AUnitActor* inActor, const std::shared_ptr
         PlayOpenSound();
         OpenPortalEnter(3);
     } else if (tutoStep == 3 && taughtStep == 3 && inActor == heroActor.Get() && inSkill &&
-               inSkill->skillType == GameDefine::SkillType::Skill && !movePortal[2]->Object().IsActive()) {
-        // Her lesson is over and the way on still shut: a player who only tapped his skills is told what opens it.
+               (inSkill->skillType == GameDefine::SkillType::Skill ||
+                inSkill->skillType == GameDefine::SkillType::Normal) &&
+               !movePortal[2]->Object().IsActive()) {
+        // Her lesson is over and the way on still shut: a player who only tapped his skills, or swung his weapon, is
+        // told what opens it.
         TheaterManager::Instance().SimpleConversation(Camera::Main(), goddessActor,
                                                       LocalPlayer::LocaleManager().GetLocaleString(ChargeHintID));
     }

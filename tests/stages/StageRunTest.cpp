@@ -358,6 +358,23 @@ protected:
         return {hero, boss, hero.unitSkill->FindSKillData(LeapSlam)};
     }
 
+    /// Sets the stilled boss down at the arena's middle facing inBossFacing and the hero at inHeroAt facing
+    /// inHeroFacing, lets them settle, and has the boss, his mind on the hero, start the skill at once.
+    void StartTheBossSkill(AMonsterActor& ioBoss, const SkillPtr& inSkill, const Vec3& inBossFacing, AHeroActor& ioHero,
+                           const Vec3& inHeroAt, const Vec3& inHeroFacing) {
+        ioBoss.AiController()->SetEnabled(false);
+        ioBoss.Object().SetPosition(Vec3{0});
+        ioBoss.Object().SetRotation(LookRotation(inBossFacing));
+        ioHero.Object().SetPosition(inHeroAt);
+        ioHero.Object().SetRotation(LookRotation(inHeroFacing));
+        Play("wait 2");
+        ioBoss.AiController()->SetEnabled(true);
+        ioBoss.SetTargetEnemy(&ioHero);
+        while (!ioBoss.AiController()->RequestedName().empty()) Engine::Step();
+        inSkill->currentCoolTime = inSkill->coolTime;
+        ioBoss.EnforceStartSkill(inSkill);
+    }
+
     /// In each boss arena, entered with a window open, walked into and the boss stilled: inLook there.
     void InEachStilledArena(const std::function<void(const char*, AHeroActor&, AMonsterActor&)>& inLook) {
         if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
@@ -3563,17 +3580,8 @@ TEST_F(StageRun, TheFightsViewStaysUprightOverTheFloorAsTheBossLeapsOntoTheHero)
             for (const float apart : {2.0f, 4.0f, 7.0f})
                 for (const float turned : {0.0f, 180.0f})
                     for (const char* const heroDoes : {"", "down W", "key Space"}) {
-                        boss.AiController()->SetEnabled(false);
-                        boss.Object().SetPosition(Vec3{0});
-                        boss.Object().SetRotation(LookRotation(toHero));
-                        hero.Object().SetPosition(toHero * apart);
-                        hero.Object().SetRotation(LookRotation(AngleAxis(turned, Axis::Up) * -toHero));
-                        Play("wait 2");
-                        boss.AiController()->SetEnabled(true);
-                        boss.SetTargetEnemy(&hero);
-                        while (!boss.AiController()->RequestedName().empty()) Engine::Step();
-                        leap->currentCoolTime = leap->coolTime;
-                        boss.EnforceStartSkill(leap);
+                        StartTheBossSkill(boss, leap, toHero, hero, toHero * apart,
+                                          AngleAxis(turned, Axis::Up) * -toHero);
                         const std::string leapt =
                             fmt::format("{}: the boss leaps from {} degrees at {} apart, the hero turned {} doing '{}'",
                                         scene, 90 * side, apart, turned, heroDoes);
@@ -3597,6 +3605,49 @@ TEST_F(StageRun, TheFightsViewStaysUprightOverTheFloorAsTheBossLeapsOntoTheHero)
         }
     }
     EXPECT_GT(leaps, 0);
+}
+
+// A boss who lunges, charges, leaps or slides at the hero, near or far, face on or a little aside, meets his body and
+// goes on round it, never through it: the charge took the boss right through him, and the leap brought his middle down
+// within a unit of the hero's. Met on the way, the hero takes the blow; under a leap's spring he is passed over.
+TEST_F(StageRun, ABossRushingAtTheHeroStrikesHimAndGoesRoundHimNeverThroughHim) {
+    constexpr int Rushes[] = {5019, 5021, 5022, 5029};  // lunge, charge, leap, slide
+    constexpr float LeastShareOfTheirBodies = 0.97f;    // of the gap at which their bodies touch
+    constexpr float SpringsOver = 5;                    // the hero as near as that is under the leap
+    int rushes = 0;
+    for (const auto& [scene, stageID] : BossArenas) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        const auto girth = [](const AActorBase& inActor) {
+            return inActor.Object().Get<NavAgent>()->radius * std::abs(inActor.Object().WorldScale().x);
+        };
+        const float touching = girth(boss) + girth(hero);
+        for (const int skillID : Rushes) {
+            const SkillPtr skill = boss.unitSkill->FindSKillData(skillID);
+            if (!skill) continue;
+            for (const float apart : {5.0f, 9.0f, 13.0f})
+                for (const float aside : {0.0f, 1.0f}) {
+                    hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+                    StartTheBossSkill(boss, skill, Axis::Forward, hero, Vec3{aside, 0, apart}, -Axis::Forward);
+                    const std::string rush =
+                        fmt::format("{}: skill {} at the hero {} ahead and {} aside", scene, skillID, apart, aside);
+                    float closest = std::numeric_limits<float>::max();
+                    for (int frame = 0; frame < 150; ++frame) {
+                        Engine::Step();
+                        closest = std::min(closest, glm::length(Flat(boss.Position() - hero.Position())));
+                    }
+                    ASSERT_GT(glm::length(Flat(boss.Position())), 3) << rush << ": he stayed where he stood";
+                    EXPECT_GT(closest, touching * LeastShareOfTheirBodies)
+                        << rush << " brought their middles " << closest << " apart, their bodies touching at "
+                        << touching;
+                    if (skillID != Rushes[2] || apart > SpringsOver) {
+                        EXPECT_LT(hero.CurrentHp(), hero.unitStat.totalHp) << rush << " never struck him";
+                    }
+                    ++rushes;
+                }
+        }
+    }
+    EXPECT_GT(rushes, 0);
 }
 
 // The gate shuts well behind the hero, and its wall stands in front of its bars: nowhere in the world

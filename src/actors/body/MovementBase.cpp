@@ -19,6 +19,8 @@ void MovementBase::InitMovement(AMoveActor& inActor) {
     moveAgent = Object().Get<NavAgent>();
     moveSpeed = inActor.MoveSpeed();
     moveAgent->SetEnabled(false);
+    // A boss's body holds through his rushes, and they go round the hero rather than through him.
+    moveAgent->isSolid = actor->actorType == GameDefine::EActorType::Boss;
     EndSkillNavPriority();
 }
 
@@ -61,6 +63,12 @@ void MovementBase::MoveDestination(const Vec3& inPos) {
 void MovementBase::MoveRootMotion(const Vec3& moveDelta) {
     if (!moveAgent->IsOnMesh()) return;
     SetStopEgent(true);
+    // A solid one's rush that goes through the crowd still meets the body of the foe it runs at, strikes him there
+    // and goes on round him; only a dash goes through him.
+    const bool isRush = moveAgent->isSolid && moveAgent->avoidance == NavAgent::Avoidance::None && !actor->isDash;
+    const AActorBase* enemy = isRush ? actor->GetEnemey() : nullptr;
+    if (const NavAgent* body = enemy ? enemy->Object().Get<NavAgent>() : nullptr)
+        return moveAgent->MovePast(moveDelta, *body);
     moveAgent->Move(moveDelta);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "stages/GameSceneManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
@@ -21,7 +22,34 @@ constexpr float HoverCheckTime = 0.2f;
 constexpr float AsideFacingAway = 7;   // in her own units, to her left, facing straight away from the camera
 constexpr float WallClearance = 0.7f;  // from the middle of her body to a wall that pushes it out
 constexpr int MaxWallsPushingOut = 3;
-constexpr float WallReleaseSpeed = 6;  // a second, as her body glides back out once no wall is in the way
+constexpr float WallReleaseSpeed = 6;   // a second, as her body glides back out once no wall is in the way
+constexpr float HeadClearance = 0.05f;  // of his head's height in the picture, from her feet to the top of his hair
+constexpr float HeadSliver = 0.05f;     // of his head's box: an open arm of hers across a tuft of his hair
+constexpr float RiseSpeed = 12;         // a second
+constexpr float SinkSpeed = 3;
+
+/// The box round the shown meshes below an object in a camera's picture, in screen units; empty when none is before
+/// the camera.
+struct PictureBox {
+    Vec2 min{1e9f}, max{-1e9f};
+    bool IsEmpty() const { return min.x > max.x; }
+};
+
+PictureBox InPicture(const Camera& inCamera, const SceneObject& inObject) {
+    PictureBox seen;
+    for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec3 onScreen = inCamera.WorldToScreen(point);
+            if (onScreen.z <= 0) return {};
+            seen.min = glm::min(seen.min, Vec2{onScreen}), seen.max = glm::max(seen.max, Vec2{onScreen});
+        }
+    }
+    return seen;
+}
 
 }  // namespace
 
@@ -50,6 +78,28 @@ void AGoddessActor::OnFrame() {
     asideShare = std::clamp(wanted, asideShare - step, asideShare + step);
     floatTr->SetLocalPosition(floatRest - Vec3{AsideFacingAway * asideShare, 0, 0});
     KeepBodyInsideWalls();
+    if (isRisingOverHead) RiseClearOfHeroHead();
+}
+
+// Where her body would stand on the hero's head in the picture, as when he runs back under her to a spot she hovers
+// beside, it rises at once until her feet are clear over his hair, and sinks back once he has passed.
+void AGoddessActor::RiseClearOfHeroHead() {
+    const SceneObject* head = target ? target->Object().Find("Head") : nullptr;
+    const PictureBox his = head ? InPicture(*worldCamera, *head) : PictureBox{};
+    const PictureBox her = InPicture(*worldCamera, *floatTr);
+    float wanted = 0;
+    const Vec2 across = glm::min(her.max, his.max) - glm::max(her.min, his.min), headSize = his.max - his.min;
+    if (!his.IsEmpty() && !her.IsEmpty() && across.x > 0 && across.y > 0 &&
+        across.x * across.y > HeadSliver * headSize.x * headSize.y) {
+        // Screen units a world unit up makes where her body hangs.
+        const Vec3 at = floatTr->Position();
+        const float perUnit = worldCamera->WorldToScreen(at + Axis::Up).y - worldCamera->WorldToScreen(at).y;
+        const float hair = his.max.y + HeadClearance * headSize.y;
+        if (perUnit > 0) wanted = (hair - her.min.y) / perUnit;
+    }
+    const float step = (wanted > 0 ? RiseSpeed : SinkSpeed) * Time::Delta();
+    rise = wanted > 0 ? std::min(wanted, rise + step) : std::max(rise - step, 0.0f);
+    floatTr->SetPosition(floatTr->Position() + Axis::Up * rise);
 }
 
 // Where her body would hang in a wall, or beyond one from the hero, as when he stands with his back to it, it is pushed

@@ -57,13 +57,48 @@ void SteerAround(std::span<Member> ioMembers) {
 }
 
 void Separate(std::span<Member> ioMembers) {
-    for (Member& member : ioMembers) member.push = Vec3{0};
+    for (Member& member : ioMembers) member.push = member.pushOutOfSolid = Vec3{0};
     ForEachClosePair(ioMembers, 0, [](Member& ioA, Member& ioB, const Vec3& inWay, float inDistance) {
         const Vec3 overlap = inWay * (ioA.radius + ioB.radius - inDistance);
+        if (ioA.isHeadlong || ioB.isHeadlong) {
+            if (ioA.isHeadlong && ioB.isHeadlong) return;
+            const Member &headlong = ioA.isHeadlong ? ioA : ioB, &other = ioA.isHeadlong ? ioB : ioA;
+            if (other.priority <= headlong.priority) return;
+            if (ioA.isHeadlong)
+                ioB.push += overlap;
+            else
+                ioA.push -= overlap;
+            return;
+        }
         const float shareOfA = ioA.priority == ioB.priority ? 0.5f : float(ioA.priority > ioB.priority);
         ioA.push -= overlap * shareOfA;
         ioB.push += overlap * (1 - shareOfA);
+        if (ioB.isSolid) ioA.pushOutOfSolid -= overlap * shareOfA;
+        if (ioA.isSolid) ioB.pushOutOfSolid += overlap * (1 - shareOfA);
     });
+}
+
+Vec3 RoundBody(const Vec3& inFrom, const Vec3& inOffset, const Vec3& inOther, float inContact) {
+    const Vec3 apart = Flat(inFrom - inOther), move = Flat(inOffset);
+    const float distance = glm::length(apart), closing = -glm::dot(move, apart);
+    if (closing <= 0 || distance < Coincident) return inOffset;
+
+    // The share of the move that brings it up to the body: |apart + share move| = inContact.
+    float share = 0;
+    if (distance > inContact) {
+        const float a = glm::dot(move, move), c = distance * distance - inContact * inContact;
+        const float reach = closing * closing - a * c;
+        if (reach < 0) return inOffset;  // it goes by
+        share = (closing - std::sqrt(reach)) / a;
+        if (share >= 1) return inOffset;
+    }
+
+    // The rest goes on along the body's edge, to the side it was passing on; head on, to its right.
+    const Vec3 touching = apart + move * share;
+    Vec3 along = Normalized(Vec3{touching.z, 0, -touching.x});
+    const float ahead = glm::dot(along, move);
+    if (ahead < 0 || (ahead == 0 && glm::dot(along, Vec3{move.z, 0, -move.x}) < 0)) along = -along;
+    return inOffset - move + move * share + along * (glm::length(move) * (1 - share));
 }
 
 }  // namespace Crowd

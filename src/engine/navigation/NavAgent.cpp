@@ -58,6 +58,12 @@ void NavAgent::Move(const Vec3& inOffset) {
     ApplyPosition();
 }
 
+void NavAgent::MovePast(const Vec3& inOffset, const NavAgent& inBody) {
+    if (!CurrentRoute()) return;
+    if (&inBody == this || !inBody.CurrentRoute()) return Move(inOffset);
+    Move(Crowd::RoundBody(route->Position(), inOffset, inBody.route->Position(), Girth() + inBody.Girth()));
+}
+
 void NavAgent::MoveRoundCorners(const Vec3& inOffset) {
     if (!CurrentRoute()) return;
     const Vec3 from = route->Position();
@@ -65,7 +71,7 @@ void NavAgent::MoveRoundCorners(const Vec3& inOffset) {
     const float length = glm::length(Flat(inOffset));
     route->Move(inOffset);
     if (glm::dot(route->Position() - from, way) < length * HeldShare) {
-        const float width = 2 * radius * std::abs(Object().WorldScale().x);
+        const float width = 2 * Girth();
         if (const auto round = route->WayRound(way, width))
             route->Move(Normalized(*round) * std::min(length, glm::length(*round)));
     }
@@ -76,17 +82,26 @@ void NavAgent::StepAll() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
 
-    std::vector<NavAgent*> crowded;
+    std::vector<NavAgent*> crowded, headlong;
     std::vector<Crowd::Member> crowd;
+    const auto memberOf = [](const NavAgent& inAgent, const Vec3& inWanted) {
+        const Vec3 position = inAgent.route->Position();
+        Crowd::Member member{position, inAgent.Girth(), inAgent.avoidancePriority, inWanted,
+                             Distance(position, inAgent.route->End())};
+        member.isSolid = inAgent.isSolid;
+        return member;
+    };
     LiveAgents().ForEach([&](NavAgent& inAgent) {
         if (!inAgent.CurrentRoute()) return;
         const Vec3 wanted = inAgent.WantedVelocity(seconds);
-        if (inAgent.avoidance == Avoidance::None) return inAgent.Walk(wanted, seconds);
-
-        const Vec3 position = inAgent.route->Position();
+        if (inAgent.avoidance == Avoidance::None) {
+            inAgent.Walk(wanted, seconds);
+            if (inAgent.isSolid) headlong.push_back(&inAgent);
+            inAgent.wasHeadlong = true;
+            return;
+        }
         crowded.push_back(&inAgent);
-        crowd.push_back({position, inAgent.radius * std::abs(inAgent.Object().WorldScale().x),
-                         inAgent.avoidancePriority, wanted, Distance(position, inAgent.route->End())});
+        crowd.push_back(memberOf(inAgent, wanted));
     });
 
     Crowd::SteerAround(crowd);
@@ -94,9 +109,22 @@ void NavAgent::StepAll() {
         crowded[i]->Walk(crowd[i].wanted, seconds);
         crowd[i].position = crowded[i]->route->Position();
     }
+    // A solid one who goes his own way still has a body, out of which those who give way to him keep.
+    for (NavAgent* agent : headlong) {
+        crowded.push_back(agent);
+        crowd.push_back(memberOf(*agent, Vec3{0}));
+        crowd.back().isHeadlong = true;
+    }
     Crowd::Separate(crowd);
-    for (size_t i = 0; i < crowd.size(); ++i)
-        if (crowd[i].push != Vec3{0}) crowded[i]->Move(MoveTowards(Vec3{0}, crowd[i].push, MaxPushSpeed * seconds));
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        NavAgent& agent = *crowded[i];
+        if (crowd[i].isHeadlong) continue;
+        // One who has just gone his own way through a solid one comes out of him at once, not over some frames.
+        const Vec3 atOnce = std::exchange(agent.wasHeadlong, false) ? crowd[i].pushOutOfSolid : Vec3{0};
+        const Vec3 rest = crowd[i].push - atOnce;
+        if (atOnce == Vec3{0} && rest == Vec3{0}) continue;
+        agent.Move(atOnce + MoveTowards(Vec3{0}, rest, MaxPushSpeed * seconds));
+    }
 }
 
 NavRoute* NavAgent::CurrentRoute() const {
@@ -135,6 +163,10 @@ void NavAgent::Walk(const Vec3& inWanted, float inSeconds) {
     const float turnNeeded = Angle(Flat(Object().Forward()), velocity);
     if (turnNeeded > 0)
         Object().SetRotation(Slerp(Object().Rotation(), LookRotation(velocity), angularSpeed * inSeconds / turnNeeded));
+}
+
+float NavAgent::Girth() const {
+    return radius * std::abs(Object().WorldScale().x);
 }
 
 void NavAgent::ApplyPosition() const {

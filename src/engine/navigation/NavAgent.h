@@ -25,6 +25,8 @@ public:
     float RemainingDistance() const;
     /// Moves at once, sliding along walls.
     void Move(const Vec3& inOffset);
+    /// As Move, but goes round the body of inBody, where that is on the mesh, rather than into it.
+    void MovePast(const Vec3& inOffset, const NavAgent& inBody);
     /// As Move, but a move held square against a wall that ends within the agent's width to one side goes along it
     /// round that end, as a person steps round a corner, rather than standing against it.
     void MoveRoundCorners(const Vec3& inOffset);
@@ -35,7 +37,10 @@ public:
     float angularSpeed = 720;
     float radius = 1;                       // scales with the object
     int avoidancePriority = 50;             // the higher number gives way
-    Avoidance avoidance = Avoidance::High;  // None passes through others
+    Avoidance avoidance = Avoidance::High;  // None steers round nobody and passes through others
+    /// Its body holds with its avoidance off: those who give way to it keep out of it, one who went through it comes
+    /// out of it at once, and its moves past another's body go round it.
+    bool isSolid = false;
 
 private:
     /// The route, brought up to date with the object and the scene's mesh; null while disabled or off the mesh.
@@ -44,10 +49,13 @@ private:
     Vec3 WantedVelocity(float inSeconds) const;
     void Walk(const Vec3& inWanted, float inSeconds);
     void ApplyPosition() const;
+    /// The radius at the object's size.
+    float Girth() const;
 
     std::unique_ptr<NavRoute> route;
     mutable Vec3 placedAt{0};  // where the agent last left its object
     Vec3 velocity{0};
+    bool wasHeadlong = false;  // its avoidance was off at a step since it was last in the crowd
 
     COMPONENT(NavAgent, Component, speed, acceleration, angularSpeed, radius, avoidancePriority, avoidance)
 };

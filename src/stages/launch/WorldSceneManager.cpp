@@ -50,6 +50,7 @@ void WorldSceneManager::MakeHero() {
 
 void WorldSceneManager::MakeGoddess() {
     MakeGodness(GoddessPos);
+    goddessActor->isRisingOverHead = true;
 }
 
 Routine WorldSceneManager::Cor_HeroShowUp() {

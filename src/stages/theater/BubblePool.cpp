@@ -137,8 +137,11 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                                std::floor(his->min.y - KeptClearGap - topReach)};
                     if (coversAny(under.x, under.y))  // and under the face
                         under.y = std::floor(kept[0].min.y - KeptClearGap - topReach);
+                    // Under his feet already, it stays there while the way aside is not much nearer: it never flits
+                    // between the two as his figure sways wider and narrower with his blows.
+                    const float keptGain = rise < 0 ? KeptWayGain : 0;
                     if (!coversAny(under.x, under.y) && settled(under.x, under.y) == under.y &&
-                        his->min.y - (under.y + topReach) < farAside)
+                        his->min.y - (under.y + topReach) < farAside + keptGain)
                         moved = under;
                 }
             } else if (!side) {

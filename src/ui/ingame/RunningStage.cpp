@@ -337,7 +337,8 @@ std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool
 /// ways on its own side, one that leaves it under none of `inWalls` (the side panels left of where it was put, whose
 /// right it may go to too) first.
 void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& inKept, int64_t inActor,
-                 const std::vector<Rect>& inNotAcross = {}, const std::vector<Rect>& inWalls = {}) {
+                 const std::vector<Rect>& inNotAcross = {}, const std::vector<Rect>& inWalls = {},
+                 std::optional<float> inPutX = std::nullopt) {
     if (inKept.empty()) {
         ioAside = 0;
         return;
@@ -375,7 +376,7 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
     // Never across a figure from where it was put, away from whom it stands for, while a way on its own side is left.
     // Put over a figure, its own side is, less strictly, that of the figure's middle where it was put: one whose
     // actor steps out from behind the figure stands on the side he steps out to, not on the side it went to before.
-    const float put = shown->Center().x;
+    const float put = inPutX.value_or(shown->Center().x);
     const auto across = [&](float inShift) {
         int way = 0;
         for (const Rect& box : inNotAcross) {
@@ -517,7 +518,7 @@ void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
 }
 
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers, bool isOffPanels,
-               bool isOnHisSide) {
+               bool isOnHisSide, std::optional<float> inPutX) {
     const std::optional<Rect> put = ioWidget.Parent() ? ShownBox(ioWidget, *ioWidget.Parent()) : std::nullopt;
     // Off the panels first, so that it stands aside of the faces where it ends up, and off them again should the way
     // aside take it under one.
@@ -531,7 +532,7 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
     const std::vector<Rect> walls = WallsRightOf(ioWidget, put);
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX);
     // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too. Moved
     // off one onto what it keeps clear of, aside of that again there, and off the panels again.
     if (ioAside != 0 || wasOnBanner)
@@ -542,7 +543,7 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
             if (ioWidget.LocalPosition() == before || !shown ||
                 std::ranges::none_of(kept, [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); }))
                 break;
-            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
+            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX);
         }
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
@@ -660,6 +661,15 @@ const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
 
 }  // namespace
 
+std::vector<Rect> WordsOverOthersNow(const SceneObject& inWidget, int64_t inActor) {
+    if (!inWidget.Parent()) return {};
+    std::vector<Rect> others;
+    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        if (object && object.Get() != &inWidget && object->IsShown() && (actor != inActor || inActor == NoActor))
+            if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) others.push_back(*box);
+    return others;
+}
+
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor) {
     if (!inWidget.Parent()) return {};
     std::vector<Rect> others;
@@ -698,7 +708,8 @@ std::optional<Rect> WordBox(const SceneObject& inWidget) {
     return inWidget.Parent() ? ShownBox(inWidget, *inWidget.Parent()) : std::nullopt;
 }
 
-void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std::vector<Rect>& inBelow) {
+void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std::vector<Rect>& inBelow,
+                 std::optional<float> inPutX) {
     const auto crossed = [&] {
         const std::optional<Rect> shown = WordBox(ioWidget);
         return shown ? std::ranges::find_if(inBelow,
@@ -717,7 +728,7 @@ void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std
     riseOver();
     const Vec3 lifted = ioWidget.LocalPosition();
     if (lifted == put) return;
-    KeepAside(ioWidget, ioAside, inActor, false, true, true);
+    KeepAside(ioWidget, ioAside, inActor, false, true, true, inPutX);
     // Sent aside, or right of a side panel, it rises over what it has come to lie on there as well.
     const Vec3 aside = ioWidget.LocalPosition();
     riseOver();
@@ -730,7 +741,7 @@ void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std
     std::vector<Rect> notAcross;
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor, &notAcross);
     kept.insert(kept.end(), inBelow.begin(), inBelow.end());
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, WallsRightOf(ioWidget, atPut));
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, WallsRightOf(ioWidget, atPut), inPutX);
     KeepOffPanels(ioWidget);
     // Right of a side panel only where that leaves it off them: a bar laid on another's reads as neither's.
     const Vec3 beside = ioWidget.LocalPosition();

@@ -33,9 +33,10 @@ inline constexpr int64_t NoActor = -1;
 /// `isOffPanels` false, for a word whose place keeps it off them; off a banner across the screen always.
 /// `isOnHisSide`: never sent across the hero's figure or the boss's face from where it was put while it has room on
 /// that side, for a foe's bar, which is read as his by standing by him; with no room aside there, nor right of a side
-/// panel, it goes up or down clear of them instead, over the hero's head or under his feet.
+/// panel, it goes up or down clear of them instead, over the hero's head or under his feet. `inPutX`: where it was
+/// put over its actor, in its parent's units, for one already moved from there, whose side is still that of its actor.
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false,
-               bool isOffPanels = true, bool isOnHisSide = false);
+               bool isOffPanels = true, bool isOnHisSide = false, std::optional<float> inPutX = std::nullopt);
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in
 /// interface units, on the side of him (`ioAside`) where it goes the least way. It is left at its place as put and
@@ -62,8 +63,11 @@ std::vector<Rect> SidePanels(const SceneObject& inSpace);
 /// was put over (`inPutX`, in its parent's units) stands right of that panel: a word over a foe beside the offer reads
 /// beside it, and one over a foe behind it stays with him, never sent off the screen's left edge.
 void KeepRightOfSidePanels(SceneObject& ioWidget, float inPutX);
-/// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget.
+/// Where the words over the actors but one (`NoActor`: over all) are shown, in a widget's space, but for the widget:
+/// as they stood at the first ask of the frame.
 std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
+/// The same as they stand now, once they have moved in the frame.
+std::vector<Rect> WordsOverOthersNow(const SceneObject& inWidget, int64_t inActor);
 /// Where the experience rising over the hero's head is shown, in a widget's space, each number on its own: put once
 /// where he stood as it came, it is what moves each frame that keeps off it.
 std::vector<Rect> HisExperienceShown(const SceneObject& inWidget);
@@ -78,5 +82,7 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
 std::optional<Rect> WordBox(const SceneObject& inWidget);
 /// Lifts a foe's bar or a buff's notice, where it stands aside as `KeepAside` moves it (on his side), over the boxes
 /// (in its parent's units) that what it shows crosses, one above another; where the panels at the top leave no room
-/// there, it stands beside them instead.
-void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std::vector<Rect>& inBelow);
+/// there, it stands beside them instead; on the side of where it was put over its actor (`inPutX`, in its parent's
+/// units, where given), which a rise of the same frame does not change.
+void RiseClearOf(SceneObject& ioWidget, int& ioAside, int64_t inActor, const std::vector<Rect>& inBelow,
+                 std::optional<float> inPutX = std::nullopt);

@@ -123,6 +123,82 @@ TEST_F(NavigationTest, TheHigherPriorityNumberGivesWayUnlessAvoidanceIsOff) {
     EXPECT_LT(Gap(walker, {0, 0, 15}), 0.1f);
 }
 
+// A solid one with avoidance off steers round nobody, yet has a body: a walker who gives way to him is kept out of it,
+// as he walked right into it before; one who does not give way passes through, and so does every walker through one
+// who is not solid.
+TEST_F(NavigationTest, WalkersWhoGiveWayKeepOutOfASolidAgentWithAvoidanceOff) {
+    for (const auto& [priority, isSolid] : {std::pair{50, true}, {30, true}, {50, false}}) {
+        NavAgent& boss = MakeAgent({0, 0, 15}, 30);
+        boss.avoidance = NavAgent::Avoidance::None;
+        boss.isSolid = isSolid;
+        NavAgent& walker = MakeAgent({-10, 0, 15.3f}, priority);
+        walker.SetDestination({10, 0, 15.3f});
+        float closest = 1e9f;
+        for (int frame = 0; frame < 180; ++frame) {
+            Engine::Step();
+            closest = std::min(closest, Gap(walker, boss.Object().Position()));
+        }
+        if (isSolid && priority > boss.avoidancePriority) {
+            EXPECT_GT(closest, 1.95f) << priority;
+        } else {
+            EXPECT_LT(closest, 0.5f) << priority << (isSolid ? " solid" : "");
+        }
+        EXPECT_LT(Gap(boss, {0, 0, 15}), 0.01f) << priority;
+        boss.Object().Destroy();
+        walker.Object().Destroy();
+        Engine::Step();
+    }
+}
+
+// One who went through a solid one with avoidance off, and ends inside him, comes out of him in the first step after,
+// as he stood in him for some frames before; agents that appear inside each other still part over a few.
+TEST_F(NavigationTest, AnAgentWhoEndsInsideASolidOneWithAvoidanceOffComesOutAtOnce) {
+    for (const bool wasHeadlong : {true, false}) {
+        NavAgent& boss = MakeAgent({0, 0, 15}, 30);
+        boss.isSolid = true;
+        NavAgent& dasher = MakeAgent({-3, 0, 15});
+        if (wasHeadlong) dasher.avoidance = NavAgent::Avoidance::None;
+        Engine::Step();
+        dasher.Move({2.5f, 0, 0});
+        dasher.avoidance = NavAgent::Avoidance::High;
+        Engine::Step();
+        if (wasHeadlong) {
+            EXPECT_GT(Gap(dasher, {0, 0, 15}), 2 - 1e-3f);
+        } else {
+            EXPECT_LT(Gap(dasher, {0, 0, 15}), 1.5f);
+        }
+        boss.Object().Destroy();
+        dasher.Object().Destroy();
+        Engine::Step();
+    }
+}
+
+// Sent past another's body in steps, face on or a little aside, an agent meets it and goes on round it to the side it
+// was passing on, never into it; a move away from it, or one that misses it, is left as it is.
+TEST_F(NavigationTest, AnAgentSentPastAnotherGoesRoundItsBody) {
+    for (const float aside : {0.0f, 0.5f, -1.5f}) {
+        NavAgent& body = MakeAgent({0, 0, 15});
+        NavAgent& rusher = MakeAgent({-10, 0, 15 + aside});
+        float closest = 1e9f;
+        for (int step = 0; step < 40; ++step) {
+            rusher.MovePast({0.5f, 0, 0}, body);
+            closest = std::min(closest, Gap(rusher, {0, 0, 15}));
+        }
+        EXPECT_GT(closest, 2 - 1e-3f) << aside;
+        EXPECT_GT(rusher.Object().Position().x, 5) << aside << ": it stopped short";
+        if (aside != 0) {
+            EXPECT_GT((rusher.Object().Position().z - 15) * aside, 0) << aside << ": it crossed over";
+        }
+        rusher.Object().Destroy();
+        body.Object().Destroy();
+    }
+    NavAgent& body = MakeAgent({0, 0, 15});
+    NavAgent& walker = MakeAgent({-3, 0, 15});
+    walker.MovePast({-1, 0, 0}, body);
+    walker.MovePast({0, 0, 5}, body);
+    EXPECT_LT(Gap(walker, {-4, 0, 20}), 1e-3f);
+}
+
 TEST_F(NavigationTest, ACrowdThatAppearsOnOneSpotSpreadsOut) {
     std::vector<NavAgent*> crowd;
     for (int i = 0; i < 12; ++i) crowd.push_back(&MakeAgent({0, 0, 15}));

@@ -423,4 +423,66 @@ TEST_F(LobbyLooks, NoPoseBurstsOutOfTheHerosHead) {
     EXPECT_GE(bursts, 3) << "the cheer's confetti, the flex's glint and the sleep's dust";
 }
 
+// The hero's face stays turned to the my-hero camera through every pose but for a moment: the sleep once laid him on
+// his back with his face to the sky for two seconds.
+TEST_F(LobbyLooks, EveryPoseKeepsTheHerosFaceToTheCamera) {
+    Enter();
+    Play("tap ModelButton; until shown CustomButton; wait 3");
+    const SceneObject& head = *GameSceneManager::Instance().heroActor->Object().Find("Head");
+    const SceneObject& lens = *World::FindObject("Lens");
+    const auto toLens = [&] { return glm::normalize(lens.Position() - head.Position()); };
+    // The way his face looks, in the head's own frame, taken as he stands idle facing the camera.
+    const Vec3 face = glm::inverse(head.Rotation()) * toLens();
+    constexpr float Step = 0.05f;
+    for (int pose = 1; pose <= 8; ++pose) {
+        Play("tap " + std::to_string(pose));
+        float away = 0, longest = 0, worst = 0;  // seconds, seconds, degrees
+        for (int frame = 0; frame < 100; ++frame) {
+            Play("wait 0.05");
+            const float turned =
+                glm::degrees(std::acos(std::clamp(glm::dot(head.Rotation() * face, toLens()), -1.0f, 1.0f)));
+            worst = std::max(worst, turned);
+            away = turned > 60 ? away + Step : 0;
+            longest = std::max(longest, away);
+        }
+        // A bow, a twirl and a flip turn it away for a moment.
+        EXPECT_LE(longest, 1.0f) << "pose " << pose << " turns the hero's face up to " << worst
+                                 << " degrees from the camera, more than 60 for " << longest << " s";
+    }
+}
+
+// The goddess flies after the hero as he runs back from each main screen to the menu's spot, beside his head in the
+// picture and never over it: back from the dungeon she once stood on top of his hair.
+TEST_F(LobbyLooks, TheGoddessNeverCoversTheHerosHeadOnTheWayBackToTheMenu) {
+    Enter();
+    const struct {
+        const char* screen;
+        const char* open;  // from the menu, until the hero stands at the screen's spot and she hovers by him
+    } screens[] = {
+        {"dungeon", "tap DungeonButton; until shown EnterButton; wait 8"},
+        {"my hero", "tap ModelButton; until shown CustomButton; wait 8"},
+        {"level-up", "tap BuildUpButton; until shown CraftButton; wait 8"},
+    };
+    const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+    const Rect onScreen{Vec2{0}, ScreenSize};
+    for (const auto& [screen, open] : screens) {
+        Play(open);
+        Play("tap LobbyButton");
+        float worst = 0, when = 0;  // the most of his head in view that she covers, and when
+        for (int frame = 1; frame <= 8 * 60; ++frame) {
+            Play("wait 0.016");
+            const Rect head = HeroHeadOnScreen().Intersection(onScreen);
+            const Rect her = FigureOnScreen(goddess).Intersection(onScreen);
+            if (head.IsEmpty() || her.IsEmpty()) continue;
+            const Vec2 overlap = glm::max(her.Intersection(head).Size(), Vec2{0});
+            const float covered = overlap.x * overlap.y / (head.Size().x * head.Size().y);
+            if (covered > worst) worst = covered, when = frame / 60.0f;
+        }
+        // No more than a sliver, where an open arm meets a tuft of hair.
+        EXPECT_LT(worst, 0.1f) << "back from the " << screen << " screen: at " << when << " s her box covers "
+                               << worst * 100 << " % of his head's";
+        Play("until shown DungeonButton");
+    }
+}
+
 }  // namespace

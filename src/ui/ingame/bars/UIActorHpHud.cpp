@@ -61,6 +61,8 @@ Routine UIActorHpHud::Cor_TraceTarget(Ref<SceneObject> inTraceTransform) {
 bool UIActorHpHud::Follow() {
     if (!traced) return false;
     PlaceOver(Object(), traced->Position());
+    const std::optional<Rect> put = WordBox(Object());
+    putX = put ? std::optional<float>{put->Center().x} : std::nullopt;
     KeepAside(Object(), aside, actorIdx, false, true, true);
     return true;
 }
@@ -78,7 +80,7 @@ void UIActorHpHud::SetOrder(int inOrder) {
 }
 
 void UIActorHpHud::RiseOver(const std::vector<Rect>& inNearer) {
-    RiseClearOf(Object(), aside, actorIdx, inNearer);
+    RiseClearOf(Object(), aside, actorIdx, inNearer, putX);
 }
 
 Routine UIActorHpHud::Cor_ShowHpHudTimer() {

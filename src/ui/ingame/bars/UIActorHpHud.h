@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/widgets/Widget.h"
 #include "ui/ingame/bars/HpState.h"
@@ -42,6 +44,7 @@ private:
     Ref<SceneObject> traced;
     int aside = 0;
     float farness = -1;
+    std::optional<float> putX;  // where it was last put over its foe, in its parent's units, before it moved aside
 
     COMPONENT(UIActorHpHud, Component, hpBar, buffHud, actorName)
 };

@@ -111,6 +111,17 @@ ByHead PlacesByHead(const SceneObject& inMeter, const AActorBase& inBoss) {
     return by;
 }
 
+/// The first of the others' words, and of the experience rising over the hero's head, that the meter's box (in its
+/// parent's units) crosses: as they stood at the first ask of the frame, or as they stand now (`isNow`).
+std::optional<Rect> CrossedWord(const SceneObject& inMeter, const AActorBase& inBoss, const Rect& inShown, bool isNow) {
+    std::vector<Rect> others =
+        isNow ? WordsOverOthersNow(inMeter, inBoss.actorIdx) : WordsOverOthers(inMeter, inBoss.actorIdx);
+    std::ranges::copy(HisExperienceShown(inMeter), std::back_inserter(others));
+    const auto word =
+        std::ranges::find_if(others, [&](const Rect& inWord) { return !inWord.Intersection(inShown).IsEmpty(); });
+    return word == others.end() ? std::optional<Rect>{} : *word;
+}
+
 /// From one box to another; 0 where they meet.
 float Apart(const Rect& inA, const Rect& inB) {
     return glm::length(glm::max(glm::max(inA.min - inB.max, inB.min - inA.max), Vec2{0}));
@@ -130,91 +141,101 @@ void UIInGameBossMeterHud::ShowBossMeter(const AActorBase& inBoss) {
 }
 
 void UIInGameBossMeterHud::OnAfterAnimation() {
-    // Put before his clips stepped: where a leap has since lifted his head onto it, over his head again, if there is
-    // room under the bars.
     const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
     if (!boss || !root->IsShown() || !Camera::Main() || !uiCamera || !root->Parent()) return;
+    // Put before his clips stepped: where a leap has since lifted his head onto it, over his head again, if there is
+    // room under the bars.
     const std::optional<Rect> head = HeadDrawn(*boss, *Camera::Main(), *uiCamera, *root->Parent());
-    const std::optional<Rect> shown = WordBox(*root);
-    if (!head || !shown || head->Intersection(*shown).IsEmpty()) return;
-    const float rise = std::ceil(head->max.y + OverHeadGap - shown->min.y);
-    if (const Rect risen{shown->min + Vec2{0, rise}, shown->max + Vec2{0, rise}};
-        risen.max.y <= ScreenSize.y / 2 && WayOffPanels(*root->Parent(), risen) == 0)
-        root->SetLocalPosition(root->LocalPosition() + Axis::Up * rise);
+    if (const std::optional<Rect> shown = WordBox(*root); head && shown && !head->Intersection(*shown).IsEmpty()) {
+        const float rise = std::ceil(head->max.y + OverHeadGap - shown->min.y);
+        if (const Rect risen{shown->min + Vec2{0, rise}, shown->max + Vec2{0, rise}};
+            risen.max.y <= ScreenSize.y / 2 && WayOffPanels(*root->Parent(), risen) == 0)
+            root->SetLocalPosition(root->LocalPosition() + Axis::Up * rise);
+    }
+    // Put before the others' words moved in the frame: where one has since come onto it, as a foe's number or notice
+    // sent aside of the hero or down off a notice across the screen, placed anew among them as they stand now, but
+    // only where that finds it a place clear of them all.
+    if (const std::optional<Rect> shown = WordBox(*root); bossPos && shown && CrossedWord(*root, *boss, *shown, true)) {
+        const Vec3 was = root->LocalPosition();
+        const int wasAside = aside;
+        if (!Place(*boss, bossPos->Position(), true)) root->SetLocalPosition(was), aside = wasAside;
+    }
+}
+
+bool UIInGameBossMeterHud::Place(const AActorBase& inBoss, const Vec3& inBossPos, bool isNow) {
+    PlaceOver(*root, inBossPos);
+    ByHead by = PlacesByHead(*root, inBoss);
+    if (by.places.empty()) by.places.push_back({root->LocalPosition()});  // where it was put, his head unseen
+    // At the first of its places that, aside of the hero and the others' words, stays off his face, on the
+    // screen and near his head, crossing none of the others' words; beside his head, lower along it under the
+    // words it crosses too. Else at the first that does all but the last; else at the first as put.
+    const auto crossed = [&](const Rect& inShown) { return CrossedWord(*root, inBoss, inShown, isNow); };
+    // A notice across the top of the screen, drawn over them all, may hold it off the room next to his head.
+    const bool isHeld = UIDialog::IsInit() && !UIDialog::Instance().StageBannersShown().empty();
+    const auto lookAt = [&](const Vec3& inPut, int& ioAside, float inNear) {
+        root->SetLocalPosition(inPut);
+        KeepAside(*root, ioAside, inBoss.actorIdx, true);
+        std::optional<Rect> shown = WordBox(*root);
+        if (shown && root->LocalPosition() != inPut &&
+            ((by.head && !by.head->Intersection(*shown).IsEmpty()) || !IsOnScreen(*shown) ||
+             (by.head && Apart(*by.head, *shown) > inNear)))
+            root->SetLocalPosition(inPut), ioAside = 0, shown = WordBox(*root);
+        return !shown || !crossed(*shown);
+    };
+    std::optional<Vec3> best, sound;
+    int bestAside = 0, soundAside = 0;
+    const auto search = [&](float inNear) {
+        for (const auto& [place, isBeside] : by.places) {
+            Vec3 put = place;
+            for (int lower = 0; !best && lower < LowerTries; ++lower) {
+                // On the side it went to last, then on the other; where it went to neither, on the nearer, then on
+                // either: the nearer may take it onto his head.
+                const std::vector<int> sides = aside != 0 ? std::vector{aside, -aside} : std::vector{0, -1, 1};
+                for (const int side : sides) {
+                    int tried = side;
+                    const bool isClear = lookAt(put, tried, inNear);
+                    if (isClear)
+                        best = root->LocalPosition(), bestAside = tried;
+                    else if (!sound)
+                        sound = root->LocalPosition(), soundAside = tried;
+                    if (best) break;
+                }
+                root->SetLocalPosition(put);
+                const std::optional<Rect> shown = WordBox(*root);
+                const std::optional<Rect> word = shown ? crossed(*shown) : std::nullopt;
+                if (best || !isBeside || !by.head || !word) break;
+                float down = std::floor(word->min.y - WordGap - shown->max.y);
+                Rect lowered{shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
+                // Under a notice across the screen, which held it up over the room beside his head, as low as its
+                // foot.
+                if (const float under = isHeld ? WayDownOffPanels(*root->Parent(), lowered) : 0; under < 0)
+                    down += under, lowered = {shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
+                // No longer beside his head, or under a panel.
+                if (lowered.min.y < by.head->min.y || WayOffPanels(*root->Parent(), lowered) != 0) break;
+                put.y += down;
+            }
+            if (best) break;
+        }
+    };
+    search(isHeld ? HeldNearHead : NearHead);
+    // Held off the room by his head with no place near it clear, clear of the others' words farther from him
+    // rather than on one of them.
+    if (!best && isHeld) search(std::numeric_limits<float>::infinity());
+    const bool isClear = best.has_value();
+    if (!best) best = sound, bestAside = soundAside;
+    root->SetLocalPosition(best.value_or(by.places.front().at));
+    aside = bestAside;
+    return isClear;
 }
 
 Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<SceneObject> inHeroPos,
                                             Ref<const AActorBase> inBoss) {
     boss = inBoss;
+    bossPos = inBossPos;
+    aside = 0;
     // Over the boss's head, but beside the hero, and the words over the foes he calls, while they stand in the way.
-    for (int aside = 0; inBossPos && inHeroPos && inBoss;) {
-        PlaceOver(*root, inBossPos->Position());
-        ByHead by = PlacesByHead(*root, *inBoss);
-        if (by.places.empty()) by.places.push_back({root->LocalPosition()});  // where it was put, his head unseen
-        // At the first of its places that, aside of the hero and the others' words, stays off his face, on the
-        // screen and near his head, crossing none of the others' words; beside his head, lower along it under the
-        // words it crosses too. Else at the first that does all but the last; else at the first as put.
-        const auto crossed = [&](const Rect& inShown) {
-            std::vector<Rect> others = WordsOverOthers(*root, inBoss->actorIdx);
-            std::ranges::copy(HisExperienceShown(*root), std::back_inserter(others));
-            const auto word = std::ranges::find_if(
-                others, [&](const Rect& inWord) { return !inWord.Intersection(inShown).IsEmpty(); });
-            return word == others.end() ? std::optional<Rect>{} : *word;
-        };
-        // A notice across the top of the screen, drawn over them all, may hold it off the room next to his head.
-        const bool isHeld = UIDialog::IsInit() && !UIDialog::Instance().StageBannersShown().empty();
-        const auto lookAt = [&](const Vec3& inPut, int& ioAside, float inNear) {
-            root->SetLocalPosition(inPut);
-            KeepAside(*root, ioAside, inBoss->actorIdx, true);
-            std::optional<Rect> shown = WordBox(*root);
-            if (shown && root->LocalPosition() != inPut &&
-                ((by.head && !by.head->Intersection(*shown).IsEmpty()) || !IsOnScreen(*shown) ||
-                 (by.head && Apart(*by.head, *shown) > inNear)))
-                root->SetLocalPosition(inPut), ioAside = 0, shown = WordBox(*root);
-            return !shown || !crossed(*shown);
-        };
-        std::optional<Vec3> best, sound;
-        int bestAside = 0, soundAside = 0;
-        const auto search = [&](float inNear) {
-            for (const auto& [place, isBeside] : by.places) {
-                Vec3 put = place;
-                for (int lower = 0; !best && lower < LowerTries; ++lower) {
-                    // On the side it went to last, then on the other; where it went to neither, on the nearer, then on
-                    // either: the nearer may take it onto his head.
-                    const std::vector<int> sides = aside != 0 ? std::vector{aside, -aside} : std::vector{0, -1, 1};
-                    for (const int side : sides) {
-                        int tried = side;
-                        const bool isClear = lookAt(put, tried, inNear);
-                        if (isClear)
-                            best = root->LocalPosition(), bestAside = tried;
-                        else if (!sound)
-                            sound = root->LocalPosition(), soundAside = tried;
-                        if (best) break;
-                    }
-                    root->SetLocalPosition(put);
-                    const std::optional<Rect> shown = WordBox(*root);
-                    const std::optional<Rect> word = shown ? crossed(*shown) : std::nullopt;
-                    if (best || !isBeside || !by.head || !word) break;
-                    float down = std::floor(word->min.y - WordGap - shown->max.y);
-                    Rect lowered{shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
-                    // Under a notice across the screen, which held it up over the room beside his head, as low as its
-                    // foot.
-                    if (const float under = isHeld ? WayDownOffPanels(*root->Parent(), lowered) : 0; under < 0)
-                        down += under, lowered = {shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
-                    // No longer beside his head, or under a panel.
-                    if (lowered.min.y < by.head->min.y || WayOffPanels(*root->Parent(), lowered) != 0) break;
-                    put.y += down;
-                }
-                if (best) break;
-            }
-        };
-        search(isHeld ? HeldNearHead : NearHead);
-        // Held off the room by his head with no place near it clear, clear of the others' words farther from him
-        // rather than on one of them.
-        if (!best && isHeld) search(std::numeric_limits<float>::infinity());
-        if (!best) best = sound, bestAside = soundAside;
-        root->SetLocalPosition(best.value_or(by.places.front().at));
-        aside = bestAside;
+    while (inBossPos && inHeroPos && inBoss) {
+        Place(*inBoss, inBossPos->Position());
         meterLabel->SetText(std::to_string(static_cast<int>(Distance(inBossPos->Position(), inHeroPos->Position()))));
         if (unit) {
             const Vec3 numberAt = meterLabel->Object().LocalPosition();

@@ -17,10 +17,16 @@ public:
 
 private:
     Routine Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<SceneObject> inHeroPos, Ref<const AActorBase> inBoss);
+    /// Over the boss's head as it is drawn, clear of his face, the hero and the others' words (`Cor_TraceBoss`); its
+    /// point over him put first at `inBossPos`; among the others' words as they stand now (`isNow`), once they have
+    /// moved in the frame, else as they stood at its start. Whether the place it took is clear of them.
+    bool Place(const AActorBase& inBoss, const Vec3& inBossPos, bool isNow = false);
 
     Ref<Label> meterLabel;
     Ref<SceneObject> unit;       // of the distance, which follows the number's end
     Ref<const AActorBase> boss;  // while traced
+    Ref<SceneObject> bossPos;    // the point over him that it is put over
+    int aside = 0;               // the side of the hero it went to last, -1 or 1; 0 where it hangs as put
 
     COMPONENT(UIInGameBossMeterHud, Component, root, meterLabel, unit)
 };

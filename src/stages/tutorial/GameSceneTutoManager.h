@@ -37,6 +37,9 @@ private:
     Routine Cor_TutoDialog(int inStep);
     void OnLobbyBtn();
     void OnConfirmBtn();
+    bool IsLessonUnmet(const AUnitActor* inActor, const std::shared_ptr<GameStruct::SkillData>& inSkill,
+                       int inStep) const;
+    void SayAgainWhatOpensTheWay(int inLineID);
 
     std::vector<Ref<TutorialMovePortal>> movePortal;  // portal n is entry n - 1
     std::vector<Ref<TutoMonsterBuilder>> totuMonsters;

@@ -1127,6 +1127,12 @@ TEST_F(StageRun, TheGoddessTalksBesideTheHeroInEveryTutorialYard) {
             EXPECT_FALSE(Physics::Raycast({from, body - from}, Distance(from, body), walls) ||
                          !Physics::OverlapSphere(body, 0.5f, walls).empty())
                 << when << ": she floats in or beyond a wall, at " << body.x << ", " << body.z;
+            // Nor against a side wall, which the camera, looking along it, sees run up through her.
+            constexpr float SideWallGap = 1.5f;
+            const Bounds floor =
+                World::FindObject(fmt::format("Yard{}", inYard))->Find("Floor")->Get<Collider>()->WorldBounds();
+            EXPECT_GE(std::min(body.x - floor.min.x, floor.max.x - body.x), SideWallGap)
+                << when << ": she hangs against a side wall, at " << body.x << ", " << body.z;
             for (const UISimpleConversationSlot* bubble : World::FindAll<UISimpleConversationSlot>()) {
                 const SceneObject* pop = bubble->Object().Find("Pop");
                 if (!bubble->Object().IsShown() || !pop || !pop->IsShown() || !pop->Get<Widget>()) continue;

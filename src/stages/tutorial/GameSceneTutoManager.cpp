@@ -28,6 +28,9 @@ constexpr int LeaveQuestionID = 954000;
 constexpr int FirstLineID = 954100;
 constexpr int StepLineCounts[] = {3, 6, 7, 7, 4, 5, 5};
 constexpr float FirstStepLineTime = 2, LineTime = 2.5f;  // after each line but a step's last
+// Once she has taught the over skill, a skill let go before its gauge filled is met with how to charge it; once she has
+// taught the chain, a skill started without chaining a charged one is met with how to chain.
+constexpr int ChargeHintID = 954137, ChainHintID = 954138;
 
 bool IsStep(int inStep) {
     return inStep >= 1 && inStep <= GameSceneTutoManager::StepCount;
@@ -103,6 +106,7 @@ Routine GameSceneTutoManager::Cor_TutoDialog(int inStep) {
                                                       LocalPlayer::LocaleManager().GetLocaleString(first + line));
         if (line + 1 < count) co_await Seconds(inStep == 1 ? FirstStepLineTime : LineTime);
     }
+    taughtStep = inStep;
 }
 
 void GameSceneTutoManager::OnMoveHero(const Vec3& inPos) {
@@ -140,7 +144,26 @@ void GameSceneTutoManager::StartSkill(AUnitActor* inActor, const std::shared_ptr
     } else if (tutoStep == 3 && inSkill && inSkill->skillUpCount >= 1) {
         PlayOpenSound();
         OpenPortalEnter(3);
+    } else if (IsLessonUnmet(inActor, inSkill, 3)) {
+        SayAgainWhatOpensTheWay(ChargeHintID);
+    } else if (IsLessonUnmet(inActor, inSkill, 4)) {
+        SayAgainWhatOpensTheWay(ChainHintID);
     }
+}
+
+// Her lesson in the yard is over and the way on still shut, and the hero swings or starts a skill that does not open
+// it: a player who only tapped his skills, or swung his weapon, is told again what does.
+bool GameSceneTutoManager::IsLessonUnmet(const AUnitActor* inActor,
+                                         const std::shared_ptr<GameStruct::SkillData>& inSkill, int inStep) const {
+    return tutoStep == inStep && taughtStep == inStep && inActor == heroActor.Get() && inSkill &&
+           (inSkill->skillType == GameDefine::SkillType::Skill ||
+            inSkill->skillType == GameDefine::SkillType::Normal) &&
+           !movePortal[inStep - 1]->Object().IsActive();
+}
+
+void GameSceneTutoManager::SayAgainWhatOpensTheWay(int inLineID) {
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), goddessActor,
+                                                  LocalPlayer::LocaleManager().GetLocaleString(inLineID));
 }
 
 void GameSceneTutoManager::ShowActorState(AActorBase* inActor, GameDefine::StateHudType inState) {

@@ -26,7 +26,8 @@ public:
     /// Ends every step's conversation: the goddess's bubbles of that step follow.
     void StartTutoDialog();
 
-    int tutoStep = 0;  // 1 to 7 once set up
+    int tutoStep = 0;    // 1 to 7 once set up
+    int taughtStep = 0;  // the last step whose lines she has said to the end
 
 private:
     void MakeHero();
@@ -36,6 +37,9 @@ private:
     Routine Cor_TutoDialog(int inStep);
     void OnLobbyBtn();
     void OnConfirmBtn();
+    bool IsLessonUnmet(const AUnitActor* inActor, const std::shared_ptr<GameStruct::SkillData>& inSkill,
+                       int inStep) const;
+    void SayAgainWhatOpensTheWay(int inLineID);
 
     std::vector<Ref<TutorialMovePortal>> movePortal;  // portal n is entry n - 1
     std::vector<Ref<TutoMonsterBuilder>> totuMonsters;

@@ -352,6 +352,49 @@ TEST(DungeonStage, TheMapsJumpGivesTheStageBackAndACancelLeavesTheMapOpen) {
     });
 }
 
+// A chest stands off the middle of its room, to one side of the mark that the map jumps to: where the jump sets the
+// hero down, the map shows the chest's icon from his marker on the side where the view shows the chest from him, and
+// as he walks to it the two come together.
+TEST(DungeonStage, AfterTheJumpToAChestTheMapShowsItOnTheSideWhereHeSeesIt) {
+    constexpr float MostAngle = 45;  // degrees between the two ways; a chest lies on one of four diagonals of its mark
+    int chests = 0;
+    const auto look = [&](PlayDriver& ioDriver, uint64_t seed) {
+        GameSceneManager& stage = GameSceneManager::Instance();
+        const Camera& lens = *Camera::Main();
+        const Canvas& canvas = *World::FindObject("MapRoot")->GetInParents<Canvas>();
+        const auto middleOf = [&](const SceneObject& inIcon) { return canvas.RectOf(*inIcon.Get<Widget>()).Center(); };
+        const SceneObject& marker = *World::FindObject("ActorPoint");
+        std::vector<const SceneObject*> icons;  // in the order of the marks, as the map makes them
+        for (const SceneObject* cell : World::FindObject("ImgRoot")->Children())
+            for (const SceneObject* icon : cell->Children())
+                if (icon->name.starts_with("MapChest") && icon->IsActive()) icons.push_back(icon);
+        const std::vector<Vec3>& marks = stage.RoomFinder()->chestPos;
+        for (const Vec3& mark : marks) {
+            const std::vector<ItemChest*> placed = World::FindAll<ItemChest>();
+            const auto chest = std::ranges::min_element(placed, {}, [&](const ItemChest* inChest) {
+                return glm::length(Flat(inChest->Object().Position() - mark));
+            });
+            const Vec3 chestAt = (*chest)->Object().Position();
+            const auto icon = std::ranges::min_element(icons, {}, [&](const SceneObject* inIcon) {
+                return glm::length(Vec2{inIcon->Parent()->LocalPosition()} / 4.f - Vec2{mark.x, mark.z});
+            });
+            stage.OnMoveHero(mark);
+            ioDriver.Run("wait 1.5");  // the view has turned after him
+            const Vec3 hero = stage.heroActor->Position();
+            const Vec2 seen = Vec2{lens.WorldToScreen(chestAt)} - Vec2{lens.WorldToScreen(hero)};
+            const Vec2 mapped = middleOf(**icon) - middleOf(marker);
+            const float angle = glm::degrees(std::acos(glm::dot(Normalized(seen), Normalized(mapped))));
+            EXPECT_LT(angle, MostAngle) << "the chest by " << mark.x << ", " << mark.z << " shows on the screen at "
+                                        << seen.x << ", " << seen.y << " from the hero and on the map at " << mapped.x
+                                        << ", " << mapped.y << " from his marker, seed " << seed;
+            ++chests;
+        }
+    };
+    InEachDungeon({{"Dungeon_Crypt", 1001}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}, {"Dungeon_Forge", 4000}},
+                  {1, 2, 3}, look);
+    EXPECT_GT(chests, 20);
+}
+
 namespace {
 
 /// The box that a piece's shape covers on the floor, in the piece's own frame, less a voxel all round.

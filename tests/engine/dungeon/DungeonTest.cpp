@@ -101,9 +101,13 @@ TEST_F(DungeonTest, OneSeedAlwaysBuildsTheSameLevel) {
 
 // The stage camera draws faint what stands between it and the hero, but not what stands within reach of him: a piece
 // in a room's corner, or a pillar where walls meet (it stands out into the floor beyond the walls' own boxes), that
-// rises to his middle must keep him off with a wall of its own, or he hides behind it or inside it.
+// rises to his middle must keep him off with a wall of its own, or he hides behind it or inside it; and what it shows
+// stands on a layer that the camera sees through, off the wall's, or it hides him when he stands behind it: a pile of
+// crates that its wall's layer held solid hid half of him by the crypt's door.
 TEST_F(DungeonTest, EveryCornerPieceAndPillarTallerThanTheHerosMiddleKeepsHimAtArmsLength) {
     constexpr float HerosMiddle = 1.5f;
+    const SceneObject& rig = ObjectTemplate::Load("InGameObject/StageCamera")->Instantiate();
+    const LayerMask seeThrough = rig.Find("CameraRoot/Boom/Lens")->Get<Camera>()->seeThrough;
     for (const char* themeName : Themes) {
         SceneObject& themeObject = ObjectTemplate::Load(themeName)->Instantiate();
         const DungeonTheme& theme = *themeObject.Get<DungeonTheme>();
@@ -121,6 +125,9 @@ TEST_F(DungeonTest, EveryCornerPieceAndPillarTallerThanTheHerosMiddleKeepsHimAtA
                     }
                 const std::string name = std::string(themeName) + " " + piece->Name();
                 if (high.y <= HerosMiddle) continue;
+                for (const MeshRenderer* renderer : sample.GetAllInChildren<MeshRenderer>())
+                    EXPECT_TRUE(seeThrough.Has(renderer->Object().layer))
+                        << name << ": " << renderer->Object().name << " never fades before the hero";
                 const BoxCollider* wall = sample.GetInChildren<BoxCollider>();
                 ASSERT_TRUE(wall) << name;
                 EXPECT_TRUE(LayerMask::Named("Wall").Has(wall->Object().layer)) << name;

@@ -1,5 +1,8 @@
 #include "ui/ingame/map/UIInGameMapHud.h"
 
+#include <limits>
+#include <optional>
+
 #include "actors/AHeroActor.h"
 #include "data/StaticFunction.h"
 #include "data/dialog/UIDialog.h"
@@ -8,12 +11,14 @@
 #include "data/services/SoundManager.h"
 #include "data/tables/TStage.h"
 #include "engine/dungeon/GridModel.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
 #include "stages/dungeon/RoomFinder.h"
+#include "stages/objects/ItemChest.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
 
@@ -41,6 +46,33 @@ constexpr std::array JumpQuestions{
 
 Vec3 FromAbove(const Vec3& inWorld) {
     return {inWorld.x, inWorld.z, 0};
+}
+
+/// Where a chest marked at a place stands: a chest is set down off the middle of its room, to one side of the mark.
+std::optional<Vec3> ChestNear(const Vec3& inMark) {
+    constexpr float ChestReach = 30;  // farther than a chest stands from its mark, nearer than the next mark
+    std::optional<Vec3> nearest;
+    for (const ItemChest* chest : World::FindAll<ItemChest>()) {
+        const Vec3 at = chest->Object().Position();
+        if (chest->Object().IsShown() && Distance(Flat(at), Flat(inMark)) < ChestReach &&
+            (!nearest || Distance(Flat(at), Flat(inMark)) < Distance(Flat(*nearest), Flat(inMark))))
+            nearest = at;
+    }
+    return nearest;
+}
+
+/// The corner or side by which an icon of this size hangs from its mark so that it is drawn over the spot, which lies
+/// so far from the mark in the world.
+Pivot PivotToward(const Vec2& inIconSize, const Vec3& inOffset) {
+    const Vec2 spot = Vec2{inOffset.x, inOffset.z} * MapUnitsPerWorldUnit;
+    Pivot best = Pivot::Center;
+    float least = std::numeric_limits<float>::max();
+    for (const Pivot pivot : {Pivot::TopLeft, Pivot::Top, Pivot::TopRight, Pivot::Left, Pivot::Center, Pivot::Right,
+                              Pivot::BottomLeft, Pivot::Bottom, Pivot::BottomRight}) {
+        const float distance = glm::length(inIconSize * (Vec2{0.5f} - PivotShare(pivot)) - spot);
+        if (distance < least) least = distance, best = pivot;
+    }
+    return best;
 }
 
 void TeleportEffect() {
@@ -99,8 +131,15 @@ void UIInGameMapHud::CreateMapImg(const GridModel& inModel, const std::vector<Du
 }
 
 void UIInGameMapHud::CreateChestImg(const std::vector<Vec3>& inChestPos) {
-    for (const Vec3& place : inChestPos)
-        MarkPlace(chestImgs.Take(*chestImgPrefab, *imgRoot), GameDefine::Teleport::Chest, place);
+    // The jump goes to the mark, but the icon shows the chest where it stands, on the side of the mark that the hero
+    // sees it on when he lands there.
+    for (const Vec3& place : inChestPos) {
+        Button& icon = chestImgs.Take(*chestImgPrefab, *imgRoot);
+        MarkPlace(icon, GameDefine::Teleport::Chest, place);
+        Widget& image = *icon.Object().Get<Widget>();
+        const std::optional<Vec3> chest = ChestNear(place);
+        image.pivot = chest ? PivotToward(image.size, *chest - place) : chestImgPrefab->Get<Widget>()->pivot;
+    }
 }
 
 void UIInGameMapHud::CreateMindStone(const std::vector<Vec3>& inMindStonePos) {

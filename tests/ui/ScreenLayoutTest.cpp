@@ -957,6 +957,63 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
         }
 }
 
+constexpr float HisNumberByHisHead = 50;  // at most, in screen points from his head, in half of the frames or more
+constexpr float HisNumberFarRoom = 125;   // from his figure, beyond which his number is not read as his
+
+/// The room, in screen points, between the letters of the hero's own damage number (what he loses) and his figure,
+/// and his head; none while he shows none.
+std::optional<std::pair<float, float>> HisNumbersRoom() {
+    const AHeroActor& hero = StageHero();
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+    if (hero.parts.size() <= Head || !hero.parts[Head] || !Camera::Main()) return std::nullopt;
+    std::optional<std::pair<float, float>> room;
+    for (const UIDamageHud* number : World::FindAll<UIDamageHud>()) {
+        if (number->idx != hero.actorIdx || !number->Object().IsShown()) continue;
+        std::optional<Rect> around;
+        for (Label* label : number->Object().GetAllInChildren<Label>()) {
+            if (!label->Object().IsShown() || Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)
+                continue;
+            const Rect box = TextOnCanvas(*label);
+            around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+        }
+        if (around)
+            room = {MeshClearance(*Camera::Main(), hero.bodyTransform ? *hero.bodyTransform : hero.Object(), *around),
+                    MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), *around)};
+    }
+    return room;
+}
+
+// The hero fights the desert's boss and the forge's and is struck: the numbers of what he loses stand by him, mostly
+// by his head, where they read as his, not beside the boss's face where they would read as his blows on the boss
+// (some 140 points off him). On seeds on which the boss stands over him as he strikes him, and he leaps.
+TEST_F(ScreenLayout, TheHerosOwnNumbersStandByHimInABossFight) {
+    for (const auto& [stage, seed] : {std::pair{10001, 2}, {10003, 1}, {10001, 1}, {10003, 2}}) {
+        StartTheFight(seed);
+        Launch(GameDefine::Locale::EN);
+        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+        EnterStage(stage);
+        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        std::vector<float> fromHim, fromHisHead;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            if (const auto room = HisNumbersRoom()) fromHim.push_back(room->first), fromHisHead.push_back(room->second);
+        };
+        Play("fight for 30");
+        driver.afterFrame = watching;
+        const std::string fight = fmt::format("{} seed {}", scene, seed);
+        ASSERT_GT(fromHim.size(), 60u) << fight << ": he is struck";
+        const float farthest = std::ranges::max(fromHim);
+        std::ranges::nth_element(fromHisHead, fromHisHead.begin() + fromHisHead.size() / 2);
+        const float byHead = fromHisHead[fromHisHead.size() / 2];
+        std::cout << fight << ": his number stands " << byHead << " points off his head in half of " << fromHim.size()
+                  << " frames, and " << farthest << " off him at most\n";
+        EXPECT_LE(byHead, HisNumberByHisHead) << fight << ": his number stands far from his head";
+        EXPECT_LE(farthest, HisNumberFarRoom) << fight << ": his number stands far from him";
+        LeaveStage();
+    }
+}
+
 // The hero stands still by the desert's boss and takes his bolts and fire pillars, in both languages: the notices of
 // his shocks and burns stand over his head, not on his legs, and read clear of the boss's meter and the others' words.
 TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesStandingStandOverHisHead) {

@@ -39,6 +39,11 @@ constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its
 // Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
 // within the frame after a word has been placed by it.
 constexpr float Allowance = 8;
+// Added to how far the hero's own number stands from his head where it lies over the others' words: it rather stands a
+// little farther off them.
+constexpr float OthersCost = 30;
+// How much farther from his head his number may stay where it stood the frame before.
+constexpr float StayAllowance = 12;
 
 /// What a space's words are measured against, worked out by `inWork` the first time a frame asks for that space and
 /// kept for the rest of the frame. A reference to it holds while the frame asks for other spaces.
@@ -544,6 +549,88 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
                 break;
             KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls);
         }
+    if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
+}
+
+namespace {
+
+void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!ioWidget.Parent() || !uiCamera || !Camera::Main() || !GameSceneManager::IsInit() ||
+        !GameSceneManager::Instance().heroActor)
+        return;
+    const SceneObject& space = *ioWidget.Parent();
+    const AActorBase& hero = StageHero();
+    const Vec3 put = ioWidget.LocalPosition();
+    KeepOffPanels(ioWidget, true);
+    // His shout, and the boss's face as it was at the frame's start or as it is drawn now, after the clips stepped.
+    const KeptClear& clear = KeptClearIn(space, *Camera::Main(), *uiCamera);
+    std::vector<Rect> kept;
+    if (clear.shout) kept.push_back(*clear.shout);
+    std::optional<Rect> face = clear.bossFace, him = clear.figure;
+    if (isAsDrawn) {
+        const AActorBase* boss = StageTools::StageBoss();
+        face = boss && !boss->IsDie() ? HeadOnScreen(*boss, *Camera::Main(), *uiCamera, space) : std::nullopt;
+        if (face) face = Rect{face->min - Vec2{Allowance}, face->max + Vec2{Allowance}};
+        him = FigureOnScreen(hero, *Camera::Main(), *uiCamera, space);
+    }
+    if (face) kept.push_back(*face);
+    const std::optional<Rect> shown = ShownBox(ioWidget, space);
+    const std::optional<Rect> head = HeadOnScreen(hero, *Camera::Main(), *uiCamera, space);
+    const auto isCrossed = [](const Rect& inBox, const std::vector<Rect>& inBoxes) {
+        return std::ranges::any_of(inBoxes,
+                                   [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
+    };
+    if (!shown || !isCrossed(*shown, kept)) {
+        ioWay = Vec2{0};
+        return;
+    }
+    const auto aside = [&] {
+        int side = ioWay.x < 0 ? -1 : ioWay.x > 0 ? 1 : 0;
+        ioWidget.SetLocalPosition(put);
+        KeepAside(ioWidget, side, hero.actorIdx, false, false);
+    };
+    if (!him || !head) return aside();
+    // Over his head, beside it, as low as it or under his feet; aside of what it keeps clear of at those heights.
+    std::vector<float> xs{0, std::floor(him->min.x - AsideGap - shown->max.x),
+                          std::ceil(him->max.x + AsideGap - shown->min.x)};
+    std::vector<float> ys{0, std::ceil(him->max.y + AsideGap - shown->min.y),
+                          std::floor(head->Center().y - shown->Center().y),
+                          std::floor(him->min.y - AsideGap - shown->max.y)};
+    for (const Rect& box : kept) {
+        xs.push_back(std::floor(box.min.x - AsideGap - shown->max.x));
+        xs.push_back(std::ceil(box.max.x + AsideGap - shown->min.x));
+        ys.push_back(std::floor(box.min.y - AsideGap - shown->max.y));
+        ys.push_back(std::ceil(box.max.y + AsideGap - shown->min.y));
+    }
+    const std::vector<Rect> others = OthersShown(ioWidget, hero.actorIdx);
+    const std::vector<Rect> figure{*him};
+    const auto away = [&](const Vec2& inWay) -> std::optional<float> {
+        const Rect moved{shown->min + inWay, shown->max + inWay};
+        if (isCrossed(moved, kept) || isCrossed(moved, figure) || WayOffPanels(space, moved) != 0) return std::nullopt;
+        const float gapX = std::max({head->min.x - moved.max.x, moved.min.x - head->max.x, 0.0f});
+        const float gapY = std::max({head->min.y - moved.max.y, moved.min.y - head->max.y, 0.0f});
+        return std::hypot(gapX, gapY) + (isCrossed(moved, others) ? OthersCost : 0);
+    };
+    std::optional<Vec2> best;
+    float least = std::numeric_limits<float>::max();
+    for (const float y : ys)
+        for (const float x : xs)
+            if (const std::optional<float> far = away({x, y}); far && *far < least) least = *far, best = Vec2{x, y};
+    if (!best) return aside();
+    // Where it stood the frame before while that is about as near, rather than flit from side to side.
+    if (ioWay != Vec2{0})
+        if (const std::optional<float> far = away(ioWay); far && *far <= least + StayAllowance) best = ioWay;
+    ioWay = *best;
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * ioWay.x + Axis::Up * ioWay.y);
+}
+
+}  // namespace
+
+void KeepByHisHead(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
+    // Put over him beside the passives on offer, it reads right of them.
+    const std::optional<Rect> put = WordBox(ioWidget);
+    KeepByHisHeadNear(ioWidget, ioWay, isAsDrawn);
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
 

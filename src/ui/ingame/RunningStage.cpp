@@ -28,12 +28,14 @@
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameHeroInform.h"
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
 
 namespace {
 
 constexpr float AsideGap = 12;    // between a widget moved aside and the hero's figure, or a word lifted over another
 constexpr float PanelGap = 2;     // between a word moved off a panel and the panel: their own rims set them apart
 constexpr float NumbersGap = 12;  // between two numbers side by side on one line, which read as one where they touch
+constexpr float MeterApart = 30;  // past the gap aside, between the boss's meter and a number beside it on its line
 constexpr int LiftTries = 4;      // words passed over, one above another, before it settles
 constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its place, in interface units
 // Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
@@ -282,6 +284,7 @@ struct Word {
     bool isNumber = false;  // a damage number
     bool isBar = false;     // a bar and name
     bool isNotice = false;  // a buff's notice
+    bool isMeter = false;   // the boss's meter
 };
 const std::vector<Word>& WordsShown(bool isFresh) {
     static int64_t frame = -1;
@@ -290,8 +293,8 @@ const std::vector<Word>& WordsShown(bool isFresh) {
     frame = Time::FrameSerial();
     words.clear();
     const auto add = [&](SceneObject& inWord, int64_t inActor, bool isNumber = false, bool isBar = false,
-                         bool isNotice = false) {
-        if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber, isBar, isNotice});
+                         bool isNotice = false, bool isMeter = false) {
+        if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber, isBar, isNotice, isMeter});
     };
     // They hang under the battle screen and the theater's screen alone: looked for there, not all over the world.
     if (!UIInGameManager::IsInit()) return words;
@@ -307,7 +310,7 @@ const std::vector<Word>& WordsShown(bool isFresh) {
         else if (auto* notice = dynamic_cast<UIInGameBuffIntanceSlot*>(part))
             add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor, false, false, true);
         else if (auto* meter = dynamic_cast<UIInGameBossMeterHud*>(part); meter && boss && meter->root)
-            add(*meter->root, boss->actorIdx);
+            add(*meter->root, boss->actorIdx, false, false, false, true);
     if (TheaterManager::IsInit())
         for (BubbleSlot* bubble : TheaterManager::Instance().Object().GetAllInChildren<BubbleSlot>())
             add(bubble->Object(), bubble->idx);
@@ -316,12 +319,14 @@ const std::vector<Word>& WordsShown(bool isFresh) {
 
 /// Where the words over the other actors show, in a widget's space; and the words of the actor too, for a state word.
 /// `isNumbersApart`: the numbers among them as wide as they grow as they count up, with a gap on either side, for a
-/// number put beside them: two that touch on one line read as one.
+/// number put beside them: two that touch on one line read as one. The boss's meter, for a number, with a gap on either
+/// side too: a number close beside its figure reads as one with it.
 std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false,
                               bool isNumbersApart = false) {
     const SceneObject& space = *inWidget.Parent();
+    const bool isNumberAsking = inWidget.Get<UIDamageHud>() != nullptr;
     std::vector<Rect> others;
-    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(isFresh)) {
+    for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(isFresh)) {
         if (!object || object.Get() == &inWidget || !object->IsShown() || (actor == inActor && inActor != NoActor))
             continue;
         std::optional<Rect> box = ShownBox(*object, space);
@@ -330,6 +335,7 @@ std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool
             const Vec2 wider{number->GrowthToCome() / 2 + NumbersGap, 0};
             box = Rect{box->min - wider, box->max + wider};
         }
+        if (isMeter && isNumberAsking) box = Rect{box->min - Vec2{MeterApart, 0}, box->max + Vec2{MeterApart, 0}};
         others.push_back(*box);
     }
     return others;
@@ -656,7 +662,7 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, st
     // His own bar and name, reaching down as far as the word has yet to rise, so that it neither starts nor ends on
     // them: a word that would is lifted over them.
     if (inRiseOffHisBar && inActor != NoActor)
-        for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(false))
             if (isBar && actor == inActor && object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, space))
                     others.push_back({box->min - Vec2{0, std::max(*inRiseOffHisBar, 0.0f)}, box->max});
@@ -737,7 +743,7 @@ struct WordAt {
 const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
     return OnceAFrameFor<std::vector<WordAt>>(inSpace, [&] {
         std::vector<WordAt> words;
-        for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(false))
             if (object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, inSpace))
                     words.push_back({object.Get(), actor, isNumber, *box});
@@ -763,10 +769,24 @@ std::vector<Rect> HisExperienceShown(const SceneObject& inWidget) {
     return KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera).hisWords;
 }
 
+std::optional<Rect> LootShown(const SceneObject& inWidget) {
+    if (!inWidget.Parent() || !UIInGameManager::IsInit()) return std::nullopt;
+    static Ref<const UIInGameManager> found;
+    static Ref<const UIInGameItemGetPool> pool;
+    const UIInGameManager& hub = UIInGameManager::Instance();
+    if (found.Get() != &hub) {
+        found = &hub;
+        const std::vector<UIInGameItemGetPool*> pools = hub.Object().GetAllInChildren<UIInGameItemGetPool>();
+        pool = pools.empty() ? nullptr : pools.front();
+    }
+    const SceneObject* rows = pool ? pool->RowsShown() : nullptr;
+    return rows && rows->IsShown() ? ShownBox(*rows, *inWidget.Parent()) : std::nullopt;
+}
+
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor) {
     if (!inWidget.Parent()) return {};
     std::vector<Rect> notices;
-    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+    for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(false))
         if (isNotice && object && object.Get() != &inWidget && object->IsShown() &&
             (actor != inActor || inActor == NoActor))
             if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) notices.push_back(*box);

@@ -73,6 +73,8 @@ std::vector<Rect> WordsOverOthers(const SceneObject& inWidget, int64_t inActor);
 /// Where the experience rising over the hero's head is shown, in a widget's space, each number on its own: put once
 /// where he stood as it came, it is what moves each frame that keeps off it.
 std::vector<Rect> HisExperienceShown(const SceneObject& inWidget);
+/// Where the loot list over the hero is shown, in a widget's space; none while it shows nothing.
+std::optional<Rect> LootShown(const SceneObject& inWidget);
 /// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the
 /// widget.
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor);

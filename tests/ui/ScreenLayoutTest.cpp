@@ -26,6 +26,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/paint/TextLayout.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
@@ -46,6 +47,7 @@
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
+#include "ui/ingame/bars/UIInGameBossMeterHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/map/UIInGameMapHud.h"
@@ -955,6 +957,128 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
             std::ranges::nth_element(rooms, rooms.begin() + rooms.size() / 2);
             EXPECT_LT(rooms[rooms.size() / 2], ShoutsRoomByHim) << scene << ": his shout stands far from him";
         }
+}
+
+constexpr float HisNumberByHisHead = 50;  // at most, in screen points from his head, in half of the frames or more
+constexpr float HisNumberFarRoom = 125;   // from his figure, beyond which his number is not read as his
+
+/// The room, in screen points, between the letters of the hero's own damage number (what he loses) and his figure,
+/// and his head; none while he shows none.
+std::optional<std::pair<float, float>> HisNumbersRoom() {
+    const AHeroActor& hero = StageHero();
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+    if (hero.parts.size() <= Head || !hero.parts[Head] || !Camera::Main()) return std::nullopt;
+    std::optional<std::pair<float, float>> room;
+    for (const UIDamageHud* number : World::FindAll<UIDamageHud>()) {
+        if (number->idx != hero.actorIdx || !number->Object().IsShown()) continue;
+        std::optional<Rect> around;
+        for (Label* label : number->Object().GetAllInChildren<Label>()) {
+            if (!label->Object().IsShown() || Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)
+                continue;
+            const Rect box = TextOnCanvas(*label);
+            around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+        }
+        if (around)
+            room = {MeshClearance(*Camera::Main(), hero.bodyTransform ? *hero.bodyTransform : hero.Object(), *around),
+                    MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), *around)};
+    }
+    return room;
+}
+
+// The hero fights the desert's boss and the forge's and is struck: the numbers of what he loses stand by him, mostly
+// by his head, where they read as his, not beside the boss's face where they would read as his blows on the boss
+// (some 140 points off him). On seeds on which the boss stands over him as he strikes him, and he leaps.
+TEST_F(ScreenLayout, TheHerosOwnNumbersStandByHimInABossFight) {
+    for (const auto& [stage, seed] : {std::pair{10001, 2}, {10003, 1}, {10001, 1}, {10003, 2}}) {
+        StartTheFight(seed);
+        Launch(GameDefine::Locale::EN);
+        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+        EnterStage(stage);
+        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        std::vector<float> fromHim, fromHisHead;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            if (const auto room = HisNumbersRoom()) fromHim.push_back(room->first), fromHisHead.push_back(room->second);
+        };
+        Play("fight for 30");
+        driver.afterFrame = watching;
+        const std::string fight = fmt::format("{} seed {}", scene, seed);
+        ASSERT_GT(fromHim.size(), 60u) << fight << ": he is struck";
+        const float farthest = std::ranges::max(fromHim);
+        std::ranges::nth_element(fromHisHead, fromHisHead.begin() + fromHisHead.size() / 2);
+        const float byHead = fromHisHead[fromHisHead.size() / 2];
+        std::cout << fight << ": his number stands " << byHead << " points off his head in half of " << fromHim.size()
+                  << " frames, and " << farthest << " off him at most\n";
+        EXPECT_LE(byHead, HisNumberByHisHead) << fight << ": his number stands far from his head";
+        EXPECT_LE(farthest, HisNumberFarRoom) << fight << ": his number stands far from him";
+        LeaveStage();
+    }
+}
+
+constexpr float MeterFromNumbers = 24;  // at least, in screen points, between the meter and a number on its line
+
+/// What a widget shows on the screen: the letters of its labels and its sprites; none while it shows nothing.
+std::optional<Rect> ShownOnCanvas(const SceneObject& inWidget) {
+    std::optional<Rect> around;
+    for (Widget* widget : inWidget.GetAllInChildren<Widget>()) {
+        if (!widget->Object().IsShown() || widget->Alpha() <= 0) continue;
+        auto* label = dynamic_cast<Label*>(widget);
+        if (label && (Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)) continue;
+        if (!label && !dynamic_cast<Sprite*>(widget)) continue;
+        const Rect box = label ? TextOnCanvas(*label) : widget->Object().GetInParents<Canvas>()->RectOf(*widget);
+        around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+    }
+    return around;
+}
+
+// The hero fights the crypt's boss and the desert's: the boss's meter and his numbers beside it on its line stand
+// apart, never read as one ("975 10m"). (Where the foes he calls crowd round him, the meter may find no room apart
+// from their numbers: those are told, not held to it.)
+TEST_F(ScreenLayout, TheBossesMeterStandsApartFromTheNumbersOnItsLine) {
+    for (const auto& [stage, seed] : {std::pair{10001, 2}, {10000, 1}, {10001, 5}}) {
+        StartTheFight(seed);
+        Launch(GameDefine::Locale::EN);
+        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+        EnterStage(stage);
+        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        // Frames in which a number of his stands on its line, and in which one stands close beside it, as in the frame
+        // before: a number put in a frame by where the meter was may stand close to it for that frame alone. And
+        // the frames in which a called foe's number stands close beside it.
+        int beside = 0, close = 0, foesClose = 0;
+        bool wasClose = false;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            const UIInGameBossMeterHud* meter = World::Find<UIInGameBossMeterHud>();
+            const std::optional<Rect> shown = meter && meter->root && meter->root->IsShown() && StageTools::StageBoss()
+                                                  ? ShownOnCanvas(*meter->root)
+                                                  : std::nullopt;
+            bool isClose = false;
+            for (const UIDamageHud* number : shown ? World::FindAll<UIDamageHud>() : std::vector<UIDamageHud*>{})
+                if (const std::optional<Rect> box =
+                        number->Object().IsShown() ? ShownOnCanvas(number->Object()) : std::nullopt;
+                    box && box->min.y < shown->max.y && box->max.y > shown->min.y) {
+                    const float gap = std::max(box->min.x - shown->max.x, shown->min.x - box->max.x);
+                    if (number->idx != StageTools::StageBoss()->actorIdx) {
+                        foesClose += gap < MeterFromNumbers;
+                        continue;
+                    }
+                    beside += gap < 4 * MeterFromNumbers;
+                    isClose = isClose || gap < MeterFromNumbers;
+                }
+            close += isClose && wasClose;
+            wasClose = isClose;
+        };
+        Play("fight for 30");
+        driver.afterFrame = watching;
+        const std::string fight = fmt::format("{} seed {}", scene, seed);
+        std::cout << fight << ": his number stands on the meter's line in " << beside << " frames, closer than "
+                  << MeterFromNumbers << " points in " << close << "; a called foe's closer in " << foesClose << "\n";
+        EXPECT_GT(beside, 0) << fight << ": his number stands beside the meter";
+        EXPECT_EQ(close, 0) << fight << ": his number reads as one with the meter";
+        LeaveStage();
+    }
 }
 
 // The hero stands still by the desert's boss and takes his bolts and fire pillars, in both languages: the notices of

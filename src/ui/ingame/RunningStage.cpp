@@ -28,17 +28,24 @@
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameHeroInform.h"
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
 
 namespace {
 
 constexpr float AsideGap = 12;    // between a widget moved aside and the hero's figure, or a word lifted over another
 constexpr float PanelGap = 2;     // between a word moved off a panel and the panel: their own rims set them apart
 constexpr float NumbersGap = 12;  // between two numbers side by side on one line, which read as one where they touch
+constexpr float MeterApart = 30;  // past the gap aside, between the boss's meter and a number beside it on its line
 constexpr int LiftTries = 4;      // words passed over, one above another, before it settles
 constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its place, in interface units
 // Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
 // within the frame after a word has been placed by it.
 constexpr float Allowance = 8;
+// Added to how far the hero's own number stands from his head where it lies over the others' words: it rather stands a
+// little farther off them.
+constexpr float OthersCost = 30;
+// How much farther from his head his number may stay where it stood the frame before.
+constexpr float StayAllowance = 12;
 
 /// What a space's words are measured against, worked out by `inWork` the first time a frame asks for that space and
 /// kept for the rest of the frame. A reference to it holds while the frame asks for other spaces.
@@ -277,6 +284,7 @@ struct Word {
     bool isNumber = false;  // a damage number
     bool isBar = false;     // a bar and name
     bool isNotice = false;  // a buff's notice
+    bool isMeter = false;   // the boss's meter
 };
 const std::vector<Word>& WordsShown(bool isFresh) {
     static int64_t frame = -1;
@@ -285,8 +293,8 @@ const std::vector<Word>& WordsShown(bool isFresh) {
     frame = Time::FrameSerial();
     words.clear();
     const auto add = [&](SceneObject& inWord, int64_t inActor, bool isNumber = false, bool isBar = false,
-                         bool isNotice = false) {
-        if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber, isBar, isNotice});
+                         bool isNotice = false, bool isMeter = false) {
+        if (inWord.IsShown()) words.push_back({&inWord, inActor, isNumber, isBar, isNotice, isMeter});
     };
     // They hang under the battle screen and the theater's screen alone: looked for there, not all over the world.
     if (!UIInGameManager::IsInit()) return words;
@@ -302,7 +310,7 @@ const std::vector<Word>& WordsShown(bool isFresh) {
         else if (auto* notice = dynamic_cast<UIInGameBuffIntanceSlot*>(part))
             add(notice->Object(), notice->target ? notice->target->actorIdx : NoActor, false, false, true);
         else if (auto* meter = dynamic_cast<UIInGameBossMeterHud*>(part); meter && boss && meter->root)
-            add(*meter->root, boss->actorIdx);
+            add(*meter->root, boss->actorIdx, false, false, false, true);
     if (TheaterManager::IsInit())
         for (BubbleSlot* bubble : TheaterManager::Instance().Object().GetAllInChildren<BubbleSlot>())
             add(bubble->Object(), bubble->idx);
@@ -311,12 +319,14 @@ const std::vector<Word>& WordsShown(bool isFresh) {
 
 /// Where the words over the other actors show, in a widget's space; and the words of the actor too, for a state word.
 /// `isNumbersApart`: the numbers among them as wide as they grow as they count up, with a gap on either side, for a
-/// number put beside them: two that touch on one line read as one.
+/// number put beside them: two that touch on one line read as one. The boss's meter, for a number, with a gap on either
+/// side too: a number close beside its figure reads as one with it.
 std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool isFresh = false,
                               bool isNumbersApart = false) {
     const SceneObject& space = *inWidget.Parent();
+    const bool isNumberAsking = inWidget.Get<UIDamageHud>() != nullptr;
     std::vector<Rect> others;
-    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(isFresh)) {
+    for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(isFresh)) {
         if (!object || object.Get() == &inWidget || !object->IsShown() || (actor == inActor && inActor != NoActor))
             continue;
         std::optional<Rect> box = ShownBox(*object, space);
@@ -325,6 +335,7 @@ std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool
             const Vec2 wider{number->GrowthToCome() / 2 + NumbersGap, 0};
             box = Rect{box->min - wider, box->max + wider};
         }
+        if (isMeter && isNumberAsking) box = Rect{box->min - Vec2{MeterApart, 0}, box->max + Vec2{MeterApart, 0}};
         others.push_back(*box);
     }
     return others;
@@ -553,6 +564,88 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
 
+namespace {
+
+void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!ioWidget.Parent() || !uiCamera || !Camera::Main() || !GameSceneManager::IsInit() ||
+        !GameSceneManager::Instance().heroActor)
+        return;
+    const SceneObject& space = *ioWidget.Parent();
+    const AActorBase& hero = StageHero();
+    const Vec3 put = ioWidget.LocalPosition();
+    KeepOffPanels(ioWidget, true);
+    // His shout, and the boss's face as it was at the frame's start or as it is drawn now, after the clips stepped.
+    const KeptClear& clear = KeptClearIn(space, *Camera::Main(), *uiCamera);
+    std::vector<Rect> kept;
+    if (clear.shout) kept.push_back(*clear.shout);
+    std::optional<Rect> face = clear.bossFace, him = clear.figure;
+    if (isAsDrawn) {
+        const AActorBase* boss = StageTools::StageBoss();
+        face = boss && !boss->IsDie() ? HeadOnScreen(*boss, *Camera::Main(), *uiCamera, space) : std::nullopt;
+        if (face) face = Rect{face->min - Vec2{Allowance}, face->max + Vec2{Allowance}};
+        him = FigureOnScreen(hero, *Camera::Main(), *uiCamera, space);
+    }
+    if (face) kept.push_back(*face);
+    const std::optional<Rect> shown = ShownBox(ioWidget, space);
+    const std::optional<Rect> head = HeadOnScreen(hero, *Camera::Main(), *uiCamera, space);
+    const auto isCrossed = [](const Rect& inBox, const std::vector<Rect>& inBoxes) {
+        return std::ranges::any_of(inBoxes,
+                                   [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
+    };
+    if (!shown || !isCrossed(*shown, kept)) {
+        ioWay = Vec2{0};
+        return;
+    }
+    const auto aside = [&] {
+        int side = ioWay.x < 0 ? -1 : ioWay.x > 0 ? 1 : 0;
+        ioWidget.SetLocalPosition(put);
+        KeepAside(ioWidget, side, hero.actorIdx, false, false);
+    };
+    if (!him || !head) return aside();
+    // Over his head, beside it, as low as it or under his feet; aside of what it keeps clear of at those heights.
+    std::vector<float> xs{0, std::floor(him->min.x - AsideGap - shown->max.x),
+                          std::ceil(him->max.x + AsideGap - shown->min.x)};
+    std::vector<float> ys{0, std::ceil(him->max.y + AsideGap - shown->min.y),
+                          std::floor(head->Center().y - shown->Center().y),
+                          std::floor(him->min.y - AsideGap - shown->max.y)};
+    for (const Rect& box : kept) {
+        xs.push_back(std::floor(box.min.x - AsideGap - shown->max.x));
+        xs.push_back(std::ceil(box.max.x + AsideGap - shown->min.x));
+        ys.push_back(std::floor(box.min.y - AsideGap - shown->max.y));
+        ys.push_back(std::ceil(box.max.y + AsideGap - shown->min.y));
+    }
+    const std::vector<Rect> others = OthersShown(ioWidget, hero.actorIdx);
+    const std::vector<Rect> figure{*him};
+    const auto away = [&](const Vec2& inWay) -> std::optional<float> {
+        const Rect moved{shown->min + inWay, shown->max + inWay};
+        if (isCrossed(moved, kept) || isCrossed(moved, figure) || WayOffPanels(space, moved) != 0) return std::nullopt;
+        const float gapX = std::max({head->min.x - moved.max.x, moved.min.x - head->max.x, 0.0f});
+        const float gapY = std::max({head->min.y - moved.max.y, moved.min.y - head->max.y, 0.0f});
+        return std::hypot(gapX, gapY) + (isCrossed(moved, others) ? OthersCost : 0);
+    };
+    std::optional<Vec2> best;
+    float least = std::numeric_limits<float>::max();
+    for (const float y : ys)
+        for (const float x : xs)
+            if (const std::optional<float> far = away({x, y}); far && *far < least) least = *far, best = Vec2{x, y};
+    if (!best) return aside();
+    // Where it stood the frame before while that is about as near, rather than flit from side to side.
+    if (ioWay != Vec2{0})
+        if (const std::optional<float> far = away(ioWay); far && *far <= least + StayAllowance) best = ioWay;
+    ioWay = *best;
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * ioWay.x + Axis::Up * ioWay.y);
+}
+
+}  // namespace
+
+void KeepByHisHead(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
+    // Put over him beside the passives on offer, it reads right of them.
+    const std::optional<Rect> put = WordBox(ioWidget);
+    KeepByHisHeadNear(ioWidget, ioWay, isAsDrawn);
+    if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
+}
+
 void KeepRightOfSidePanels(SceneObject& ioWidget, float inPutX) {
     if (!ioWidget.Parent()) return;
     const std::vector<Rect> sides = SidePanels(*ioWidget.Parent());
@@ -575,7 +668,7 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, st
     // His own bar and name, reaching down as far as the word has yet to rise, so that it neither starts nor ends on
     // them: a word that would is lifted over them.
     if (inRiseOffHisBar && inActor != NoActor)
-        for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(false))
             if (isBar && actor == inActor && object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, space))
                     others.push_back({box->min - Vec2{0, std::max(*inRiseOffHisBar, 0.0f)}, box->max});
@@ -669,7 +762,7 @@ struct WordAt {
 const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
     return OnceAFrameFor<std::vector<WordAt>>(inSpace, [&] {
         std::vector<WordAt> words;
-        for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+        for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(false))
             if (object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, inSpace))
                     words.push_back({object.Get(), actor, isNumber, *box});
@@ -682,7 +775,7 @@ const std::vector<WordAt>& WordsAt(const SceneObject& inSpace) {
 std::vector<Rect> WordsOverOthersNow(const SceneObject& inWidget, int64_t inActor) {
     if (!inWidget.Parent()) return {};
     std::vector<Rect> others;
-    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+    for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(false))
         if (object && object.Get() != &inWidget && object->IsShown() && (actor != inActor || inActor == NoActor))
             if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) others.push_back(*box);
     return others;
@@ -704,10 +797,24 @@ std::vector<Rect> HisExperienceShown(const SceneObject& inWidget) {
     return KeptClearIn(*inWidget.Parent(), *Camera::Main(), *uiCamera).hisWords;
 }
 
+std::optional<Rect> LootShown(const SceneObject& inWidget) {
+    if (!inWidget.Parent() || !UIInGameManager::IsInit()) return std::nullopt;
+    static Ref<const UIInGameManager> found;
+    static Ref<const UIInGameItemGetPool> pool;
+    const UIInGameManager& hub = UIInGameManager::Instance();
+    if (found.Get() != &hub) {
+        found = &hub;
+        const std::vector<UIInGameItemGetPool*> pools = hub.Object().GetAllInChildren<UIInGameItemGetPool>();
+        pool = pools.empty() ? nullptr : pools.front();
+    }
+    const SceneObject* rows = pool ? pool->RowsShown() : nullptr;
+    return rows && rows->IsShown() ? ShownBox(*rows, *inWidget.Parent()) : std::nullopt;
+}
+
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor) {
     if (!inWidget.Parent()) return {};
     std::vector<Rect> notices;
-    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+    for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(false))
         if (isNotice && object && object.Get() != &inWidget && object->IsShown() &&
             (actor != inActor || inActor == NoActor))
             if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) notices.push_back(*box);
@@ -717,7 +824,7 @@ std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor
 std::vector<Rect> BarsOverOthers(const SceneObject& inWidget, int64_t inActor) {
     if (!inWidget.Parent()) return {};
     std::vector<Rect> bars;
-    for (const auto& [object, actor, isNumber, isBar, isNotice] : WordsShown(false))
+    for (const auto& [object, actor, isNumber, isBar, isNotice, isMeter] : WordsShown(false))
         if (isBar && object && object->IsShown() && actor != inActor)
             if (const std::optional<Rect> box = ShownBox(*object, *inWidget.Parent())) bars.push_back(*box);
     return bars;

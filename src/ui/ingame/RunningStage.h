@@ -37,6 +37,12 @@ inline constexpr int64_t NoActor = -1;
 /// put over its actor, in its parent's units, for one already moved from there, whose side is still that of its actor.
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false,
                bool isOffPanels = true, bool isOnHisSide = false, std::optional<float> inPutX = std::nullopt);
+/// Moves the hero's own number, put over his head, off his shout and the face of the boss he fights where it would lie
+/// over them: to the place nearest his head that is clear of them, of his figure and of the panels (over his head,
+/// beside it, as low as it or under his feet), one off the others' words first. `ioWay` is the way it was moved the
+/// frame before, where it stays while that is about as near; with no such place, aside as `KeepAside` moves it.
+/// `isAsDrawn`: by him and off the boss's face as they are drawn now, after their clips stepped.
+void KeepByHisHead(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn = false);
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in
 /// interface units, on the side of him (`ioAside`) where it goes the least way. It is left at its place as put and
@@ -71,6 +77,8 @@ std::vector<Rect> WordsOverOthersNow(const SceneObject& inWidget, int64_t inActo
 /// Where the experience rising over the hero's head is shown, in a widget's space, each number on its own: put once
 /// where he stood as it came, it is what moves each frame that keeps off it.
 std::vector<Rect> HisExperienceShown(const SceneObject& inWidget);
+/// Where the loot list over the hero is shown, in a widget's space; none while it shows nothing.
+std::optional<Rect> LootShown(const SceneObject& inWidget);
 /// Where the buff notices over the actors but one (`NoActor`: over all) are shown now, in a widget's space, but for the
 /// widget.
 std::vector<Rect> NoticesOverOthers(const SceneObject& inWidget, int64_t inActor);

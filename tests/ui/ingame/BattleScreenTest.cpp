@@ -340,6 +340,46 @@ TEST_F(BattleScreen, TheHerosSkillNameKeepsOffHimInALeapAndOffTheCountOfWhatHePi
     }
 }
 
+// The hero picks up coins by a foe just struck, beside or behind him: the counts rising over the hero's head and the
+// foe's bar and name read apart, the bar rising over the counts, which stay where they were put.
+TEST_F(BattleScreen, TheCountsOfWhatTheHeroPicksUpReadClearOfTheBarOfAFoeBesideHim) {
+    constexpr int Werewolf = 103;
+    Enter();
+    const auto box = [](const SceneObject& inObject, const char* inName) {
+        const SceneObject& part = *inObject.Find(inName);
+        return part.Get<Label>() ? TextOnCanvas(*part.Get<Label>()) : RectOnCanvas(part);
+    };
+    for (const float aside : {0.8f, 1.5f, 2.5f})
+        for (const float ahead : {0.5f, 3.0f}) {
+            SCOPED_TRACE(fmt::format("{} aside, {} ahead", aside, ahead));
+            AMonsterActor& foe = *StageBuilder::Instance().CreateMonsterActor({aside, 0, ahead}, Werewolf);
+            Play("wait 0.1");
+            Hub().enemyHud->UpdateHp(foe);
+            Play("wait 0.1");
+            Hub().GetDropItem(
+                {.itemType = GameDefine::ItemType::Gold, .itemID = 2, .itemImg = "Item_gold", .itemAmount = 30});
+            int together = 0;
+            for (int frame = 0; frame < 40; ++frame) {
+                driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+                const SceneObject* bar = nullptr;
+                for (const UIActorHpHud* shown : World::FindAll<UIActorHpHud>())
+                    if (shown->Object().IsShown() && shown->actorIdx == foe.actorIdx) bar = &shown->Object();
+                if (!bar) continue;
+                for (const SceneObject* entry : World::FindObject("LootGrid")->Children())
+                    if (entry->IsShown() && entry->Get<UIIngameItemGetHud>()) {
+                        ++together;
+                        for (const char* loot : {"ItemImg", "ItemCount"})
+                            for (const char* part : {"ActorName", "HpBar"})
+                                EXPECT_TRUE(box(*entry, loot).Intersection(box(*bar, part)).IsEmpty())
+                                    << "frame " << frame << ": the " << loot << " lies on the foe's " << part;
+                    }
+            }
+            EXPECT_GT(together, 20) << "the count and the bar were never shown together";
+            Play("wait 3");
+            StageBuilder::Instance().DeactiveMonsterActor(&foe);
+        }
+}
+
 // The offer's title and the points left read over whatever ground lies behind them: each stands whole on a dark plate
 // of its own, as the offer's slots do.
 TEST_F(BattleScreen, ThePassiveOffersTitleAndPointsStandOnAPlate) {

@@ -21,6 +21,7 @@ constexpr float FirstTintTime = 0.1f;
 constexpr float LaterTintTime = 1;
 constexpr float BarStayTime = 4;
 constexpr Color StrongNameColor = Color::Hex(0xffeb04);
+constexpr float OverGap = 12;         // between it and what it rises over, in interface units
 constexpr float FarnessStep = 0.75f;  // world units nearer or farther that a foe goes before his bar's order changes
 
 }  // namespace
@@ -81,6 +82,15 @@ void UIActorHpHud::SetOrder(int inOrder) {
 
 void UIActorHpHud::RiseOver(const std::vector<Rect>& inNearer) {
     RiseClearOf(Object(), aside, actorIdx, inNearer, putX);
+}
+
+void UIActorHpHud::RiseStraightOver(const Rect& inBox) {
+    const std::optional<Rect> shown = WordBox(Object());
+    if (!shown || !Object().Parent() || inBox.Intersection(*shown).IsEmpty()) return;
+    const float rise = std::ceil(inBox.max.y + OverGap - shown->min.y);
+    if (WayOffPanels(*Object().Parent(), {shown->min + Vec2{0, rise}, shown->max + Vec2{0, rise}}) != 0) return;
+    Object().SetLocalPosition(Object().LocalPosition() + Axis::Up * rise);
+    KeepAside(Object(), aside, actorIdx, false, true, true);
 }
 
 Routine UIActorHpHud::Cor_ShowHpHudTimer() {

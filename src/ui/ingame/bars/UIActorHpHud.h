@@ -31,6 +31,9 @@ public:
     /// Rises over the bars and names of the nearer foes (in its parent's units) that it would cross, and then stands
     /// aside of the hero again.
     void RiseOver(const std::vector<Rect>& inNearer);
+    /// Rises straight up over a box (in its parent's units) that it lies on, where that leaves it under the panels at
+    /// the top of the screen, then aside of the faces again on its foe's side; else stays.
+    void RiseStraightOver(const Rect& inBox);
 
 private:
     void ChangeState(HpState inState, float inSeconds);

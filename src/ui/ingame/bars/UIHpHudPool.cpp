@@ -83,6 +83,9 @@ void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
         if (box) boxes.emplace_back(&inBar, *box);
         return box;
     };
+    // Over the loot the hero picks up, which stays where it was put over him, where there is room straight over it:
+    // never sent across him from its foe for it.
+    if (const std::optional<Rect> loot = LootShown(ioBar.Object())) ioBar.RiseStraightOver(*loot);
     // And over the other foes' numbers, which stay where they were put as the foe walks on under them.
     std::vector<Rect> nearer = NumbersOver(ioBar.Object(), ioBar.actorIdx);
     for (const Ref<UIActorHpHud>& bar : nearestFirst) {

@@ -62,9 +62,10 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
     StartRoutine(&UIDamageHud::Cor_CheckDeactiveTime);
     StartRoutine(&UIDamageHud::Cor_DamageDirection);
     // Put over another, with its first figure shown, it reads clear of the words already there and of the hero's
-    // face as it rises, wherever he goes. The hero's own keeps off the boss's face; the boss's, at its one place on
-    // the screen, off the boss's face and the hero's, off his shout, and, frame by frame, off the others' words, which
-    // come and go under it and follow their foes.
+    // face as it rises, wherever he goes. The hero's own stands by his head, off the boss's face, where it is read as
+    // what he loses rather than as a blow on the boss; the boss's, at its one place on the screen, off the boss's face
+    // and the hero's, off his shout, and, frame by frame, off the others' words, which come and go under it and follow
+    // their foes.
     // It is placed as wide as it grows, its total shown for the while, so that the numbers beside it stay apart as
     // they count up.
     const Vec3 put = Object().LocalPosition();
@@ -75,7 +76,7 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
     totalWidth = label_Damage->PrintedSize().x;
     const float lift = isHero || isBoss ? 0 : LiftClearOfOthers(Object(), idx, aside);
     label_Damage->SetText(firstFigure);
-    StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside, isBoss ? NoActor : idx, !isHero);
+    StartRoutine(&UIDamageHud::Cor_KeepAside, put + Axis::Up * lift, aside, isBoss ? NoActor : idx, isHero);
 }
 
 float UIDamageHud::GrowthToCome() {
@@ -86,14 +87,26 @@ float UIDamageHud::GrowthToCome() {
 }
 
 void UIDamageHud::OnAfterAnimation() {
-    if (isKeptAside && Object().IsShown()) KeepOffHisFaceAsDrawn(Object(), idx);
+    if (!isKeptAside || !Object().IsShown()) return;
+    if (isHis) {
+        Object().SetLocalPosition(keptPlace);
+        KeepByHisHead(Object(), keptWay, true);
+    } else {
+        KeepOffHisFaceAsDrawn(Object(), idx);
+    }
 }
 
-Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool isOffPanels) {
+Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool inIsHis) {
     isKeptAside = true;
+    isHis = inIsHis;
+    keptPlace = inPlace;
+    keptWay = Vec2{0};
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
-        KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, isOffPanels);
+        if (isHis)
+            KeepByHisHead(Object(), keptWay);
+        else
+            KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor);
     }
 }
 

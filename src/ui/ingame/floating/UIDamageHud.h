@@ -30,8 +30,8 @@ private:
     Routine Cor_CheckDeactiveTime();
     /// Keeps it at its place, or aside of what it keeps clear of for an actor (`KeepAside`) while that stands in its
     /// way, first to the side given, and of all the others' words for no one's (`NoActor`: the boss's); and off the
-    /// battle screen's panels, but for the hero's numbers over him, which the boss's number makes room for.
-    Routine Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool isOffPanels);
+    /// battle screen's panels. The hero's own (`isHis`) by his head instead (`KeepByHisHead`).
+    Routine Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool inIsHis);
 
     Ref<Label> label_Damage, label_AddDamage, hitLabel;
     Ref<Sprite> criMark;
@@ -44,6 +44,9 @@ private:
     int addDamage = 0;     // damage over time only
     float totalWidth = 0;  // of the total's letters, in the label's units
     bool isKeptAside = false;
+    bool isHis = false;  // the hero's own, kept by his head from its place
+    Vec3 keptPlace{0};
+    Vec2 keptWay{0};  // from its place, the frame before
 
     COMPONENT(UIDamageHud, Component, label_Damage, label_AddDamage, hitLabel, allyDmamageColor, allyCriBackColor,
               enemyDamageColor, enemyCriBackColor, criMark, anim)

@@ -65,6 +65,10 @@ void UIInGameItemGetPool::ShowItemGet(const GameStruct::DropItemData& inDropItem
     GetBattleItem(inDropItemData);
 }
 
+const SceneObject* UIInGameItemGetPool::RowsShown() const {
+    return entries.Active().empty() ? nullptr : &grid->Object();
+}
+
 // The list stands where it was put over him for as long as it shows, out of the way of the skill's name he calls out,
 // which follows him, and of his head as it is drawn, which a leap takes up into it: the name and the counts never lie
 // on one another, whichever came first. Put over him beside the passives on offer, it stands right of them.

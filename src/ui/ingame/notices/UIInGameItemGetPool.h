@@ -39,6 +39,8 @@ public:
     void DeactiveUI() { entries.ReturnAll(); }
     void ShowItemGet(const GameStruct::DropItemData& inDropItemData);
     void DeactiveItemHud(UIIngameItemGetHud& inItemHud) { entries.Return(inItemHud); }
+    /// The rows of the list over the hero while any shows.
+    const SceneObject* RowsShown() const;
 
 private:
     void GetBattleItem(const GameStruct::DropItemData& inDropItemData);

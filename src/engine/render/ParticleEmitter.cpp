@@ -67,6 +67,18 @@ void ParticleEmitter::Step() {
         if (particles.size() < MostParticles) Emit();
 }
 
+Bounds ParticleEmitter::StartBounds() const {
+    switch (region) {
+        case Region::Sphere: return {Vec3{-radius}, Vec3{radius}};
+        case Region::Dome: return {{-radius, 0, -radius}, Vec3{radius}};
+        case Region::Disc:
+        case Region::Ring: return {{-radius, 0, -radius}, {radius, 0, radius}};
+        case Region::Cone: return {{-radius, -radius, 0}, {radius, radius, 0}};
+        case Region::Box: return {box * -0.5f, box * 0.5f};
+    }
+    return {};
+}
+
 void ParticleEmitter::Emit() {
     const Vec3 scatter = random.InsideUnitSphere();
     Vec3 direction = Normalized(scatter), position = scatter * radius;

@@ -28,6 +28,8 @@ public:
     /// Starts this emitter and those below it from the beginning.
     void Play();
     float Duration() const { return duration; }
+    /// The box that particles start in, in the object's own space.
+    Bounds StartBounds() const;
     void Draw(const Camera& inCamera, DrawList& ioList) const;
 
 private:

@@ -2,6 +2,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
 #include "tests/data/GameDataFixture.h"
 #include "tests/engine/Inline.h"
@@ -219,6 +221,47 @@ TEST_F(LobbyShop, AnAccessoryBoxShowsWhatItDrewAndIsRefusedBeforePaymentWhenItCo
     Play("until shown 모든 악세서리를 획득하셔서 더이상 획득이 불가능합니다");
     EXPECT_EQ(Account().stoneCount, 35);
     EXPECT_FALSE(Account().onlyBuyOnceShopItem.contains(204));
+}
+
+TEST_F(LobbyShop, TheRevealFitsAnAuraOfParticlesAloneIntoItsView) {
+    Open(ShopType::Acc);
+    SceneObject* model = shop->Object().Find("AccReveal/AccStage/AccModel");
+    ASSERT_NE(model, nullptr);
+    // Each aura in turn is the one accessory not owned yet, so the box of any kind draws it.
+    const auto all = LocalPlayer::TableManager().accData.GetAllTable();
+    for (const TAcc* acc : all)
+        if (acc->accType != GameDefine::AccType::Effect && !Account().accCollections[acc->id])
+            Account().AddAccCollection(acc->id);
+    int auras = 0;
+    for (const TAcc* acc : all) {
+        if (acc->accType != GameDefine::AccType::Effect) continue;
+        SCOPED_TRACE(acc->accModelPath);
+        for (const TAcc* other : all)
+            if (other->accType == GameDefine::AccType::Effect && other != acc && !Account().accCollections[other->id])
+                Account().AddAccCollection(other->id);
+        Account().silverCubeCount = 400;
+        Buy("400");
+        Play("wait 1.5");
+        ASSERT_TRUE(Account().accCollections[acc->id]);
+        if (!model->GetAllInChildren<MeshRenderer>().empty()) {  // fitted by its blocks
+            Play("tap AccRevealClose");
+            continue;
+        }
+        const auto emitters = model->GetAllInChildren<ParticleEmitter>();
+        ASSERT_FALSE(emitters.empty());
+        // Measured on the turning stand, in the units of the stage that the camera stands in.
+        const Mat4 toModel = glm::inverse(model->WorldMatrix());
+        for (const ParticleEmitter* emitter : emitters) {
+            const Vec3 across = emitter->StartBounds().Transformed(toModel * emitter->Object().WorldMatrix()).Size() *
+                                model->LocalScale();
+            EXPECT_LE(std::max(across.x, across.z), 2.2f);  // what the reveal's camera sees across
+            EXPECT_GT(across.x, 0.5f);                      // and not shrunk to a dot
+        }
+        ++auras;
+        if (auras == 1) Play("shot shop_aura_reveal");
+        Play("tap AccRevealClose");
+    }
+    EXPECT_GT(auras, 0);
 }
 
 TEST_F(LobbyShop, ASecondLaunchFindsWhatTheFirstBought) {

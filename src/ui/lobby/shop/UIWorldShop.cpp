@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/common/WidgetChores.h"
@@ -70,6 +71,14 @@ void FitOnStand(SceneObject& ioModel, SceneObject& ioStand, float inSize) {
         box->Include(part.min);
         box->Include(part.max);
     }
+    // A model of particles alone, an aura, is fitted by where its particles start.
+    if (!box)
+        for (const ParticleEmitter* emitter : ioModel.GetAllInChildren<ParticleEmitter>()) {
+            const Bounds part = emitter->StartBounds().Transformed(toStand * emitter->Object().WorldMatrix());
+            if (!box) box = part;
+            box->Include(part.min);
+            box->Include(part.max);
+        }
     if (!box) return;
     const Vec3 size = box->Size();
     const float largest = std::max({size.x, size.y, size.z});

@@ -1032,6 +1032,81 @@ std::optional<Rect> ShownOnCanvas(const SceneObject& inWidget) {
     return around;
 }
 
+constexpr float MeterFarRoom = 150;    // from the middle of the boss's head, in screen points, beyond which it is far
+constexpr float MeterFarShare = 0.4f;  // of the frames, at most, in which the meter stands so far from his head
+constexpr float MeterCloseShare = 0.0075f;   // of the frames, at most, in which a number stands close beside the meter
+constexpr float MeterOnSayingShare = 0.02f;  // of the frames in which he speaks, at most, with the meter under it
+
+// The hero fights the crypt's boss and the desert's, who call foes and taunt him: the boss's meter stands by his head,
+// beside his face where the bars leave no room over it, not high under the bars beside the wallet where it reads as
+// one of the hero's own figures; it never lies under what the boss says, and stands apart from the numbers on its
+// line, his called foes' too, wherever it finds room so far apart ("84 7m").
+TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
+    int frames = 0, far = 0, onSaying = 0, sayings = 0, close = 0;
+    for (const auto& [stage, seed, taunt] : {std::tuple{10000, 3, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
+                                             {10000, 1, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
+                                             {10000, 2, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
+                                             {10001, 1, "넌 여기로 돌아오지 못할거야"},
+                                             {10001, 2, "넌 여기로 돌아오지 못할거야"},
+                                             {10001, 3, "넌 여기로 돌아오지 못할거야"}}) {
+        StartTheFight(seed);
+        Launch(GameDefine::Locale::KR);
+        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+        EnterStage(stage);
+        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        int frame = 0, fightFar = 0, fightOnSaying = 0, fightSayings = 0, fightClose = 0;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            const UIInGameBossMeterHud* meter = World::Find<UIInGameBossMeterHud>();
+            AMonsterActor* boss = nullptr;
+            for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
+                if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) boss = monster;
+            const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
+            if (!meter || !meter->root || !meter->root->IsShown() || !boss || !Camera::Main() || !uiCamera) return;
+            // He taunts the hero every few seconds, as he does when the hero falls.
+            if (++frame % 240 == 0) Say(boss, taunt);
+            const std::optional<Rect> shown = ShownOnCanvas(*meter->root);
+            const std::optional<Rect> head = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, uiCamera->Object());
+            if (!shown || !head) return;
+            ++frames;
+            fightFar += glm::length(shown->Center() - head->Center()) > MeterFarRoom;
+            bool isSaid = false, isOnSaying = false;
+            for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+                if (const std::optional<Rect> box =
+                        bubble->idx == boss->actorIdx ? ShownOnCanvas(bubble->Object()) : std::nullopt) {
+                    isSaid = true;
+                    isOnSaying = isOnSaying || !box->Intersection(*shown).IsEmpty();
+                }
+            fightSayings += isSaid, fightOnSaying += isOnSaying;
+            bool isClose = false;
+            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                if (const std::optional<Rect> box =
+                        number->Object().IsShown() ? ShownOnCanvas(number->Object()) : std::nullopt;
+                    box && box->min.y < shown->max.y && box->max.y > shown->min.y)
+                    isClose =
+                        isClose || std::max(box->min.x - shown->max.x, shown->min.x - box->max.x) < MeterFromNumbers;
+            fightClose += isClose;
+        };
+        Play("fight for 30");
+        driver.afterFrame = watching;
+        std::cout << scene << " seed " << seed << ": the meter stands over " << MeterFarRoom
+                  << " points off his head in " << fightFar << " of " << frame << " frames, on what he says in "
+                  << fightOnSaying << " of " << fightSayings << ", closer than " << MeterFromNumbers
+                  << " points to a number on its line in " << fightClose << "\n";
+        EXPECT_GT(fightSayings, 100) << scene << " seed " << seed << ": he taunts the hero";
+        far += fightFar, onSaying += fightOnSaying, sayings += fightSayings, close += fightClose;
+        LeaveStage();
+    }
+    std::cout << "the meter stands far from his head in " << far << " of " << frames << " frames, on what he says in "
+              << onSaying << " of " << sayings << ", close to a number in " << close << "\n";
+    EXPECT_LE(static_cast<float>(onSaying), MeterOnSayingShare * static_cast<float>(sayings))
+        << "the meter lies under what he says";
+    EXPECT_LE(static_cast<float>(far), MeterFarShare * static_cast<float>(frames)) << "the meter stands far from him";
+    EXPECT_LE(static_cast<float>(close), MeterCloseShare * static_cast<float>(frames))
+        << "a number reads as one with the meter";
+}
+
 // The hero fights the crypt's boss and the desert's: the boss's meter and his numbers beside it on its line stand
 // apart, never read as one ("975 10m"). (Where the foes he calls crowd round him, the meter may find no room apart
 // from their numbers: those are told, not held to it.)

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Label.h"
 #include "stages/theater/BubblePool.h"
+#include "stages/theater/TheaterManager.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "voxel/volume/Volume.h"
@@ -24,6 +25,9 @@ constexpr float WordGap = 6;       // between it and a word it makes room for, i
 constexpr int LowerTries = 4;      // of the ways down beside his head under the words it crosses
 constexpr float NearHead = 90;     // from the box of his head, in interface units, beyond which it is not read as his
 constexpr float HeldNearHead = 135;  // the same while a notice across the screen holds it off the room next to his head
+// Between it and another's number beside it on its line, in interface units, where it finds room so far apart: two
+// figures closer than that read as one ("84 7m").
+constexpr float NumberApart = 30;
 
 bool IsOnScreen(const Rect& inBox) {
     return inBox.min.x >= -ScreenSize.x / 2 && inBox.max.x <= ScreenSize.x / 2 && inBox.min.y >= -ScreenSize.y / 2 &&
@@ -59,6 +63,17 @@ std::optional<Rect> HeadDrawn(const AActorBase& inBoss, const Camera& inWorldCam
     return seen;
 }
 
+/// What the boss says, in a space's units, whole as it stands once popped up: his own words, which the others' leave
+/// out.
+std::vector<Rect> HisSayingShown(const AActorBase& inBoss, const SceneObject& inSpace) {
+    std::vector<Rect> said;
+    if (TheaterManager::IsInit())
+        for (const BubbleSlot* bubble : TheaterManager::Instance().Object().GetAllInChildren<BubbleSlot>())
+            if (bubble->idx == inBoss.actorIdx)
+                if (const std::optional<Rect> box = bubble->Reach(inSpace)) said.push_back(*box);
+    return said;
+}
+
 /// Where the meter may stand by the boss's head, and where his head is drawn, to keep off (none while it is not seen).
 struct ByHead {
     struct Place {
@@ -71,9 +86,9 @@ struct ByHead {
 
 /// The places of the meter, put over the boss's middle, by his head as it is drawn: in a leap his body goes far from
 /// the point it is put over, and his middle is his face. Over his head; where the bars at the top of the screen leave
-/// no room there, beside its top instead, on the side away from the hero first, so that it still reads as his, then on
-/// the other. Held down by the bars under a head that has risen past them, straight under it first: beside a head
-/// that it stands below it would hang far from him.
+/// no room there, beside his face instead, on the side away from the hero first, so that it still reads as his, then on
+/// the other; then beside its top. Held down by the bars under a head that has risen past them, straight under it
+/// first: beside a head that it stands below it would hang far from him.
 ByHead PlacesByHead(const SceneObject& inMeter, const AActorBase& inBoss) {
     const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
     if (!Camera::Main() || !uiCamera || !inMeter.Parent()) return {};
@@ -86,37 +101,52 @@ ByHead PlacesByHead(const SceneObject& inMeter, const AActorBase& inBoss) {
     const auto moved = [&](Vec2 inWay) { return Rect{shown->min + inWay, shown->max + inWay}; };
     const Vec2 over{std::round(head.Center().x - shown->Center().x),
                     std::ceil(head.max.y + OverHeadGap - shown->min.y)};
-    // Off the screen's top counts as no room too: his head may rise past it as he leaps.
-    if (moved(over).max.y <= ScreenSize.y / 2 && WayOffPanels(space, moved(over)) == 0) {
+    // Off the screen's top counts as no room too: his head may rise past it as he leaps. Nor is there room on what he
+    // says over his head.
+    const std::vector<Rect> said = HisSayingShown(inBoss, space);
+    if (moved(over).max.y <= ScreenSize.y / 2 && WayOffPanels(space, moved(over)) == 0 &&
+        std::ranges::none_of(said, [&](const Rect& inSaid) { return !inSaid.Intersection(moved(over)).IsEmpty(); })) {
         by.places.push_back({at + Vec3{over, 0}});
         return by;
     }
-    const auto heldDown = [&](float inX) {
-        Vec2 way{inX, std::floor(std::min(head.max.y, ScreenSize.y / 2) - shown->max.y)};
+    const auto heldDown = [&](float inX, float inTop) {
+        Vec2 way{inX, std::floor(std::min(inTop, ScreenSize.y / 2) - shown->max.y)};
         way.y += WayOffPanels(space, moved(way));
         return way;
     };
     if (const Vec2 under =
-            heldDown(std::clamp(over.x, -ScreenSize.x / 2 - shown->min.x, ScreenSize.x / 2 - shown->max.x));
+            heldDown(std::clamp(over.x, -ScreenSize.x / 2 - shown->min.x, ScreenSize.x / 2 - shown->max.x), head.max.y);
         moved(under).max.y + OverHeadGap <= head.min.y)
         by.places.push_back({at + Vec3{under, 0}});
-    const Vec2 right = heldDown(std::ceil(head.max.x + OverHeadGap - shown->min.x));
-    const Vec2 left = heldDown(std::floor(head.min.x - OverHeadGap - shown->max.x));
+    // Beside his face first, not beside the top of his head: that may stand high over him, under the bars, where it
+    // reads as one of the hero's own figures. Beside its top where the others' words crowd round his face.
+    const float face = head.Center().y + shown->Size().y / 2;
+    const float rightX = std::ceil(head.max.x + OverHeadGap - shown->min.x);
+    const float leftX = std::floor(head.min.x - OverHeadGap - shown->max.x);
+    const Vec2 right = heldDown(rightX, face), left = heldDown(leftX, face);
     const std::optional<Rect> hero = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, space);
     const bool isAwayRight = hero ? hero->Center().x <= head.Center().x : true;
-    for (const Vec2 way : {isAwayRight ? right : left, isAwayRight ? left : right})
+    for (const Vec2 way :
+         {isAwayRight ? right : left, isAwayRight ? left : right, heldDown(isAwayRight ? rightX : leftX, head.max.y),
+          heldDown(isAwayRight ? leftX : rightX, head.max.y)})
         if (moved(way).min.x >= -ScreenSize.x / 2 && moved(way).max.x <= ScreenSize.x / 2)
             by.places.push_back({at + Vec3{way, 0}, true});
     if (by.places.empty()) by.places.push_back({at + Vec3{isAwayRight ? right : left, 0}, true});
     return by;
 }
 
-/// The first of the others' words, and of the experience rising over the hero's head, that the meter's box (in its
-/// parent's units) crosses: as they stood at the first ask of the frame, or as they stand now (`isNow`).
-std::optional<Rect> CrossedWord(const SceneObject& inMeter, const AActorBase& inBoss, const Rect& inShown, bool isNow) {
+/// The first of the others' words, of what the boss says and of the experience rising over the hero's head, that the
+/// meter's box (in its parent's units) crosses: as they stood at the first ask of the frame, or as they stand now
+/// (`isNow`). With the others' numbers as wide as a gap on either side (`isApart`).
+std::optional<Rect> CrossedWord(const SceneObject& inMeter, const AActorBase& inBoss, const Rect& inShown, bool isNow,
+                                bool isApart = false) {
     std::vector<Rect> others =
         isNow ? WordsOverOthersNow(inMeter, inBoss.actorIdx) : WordsOverOthers(inMeter, inBoss.actorIdx);
     std::ranges::copy(HisExperienceShown(inMeter), std::back_inserter(others));
+    if (inMeter.Parent()) std::ranges::copy(HisSayingShown(inBoss, *inMeter.Parent()), std::back_inserter(others));
+    if (isApart)
+        for (const Rect& number : NumbersOver(inMeter, inBoss.actorIdx, false))
+            others.push_back({number.min - Vec2{NumberApart, 0}, number.max + Vec2{NumberApart, 0}});
     const auto word =
         std::ranges::find_if(others, [&](const Rect& inWord) { return !inWord.Intersection(inShown).IsEmpty(); });
     return word == others.end() ? std::optional<Rect>{} : *word;
@@ -169,7 +199,8 @@ bool UIInGameBossMeterHud::Place(const AActorBase& inBoss, const Vec3& inBossPos
     // At the first of its places that, aside of the hero and the others' words, stays off his face, on the
     // screen and near his head, crossing none of the others' words; beside his head, lower along it under the
     // words it crosses too. Else at the first that does all but the last; else at the first as put.
-    const auto crossed = [&](const Rect& inShown) { return CrossedWord(*root, inBoss, inShown, isNow); };
+    bool isApart = true;  // from the others' numbers on its line, where it finds room so
+    const auto crossed = [&](const Rect& inShown) { return CrossedWord(*root, inBoss, inShown, isNow, isApart); };
     // A notice across the top of the screen, drawn over them all, may hold it off the room next to his head.
     const bool isHeld = UIDialog::IsInit() && !UIDialog::Instance().StageBannersShown().empty();
     const auto lookAt = [&](const Vec3& inPut, int& ioAside, float inNear) {
@@ -218,6 +249,7 @@ bool UIInGameBossMeterHud::Place(const AActorBase& inBoss, const Vec3& inBossPos
         }
     };
     search(isHeld ? HeldNearHead : NearHead);
+    if (!best) isApart = false, search(isHeld ? HeldNearHead : NearHead);
     // Held off the room by his head with no place near it clear, clear of the others' words farther from him
     // rather than on one of them.
     if (!best && isHeld) search(std::numeric_limits<float>::infinity());

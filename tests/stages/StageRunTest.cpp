@@ -928,8 +928,8 @@ TEST_F(StageRun, WhatTheGoddessSaysReadsAtFullSizeNearOrFarFromTheCamera) {
     const Camera& camera = *Camera::Main();
     std::vector<std::string> lines = {"스킬 쿨타임중이야", "스테미너가 부족해",
                                       "소환된 저주받은 몬스터를 처치해야\n다음 스테이지로 갈 수 있어"};
-    for (int id = 954100; id < 954137; ++id) lines.push_back(fmt::format("{}", id));  // the tutorial's lessons
-    lines.push_back("950024");                                                        // her word at a revival
+    for (int id = 954100; id <= 954138; ++id) lines.push_back(fmt::format("{}", id));  // the lessons and reminders
+    lines.push_back("950024");                                                         // her word at a revival
     Vec3 spot{0};
     driver.afterFrame = [&] {  // she stays there, or she would float back to the hero
         goddess.Object().SetPosition(spot - (goddess.hudTransform->Position() - goddess.Object().Position()));

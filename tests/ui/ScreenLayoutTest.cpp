@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <random>
 #include <set>
 
 #include "actors/AHeroActor.h"
@@ -1309,6 +1310,60 @@ TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
             "tap ResumeButton; until gone ResumeButton; tap LobbyButton; until shown OkButton; tap OkButton; "
             "until scene World; wait 1");
     }
+}
+
+// In the chain yard the hero's fire sets both dummies burning: each blow of it starts the burn anew, its notice over
+// the dummy struck, while the burn's ticks and the blows add up in the numbers over them, and a burn ends now and
+// then. A string of them drawn from a fixed seed, the hero walking from one dummy to the other: no notice lies over a
+// number, its dummy's or the other's, nor any word over another's.
+TEST_F(ScreenLayout, TheBurnsNoticesOverTheChainYardsDummiesLeaveTheirNumbersSeen) {
+    Launch(GameDefine::Locale::KR);
+    EnterStage(100001);
+    constexpr const char* Talk =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; "
+        "tap Window/SkipButton; until gone Window/SkipButton; wait 8";
+    Play(
+        fmt::format("until scene Tutorial; {0}; walk into Portal1; {0}; walk to AttackSpawn1; fight for 20; "
+                    "walk into Portal2; {0}; press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {0}; "
+                    "press SkillButton2; wait 1.6; release; wait 0.2; walk to ChainSpawn1; wait 3",
+                    Talk));
+    std::vector<AMonsterActor*> dummies;
+    for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
+        if (Distance(monster->Position(), StageHero().Position()) < 15) dummies.push_back(monster);
+    ASSERT_EQ(dummies.size(), 2u);
+    std::mt19937 dice(7);
+    const auto draw = [&](int inFrom, int inTo) { return inFrom + static_cast<int>(dice() % (inTo - inFrom + 1)); };
+    int together = 0;  // frames that show a notice and a number at once
+    WatchWords(
+        GameDefine::Locale::KR, "chain yard's burns",
+        [&] {
+            for (int step = 0; step < 600; ++step) {
+                AMonsterActor* dummy = dummies[dice() % dummies.size()];
+                switch (draw(0, 5)) {
+                    case 0: Hub().StartBuff(dummy, GameDefine::Buff::Burn_1); break;
+                    case 1: Hub().EndBuff(dummy, GameDefine::Buff::Burn_1); break;
+                    case 2:  // a blow of fire on a dummy already burning
+                        Hub().StartBuff(dummy, GameDefine::Buff::Burn_1);
+                        Hub().DamageHit(dummy, draw(20, 49), GameDefine::Damage::Burn);
+                        Hub().DamageHit(dummy, draw(200, 499), GameDefine::Damage::Normal);
+                        break;
+                    case 3: Hub().DamageHit(dummy, draw(20, 49), GameDefine::Damage::Burn); break;
+                    default: {
+                        const bool isCri = draw(0, 2) == 0;
+                        Hub().DamageHit(dummy, draw(200, 499),
+                                        isCri ? GameDefine::Damage::Cri : GameDefine::Damage::Normal);
+                    }
+                }
+                Play(fmt::format("wait {}", 0.016 * draw(1, 20)));
+                if (step % 50 == 49) Play(fmt::format("walk to ChainSpawn{}", 1 + step / 50 % 2));
+            }
+        },
+        [&] {
+            const auto isShown = [](const auto* inWord) { return inWord->Object().IsShown(); };
+            together += std::ranges::any_of(World::FindAll<UIInGameBuffIntanceSlot>(), isShown) &&
+                        std::ranges::any_of(World::FindAll<UIDamageHud>(), isShown);
+        });
+    EXPECT_GT(together, 1000) << "the notices and the numbers are shown together";
 }
 
 TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {

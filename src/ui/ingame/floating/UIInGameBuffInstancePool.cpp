@@ -104,6 +104,9 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
         // boss's, whose number stands at its own place on the screen.
         if (target && target->actorType != GameDefine::EActorType::Boss)
             for (const Rect& number : NumbersOver(Object(), actor, true)) below.push_back(number);
+        // And over the others' numbers, put once where they were struck: one sent aside of the hero, or following its
+        // foe as he is thrown back, would lie over a number beside him and its burn line.
+        for (const Rect& number : NumbersOver(Object(), actor)) below.push_back(number);
         RiseClearOf(Object(), aside, actor, below);
         co_await NextFrame();
     }

@@ -304,6 +304,23 @@ void IntoTheBossRoom(PlayDriver& ioRun, uint64_t inSeed, const std::string& inSc
               "until gone Window/SkipButton; wait 1");
 }
 
+/// While it lives, no piece of the scene casts a shadow: a part that is hidden to find where the hero stands on the
+/// screen would take its shadow with it.
+class WithoutShadows {
+public:
+    WithoutShadows() {
+        MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+            if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+        });
+    }
+    ~WithoutShadows() {
+        for (MeshRenderer* piece : shading) piece->castShadows = true;
+    }
+
+private:
+    std::vector<MeshRenderer*> shading;
+};
+
 /// A run that enters a shipped stage scene, as the lobby or a portal would send it there.
 class StageRun : public testing::Test {
 protected:
@@ -829,10 +846,7 @@ TEST_F(StageRun, TheSunfirePillarWarmsAStruckHeroWithoutWashingHimOut) {
     const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
     AHeroActor& hero = *Enter("Boss_Desert", 10001).heroActor;
     const AMonsterActor& boss = FaceTheStilledBoss();
-    std::vector<MeshRenderer*> shading;
-    MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
-        if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
-    });
+    const WithoutShadows unshaded;
     Renderer renderer(false);
     const std::vector<MeshRenderer*> body = hero.Object().GetAllInChildren<MeshRenderer>();
     // His figure's mean colour, and how far its pixels lie from it on average, with or without the hit's flash.
@@ -877,7 +891,6 @@ TEST_F(StageRun, TheSunfirePillarWarmsAStruckHeroWithoutWashingHimOut) {
         EXPECT_GT(struck.spread, 0.68f * plain.spread) << when << ": struck, he loses his colours";
         EXPECT_LT(struck.mean.z - plain.mean.z, 48) << when << ": struck, the flash washes him pale";
     }
-    for (MeshRenderer* piece : shading) piece->castShadows = true;
 }
 
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
@@ -4120,10 +4133,7 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
         std::ranges::sort(fires, {}, [&](const Light* inFire) { return Distance(inFire->Object().Position(), start); });
         fires.resize(std::min<size_t>(fires.size(), FiresLookedAt));
         ASSERT_FALSE(fires.empty()) << scene;
-        std::vector<MeshRenderer*> shading;
-        MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
-            if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
-        });
+        const WithoutShadows unshaded;
         Renderer renderer(false);
         const std::vector<MeshRenderer*> body = hero.Object().GetAllInChildren<MeshRenderer>();
         struct Look {
@@ -4182,6 +4192,5 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
             EXPECT_GT(lightsMost, 5) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
                                      << at.z << " lights nothing round it";
         }
-        for (MeshRenderer* piece : shading) piece->castShadows = true;
     }
 }

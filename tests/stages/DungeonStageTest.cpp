@@ -1366,3 +1366,46 @@ TEST(DungeonStage, EveryGradeOfChestOpensForAHeroWithAKeyWhoWalksIntoItByKeysFro
             }
         });
 }
+
+// A hero who walks into a chest with a key finds it open at the first touch, from each of the stick's eight ways and
+// along lines that meet its middle, its sides and its corners, a chest turned on the floor as each one stands: it never
+// waits for him to step off and come at it again.
+TEST(DungeonStage, AChestOpensAtTheFirstTouchFromEverySideAndAtItsCorners) {
+    constexpr float Touch = 1.9f;  // his middle this near the box, on the floor: his girth and the floor's grid
+    int touches = 0;
+    InEachDungeon(
+        {{"Dungeon_Crypt", 1001}, {"Dungeon_Desert", 2000}}, {1, 2, 3}, [&](PlayDriver& ioDriver, uint64_t seed) {
+            for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->Object().Hide();  // no foes
+            ioDriver.Run("wait 3");
+            int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
+            AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+            for (ItemChest* chest : World::FindAll<ItemChest>()) {
+                if (!chest->Object().IsShown()) continue;
+                const SceneObject& box = *chest->Object().Find("Box");
+                const Vec2 middle = FloorOf(box, 0).Center();
+                const Vec3 middleAt = Vec3(box.WorldMatrix() * Vec4(middle.x, 0, middle.y, 1));
+                for (const auto& [way, toward] : EightWays())
+                    for (const float aside : {-4.0f, -3.0f, -2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 3.0f, 4.0f}) {
+                        keys = 1;
+                        chest->SetChest({});
+                        const Vec3 aim = middleAt + Vec3{-toward.z, 0, toward.x} * aside;
+                        hero.MoveEnforcePos(StageTools::WithinReach(aim, -toward * 9.0f));
+                        ioDriver.Run("wait 0.5");
+                        int tenth = 0, touchedAt = -1, openedAt = -1;
+                        HoldKeys(ioDriver, way, 2.5f, [&] {
+                            ++tenth;
+                            if (touchedAt < 0 && GapToSolid(chest->Object(), hero.Position()) < Touch)
+                                touchedAt = tenth;
+                            if (openedAt < 0 && keys == 0) openedAt = tenth;
+                        });
+                        if (touchedAt < 0) continue;  // he walked by
+                        ++touches;
+                        EXPECT_TRUE(openedAt >= 0 && openedAt <= touchedAt + 1)
+                            << "walking " << way << " " << aside << " aside of the middle of " << chest->Object().name
+                            << " at " << middleAt.x << ", " << middleAt.z << ", seed " << seed << ": touched at "
+                            << touchedAt * 0.1f << " s, opened at " << openedAt * 0.1f << " s";
+                    }
+            }
+        });
+    EXPECT_GT(touches, 400) << "the hero touched the chests too seldom";
+}

@@ -33,6 +33,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -40,6 +41,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/World.h"
@@ -301,6 +303,23 @@ void IntoTheBossRoom(PlayDriver& ioRun, uint64_t inSeed, const std::string& inSc
               "wait 1; down W; until shown Band; up W; until shown Window/SkipButton; tap Window/SkipButton; "
               "until gone Window/SkipButton; wait 1");
 }
+
+/// While it lives, no piece of the scene casts a shadow: a part that is hidden to find where the hero stands on the
+/// screen would take its shadow with it.
+class WithoutShadows {
+public:
+    WithoutShadows() {
+        MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
+            if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
+        });
+    }
+    ~WithoutShadows() {
+        for (MeshRenderer* piece : shading) piece->castShadows = true;
+    }
+
+private:
+    std::vector<MeshRenderer*> shading;
+};
 
 /// A run that enters a shipped stage scene, as the lobby or a portal would send it there.
 class StageRun : public testing::Test {
@@ -827,10 +846,7 @@ TEST_F(StageRun, TheSunfirePillarWarmsAStruckHeroWithoutWashingHimOut) {
     const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
     AHeroActor& hero = *Enter("Boss_Desert", 10001).heroActor;
     const AMonsterActor& boss = FaceTheStilledBoss();
-    std::vector<MeshRenderer*> shading;
-    MeshRenderer::All().ForEach([&](MeshRenderer& ioPiece) {
-        if (ioPiece.castShadows) shading.push_back(&ioPiece), ioPiece.castShadows = false;
-    });
+    const WithoutShadows unshaded;
     Renderer renderer(false);
     const std::vector<MeshRenderer*> body = hero.Object().GetAllInChildren<MeshRenderer>();
     // His figure's mean colour, and how far its pixels lie from it on average, with or without the hit's flash.
@@ -875,7 +891,6 @@ TEST_F(StageRun, TheSunfirePillarWarmsAStruckHeroWithoutWashingHimOut) {
         EXPECT_GT(struck.spread, 0.68f * plain.spread) << when << ": struck, he loses his colours";
         EXPECT_LT(struck.mean.z - plain.mean.z, 48) << when << ": struck, the flash washes him pale";
     }
-    for (MeshRenderer* piece : shading) piece->castShadows = true;
 }
 
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
@@ -4090,4 +4105,92 @@ TEST_F(StageRun, UpHeldWalksTheHeroAtTheLiveBossAsTheViewTurnsAndHisSwingsLand) 
             << ":" << landedBySeed;
     }
     EXPECT_GT(mostTurned, 45) << "no arena's view turned enough to show anything";
+}
+
+// Beside a wall torch or a brazier, in each dungeon, the fire lights the hero warmer but his face and his clothes keep
+// their own colours: it raises his red by less than 45 of 255 and burns out the red of fewer than 3 in 10 more of his
+// pixels, while the floor and the walls round its foot show its light. Bright and low, or hung far out from the wall,
+// the fires raised his red by up to 65 and burnt out two thirds of him, one orange tone from hair to boots.
+TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    constexpr Vec2i Size{640, 360};
+    constexpr int FiresLookedAt = 6;  // the nearest to where the hero comes in
+    const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
+    for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000},
+                                         {"Dungeon_Desert", 2000},
+                                         {"Dungeon_Frost", 3000},
+                                         {"Dungeon_Forge", 4000}}) {
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        std::vector<Light*> fires;
+        Light::All().ForEach([&](Light& ioLight) {
+            if (ioLight.type != Light::Type::Point) return;
+            const SceneObject* prop = ioLight.Object().Parent();
+            if (prop && (prop->name.find("Torch") != std::string::npos || prop->name.starts_with("Brazier")))
+                fires.push_back(&ioLight);
+        });
+        const std::vector<Light*> lamps = fires;
+        const Vec3 start = hero.Position();
+        std::ranges::sort(fires, {}, [&](const Light* inFire) { return Distance(inFire->Object().Position(), start); });
+        fires.resize(std::min<size_t>(fires.size(), FiresLookedAt));
+        ASSERT_FALSE(fires.empty()) << scene;
+        const WithoutShadows unshaded;
+        Renderer renderer(false);
+        const std::vector<MeshRenderer*> body = hero.Object().GetAllInChildren<MeshRenderer>();
+        struct Look {
+            Vec3 his{0}, around{0};
+            float burnt = 0;  // the share of his pixels whose red is full
+            size_t size = 0;  // of his pixels
+        };
+        // His mean colour, and that of the floor and the walls round the foot of the fire, within a sixth of the
+        // view's height of it on the screen.
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        const auto look = [&](const Vec3& inFireFoot) {
+            const std::vector<Color32> pixels = renderer.Capture(Size, 0);
+            for (MeshRenderer* mesh : body) mesh->SetEnabled(false);
+            const std::vector<Color32> without = renderer.Capture(Size, 0);
+            for (MeshRenderer* mesh : body) mesh->SetEnabled(true);
+            const Vec3 foot = lens.WorldToViewport(inFireFoot);
+            const Vec2 footOnScreen{foot.x * float(Size.x), (1 - foot.y) * float(Size.y)};
+            Look seen;
+            size_t around = 0;
+            for (size_t pixel = 0; pixel < pixels.size(); ++pixel) {
+                if (pixels[pixel] == without[pixel]) {
+                    const Vec2 place{float(pixel % size_t(Size.x)), float(pixel / size_t(Size.x))};
+                    if (foot.z > 0 && glm::distance(place, footOnScreen) < float(Size.y) / 6)
+                        ++around, seen.around += rgb(without[pixel]);
+                    continue;
+                }
+                ++seen.size, seen.his += rgb(pixels[pixel]), seen.burnt += pixels[pixel].r >= 250;
+            }
+            seen.around /= float(std::max<size_t>(around, 1));
+            seen.his /= float(std::max<size_t>(seen.size, 1)), seen.burnt /= float(std::max<size_t>(seen.size, 1));
+            return seen;
+        };
+        for (const Light* fire : fires) {
+            const Vec3 at = Flat(fire->Object().Position());
+            float lightsMost = 0;  // how much the fire brightens the view round him, at the spot where it shows most
+            for (const Vec3& aside : {Vec3{0}, Vec3{1.5f, 0, 0}, Vec3{-1.5f, 0, 0}, Vec3{0, 0, 1.5f}, Vec3{0, 0, -1.5f},
+                                      Vec3{3, 0, 0}, Vec3{-3, 0, 0}, Vec3{0, 0, 3}, Vec3{0, 0, -3}}) {
+                const std::optional<NavMesh::Spot> spot = NavMesh::Current()->Nearest(at + aside, 1);
+                if (!spot || Distance(Flat(spot->position), at) > 3.5f) continue;
+                hero.Object().SetPosition(spot->position);
+                hero.Object().SetRotation(LookRotation(Flat(lens.Object().Position() - spot->position)));
+                Play("wait 0.3");
+                const Look lit = look(at);
+                if (lit.size < 300) continue;  // hidden from the camera by what stands before him
+                std::vector<float> strengths;
+                for (Light* lamp : lamps) strengths.push_back(lamp->intensity), lamp->intensity = 0;
+                const Look unlit = look(at);
+                for (size_t lamp = 0; lamp < lamps.size(); ++lamp) lamps[lamp]->intensity = strengths[lamp];
+                const std::string where =
+                    fmt::format("{}: beside the {} at {}, {}", scene, fire->Object().Parent()->name, spot->position.x,
+                                spot->position.z);
+                EXPECT_LT(lit.his.x - unlit.his.x, 45) << where << ": the fire washes him orange";
+                EXPECT_LT(lit.burnt - unlit.burnt, 0.3f) << where << ": his red burns out";
+                lightsMost = std::max(lightsMost, lit.around.x - unlit.around.x);
+            }
+            EXPECT_GT(lightsMost, 5) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
+                                     << at.z << " lights nothing round it";
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "stages/StageBuilder.h"
 #include "stages/intro/IntroGameManager.h"
+#include "stages/theater/TheaterManager.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "stages/tutorial/GameSceneTutoManager.h"
 #include "tests/FreshWorld.h"
@@ -80,6 +81,30 @@ TEST_F(ScriptedStages, EachTutorialPortalOpensForWhatItsStepTeachesAndEveryEntry
         tutorial.OnMoveHero(hero.Position());
         EXPECT_EQ(tutorial.tutoStep, step);
     }
+}
+
+// Once the chain yard's lesson is over, her reminder of how to chain answers a start that can neither make a chain nor
+// begin one, never the charged skill that begins it, and goes when the chain is made.
+TEST_F(ScriptedStages, TheChainYardsReminderAnswersOnlyAStartThatCannotChainAndGoesWithTheChain) {
+    Enter("Tutorial", 100001);
+    auto& tutorial = static_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+    AHeroActor& hero = *tutorial.heroActor;
+    const SkillPtr skill = hero.unitSkill->GetSkillDataByType(GameDefine::SkillType::Skill).at(0);
+    for (int step = 1; step < 4; ++step) tutorial.OnMoveHero(hero.Position());
+    Play("until shown 건너뛰기; tap 건너뛰기; until shown 더 강력한 데미지를 줄 수 있어; wait 3");
+    const auto isSaying = [&] { return TheaterManager::Instance().BubbleOf(tutorial.goddessActor->actorIdx); };
+    ASSERT_FALSE(isSaying());
+
+    skill->skillUpCount = 1;  // charged, or chained from a charged one
+    tutorial.StartSkill(&hero, skill);
+    EXPECT_FALSE(isSaying());
+    skill->skillUpCount = 0;
+    tutorial.StartSkill(&hero, skill);
+    EXPECT_TRUE(isSaying());
+    Play("wait 0.3");
+    tutorial.ShowActorState(&hero, GameDefine::StateHudType::ChainSkill);
+    EXPECT_TRUE(IsOpen(4));
+    EXPECT_FALSE(isSaying());
 }
 
 TEST_F(ScriptedStages, AYardsTalkOpensOverNoBubbleOfTheYardBefore) {

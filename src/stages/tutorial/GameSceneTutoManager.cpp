@@ -1,6 +1,7 @@
 #include "stages/tutorial/GameSceneTutoManager.h"
 
 #include <numeric>
+#include <utility>
 
 #include "actors/AHeroActor.h"
 #include "actors/cast/AGoddessActor.h"
@@ -29,7 +30,8 @@ constexpr int FirstLineID = 954100;
 constexpr int StepLineCounts[] = {3, 6, 7, 7, 4, 5, 5};
 constexpr float FirstStepLineTime = 2, LineTime = 2.5f;  // after each line but a step's last
 // Once she has taught the over skill, a skill let go before its gauge filled is met with how to charge it; once she has
-// taught the chain, a skill started without chaining a charged one is met with how to chain.
+// taught the chain, a skill started with no charge of its own and none chained from a charged one is met with how to
+// chain. Either goes as soon as the player does what it asks.
 constexpr int ChargeHintID = 954137, ChainHintID = 954138;
 
 bool IsStep(int inStep) {
@@ -144,6 +146,7 @@ void GameSceneTutoManager::StartSkill(AUnitActor* inActor, const std::shared_ptr
     } else if (tutoStep == 3 && inSkill && inSkill->skillUpCount >= 1) {
         PlayOpenSound();
         OpenPortalEnter(3);
+        TakeDownReminder();
     } else if (IsLessonUnmet(inActor, inSkill, 3)) {
         SayAgainWhatOpensTheWay(ChargeHintID);
     } else if (IsLessonUnmet(inActor, inSkill, 4)) {
@@ -151,19 +154,26 @@ void GameSceneTutoManager::StartSkill(AUnitActor* inActor, const std::shared_ptr
     }
 }
 
-// Her lesson in the yard is over and the way on still shut, and the hero swings or starts a skill that does not open
-// it: a player who only tapped his skills, or swung his weapon, is told again what does.
+// Her lesson in the yard is over and the way on still shut, and the hero swings or starts a skill that can neither open
+// it nor begin what does: a player who only tapped his skills, or swung his weapon, is told again what does. A charged
+// skill is the chain's first half, and a skill chained from one carries its charge on.
 bool GameSceneTutoManager::IsLessonUnmet(const AUnitActor* inActor,
                                          const std::shared_ptr<GameStruct::SkillData>& inSkill, int inStep) const {
     return tutoStep == inStep && taughtStep == inStep && inActor == heroActor.Get() && inSkill &&
            (inSkill->skillType == GameDefine::SkillType::Skill ||
             inSkill->skillType == GameDefine::SkillType::Normal) &&
-           !movePortal[inStep - 1]->Object().IsActive();
+           inSkill->skillUpCount == 0 && !movePortal[inStep - 1]->Object().IsActive();
 }
 
 void GameSceneTutoManager::SayAgainWhatOpensTheWay(int inLineID) {
     TheaterManager::Instance().SimpleConversation(Camera::Main(), goddessActor,
                                                   LocalPlayer::LocaleManager().GetLocaleString(inLineID));
+    isReminding = true;
+}
+
+void GameSceneTutoManager::TakeDownReminder() {
+    // Her lesson is over by then: from the reminder on, it is all she says in the yard until the way opens.
+    if (std::exchange(isReminding, false)) TheaterManager::Instance().EndBubbleOf(goddessActor->actorIdx);
 }
 
 void GameSceneTutoManager::ShowActorState(AActorBase* inActor, GameDefine::StateHudType inState) {
@@ -171,6 +181,7 @@ void GameSceneTutoManager::ShowActorState(AActorBase* inActor, GameDefine::State
     if (inState != GameDefine::StateHudType::ChainSkill || tutoStep != 4) return;
     PlayOpenSound();
     for (int portal = 4; portal <= PortalCount; ++portal) OpenPortalEnter(portal);
+    TakeDownReminder();
 }
 
 void GameSceneTutoManager::OnDieActor(AActorBase* inActor) {

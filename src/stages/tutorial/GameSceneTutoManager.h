@@ -40,10 +40,13 @@ private:
     bool IsLessonUnmet(const AUnitActor* inActor, const std::shared_ptr<GameStruct::SkillData>& inSkill,
                        int inStep) const;
     void SayAgainWhatOpensTheWay(int inLineID);
+    /// The reminder goes once the way opens, if she is saying it.
+    void TakeDownReminder();
 
     std::vector<Ref<TutorialMovePortal>> movePortal;  // portal n is entry n - 1
     std::vector<Ref<TutoMonsterBuilder>> totuMonsters;
     Ref<Button> lobbyBtn;
+    bool isReminding = false;  // her bubble is a reminder of what opens the way
 
     COMPONENT(GameSceneTutoManager, GameSceneManager, movePortal, totuMonsters, lobbyBtn)
 };

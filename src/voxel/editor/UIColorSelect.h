@@ -43,6 +43,8 @@ public:
     void UpdateBuildMark(ModelBuildBase::BuildType inType);
     void ChangeSelectColor(int inColorID);
     void OnDisableRootBtn() { SlideColors(false); }
+    /// True while the palette is slid into view.
+    bool IsColorsShown() const { return ColorRoot && isShow; }
 
     // From the slots
     void OnSelectColorSlot(int inColorID) { eventSender->OnSelectColor(inColorID); }

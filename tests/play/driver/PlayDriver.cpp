@@ -610,6 +610,12 @@ bool PlayDriver::RunReading(const std::vector<std::string_view>& inWords) {
         if (watch == watches.end()) throw std::runtime_error("it is not watched");
         Until([&] { return watch->second; });
         watches.erase(watch);
+    } else if (command == "expect" && inWords.size() >= 3 && inWords[1] == "unseen") {
+        const auto watch = watches.find(from(2));
+        if (watch == watches.end()) throw std::runtime_error("it is not watched");
+        const bool isSeen = watch->second;
+        watches.erase(watch);
+        if (isSeen) throw std::runtime_error("it has been shown since the watch began");
     } else if (command == "walk" && inWords.size() == 3 && inWords[1] == "to" && IsPlaceKind(inWords[2])) {
         WalkToPlace(inWords[2]);
     } else if (command == "walk" && inWords.size() == 3 && inWords[1] == "to") {

@@ -104,8 +104,8 @@ private:
     std::map<int, Vec2> fingers;  // the numbered ones that are down
 
     // Reading what the seed made, for the lines that follow.
-    /// Runs `note`, `expect TARGET reads TEXT`, `patience`, `watch`, `until seen`, `walk` and a `saved` or `run`
-    /// check of a sum; false for any other command.
+    /// Runs `note`, `expect TARGET reads TEXT`, `patience`, `watch`, `until seen`, `expect unseen`, `walk` and a
+    /// `saved` or `run` check of a sum; false for any other command.
     bool RunReading(const std::vector<std::string_view>& inWords);
     /// The line with each `$NAME` replaced by what `note NAME ...` kept.
     std::string WithNotes(std::string_view inLine) const;

@@ -342,11 +342,24 @@ TEST_F(MyHero, AFingerOnTheLockIsNoPinchAndTheOtherDrawsInEveryFrame) {
     EXPECT_FLOAT_EQ(camera.orthographicSize, viewSize);
 }
 
-TEST_F(MyHero, TheBackKeyLeavesThePartEditorFirst) {
+// The back key goes one step out at a time: the palette, then the part editor, then the screen.
+TEST_F(MyHero, TheBackKeyLeavesThePaletteFirstThenThePartEditor) {
     Launch();
     Account().equipModelID = Hero().equipModelID = 1;
     Enter();
-    Play("tap CustomButton; wait 2; key Escape; wait 1; expect SkinButton");
+    const SceneObject* skinButton = World::FindObject("SkinButton");
+    ASSERT_TRUE(skinButton);
+    const SceneObject& skins = *skinButton;
+    Play("tap CustomButton; wait 2; tap ColorsButton; wait 0.5");
+    const SceneObject* paletteObject = World::FindObject("Palette");
+    ASSERT_TRUE(paletteObject);
+    const SceneObject& palette = *paletteObject;
+    ASSERT_NEAR(palette.LocalPosition().x, 0, 1);
+    Play("key Escape; wait 0.5; expect BuildBackButton");
+    EXPECT_LT(palette.LocalPosition().x, -300) << "the palette stays in view";
+    EXPECT_FALSE(skins.IsShown()) << "the editor closed with the palette";
+
+    Play("key Escape; wait 1; expect SkinButton");
     EXPECT_EQ(Account().equipModelID, GameDefine::CustomModelID);
     Play("key Escape; until shown DungeonButton");
 }

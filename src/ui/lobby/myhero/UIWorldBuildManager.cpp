@@ -93,6 +93,11 @@ void UIWorldBuildManager::DisableBuild() {
     eventSender->OnCloseBuild();
 }
 
+void UIWorldBuildManager::StepBack() {
+    if (colorSelect->IsColorsShown()) return colorSelect->OnDisableRootBtn();
+    DisableBuild();
+}
+
 Tesselo::Volume& UIWorldBuildManager::HeroPart() const {
     return *heroActor->parts[static_cast<size_t>(currentparts)];
 }

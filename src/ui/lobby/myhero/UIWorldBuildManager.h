@@ -21,6 +21,8 @@ public:
     void ShowBuild();
     /// Closes the editor and keeps the custom model as the chosen skin. Edits are neither saved nor undone.
     void DisableBuild();
+    /// The back key: one step out, the palette first when it is in view, else the editor as Back closes it.
+    void StepBack();
     bool IsOpen() const { return buildRoot->IsActive(); }
     void HideRoot() { buildRoot->Hide(); }
 

@@ -258,6 +258,10 @@ void UIWorldModelManager::CloseBuild() {
     buildManager->DisableBuild();
 }
 
+void UIWorldModelManager::StepBackInBuild() {
+    buildManager->StepBack();
+}
+
 void UIWorldModelManager::OnCloseBuild() {
     eventSender->ChangeCameraType(UIWorldManager::WorldType::MyHero);
     ShowModel();

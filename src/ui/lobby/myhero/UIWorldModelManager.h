@@ -91,6 +91,8 @@ public:
     bool IsBuildOpen() const;
     /// Closes the part editor as its back button does.
     void CloseBuild();
+    /// The back key in the part editor: closes what it shows last opened, its palette or itself.
+    void StepBackInBuild();
 
     // From the slots
     void OnSelectSlot(int inUnitID);

@@ -35,7 +35,7 @@ void UIWorldMyHeroManager::DisableMyHero() {
 }
 
 void UIWorldMyHeroManager::BackKeyResponse() {
-    if (modelManager->IsBuildOpen()) return modelManager->CloseBuild();
+    if (modelManager->IsBuildOpen()) return modelManager->StepBackInBuild();
     OnLobbyButton();
 }
 

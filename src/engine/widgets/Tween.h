@@ -25,6 +25,8 @@ public:
     void Restart();
     /// Shows the start value without changing whether it plays.
     void ResetToBeginning();
+    /// Shows the value at a point of the blend, 0 its start and 1 its end, without moving on where it plays from.
+    void ShowAt(float inT) { Apply(Eased(ease, inT)); }
 
     float duration = 1;
     float delay = 0;

@@ -2,6 +2,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/Label.h"
@@ -298,6 +299,59 @@ TEST_F(LobbyShop, TheWalletCountsUpInTwentiethsAndEndsOnTheAmount) {
         }
         EXPECT_EQ(shown, expected) << amount;
         EXPECT_FALSE(count.Object().IsShown());
+    }
+}
+
+TEST_F(LobbyShop, EveryWonAccessoryStaysInTheRevealsViewThroughAWholeTurn) {
+    Open(ShopType::Acc);
+    SceneObject* model = shop->Object().Find("AccReveal/AccStage/AccModel");
+    SceneObject* eye = shop->Object().Find("AccReveal/AccStage/AccCamera");
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(eye, nullptr);
+    const Camera& camera = *eye->Get<Camera>();
+    const auto all = LocalPlayer::TableManager().accData.GetAllTable();
+    for (const TAcc* acc : all) {
+        SCOPED_TRACE(acc->accModelPath);
+        // Every other one is owned, so a box of any kind draws this one.
+        Account().accCollections.erase(acc->id);
+        for (const TAcc* other : all)
+            if (other != acc && !Account().accCollections[other->id]) Account().AddAccCollection(other->id);
+        Account().silverCubeCount = 400;
+        Buy("400");
+        ASSERT_TRUE(Account().accCollections[acc->id]);
+
+        // The blocks, or for an aura of particles alone where its particles start.
+        std::vector<std::pair<const SceneObject*, Bounds>> parts;
+        for (const MeshRenderer* renderer : model->GetAllInChildren<MeshRenderer>())
+            if (renderer->mesh) parts.emplace_back(&renderer->Object(), renderer->mesh->bounds);
+        if (parts.empty())
+            for (const ParticleEmitter* emitter : model->GetAllInChildren<ParticleEmitter>())
+                parts.emplace_back(&emitter->Object(), emitter->StartBounds());
+        ASSERT_FALSE(parts.empty());
+
+        // A whole turn of the stand is 4 s; the float of a hand piece is shorter.
+        Vec2 low{1}, high{0};
+        for (int step = 0; step < 42; ++step) {
+            Play("wait 0.1");
+            for (const auto& [part, bounds] : parts) {
+                const Bounds seen = bounds.Transformed(part->WorldMatrix());
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 point{corner & 1 ? seen.max.x : seen.min.x, corner & 2 ? seen.max.y : seen.min.y,
+                                     corner & 4 ? seen.max.z : seen.min.z};
+                    const Vec3 at = camera.WorldToViewport(point);
+                    low = glm::min(low, Vec2{at});
+                    high = glm::max(high, Vec2{at});
+                }
+            }
+        }
+        EXPECT_GE(low.x, 0.0f);
+        EXPECT_GE(low.y, 0.0f);
+        EXPECT_LE(high.x, 1.0f);
+        EXPECT_LE(high.y, 1.0f);
+        // Turned about its own middle, it sweeps about the middle of the view, where the glow is.
+        EXPECT_NEAR((low.x + high.x) / 2, 0.5f, 0.08f);
+        EXPECT_NEAR((low.y + high.y) / 2, 0.5f, 0.08f);
+        Play("tap AccRevealClose");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Tween.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/lobby/shop/UIWorldShopBase.h"
 #include "ui/lobby/shop/UIWorldWalletDirection.h"
@@ -29,7 +31,10 @@ using GameDefine::ShopBuyType;
 using GameDefine::ShopType;
 
 constexpr int ShopTypeCount = static_cast<int>(ShopType::Max);
-constexpr float RevealModelSize = 1.6f;  // in the units of the reveal's camera, which sees 2.2 across
+// In the units of the reveal's camera, which sees 2.2 across: how tall the won model stands, and how wide it may be
+// seen as it turns.
+constexpr float RevealModelHeight = 1.6f;
+constexpr float RevealModelAcross = 2.0f;
 
 struct Currency {
     ShopBuyType buyType;
@@ -60,30 +65,48 @@ bool IsAccBox(GameDefine::ItemType inItemType) {
     return inItemType == GameDefine::ItemType::CubeAccBox || inItemType == GameDefine::ItemType::StoneAccBox;
 }
 
-/// Centres a model on its stand and scales the stand so that the model's largest side is `inSize` long.
-void FitOnStand(SceneObject& ioModel, SceneObject& ioStand, float inSize) {
-    const Mat4 toStand = glm::inverse(ioStand.WorldMatrix());
+/// The box of a model's blocks in the space of its stand, or for a model of particles alone, an aura, of where its
+/// particles start.
+std::optional<Bounds> StandBox(const SceneObject& inModel, const Mat4& inToStand) {
     std::optional<Bounds> box;
-    for (const MeshRenderer* renderer : ioModel.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->mesh) continue;
-        const Bounds part = renderer->mesh->bounds.Transformed(toStand * renderer->Object().WorldMatrix());
+    const auto include = [&](const Bounds& inPart, const SceneObject& inPartObject) {
+        const Bounds part = inPart.Transformed(inToStand * inPartObject.WorldMatrix());
         if (!box) box = part;
         box->Include(part.min);
         box->Include(part.max);
-    }
-    // A model of particles alone, an aura, is fitted by where its particles start.
+    };
+    for (const MeshRenderer* renderer : inModel.GetAllInChildren<MeshRenderer>())
+        if (renderer->mesh) include(renderer->mesh->bounds, renderer->Object());
     if (!box)
-        for (const ParticleEmitter* emitter : ioModel.GetAllInChildren<ParticleEmitter>()) {
-            const Bounds part = emitter->StartBounds().Transformed(toStand * emitter->Object().WorldMatrix());
+        for (const ParticleEmitter* emitter : inModel.GetAllInChildren<ParticleEmitter>())
+            include(emitter->StartBounds(), emitter->Object());
+    return box;
+}
+
+/// Centres a model on its stand and scales the stand so that, as the stand turns about its upright, the model is at
+/// most `inHeight` tall and `inAcross` wide. The box covers the whole of every sway and float of the model's parts, so
+/// that a piece that floats by the hand turns about its own middle, not its grip.
+void FitOnStand(SceneObject& ioModel, SceneObject& ioStand, float inHeight, float inAcross) {
+    const Mat4 toStand = glm::inverse(ioStand.WorldMatrix());
+    std::vector<std::pair<SceneObject*, Transform>> moved;
+    const auto tweens = ioModel.GetAllInChildren<Tween>();
+    for (const Tween* tween : tweens) moved.emplace_back(&tween->Object(), tween->Object().Local());
+    std::optional<Bounds> box;
+    for (const float at : {0.0f, 0.5f, 1.0f}) {
+        for (Tween* tween : tweens) tween->ShowAt(at);
+        if (const std::optional<Bounds> part = StandBox(ioModel, toStand)) {
             if (!box) box = part;
-            box->Include(part.min);
-            box->Include(part.max);
+            box->Include(part->min);
+            box->Include(part->max);
         }
+    }
+    for (auto& [object, pose] : moved) object->SetLocal(pose);
     if (!box) return;
     const Vec3 size = box->Size();
-    const float largest = std::max({size.x, size.y, size.z});
     ioModel.SetLocalPosition(-box->Center());
-    if (largest > 0) ioStand.SetLocalScale(Vec3{inSize / largest});
+    // Turned about its middle, its widest seen side is the diagonal of its footprint.
+    const float height = size.y / inHeight, across = std::hypot(size.x, size.z) / inAcross;
+    if (const float largest = std::max(height, across); largest > 0) ioStand.SetLocalScale(Vec3{1 / largest});
 }
 
 GameDefine::AccType BoxAccType(const TWorldShop& inRow) {
@@ -325,7 +348,7 @@ Routine UIWorldShop::Cor_ShopAcc(int inAccID, GameDefine::ItemType inItemType) {
         model->SetParent(accObjectRoot.Get(), false);
         model->SetLocal({});
         StaticFunction::ChangeLayer(*model, accObjectRoot->layer);
-        FitOnStand(*model, *accObjectRoot, RevealModelSize);
+        FitOnStand(*model, *accObjectRoot, RevealModelHeight, RevealModelAcross);
         accObject = model;
     }
     co_return;

@@ -2354,6 +2354,45 @@ TEST_F(StageRun, EverythingStandingInATutorialYardHoldsOffTheHeroWhoWalksAtItByK
     EXPECT_GE(things, 20) << "the yards' racks, stores, stall, chests, fence, lamps, bricks, fountain and shrine";
 }
 
+// Up held where the yards' things stand in his way as a newcomer found them: at the corner of the toy brick set aslant,
+// against the front wall, and up the right wall past the opened chest, which stands clear of it by more than he is
+// wide. He glides on past each, his body never in it.
+TEST_F(StageRun, UpHeldAtATutorialThingBesideTheHeroGlidesHimOnPastIt) {
+    GameSceneManager& stage = Enter("Tutorial", 100001);
+    Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
+    AHeroActor& hero = *stage.heroActor;
+    const float girth = hero.Object().Get<CapsuleCollider>()->radius;
+    for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
+    for (SceneObject* root : World::Roots())
+        if (root->name.starts_with("Portal")) root->SetActive(false);  // that none carry him off
+    const struct {
+        const char *yardName, *thingName;
+        Vec3 from;      // in the yard, against what stands before him
+        float seconds;  // of W held
+        float beyondZ;  // in the yard: where he stands once past its corner
+    } walks[] = {{"Yard3", "Brick_Blue", {6.2f, 0, -12.5f}, 1, -9},
+                 {"Yard3", "Brick_Blue", {7, 0, -12.5f}, 1, -9},
+                 {"Yard3", "Brick_Blue", {7.8f, 0, -12.5f}, 1, -9},
+                 {"Yard5", "Chest_Normal", {18.5f, 0, 6}, 2, 15},
+                 {"Yard5", "Chest_Normal", {17.5f, 0, 6}, 2, 15}};
+    for (const auto& [yardName, thingName, from, seconds, beyondZ] : walks) {
+        const SceneObject& grounds = *World::FindObject(yardName);
+        const SceneObject& thing = *grounds.Find(thingName);
+        const Vec3 yard = grounds.Position();
+        const std::string name = fmt::format("{} {}", yardName, thingName);
+        const std::optional<Vec3> start = NavSurface::Nearest(yard + from, 1);
+        ASSERT_TRUE(start) << name;
+        hero.MoveEnforcePos(*start);
+        Play("wait 0.3");
+        float nearest = std::numeric_limits<float>::max();
+        HoldKeys(driver, "W", seconds, [&] { nearest = std::min(nearest, GapToSolid(thing, hero.Position())); });
+        const Vec3 at = hero.Position() - yard;
+        EXPECT_GT(at.z, beyondZ) << name << " from " << from.x << ", " << from.z << ": W held leaves him at " << at.x
+                                 << ", " << at.z;
+        EXPECT_GE(nearest, girth) << name << " from " << from.x << ", " << from.z;
+    }
+}
+
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the
 // screen, his feet clear of its bottom edge, all the way in.
 TEST_F(StageRun, TheCameraFramesTheHeroWholeAsHeWalksIntoEachBossArena) {

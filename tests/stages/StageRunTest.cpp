@@ -322,6 +322,17 @@ protected:
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
+    /// Enters the tutorial and skips its first talk, its foes stilled and its ways out put away, that none carry the
+    /// hero off: the yards are his to walk about.
+    AHeroActor& IntoTheStillYards() {
+        GameSceneManager& stage = Enter("Tutorial", 100001);
+        Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
+        for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
+        for (SceneObject* root : World::Roots())
+            if (root->name.starts_with("Portal")) root->SetActive(false);
+        return *stage.heroActor;
+    }
+
     /// Walks the hero by each set of keys, held for that long, and stops him, and looks at him walking and come to a
     /// stop; a look is told which keys and which of the two.
     using Walks = std::vector<std::vector<std::string>>;
@@ -2270,13 +2281,8 @@ TEST_F(StageRun, EverythingStandingInATutorialYardHoldsOffTheHeroWhoWalksAtItByK
     // The walk is laid out on a grid of half steps over so wide a stage, so his middle may stop that much nearer to a
     // solid than his girth: never nearer than this.
     constexpr float Kept = 0.4f;
-    GameSceneManager& stage = Enter("Tutorial", 100001);
-    Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
-    AHeroActor& hero = *stage.heroActor;
+    AHeroActor& hero = IntoTheStillYards();
     const float girth = hero.Object().Get<CapsuleCollider>()->radius;
-    for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
-    for (SceneObject* root : World::Roots())
-        if (root->name.starts_with("Portal")) root->SetActive(false);  // that none carry him off
     // The drawn pieces of a thing that stand in his way.
     const auto standing = [&](const SceneObject& inThing) {
         std::vector<const MeshRenderer*> pieces;
@@ -2358,13 +2364,8 @@ TEST_F(StageRun, EverythingStandingInATutorialYardHoldsOffTheHeroWhoWalksAtItByK
 // against the front wall, and up the right wall past the opened chest, which stands clear of it by more than he is
 // wide. He glides on past each, his body never in it.
 TEST_F(StageRun, UpHeldAtATutorialThingBesideTheHeroGlidesHimOnPastIt) {
-    GameSceneManager& stage = Enter("Tutorial", 100001);
-    Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
-    AHeroActor& hero = *stage.heroActor;
+    AHeroActor& hero = IntoTheStillYards();
     const float girth = hero.Object().Get<CapsuleCollider>()->radius;
-    for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
-    for (SceneObject* root : World::Roots())
-        if (root->name.starts_with("Portal")) root->SetActive(false);  // that none carry him off
     const struct {
         const char *yardName, *thingName;
         Vec3 from;      // in the yard, against what stands before him

@@ -1217,6 +1217,49 @@ TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesStandingStandOverHisHead) {
     }
 }
 
+// A seal stone's gem taken as the first blows of its cursed foe set a notice on the hero, in both languages, the
+// notice coming as the gem's count rises over his head or a moment later: the notice keeps off the count and its
+// icon, frame by frame.
+TEST_F(ScreenLayout, AHerosNoticeKeepsOffTheGemHeTakes) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        LocalPlayer::GamePlayInfo().loadStageID = 1000;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene("Dungeon_Crypt");
+        Play("until scene Dungeon_Crypt; wait 4");
+        const SceneObject& loot = *World::FindObject("LootGrid");
+        int together = 0;
+        for (const float late : {0.0f, 0.1f, 0.3f, 0.6f}) {
+            Play("drop 6; until shown PlayBanner/Message");
+            if (late > 0) Play(fmt::format("wait {}", late));
+            World::Find<UIInGameBuffInstancePool>()->BuffStart(StageHero(), GameDefine::Buff::AttackDown_1);
+            for (int frame = 0; frame < 60; ++frame) {
+                Play(fmt::format("wait {}", Time::FrameSeconds));
+                for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>()) {
+                    const std::optional<Rect> said =
+                        notice->Object().IsShown() ? ShownOnCanvas(notice->Object()) : std::nullopt;
+                    if (!said) continue;
+                    for (const SceneObject* entry : loot.Children()) {
+                        if (!entry->IsShown() || !entry->Get<UIIngameItemGetHud>()) continue;
+                        const std::optional<Rect> gem = ShownOnCanvas(*entry);
+                        if (!gem) continue;
+                        ++together;
+                        // Their letters' boxes may meet at an edge, within a point, while both rise.
+                        const Rect both = said->Intersection(*gem);
+                        EXPECT_TRUE(both.IsEmpty() || std::min(both.Size().x, both.Size().y) < 1)
+                            << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " " << late << " s late, frame "
+                            << frame << ": his notice lies " << both.Size().y << " points deep on the gem's count";
+                    }
+                }
+            }
+            Play("until gone PlayBanner/Message; wait 1");
+        }
+        EXPECT_GT(together, 60) << "the notice and the gem's count were never shown together";
+        LeaveStage();
+    }
+}
+
 // The hero fights the crypt's first rooms, where the foes come in packs, in both languages: the foes' bars and names
 // make room for each other and for the other foes' numbers, what anyone says reads clear of every other word and of
 // his own numbers, and no word nor what anyone says lies over the battle screen's bars and buttons, frame by frame.

@@ -1260,6 +1260,62 @@ TEST_F(ScreenLayout, AHerosNoticeKeepsOffTheGemHeTakes) {
     }
 }
 
+// The goddess tells the hero that his skill is cooling as he picks up gold, in both languages, she floating where
+// what she says would lie on the count rising over his head: her words read clear of it, frame by frame.
+TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        LocalPlayer::GamePlayInfo().loadStageID = 1000;
+        LocalPlayer::Run().DungeonStart();
+        World::LoadScene("Dungeon_Crypt");
+        Play("until scene Dungeon_Crypt; wait 4");
+        const SceneObject& loot = *World::FindObject("LootGrid");
+        const auto lootNow = [&] {
+            std::optional<Rect> around;
+            for (const SceneObject* entry : loot.Children())
+                if (entry->IsShown() && entry->Get<UIIngameItemGetHud>())
+                    if (const std::optional<Rect> box = ShownOnCanvas(*entry))
+                        around = around ? Rect{glm::min(around->min, box->min), glm::max(around->max, box->max)} : *box;
+            return around;
+        };
+        const std::string cooling = LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야");
+        SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+        const Vec3 overHer = GameSceneManager::Instance().goddessActor->hudTransform->Position() - goddess.Position();
+        // Her head's point where what she says would lie on the loot's middle, at the height of his.
+        const auto onTheLoot = [&](const Rect& inLoot) {
+            const Ray ray = Camera::Main()->ScreenRay(inLoot.Center() - Vec2{0, 40} + ScreenSize / 2.0f);
+            const float height = StageHero().Position().y + overHer.y;
+            goddess.SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) - overHer);
+        };
+        Play("wait 8; key L; wait 0.5; drop 2 5; wait 0.8");
+        if (const std::optional<Rect> gold = lootNow()) onTheLoot(*gold);
+        Play(fmt::format("key L; until shown {}", cooling));
+        int together = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            if (frame % 30 == 0) Play("drop 2 5");
+            const std::optional<Rect> gold = lootNow();
+            if (gold) onTheLoot(*gold);
+            Play(fmt::format("wait {}", Time::FrameSeconds));
+            const BubbleSlot* said = nullptr;
+            for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+                if (bubble->Object().IsShown() && bubble->Object().GetInChildren<Label>()->PlainText() == cooling)
+                    said = bubble;
+            // Her words are placed from what stood there as the frame began: gold shown first in it is kept off
+            // from the next.
+            const std::optional<Rect> goldNow = lootNow();
+            if (!said || !gold || !goldNow) continue;
+            ++together;
+            const SceneObject& pop = *said->Object().Find("Pop");
+            EXPECT_TRUE(pop.GetInParents<Canvas>()->RectOf(*pop.Get<Widget>()).Intersection(*goldNow).IsEmpty())
+                << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " frame " << frame
+                << ": what the goddess says lies on the gold he takes";
+        }
+        EXPECT_GT(together, 20) << "her words and the gold's count were never shown together";
+        LeaveStage();
+    }
+}
+
 // The hero fights the crypt's first rooms, where the foes come in packs, in both languages: the foes' bars and names
 // make room for each other and for the other foes' numbers, what anyone says reads clear of every other word and of
 // his own numbers, and no word nor what anyone says lies over the battle screen's bars and buttons, frame by frame.

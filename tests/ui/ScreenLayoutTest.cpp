@@ -1064,6 +1064,16 @@ std::optional<Rect> ShownOnCanvas(const SceneObject& inWidget) {
     return around;
 }
 
+/// What the loot list over the hero shows on the screen, all its rows together; none while it shows nothing.
+std::optional<Rect> LootOnCanvas() {
+    std::optional<Rect> around;
+    for (const SceneObject* entry : World::FindObject("LootGrid")->Children())
+        if (entry->IsShown() && entry->Get<UIIngameItemGetHud>())
+            if (const std::optional<Rect> box = ShownOnCanvas(*entry))
+                around = around ? Rect{glm::min(around->min, box->min), glm::max(around->max, box->max)} : *box;
+    return around;
+}
+
 constexpr float MeterFarRoom = 150;    // from the middle of the boss's head, in screen points, beyond which it is far
 constexpr float MeterFarShare = 0.4f;  // of the frames, at most, in which the meter stands so far from his head
 constexpr float MeterCloseShare = 0.0075f;   // of the frames, at most, in which a number stands close beside the meter
@@ -1222,13 +1232,8 @@ TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesStandingStandOverHisHead) {
 // icon, frame by frame.
 TEST_F(ScreenLayout, AHerosNoticeKeepsOffTheGemHeTakes) {
     for (const auto locale : Locales) {
-        Launch(locale);
-        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
-        LocalPlayer::GamePlayInfo().loadStageID = 1000;
-        LocalPlayer::Run().DungeonStart();
-        World::LoadScene("Dungeon_Crypt");
-        Play("until scene Dungeon_Crypt; wait 4");
-        const SceneObject& loot = *World::FindObject("LootGrid");
+        EnterTheCrypt(locale);
+        Play("wait 3.5");
         int together = 0;
         for (const float late : {0.0f, 0.1f, 0.3f, 0.6f}) {
             Play("drop 6; until shown PlayBanner/Message");
@@ -1239,18 +1244,14 @@ TEST_F(ScreenLayout, AHerosNoticeKeepsOffTheGemHeTakes) {
                 for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>()) {
                     const std::optional<Rect> said =
                         notice->Object().IsShown() ? ShownOnCanvas(notice->Object()) : std::nullopt;
-                    if (!said) continue;
-                    for (const SceneObject* entry : loot.Children()) {
-                        if (!entry->IsShown() || !entry->Get<UIIngameItemGetHud>()) continue;
-                        const std::optional<Rect> gem = ShownOnCanvas(*entry);
-                        if (!gem) continue;
-                        ++together;
-                        // Their letters' boxes may meet at an edge, within a point, while both rise.
-                        const Rect both = said->Intersection(*gem);
-                        EXPECT_TRUE(both.IsEmpty() || std::min(both.Size().x, both.Size().y) < 1)
-                            << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " " << late << " s late, frame "
-                            << frame << ": his notice lies " << both.Size().y << " points deep on the gem's count";
-                    }
+                    const std::optional<Rect> gem = LootOnCanvas();
+                    if (!said || !gem) continue;
+                    ++together;
+                    // Their letters' boxes may meet at an edge, within a point, while both rise.
+                    const Rect both = said->Intersection(*gem);
+                    EXPECT_TRUE(both.IsEmpty() || std::min(both.Size().x, both.Size().y) < 1)
+                        << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " " << late << " s late, frame " << frame
+                        << ": his notice lies " << both.Size().y << " points deep on the gem's count";
                 }
             }
             Play("until gone PlayBanner/Message; wait 1");
@@ -1264,21 +1265,8 @@ TEST_F(ScreenLayout, AHerosNoticeKeepsOffTheGemHeTakes) {
 // what she says would lie on the count rising over his head: her words read clear of it, frame by frame.
 TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
     for (const auto locale : Locales) {
-        Launch(locale);
-        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
-        LocalPlayer::GamePlayInfo().loadStageID = 1000;
-        LocalPlayer::Run().DungeonStart();
-        World::LoadScene("Dungeon_Crypt");
-        Play("until scene Dungeon_Crypt; wait 4");
-        const SceneObject& loot = *World::FindObject("LootGrid");
-        const auto lootNow = [&] {
-            std::optional<Rect> around;
-            for (const SceneObject* entry : loot.Children())
-                if (entry->IsShown() && entry->Get<UIIngameItemGetHud>())
-                    if (const std::optional<Rect> box = ShownOnCanvas(*entry))
-                        around = around ? Rect{glm::min(around->min, box->min), glm::max(around->max, box->max)} : *box;
-            return around;
-        };
+        EnterTheCrypt(locale);
+        Play("wait 3.5");
         const std::string cooling = LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야");
         SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
         const Vec3 overHer = GameSceneManager::Instance().goddessActor->hudTransform->Position() - goddess.Position();
@@ -1289,12 +1277,12 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
             goddess.SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) - overHer);
         };
         Play("wait 8; key L; wait 0.5; drop 2 5; wait 0.8");
-        if (const std::optional<Rect> gold = lootNow()) onTheLoot(*gold);
+        if (const std::optional<Rect> gold = LootOnCanvas()) onTheLoot(*gold);
         Play(fmt::format("key L; until shown {}", cooling));
         int together = 0;
         for (int frame = 0; frame < 150; ++frame) {
             if (frame % 30 == 0) Play("drop 2 5");
-            const std::optional<Rect> gold = lootNow();
+            const std::optional<Rect> gold = LootOnCanvas();
             if (gold) onTheLoot(*gold);
             Play(fmt::format("wait {}", Time::FrameSeconds));
             const BubbleSlot* said = nullptr;
@@ -1303,7 +1291,7 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
                     said = bubble;
             // Her words are placed from what stood there as the frame began: gold shown first in it is kept off
             // from the next.
-            const std::optional<Rect> goldNow = lootNow();
+            const std::optional<Rect> goldNow = LootOnCanvas();
             if (!said || !gold || !goldNow) continue;
             ++together;
             const SceneObject& pop = *said->Object().Find("Pop");

@@ -1064,6 +1064,16 @@ std::optional<Rect> ShownOnCanvas(const SceneObject& inWidget) {
     return around;
 }
 
+/// What the loot list over the hero shows on the screen, all its rows together; none while it shows nothing.
+std::optional<Rect> LootOnCanvas() {
+    std::optional<Rect> around;
+    for (const SceneObject* entry : World::FindObject("LootGrid")->Children())
+        if (entry->IsShown() && entry->Get<UIIngameItemGetHud>())
+            if (const std::optional<Rect> box = ShownOnCanvas(*entry))
+                around = around ? Rect{glm::min(around->min, box->min), glm::max(around->max, box->max)} : *box;
+    return around;
+}
+
 constexpr float MeterFarRoom = 150;    // from the middle of the boss's head, in screen points, beyond which it is far
 constexpr float MeterFarShare = 0.4f;  // of the frames, at most, in which the meter stands so far from his head
 constexpr float MeterCloseShare = 0.0075f;   // of the frames, at most, in which a number stands close beside the meter
@@ -1213,6 +1223,83 @@ TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesStandingStandOverHisHead) {
         EXPECT_GT(heights.size(), 30u) << "his notices are shown";
         EXPECT_EQ(low, 0) << "a notice of his own stands on his legs";
         if (StageHero().CurrentHp() <= 0) Play("until shown FailLobbyButton");  // felled by them
+        LeaveStage();
+    }
+}
+
+// A seal stone's gem taken as the first blows of its cursed foe set a notice on the hero, in both languages, the
+// notice coming as the gem's count rises over his head or a moment later: the notice keeps off the count and its
+// icon, frame by frame.
+TEST_F(ScreenLayout, AHerosNoticeKeepsOffTheGemHeTakes) {
+    for (const auto locale : Locales) {
+        EnterTheCrypt(locale);
+        Play("wait 3.5");
+        int together = 0;
+        for (const float late : {0.0f, 0.1f, 0.3f, 0.6f}) {
+            Play("drop 6; until shown PlayBanner/Message");
+            if (late > 0) Play(fmt::format("wait {}", late));
+            World::Find<UIInGameBuffInstancePool>()->BuffStart(StageHero(), GameDefine::Buff::AttackDown_1);
+            for (int frame = 0; frame < 60; ++frame) {
+                Play(fmt::format("wait {}", Time::FrameSeconds));
+                for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>()) {
+                    const std::optional<Rect> said =
+                        notice->Object().IsShown() ? ShownOnCanvas(notice->Object()) : std::nullopt;
+                    const std::optional<Rect> gem = LootOnCanvas();
+                    if (!said || !gem) continue;
+                    ++together;
+                    // Their letters' boxes may meet at an edge, within a point, while both rise.
+                    const Rect both = said->Intersection(*gem);
+                    EXPECT_TRUE(both.IsEmpty() || std::min(both.Size().x, both.Size().y) < 1)
+                        << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " " << late << " s late, frame " << frame
+                        << ": his notice lies " << both.Size().y << " points deep on the gem's count";
+                }
+            }
+            Play("until gone PlayBanner/Message; wait 1");
+        }
+        EXPECT_GT(together, 60) << "the notice and the gem's count were never shown together";
+        LeaveStage();
+    }
+}
+
+// The goddess tells the hero that his skill is cooling as he picks up gold, in both languages, she floating where
+// what she says would lie on the count rising over his head: her words read clear of it, frame by frame.
+TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
+    for (const auto locale : Locales) {
+        EnterTheCrypt(locale);
+        Play("wait 3.5");
+        const std::string cooling = LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야");
+        SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+        const Vec3 overHer = GameSceneManager::Instance().goddessActor->hudTransform->Position() - goddess.Position();
+        // Her head's point where what she says would lie on the loot's middle, at the height of his.
+        const auto onTheLoot = [&](const Rect& inLoot) {
+            const Ray ray = Camera::Main()->ScreenRay(inLoot.Center() - Vec2{0, 40} + ScreenSize / 2.0f);
+            const float height = StageHero().Position().y + overHer.y;
+            goddess.SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) - overHer);
+        };
+        Play("wait 8; key L; wait 0.5; drop 2 5; wait 0.8");
+        if (const std::optional<Rect> gold = LootOnCanvas()) onTheLoot(*gold);
+        Play(fmt::format("key L; until shown {}", cooling));
+        int together = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            if (frame % 30 == 0) Play("drop 2 5");
+            const std::optional<Rect> gold = LootOnCanvas();
+            if (gold) onTheLoot(*gold);
+            Play(fmt::format("wait {}", Time::FrameSeconds));
+            const BubbleSlot* said = nullptr;
+            for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
+                if (bubble->Object().IsShown() && bubble->Object().GetInChildren<Label>()->PlainText() == cooling)
+                    said = bubble;
+            // Her words are placed from what stood there as the frame began: gold shown first in it is kept off
+            // from the next.
+            const std::optional<Rect> goldNow = LootOnCanvas();
+            if (!said || !gold || !goldNow) continue;
+            ++together;
+            const SceneObject& pop = *said->Object().Find("Pop");
+            EXPECT_TRUE(pop.GetInParents<Canvas>()->RectOf(*pop.Get<Widget>()).Intersection(*goldNow).IsEmpty())
+                << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " frame " << frame
+                << ": what the goddess says lies on the gold he takes";
+        }
+        EXPECT_GT(together, 20) << "her words and the gold's count were never shown together";
         LeaveStage();
     }
 }

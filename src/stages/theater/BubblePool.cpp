@@ -74,6 +74,11 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         if (!kept.empty() && hero && !isHis && eventSender->wordsOverOthers)
             for (const Rect& word : eventSender->wordsOverOthers(Object(), idx))  // as they rise and move on
                 kept.push_back({word.min - Vec2{PopAllowance}, word.max + Vec2{PopAllowance}});
+        // And off what the hero takes, rising over his head, wherever it stands: another's words laid on it read as
+        // neither's.
+        if (hero && !isHis && eventSender->lootShown)
+            if (const std::optional<Rect> loot = eventSender->lootShown(Object()))
+                kept.push_back({loot->min - Vec2{PopAllowance}, loot->max + Vec2{PopAllowance}});
         const auto coversAt = [&](float inX, float inY, const Rect& inKept) {
             return inX - halfWidth < inKept.max.x && inX + halfWidth > inKept.min.x &&
                    inY + bottomReach < inKept.max.y && inY + topReach > inKept.min.y;

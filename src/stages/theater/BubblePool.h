@@ -107,6 +107,9 @@ public:
     /// nothing is kept off.
     std::function<float(const SceneObject& inSpace, const Rect& inBox)> wayOffPanels;
     std::function<std::vector<Rect>(const SceneObject& inWidget, int64_t inActor)> wordsOverOthers;
+    /// Where the loot list over the hero is shown, in a widget's space, which every other actor's slot keeps off too;
+    /// none while it shows nothing.
+    std::function<std::optional<Rect>(const SceneObject& inWidget)> lootShown;
     /// While a stage's battle screen is shown: the panels that hold the left of the screen, in a space's units, which
     /// neither way up nor down takes a slot off: a slot whose height crosses one keeps to its right. None: nothing.
     std::function<std::vector<Rect>(const SceneObject& inSpace)> sidePanels;

@@ -134,6 +134,7 @@ void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inAct
     conversation->KeepFaceClear(StageTools::StageBoss());
     conversation->wayOffPanels = &WayOffPanels;
     conversation->wordsOverOthers = &WordsOverOthers;
+    conversation->lootShown = &LootShown;
     conversation->sidePanels = &SidePanels;
     conversation->SimpleConversation(inWorldCamera, inActor, inText);
 }

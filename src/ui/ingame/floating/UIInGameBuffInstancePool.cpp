@@ -107,6 +107,8 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
         // And over the others' numbers, put once where they were struck: one sent aside of the hero, or following its
         // foe as he is thrown back, would lie over a number beside him and its burn line.
         for (const Rect& number : NumbersOver(Object(), actor)) below.push_back(number);
+        // And over the loot rising over the hero: a gem taken as a blow sets his notice would read through its word.
+        if (const std::optional<Rect> loot = LootShown(Object())) below.push_back(*loot);
         RiseClearOf(Object(), aside, actor, below);
         co_await NextFrame();
     }

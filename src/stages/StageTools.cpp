@@ -25,6 +25,27 @@ Vec3 WithinReach(const Vec3& inFrom, const Vec3& inOffset) {
     return NavSurface::WalkToward(inFrom, inFrom + inOffset).value_or(inFrom + inOffset);
 }
 
+Vec3 OutAndWithinReach(const Vec3& inFrom, const Vec3& inOffset) {
+    constexpr float OnFloor = 0.1f, Step = 0.25f, Reach = 2;
+    constexpr float ToCorner = 1.5f;  // a square piece's corner lies this much further out than its nearest rim
+
+    // The floor nearest the middle of a piece may lie on its other side: the walk starts where the way along the
+    // offset comes out of it. An offset that ends within the piece ends at its rim that way.
+    Vec3 from = inFrom;
+    const auto nearest = NavSurface::Nearest(inFrom);
+    const float inside = nearest ? glm::length(Flat(*nearest - inFrom)) : 0;
+    const Vec3 way = Normalized(Flat(inOffset));
+    if (inside > OnFloor && glm::length(way) > 0)
+        for (float along = Step; along <= inside * ToCorner; along += Step) {
+            const Vec3 at = inFrom + way * along;
+            const auto ground = NavSurface::Nearest(at, Reach);
+            if (!ground || glm::length(Flat(*ground - at)) > OnFloor) continue;
+            from = *ground;
+            break;
+        }
+    return WithinReach(from, inFrom + inOffset - from);
+}
+
 void SetBlocking(SceneObject& ioWall, bool isBlocking) {
     for (Collider* collider : ioWall.GetAllInChildren<Collider>()) collider->SetEnabled(isBlocking);
     if (NavSurface* surface = World::Find<NavSurface>()) surface->Build();

@@ -19,6 +19,8 @@ SceneObject& Spawn(const std::string& inPath, const Vec3& inPos, const Quat& inR
 Vec3 OnGround(const Vec3& inPos);
 /// As far along the offset as one can walk in a straight line.
 Vec3 WithinReach(const Vec3& inFrom, const Vec3& inOffset);
+/// The same from a point where a solid piece stands, such as a stone: from where the offset's way comes out of it.
+Vec3 OutAndWithinReach(const Vec3& inFrom, const Vec3& inOffset);
 /// Switches a wall's colliders, and with them the way through it.
 void SetBlocking(SceneObject& ioWall, bool isBlocking);
 /// Puts a piece placed after the level was built into it, so that one walks round its walls as round the level's.

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "actors/AHeroActor.h"
+#include "actors/AMonsterActor.h"
 #include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
 #include "actors/traps/ATrapActor.h"
@@ -589,6 +590,64 @@ TEST(DungeonStage, AHeroWhoKeepsWalkingAtAStoneStandsBesideItWithItsButtonShown)
         });
 }
 
+namespace {
+
+/// How far a body's rim stands clear of a piece's floor: below zero when it stands on it.
+float ClearOfFloor(const Obstacle& inPiece, const Vec3& inAt, float inRadius) {
+    const Rect floor = FloorOf(*inPiece.piece, 0);
+    const Vec3 at = Vec3(glm::inverse(inPiece.piece->WorldMatrix()) * Vec4(inAt, 1));
+    const Vec2 gap = glm::max(floor.min - Vec2{at.x, at.z}, Vec2{at.x, at.z} - floor.max);
+    const float outside = glm::length(glm::max(gap, Vec2{0}));
+    return (outside > 0 ? outside : std::max(gap.x, gap.y)) - inRadius;
+}
+
+float BodyRadius(const AActorBase& inActor) {
+    return inActor.Object().Get<Collider>()->WorldBounds().Size().x / 2;
+}
+
+}  // namespace
+
+// The map's jump to a seal stone sets the hero down beside it, his body clear of its plinth, from whichever side the
+// floor nearest its middle lies; and the cursed monsters that its seal frees rise clear of him.
+TEST(DungeonStage, TheJumpToASealStoneLeavesTheHeroClearOfItAndItsCursedMonstersRiseClearOfHim) {
+    int stones = 0;
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2000}, {"Dungeon_Frost", 3000}, {"Dungeon_Forge", 4000}},
+                  {1, 2, 3}, [&](PlayDriver&, uint64_t seed) {
+                      GameSceneManager& stage = GameSceneManager::Instance();
+                      AHeroActor& hero = *stage.heroActor;
+                      for (const Vec3& mark : stage.RoomFinder()->mindStonePos) {
+                          const std::vector<InGameMindStone*> placed = World::FindAll<InGameMindStone>();
+                          InGameMindStone* stone =
+                              *std::ranges::min_element(placed, {}, [&](const InGameMindStone* inStone) {
+                                  return Distance(inStone->Object().Position(), mark);
+                              });
+                          const Obstacle plinth = PlinthOf(*stone, "the seal stone");
+                          stage.OnMoveHero(mark);
+                          const Vec3 landed = hero.Position();
+                          EXPECT_GT(ClearOfFloor(plinth, landed, BodyRadius(hero)), 0)
+                              << "the jump to the stone at " << mark.x << ", " << mark.z << " sets the hero down at "
+                              << landed.x - mark.x << ", " << landed.z - mark.z << " from it, seed " << seed;
+                          ++stones;
+
+                          std::set<const AMonsterActor*> before;
+                          for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors)
+                              before.insert(monster.Get());
+                          stone->BreakStone();
+                          int risen = 0;
+                          for (const auto& [index, monster] : StageBuilder::Instance().activeAnemyActors) {
+                              if (before.contains(monster.Get())) continue;
+                              ++risen;
+                              const float apart = glm::length(Flat(monster->Position() - hero.Position()));
+                              EXPECT_GT(apart, BodyRadius(*monster) + BodyRadius(hero))
+                                  << "a cursed monster rises " << apart << " from the hero by the stone at " << mark.x
+                                  << ", " << mark.z << ", seed " << seed;
+                          }
+                          EXPECT_GT(risen, 0) << "the seal freed nothing, seed " << seed;
+                      }
+                  });
+    EXPECT_GE(stones, 24);
+}
+
 // A chest is as solid as it looks: the hero who keeps walking at one from any side stands beside it, never on its
 // floor. Without a key it stays shut; with one it opens each time he comes up against it. The bot, walking past it,
 // goes round it without being held at a corner.
@@ -927,6 +986,40 @@ TEST(DungeonStage, NoIconOnTheMapCoversAnother) {
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Forge", 4000}, {"Dungeon_Desert", 2001}, {"Dungeon_Frost", 3002}},
                   {1, 2, 3, 47}, look);
     EXPECT_GT(pairs, 100);
+}
+
+// The map's jump leaves the hero by the mark he jumped to, under his arrow: on the small map and the big one, each mark
+// draws over the arrow, so that it reads whole, and the arrow, larger, shows round it.
+TEST(DungeonStage, AMarkUnderTheHerosArrowDrawsOverIt) {
+    int under = 0;
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Frost", 3000}}, {1, 2}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        GameSceneManager& stage = GameSceneManager::Instance();
+        const Canvas& canvas = *World::FindObject("MapRoot")->GetInParents<Canvas>();
+        for (const Vec3& stone : stage.RoomFinder()->mindStonePos) {
+            stage.OnMoveHero(stone);
+            for (const std::string map : {"small", "big"}) {
+                ioDriver.Run("wait 1.5");  // the cells round him show
+                const std::vector<Canvas::Entry> drawn = canvas.ShownWidgets();
+                const auto nameOf = [](const Canvas::Entry& inEntry) { return inEntry.widget->Object().name; };
+                const auto arrow = std::ranges::find(drawn, std::string("ActorPoint"), nameOf);
+                ASSERT_NE(arrow, drawn.end());
+                const Rect arrowBox = canvas.RectOf(*arrow->widget);
+                for (auto mark = drawn.begin(); mark != drawn.end(); ++mark) {
+                    const std::string name = nameOf(*mark);
+                    if (!name.starts_with("MapStone") && !name.starts_with("MapChest") && name != "MapPortal" &&
+                        name != "MapShop")
+                        continue;
+                    if (canvas.RectOf(*mark->widget).Intersection(arrowBox).IsEmpty()) continue;
+                    ++under;
+                    EXPECT_TRUE(mark > arrow)
+                        << name << " lies under the hero's arrow on the " << map
+                        << " map after the jump to the stone at " << stone.x << ", " << stone.z << ", seed " << seed;
+                }
+                ioDriver.Run("key M");
+            }
+        }
+    });
+    EXPECT_GT(under, 4) << "the jumps left no mark under the arrow";
 }
 
 // A mark on the big map shows whole inside the map's view, clear of the corner button and the hint above it, or not

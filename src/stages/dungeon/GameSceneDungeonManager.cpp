@@ -133,7 +133,7 @@ void GameSceneDungeonManager::MakeTrap() {
     std::vector<Vec3> landings{roomFinder->shopPos, roomFinder->endRoomPos};
     landings.insert(landings.end(), roomFinder->chestPos.begin(), roomFinder->chestPos.end());
     landings.insert(landings.end(), roomFinder->mindStonePos.begin(), roomFinder->mindStonePos.end());
-    for (Vec3& landing : landings) landing = StageTools::WithinReach(landing, MapJumpOffset);
+    for (Vec3& landing : landings) landing = StageTools::OutAndWithinReach(landing, MapJumpOffset);
     const Collider* body = heroActor->Object().Get<Collider>();
     const float reach = ATrapActor::HitHalfSize.x + (body ? body->WorldBounds().Size().x / 2 : 0);
     const auto isOverLanding = [&](const Vec3& inPos) {
@@ -154,5 +154,5 @@ void GameSceneDungeonManager::OnDieActor(AActorBase* inActor) {
 }
 
 void GameSceneDungeonManager::OnMoveHero(const Vec3& inPos) {
-    heroActor->MoveEnforcePos(StageTools::WithinReach(inPos, MapJumpOffset));
+    heroActor->MoveEnforcePos(StageTools::OutAndWithinReach(inPos, MapJumpOffset));
 }

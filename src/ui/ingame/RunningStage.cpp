@@ -46,8 +46,6 @@ constexpr float Allowance = 8;
 constexpr float OthersCost = 30;
 // How much farther from his head his number may stay where it stood the frame before.
 constexpr float StayAllowance = 12;
-// How much farther from the boss his number moved aside may stay on the side it went to, than on the other.
-constexpr float TowardAllowance = 60;
 
 /// What a space's words are measured against, worked out by `inWork` the first time a frame asks for that space and
 /// kept for the rest of the frame. A reference to it holds while the frame asks for other spaces.
@@ -351,7 +349,7 @@ std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool
 /// right it may go to too) first.
 void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& inKept, int64_t inActor,
                  const std::vector<Rect>& inNotAcross = {}, const std::vector<Rect>& inWalls = {},
-                 std::optional<float> inPutX = std::nullopt, std::optional<float> inTowardX = std::nullopt) {
+                 std::optional<float> inPutX = std::nullopt) {
     if (inKept.empty()) {
         ioAside = 0;
         return;
@@ -404,21 +402,6 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
         if (!best) return true;
         if (across(inShift) != across(*best)) return across(inShift) < across(*best);
         if (isWalled(inShift) != isWalled(*best)) return !isWalled(inShift);
-        // Toward whom it stands for, off the panels and clear of the others' words: on the side it went to last
-        // while the other is not much nearer him, rather than flit from side to side as he sways.
-        if (inTowardX) {
-            const auto isOnPanels = [&](float inWay) {
-                return WayOffPanels(*ioWidget.Parent(), {shown->min + Vec2{inWay, 0}, shown->max + Vec2{inWay, 0}}) !=
-                       0;
-            };
-            if (isOnPanels(inShift) != isOnPanels(*best)) return !isOnPanels(inShift);
-            if (isClear != isBestClear) return isClear;
-            const auto far = [&](float inWay) {
-                const bool isKept = ioAside != 0 && (inWay < 0) == (ioAside < 0);
-                return std::abs(shown->Center().x + inWay - *inTowardX) - (isKept ? TowardAllowance : 0);
-            };
-            return far(inShift) < far(*best);
-        }
         const bool isKept = ioAside != 0 && (inShift < 0) == (ioAside < 0);
         const bool wasKept = ioAside != 0 && (*best < 0) == (ioAside < 0);
         if (isKept != wasKept) return isKept;
@@ -551,7 +534,7 @@ void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
 }
 
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers, bool isOffPanels,
-               bool isOnHisSide, std::optional<float> inPutX, std::optional<float> inTowardX) {
+               bool isOnHisSide, std::optional<float> inPutX) {
     const std::optional<Rect> put = ioWidget.Parent() ? ShownBox(ioWidget, *ioWidget.Parent()) : std::nullopt;
     // Off the panels first, so that it stands aside of the faces where it ends up, and off them again should the way
     // aside take it under one.
@@ -565,7 +548,7 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
     const std::vector<Rect> walls = WallsRightOf(ioWidget, put);
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX, inTowardX);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX);
     // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too. Moved
     // off one onto what it keeps clear of, aside of that again there, and off the panels again.
     if (ioAside != 0 || wasOnBanner)
@@ -576,7 +559,7 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
             if (ioWidget.LocalPosition() == before || !shown ||
                 std::ranges::none_of(kept, [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); }))
                 break;
-            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX, inTowardX);
+            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX);
         }
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }

@@ -35,12 +35,8 @@ inline constexpr int64_t NoActor = -1;
 /// that side, for a foe's bar, which is read as his by standing by him; with no room aside there, nor right of a side
 /// panel, it goes up or down clear of them instead, over the hero's head or under his feet. `inPutX`: where it was
 /// put over its actor, in its parent's units, for one already moved from there, whose side is still that of its actor.
-/// `inTowardX`: where the one it stands for is, in its parent's units, for a word put at a place of its own on the
-/// screen rather than over him (the boss's number): moved aside, it goes the way off the panels and clear of the
-/// others' words that leaves it nearest him, on the side it went to last while the other is not much nearer.
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false,
-               bool isOffPanels = true, bool isOnHisSide = false, std::optional<float> inPutX = std::nullopt,
-               std::optional<float> inTowardX = std::nullopt);
+               bool isOffPanels = true, bool isOnHisSide = false, std::optional<float> inPutX = std::nullopt);
 /// Moves the hero's own number, put over his head, off his shout and the face of the boss he fights where it would lie
 /// over them: to the place nearest his head that is clear of them, of his figure and of the panels (over his head,
 /// beside it, as low as it or under his feet), one off the others' words first. `ioWay` is the way it was moved the

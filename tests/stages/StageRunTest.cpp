@@ -341,6 +341,17 @@ protected:
 
     void Play(std::string_view inCommands) { PlaySteps(driver, inCommands); }
 
+    /// Enters the tutorial and skips its first talk, its foes stilled and its ways out put away, that none carry the
+    /// hero off: the yards are his to walk about.
+    AHeroActor& IntoTheStillYards() {
+        GameSceneManager& stage = Enter("Tutorial", 100001);
+        Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
+        for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
+        for (SceneObject* root : World::Roots())
+            if (root->name.starts_with("Portal")) root->SetActive(false);
+        return *stage.heroActor;
+    }
+
     /// Walks the hero by each set of keys, held for that long, and stops him, and looks at him walking and come to a
     /// stop; a look is told which keys and which of the two.
     using Walks = std::vector<std::vector<std::string>>;
@@ -2285,13 +2296,8 @@ TEST_F(StageRun, EverythingStandingInATutorialYardHoldsOffTheHeroWhoWalksAtItByK
     // The walk is laid out on a grid of half steps over so wide a stage, so his middle may stop that much nearer to a
     // solid than his girth: never nearer than this.
     constexpr float Kept = 0.4f;
-    GameSceneManager& stage = Enter("Tutorial", 100001);
-    Play("until shown Window/SkipButton; wait 0.5; tap Window/SkipButton; until gone Window/SkipButton");
-    AHeroActor& hero = *stage.heroActor;
+    AHeroActor& hero = IntoTheStillYards();
     const float girth = hero.Object().Get<CapsuleCollider>()->radius;
-    for (const AMonsterActor* foe : World::FindAll<AMonsterActor>()) foe->AiController()->SetEnabled(false);
-    for (SceneObject* root : World::Roots())
-        if (root->name.starts_with("Portal")) root->SetActive(false);  // that none carry him off
     // The drawn pieces of a thing that stand in his way.
     const auto standing = [&](const SceneObject& inThing) {
         std::vector<const MeshRenderer*> pieces;
@@ -2367,6 +2373,40 @@ TEST_F(StageRun, EverythingStandingInATutorialYardHoldsOffTheHeroWhoWalksAtItByK
         }
     }
     EXPECT_GE(things, 20) << "the yards' racks, stores, stall, chests, fence, lamps, bricks, fountain and shrine";
+}
+
+// Up held where the yards' things stand in his way as a newcomer found them: at the corner of the toy brick set aslant,
+// against the front wall, and up the right wall past the opened chest, which stands clear of it by more than he is
+// wide. He glides on past each, his body never in it.
+TEST_F(StageRun, UpHeldAtATutorialThingBesideTheHeroGlidesHimOnPastIt) {
+    AHeroActor& hero = IntoTheStillYards();
+    const float girth = hero.Object().Get<CapsuleCollider>()->radius;
+    const struct {
+        const char *yardName, *thingName;
+        Vec3 from;      // in the yard, against what stands before him
+        float seconds;  // of W held
+        float beyondZ;  // in the yard: where he stands once past its corner
+    } walks[] = {{"Yard3", "Brick_Blue", {6.2f, 0, -12.5f}, 1, -9},
+                 {"Yard3", "Brick_Blue", {7, 0, -12.5f}, 1, -9},
+                 {"Yard3", "Brick_Blue", {7.8f, 0, -12.5f}, 1, -9},
+                 {"Yard5", "Chest_Normal", {18.5f, 0, 6}, 2, 15},
+                 {"Yard5", "Chest_Normal", {17.5f, 0, 6}, 2, 15}};
+    for (const auto& [yardName, thingName, from, seconds, beyondZ] : walks) {
+        const SceneObject& grounds = *World::FindObject(yardName);
+        const SceneObject& thing = *grounds.Find(thingName);
+        const Vec3 yard = grounds.Position();
+        const std::string name = fmt::format("{} {}", yardName, thingName);
+        const std::optional<Vec3> start = NavSurface::Nearest(yard + from, 1);
+        ASSERT_TRUE(start) << name;
+        hero.MoveEnforcePos(*start);
+        Play("wait 0.3");
+        float nearest = std::numeric_limits<float>::max();
+        HoldKeys(driver, "W", seconds, [&] { nearest = std::min(nearest, GapToSolid(thing, hero.Position())); });
+        const Vec3 at = hero.Position() - yard;
+        EXPECT_GT(at.z, beyondZ) << name << " from " << from.x << ", " << from.z << ": W held leaves him at " << at.x
+                                 << ", " << at.z;
+        EXPECT_GE(nearest, girth) << name << " from " << from.x << ", " << from.z;
+    }
 }
 
 // The hero walks into each boss arena with the camera on him and the boss at the far end: he stands whole on the

@@ -28,7 +28,8 @@ public:
     /// As Move, but goes round the body of inBody, where that is on the mesh, rather than into it.
     void MovePast(const Vec3& inOffset, const NavAgent& inBody);
     /// As Move, but a move held square against a wall that ends within the agent's width to one side goes along it
-    /// round that end, as a person steps round a corner, rather than standing against it.
+    /// round that end, as a person steps round a corner, rather than standing against it; so does one held against the
+    /// corner of a thing set aslant, which it glides off and along the thing's side.
     void MoveRoundCorners(const Vec3& inOffset);
 
     bool isStopped = false;

@@ -3,12 +3,14 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
+#include <array>
 #include <numeric>
 
 namespace {
 
 constexpr int MaxWayPolygons = 512;
 constexpr int MaxSearchNodes = 4096;
+constexpr int MaxSlidePolygons = 64;
 constexpr float CloseReach = 1;  // tried first, as most points are on the mesh already
 
 constexpr float FinestCell = 0.5f;
@@ -178,6 +180,15 @@ Vec3 NavMesh::WalkToward(const Spot& inFrom, const Vec3& inTo) const {
     Vec3 onMesh = inFrom.position;
     if (!crossed.empty()) query.closestPointOnPoly(crossed.back(), &end.x, &onMesh.x, nullptr);
     return onMesh;
+}
+
+Vec3 NavMesh::SlideToward(const Spot& inFrom, const Vec3& inTo) const {
+    std::array<dtPolyRef, MaxSlidePolygons> visited;
+    int count = 0;
+    Vec3 end = inFrom.position;
+    query.moveAlongSurface(inFrom.polygon, &inFrom.position.x, &inTo.x, &filter, &end.x, visited.data(), &count,
+                           MaxSlidePolygons);
+    return end;
 }
 
 std::vector<dtPolyRef> NavMesh::FindPolygons(const Spot& inFrom, const Spot& inTo) const {

@@ -28,6 +28,8 @@ public:
     std::optional<Spot> Nearest(const Vec3& inPoint, float inReach) const;
     /// Where a straight walk ends, at the target or at the first wall.
     Vec3 WalkToward(const Spot& inFrom, const Vec3& inTo) const;
+    /// Where a walk toward the target ends that slides along the walls it meets.
+    Vec3 SlideToward(const Spot& inFrom, const Vec3& inTo) const;
     /// The polygons from one spot to the other, or to as near as they lead.
     std::vector<dtPolyRef> FindPolygons(const Spot& inFrom, const Spot& inTo) const;
 

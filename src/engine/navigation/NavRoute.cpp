@@ -11,6 +11,11 @@ constexpr int MaxSlides = 64;
 constexpr float ShortcutRange = 40;
 constexpr float RoundingStep = 0.1f;  // between the points tried along a wall
 constexpr float OffTheWall = 0.05f;   // a walk that starts on a wall's edge may count as stopped by it
+constexpr float FirstStep = 0.2f;     // of a walk that slides along a wall aslant
+// Of a walk along the way that gets on when it slides along a wall aslant: a wall at a steeper slant than a corner's
+// mitre lets the walker by; one square to the way, or at the mitre, holds him.
+constexpr float AslantShare = 0.7f;
+constexpr float AslantReach = 0.85f;  // of the reach: how far to either side a corner's flat edge may end
 
 float FlatDistance(const Vec3& inA, const Vec3& inB) {
     return glm::length(Flat(inB - inA));
@@ -74,8 +79,17 @@ std::optional<Vec3> NavRoute::WayRound(const Vec3& inWay, float inReach) const {
             if (FlatDistance(start, beside) < shift - OffTheWall) continue;  // the wall runs on, or another stands
             const auto spot = mesh->Nearest(beside, OffTheWall);
             if (!spot) continue;
+            // From there a walk along the way is held no more: the wall ends there, or it turns away from the way,
+            // as at the corner of a thing set aslant, so that the walk slides on along it from the first step.
+            const auto gain = [&](float inLength) {
+                return glm::dot(Flat(mesh->SlideToward(*spot, beside + way * inLength) - beside), way) / inLength;
+            };
             const float clear = OffTheWall + inReach;
-            if (FlatDistance(beside, mesh->WalkToward(*spot, beside + way * clear)) >= clear - OffTheWall) {
+            const bool isFree =
+                FlatDistance(beside, mesh->WalkToward(*spot, beside + way * clear)) >= clear - OffTheWall;
+            const bool isAslant =
+                shift <= inReach * AslantReach && gain(FirstStep) >= AslantShare && gain(inReach) >= AslantShare;
+            if (isFree || isAslant) {
                 opening = side * shift;
                 break;
             }

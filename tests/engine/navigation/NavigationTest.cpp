@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -76,6 +77,38 @@ TEST_F(NavigationTest, AMoveHeldSquareAgainstAWallGoesRoundItsEndOnlyWithinTheAg
             EXPECT_NEAR(at.z, -1.1, 0.5) << "from x " << x;
             EXPECT_NEAR(at.x, x, 0.01) << "from x " << x;
         }
+        agent.Object().Destroy();
+    }
+}
+
+// A box set aslant, its corner toward a wall in front of it, as a toy brick in a yard: the walkable edge round the
+// corner comes out flat, wider than the walker's girth to either side. A move held into it from anywhere along that
+// edge glides off the corner and up the box's side, as a person's would, and never into the box.
+TEST_F(NavigationTest, AMoveHeldAtTheCornerOfABoxSetAslantGlidesOffItAndNeverIntoIt) {
+    Engine::Reset();
+    const char* yard = R"(
+        with: {NavSurface: {floors: Floor, walls: Wall, agentRadius: 1.5}}
+        children:
+          - {name: Floor, layer: Floor, position: [0, -0.5, 0], with: {BoxCollider: {size: [40, 1, 30]}}}
+          - {name: Wall, layer: Wall, position: [0, 4, -15], with: {BoxCollider: {size: [40, 8, 2]}}}
+          - {name: Box, layer: Wall, position: [8, 0.75, -9], rotation: [0, -30, 0],
+             with: {BoxCollider: {size: [3.5, 1.5, 2]}}})";
+    ObjectTemplate::Parse(Value::FromYaml(yard, "test"), "Yard").Instantiate();
+    const SceneObject& box = *World::FindObject("Box");
+    const auto gapToBox = [&](const Vec3& inAt) {
+        const Vec3 local = Vec3(glm::inverse(box.WorldMatrix()) * Vec4(inAt, 1));
+        return glm::length(glm::max(Vec2{std::abs(local.x), std::abs(local.z)} - Vec2{1.75f, 1}, 0.0f));
+    };
+    for (float x = 5.5f; x <= 8.5f; x += 0.25f) {
+        NavAgent& agent = MakeAgent({x, 0, -12.5f});
+        agent.radius = 1.1f;
+        float nearest = 10;
+        for (int frame = 0; frame < 60; ++frame) {
+            agent.MoveRoundCorners({0, 0, 10 * Time::FrameSeconds});
+            nearest = std::min(nearest, gapToBox(agent.Object().Position()));
+        }
+        EXPECT_GT(agent.Object().Position().z, -9) << "from x " << x;  // beside the box, past its corner
+        EXPECT_GT(nearest, 1.1f) << "from x " << x;
         agent.Object().Destroy();
     }
 }

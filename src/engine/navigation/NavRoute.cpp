@@ -72,6 +72,15 @@ std::optional<Vec3> NavRoute::WayRound(const Vec3& inWay, float inReach) const {
     const auto from = mesh->Nearest(start, OffTheWall);
     if (!from) return std::nullopt;
 
+    // A corner that points at the walker has its edge fall back to either side of him, or meet a wall there; a long
+    // face held square, such as a counter's front, runs on to one side flat across his way, and he stands against it
+    // until he reaches its end, rather than glide off it as far as his width before his body is clear of it.
+    const auto isOnAFace = [&](const Vec3& inSide) {
+        const Vec3 along = mesh->SlideToward(*from, start + inSide * inReach);
+        if (FlatDistance(start, along) < inReach * AslantShare) return false;  // another wall stands that way
+        const auto spot = mesh->Nearest(along, OffTheWall);
+        return spot && FlatDistance(along, mesh->WalkToward(*spot, along + way * inReach)) < FirstStep;
+    };
     for (float shift = RoundingStep; shift <= inReach; shift += RoundingStep) {
         std::optional<Vec3> opening;
         for (const Vec3& side : {Vec3{way.z, 0, -way.x}, Vec3{-way.z, 0, way.x}}) {
@@ -87,8 +96,8 @@ std::optional<Vec3> NavRoute::WayRound(const Vec3& inWay, float inReach) const {
             const float clear = OffTheWall + inReach;
             const bool isFree =
                 FlatDistance(beside, mesh->WalkToward(*spot, beside + way * clear)) >= clear - OffTheWall;
-            const bool isAslant =
-                shift <= inReach * AslantReach && gain(FirstStep) >= AslantShare && gain(inReach) >= AslantShare;
+            const bool isAslant = shift <= inReach * AslantReach && gain(FirstStep) >= AslantShare &&
+                                  gain(inReach) >= AslantShare && !isOnAFace(-side);
             if (isFree || isAslant) {
                 opening = side * shift;
                 break;

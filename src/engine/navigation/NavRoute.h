@@ -26,7 +26,8 @@ public:
     void Move(const Vec3& inOffset);
     /// The way to one side, no further than inReach, after which a walk along inWay is free for inReach, or slides on
     /// along a wall that runs steeply aslant to it from the first step: how a move square against a wall gets round the
-    /// wall's end, or off the corner of a thing set aslant. The nearer side's; nothing when neither opens so near.
+    /// wall's end, or off the corner of a thing set aslant. The nearer side's; nothing when neither opens so near. A
+    /// long face held square, whose edge runs on flat to the other side, holds the walker until he is at its end.
     std::optional<Vec3> WayRound(const Vec3& inWay, float inReach) const;
     void SetDestination(const Vec3& inPoint);
     void DropDestination();

@@ -113,6 +113,38 @@ TEST_F(NavigationTest, AMoveHeldAtTheCornerOfABoxSetAslantGlidesOffItAndNeverInt
     }
 }
 
+// A long box, as a stall's counter, held square or a little aslant from before its front: the walkable edge round its
+// end is cut off aslant, within the walker's width of where he stands. He stands before the front, or slides along it
+// as a plain move does, until his body is clear of its end; he does not glide off round the end from there.
+TEST_F(NavigationTest, AMoveHeldAtALongFaceStandsBeforeItShortOfItsEnd) {
+    Engine::Reset();
+    const char* yard = R"(
+        with: {NavSurface: {floors: Floor, walls: Wall, agentRadius: 1.5}}
+        children:
+          - {name: Floor, layer: Floor, position: [0, -0.5, 0], with: {BoxCollider: {size: [40, 1, 30]}}}
+          - {name: Counter, layer: Wall, position: [0, 0.75, -3], with: {BoxCollider: {size: [11, 1.5, 6]}}})";
+    ObjectTemplate::Parse(Value::FromYaml(yard, "test"), "Yard").Instantiate();
+    constexpr float Speed = 10, Seconds = 0.75f, Front = -6 - 1.5f;  // the walkable edge before the counter
+    const struct {
+        float x;
+        float degrees;  // off square to the front, toward the counter's end at x = -5.5
+    } walks[] = {{-4.5f, 0}, {-4, 0}, {-3, 0}, {-3, 10}, {-2, 10}, {0, 10}};
+    for (const auto& [x, degrees] : walks) {
+        NavAgent& agent = MakeAgent({x, 0, -11});
+        agent.radius = 1.1f;
+        const float turn = glm::radians(degrees);
+        const Vec3 way{-std::sin(turn), 0, std::cos(turn)};
+        for (int frame = 0; frame < RoundToInt(Seconds / Time::FrameSeconds); ++frame)
+            agent.MoveRoundCorners(way * Speed * Time::FrameSeconds);
+        const Vec3 at = agent.Object().Position();
+        const std::string name = fmt::format("from x {}, {} degrees", x, degrees);
+        EXPECT_LT(at.z, Front + 0.2f) << name;  // before the front, not beside the counter
+        // No further along than a plain move slides him: the share of the walk that runs along the front.
+        EXPECT_GT(at.x, x - Speed * Seconds * std::sin(turn) - 0.05f) << name;
+        agent.Object().Destroy();
+    }
+}
+
 TEST_F(NavigationTest, AnAgentPutDownByHandLandsOnTheNearestWalkablePoint) {
     NavAgent& agent = MakeAgent({40, 3, 20});
     EXPECT_LT(Gap(agent, {29, 0, 20}), 0.6f);

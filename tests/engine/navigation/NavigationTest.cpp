@@ -34,6 +34,17 @@ protected:
         for (int frame = 0; frame < RoundToInt(inSeconds / Time::FrameSeconds); ++frame) Engine::Step();
     }
     static float Gap(const NavAgent& inAgent, Vec3 inPoint) { return Distance(inAgent.Object().Position(), inPoint); }
+    /// In place of the yard: a floor of 40 x 30, walked by bodies of 1.5 round, with these things on it.
+    static void BuildFloorWith(std::string_view inThings) {
+        Engine::Reset();
+        const std::string yard = fmt::format(R"(
+            with: {{NavSurface: {{floors: Floor, walls: Wall, agentRadius: 1.5}}}}
+            children:
+              - {{name: Floor, layer: Floor, position: [0, -0.5, 0], with: {{BoxCollider: {{size: [40, 1, 30]}}}}}}
+{})",
+                                             inThings);
+        ObjectTemplate::Parse(Value::FromYaml(yard, "test"), "Yard").Instantiate();
+    }
 };
 
 TEST_F(NavigationTest, AnAgentWalksRoundAWallAndStopsOnItsDestination) {
@@ -85,15 +96,10 @@ TEST_F(NavigationTest, AMoveHeldSquareAgainstAWallGoesRoundItsEndOnlyWithinTheAg
 // corner comes out flat, wider than the walker's girth to either side. A move held into it from anywhere along that
 // edge glides off the corner and up the box's side, as a person's would, and never into the box.
 TEST_F(NavigationTest, AMoveHeldAtTheCornerOfABoxSetAslantGlidesOffItAndNeverIntoIt) {
-    Engine::Reset();
-    const char* yard = R"(
-        with: {NavSurface: {floors: Floor, walls: Wall, agentRadius: 1.5}}
-        children:
-          - {name: Floor, layer: Floor, position: [0, -0.5, 0], with: {BoxCollider: {size: [40, 1, 30]}}}
-          - {name: Wall, layer: Wall, position: [0, 4, -15], with: {BoxCollider: {size: [40, 8, 2]}}}
-          - {name: Box, layer: Wall, position: [8, 0.75, -9], rotation: [0, -30, 0],
-             with: {BoxCollider: {size: [3.5, 1.5, 2]}}})";
-    ObjectTemplate::Parse(Value::FromYaml(yard, "test"), "Yard").Instantiate();
+    BuildFloorWith(R"(
+              - {name: Wall, layer: Wall, position: [0, 4, -15], with: {BoxCollider: {size: [40, 8, 2]}}}
+              - {name: Box, layer: Wall, position: [8, 0.75, -9], rotation: [0, -30, 0],
+                 with: {BoxCollider: {size: [3.5, 1.5, 2]}}})");
     const SceneObject& box = *World::FindObject("Box");
     const auto gapToBox = [&](const Vec3& inAt) {
         const Vec3 local = Vec3(glm::inverse(box.WorldMatrix()) * Vec4(inAt, 1));
@@ -117,13 +123,8 @@ TEST_F(NavigationTest, AMoveHeldAtTheCornerOfABoxSetAslantGlidesOffItAndNeverInt
 // end is cut off aslant, within the walker's width of where he stands. He stands before the front, or slides along it
 // as a plain move does, until his body is clear of its end; he does not glide off round the end from there.
 TEST_F(NavigationTest, AMoveHeldAtALongFaceStandsBeforeItShortOfItsEnd) {
-    Engine::Reset();
-    const char* yard = R"(
-        with: {NavSurface: {floors: Floor, walls: Wall, agentRadius: 1.5}}
-        children:
-          - {name: Floor, layer: Floor, position: [0, -0.5, 0], with: {BoxCollider: {size: [40, 1, 30]}}}
-          - {name: Counter, layer: Wall, position: [0, 0.75, -3], with: {BoxCollider: {size: [11, 1.5, 6]}}})";
-    ObjectTemplate::Parse(Value::FromYaml(yard, "test"), "Yard").Instantiate();
+    BuildFloorWith(R"(
+              - {name: Counter, layer: Wall, position: [0, 0.75, -3], with: {BoxCollider: {size: [11, 1.5, 6]}}})");
     constexpr float Speed = 10, Seconds = 0.75f, Front = -6 - 1.5f;  // the walkable edge before the counter
     const struct {
         float x;

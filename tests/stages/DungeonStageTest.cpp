@@ -1502,3 +1502,26 @@ TEST(DungeonStage, AChestOpensAtTheFirstTouchFromEverySideAndAtItsCorners) {
         });
     EXPECT_GT(touches, 400) << "the hero touched the chests too seldom";
 }
+
+// The map's jump to a seal stone leaves the hero within its reach: its button shows in the next frames, before he
+// takes a step.
+TEST(DungeonStage, TheJumpToASealStoneShowsItsButtonBeforeAStep) {
+    int stones = 0;
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2, 3},
+                  [&](PlayDriver& ioDriver, uint64_t seed) {
+                      // No foe comes out to keep a stone shut.
+                      for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->Object().Hide();
+                      ioDriver.Run("wait 1");
+                      GameSceneManager& stage = GameSceneManager::Instance();
+                      for (const Vec3& mark : stage.RoomFinder()->mindStonePos) {
+                          stage.OnMoveHero(stage.RoomFinder()->startRoomPos);
+                          ioDriver.Run("until gone OpenStoneButton");
+                          stage.OnMoveHero(mark);
+                          ioDriver.Run("wait 0.04");
+                          SCOPED_TRACE(fmt::format("the stone at {:.0f}, {:.0f}, seed {}", mark.x, mark.z, seed));
+                          EXPECT_NO_THROW(ioDriver.Run("expect OpenStoneButton"));
+                          ++stones;
+                      }
+                  });
+    EXPECT_GE(stones, 6);
+}

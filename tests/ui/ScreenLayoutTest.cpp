@@ -1196,6 +1196,58 @@ TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesStandingStandOverHisHead) {
     }
 }
 
+// The hero fights the desert's boss close by, and his bolts and pillars shock and burn him as they strike, on several
+// seeds: the notices of what he takes read clear of his own numbers, which move by his head as the boss's face comes
+// over it, frame by frame, even in the frame in which a number moves.
+TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesInACloseFightLeaveHisNumbersSeen) {
+    int onHis = 0, together = 0;
+    for (const uint64_t seed : {1, 2, 3}) {
+        StartTheFight(seed);
+        Launch(GameDefine::Locale::EN);
+        EnterStage(10001);
+        Play("until scene Boss_Desert; fight until shown BossHp; walk to boss");
+        AHeroActor& hero = StageHero();
+        int frame = 0;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            if (hero.CurrentHp() <= 0) return;
+            // A bolt's shock or a pillar's burn, its tick on him, and a blow, each second or so.
+            if (++frame % 50 == 1) {
+                const bool isShock = frame % 100 == 1;
+                Hub().StartBuff(&hero, isShock ? GameDefine::Buff::ElectricShock_1 : GameDefine::Buff::Burn_1);
+                Hub().DamageHit(&hero, 30 + frame % 40,
+                                isShock ? GameDefine::Damage::ElecticShock : GameDefine::Damage::Burn);
+            }
+            if (frame % 50 == 20) Hub().DamageHit(&hero, 40 + frame % 90, GameDefine::Damage::Normal);
+            std::vector<Rect> numbers;
+            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                for (const char* name : {"Label_Damage", "Label_AddDamage"})
+                    if (Label& label = *number->Object().Find(name)->Get<Label>();
+                        number->idx == hero.actorIdx && label.Object().IsShown() && label.Alpha() > 0.1f)
+                        numbers.push_back(TextOnCanvas(label));
+            bool isOnHis = false, isShown = false;
+            for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>()) {
+                if (notice->target != &hero || !notice->Object().IsShown()) continue;
+                const Rect said = TextOnCanvas(*notice->Object().Find("Body/BuffLabel")->Get<Label>());
+                for (const Rect& number : numbers) {
+                    isShown = true;
+                    const Rect both = said.Intersection(number);
+                    isOnHis = isOnHis || (!both.IsEmpty() && std::min(both.Size().x, both.Size().y) >= 1);
+                }
+            }
+            together += isShown, onHis += isOnHis;
+        };
+        Play("fight for 20");
+        driver.afterFrame = watching;
+        if (hero.CurrentHp() <= 0) Play("until shown FailLobbyButton");
+        LeaveStage();
+    }
+    std::cout << "his notice lies on his number in " << onHis << " of " << together << " frames\n";
+    EXPECT_GT(together, 300) << "his notices and numbers are shown together";
+    EXPECT_LE(onHis, together / 200) << "his notice lies on his number";
+}
+
 // A seal stone's gem taken as the first blows of its cursed foe set a notice on the hero, in both languages, the
 // notice coming as the gem's count rises over his head or a moment later: the notice keeps off the count and its
 // icon, frame by frame.

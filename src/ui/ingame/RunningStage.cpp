@@ -838,6 +838,31 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
     return numbers;
 }
 
+void RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor) {
+    if (!ioWidget.Parent() || !ioWidget.IsShown() || !UIInGameManager::IsInit()) return;
+    // His own, and the others' that a rise over his would lay it on.
+    std::vector<Rect> his, numbers;
+    for (const UIDamageHud* number : UIInGameManager::Instance().Object().GetAllInChildren<UIDamageHud>())
+        if (number->Object().IsShown())
+            if (const std::optional<Rect> box = ShownBox(number->Object(), *ioWidget.Parent())) {
+                numbers.push_back(*box);
+                if (number->idx == inActor) his.push_back(*box);
+            }
+    const auto crossed = [&](const std::vector<Rect>& inBoxes) {
+        const std::optional<Rect> shown = WordBox(ioWidget);
+        return shown ? std::ranges::find_if(inBoxes,
+                                            [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); })
+                     : inBoxes.end();
+    };
+    if (crossed(his) == his.end()) return;
+    for (int tries = 0; tries < LiftTries; ++tries) {
+        const auto below = crossed(numbers);
+        if (below == numbers.end()) return;
+        ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
+                                  Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
+    }
+}
+
 std::optional<Rect> WordBox(const SceneObject& inWidget) {
     return inWidget.Parent() ? ShownBox(inWidget, *inWidget.Parent()) : std::nullopt;
 }

@@ -115,6 +115,16 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
     buffPool->DeactiveBuff(*this);
 }
 
+void UIInGameBuffIntanceSlot::RiseOverHisNumbersAsDrawn() {
+    if (target && target->actorType != GameDefine::EActorType::Boss && Object().IsShown())
+        RiseOverHisNumbersNow(Object(), target->actorIdx);
+}
+
+void UIInGameBuffInstancePool::RiseOverNumbersOf(int64_t inActor) {
+    for (const Ref<UIInGameBuffIntanceSlot>& shown : notices.Active())
+        if (shown && shown->target && shown->target->actorIdx == inActor) shown->RiseOverHisNumbersAsDrawn();
+}
+
 UIInGameBuffIntanceSlot& UIInGameBuffInstancePool::TakeNotice(const AUnitActor& inActor) {
     std::vector<bool> taken;
     for (const Ref<UIInGameBuffIntanceSlot>& shown : notices.Active()) {

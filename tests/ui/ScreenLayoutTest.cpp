@@ -1475,6 +1475,64 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
     }
 }
 
+// The hero calls out a skill as he sets it off at the boss from the way in to the arena, where the boss stands small
+// over the hero's head: the skill's name reads as his, clear of the boss's figure and of the ground at his feet where
+// the skill bursts, in every arena and in both languages.
+TEST_F(ScreenLayout, TheSkillNameTheHeroCallsOutAtAFarBossStandsOffTheBoss) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        for (const int stage : {10000, 10001, 10002, 10003}) {
+            const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+            EnterStage(stage);
+            Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+            AMonsterActor* boss = nullptr;
+            for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
+                if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) boss = monster;
+            ASSERT_TRUE(boss) << scene;
+            boss->SetPlayAI(false);
+            Play("wait 3");  // for a blow under way to end
+            const SceneObject* bossStart = World::FindObject("BossStart");
+            const SceneObject* heroStart = World::FindObject("HeroStart");
+            ASSERT_TRUE(bossStart && heroStart) << scene;
+            AHeroActor& hero = StageHero();
+            const Vec3 entrance = Normalized(Flat(heroStart->Position() - bossStart->Position()));
+            for (const float far : {12.0f, 20.0f, 34.0f}) {
+                const std::string where =
+                    fmt::format("{} {} from {} m", locale == GameDefine::Locale::KR ? "KR" : "EN", scene, far);
+                boss->Object().SetPosition(bossStart->Position());
+                boss->Object().SetRotation(LookRotation(entrance));
+                hero.Object().SetPosition(bossStart->Position() + entrance * far);
+                hero.Object().SetRotation(LookRotation(-entrance));
+                Play("wait 2");  // the camera comes to rest behind him
+                TheaterManager::Instance().SimpleConversation(Camera::Main(), &hero, "Fireball");
+                int shown = 0, onHim = 0;
+                for (int frame = 0; frame < 40; ++frame) {
+                    Play(fmt::format("wait {}", Time::FrameSeconds));
+                    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>()) {
+                        if (!bubble->Object().IsShown() || bubble->idx != hero.actorIdx) continue;
+                        const SceneObject& space = *bubble->Object().Parent();
+                        const std::optional<Rect> said = bubble->Reach(space);
+                        const std::optional<Rect> his = FigureOnScreen(*boss, *Camera::Main(), *Hub().uiCamera, space);
+                        if (!said || !his) continue;
+                        ++shown;
+                        // His figure and the ground a tenth of his height under his feet.
+                        const Rect ground{his->min - Vec2{0, his->Size().y / 10}, his->max};
+                        onHim += !ground.Intersection(*said).IsEmpty();
+                    }
+                }
+                EXPECT_GT(shown, 30) << where << ": the skill's name is shown";
+                EXPECT_EQ(onHim, 0) << where << ": frames with the skill's name on the boss or at his feet";
+                if (std::getenv("LAYOUT_SHOTS"))
+                    Play(fmt::format("shot far_{}_{}_{}", locale == GameDefine::Locale::KR ? "kr" : "en", stage, far));
+                Play("wait 2");
+            }
+            boss->SetPlayAI(true);
+            if (StageHero().CurrentHp() <= 0) Play("until shown FailLobbyButton");  // felled by the arena's fire
+            LeaveStage();
+        }
+    }
+}
+
 TEST_F(ScreenLayout, TheTutorialInBothLanguages) {
     for (const auto locale : Locales) {
         Launch(locale);

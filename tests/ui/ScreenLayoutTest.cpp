@@ -101,6 +101,13 @@ protected:
         return canvas->RectOf(*widget);
     }
 
+    /// The stage's boss while he lives.
+    static AMonsterActor* LiveBoss() {
+        for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
+            if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) return monster;
+        return nullptr;
+    }
+
     /// Back to the lobby from wherever a fight has left the hero: standing, in a conversation, or fallen.
     void LeaveStage() {
         if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 0.5");
@@ -1379,9 +1386,7 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
         const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
         EnterStage(stage);
         Play(fmt::format("until scene {}; fight until shown BossHp; fight for 3; walk to boss", scene));
-        AMonsterActor* boss = nullptr;
-        for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
-            if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) boss = monster;
+        AMonsterActor* boss = LiveBoss();
         ASSERT_TRUE(boss) << scene;
         AHeroActor& hero = StageHero();
         // Wherever the fight has left the two, the boss is stilled and set back where he stood at the start, and the
@@ -1485,9 +1490,7 @@ TEST_F(ScreenLayout, TheSkillNameTheHeroCallsOutAtAFarBossStandsOffTheBoss) {
             const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
             EnterStage(stage);
             Play(fmt::format("until scene {}; fight until shown BossHp", scene));
-            AMonsterActor* boss = nullptr;
-            for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
-                if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) boss = monster;
+            AMonsterActor* boss = LiveBoss();
             ASSERT_TRUE(boss) << scene;
             boss->SetPlayAI(false);
             Play("wait 3");  // for a blow under way to end

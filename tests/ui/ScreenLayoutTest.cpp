@@ -1207,7 +1207,7 @@ TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesStandingStandOverHisHead) {
 // seeds: the notices of what he takes read clear of his own numbers, which move by his head as the boss's face comes
 // over it, frame by frame, even in the frame in which a number moves.
 TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesInACloseFightLeaveHisNumbersSeen) {
-    int onHis = 0, together = 0;
+    int onHis = 0, onAnother = 0, together = 0;
     for (const uint64_t seed : {1, 2, 3}) {
         StartTheFight(seed);
         Launch(GameDefine::Locale::EN);
@@ -1219,7 +1219,30 @@ TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesInACloseFightLeaveHisNumbersSee
         driver.afterFrame = [&] {
             if (watching) watching();
             if (hero.CurrentHp() <= 0) return;
-            // A bolt's shock or a pillar's burn, its tick on him, and a blow, each second or so.
+            std::vector<Rect> numbers;
+            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                for (const char* name : {"Label_Damage", "Label_AddDamage"})
+                    if (Label& label = *number->Object().Find(name)->Get<Label>();
+                        number->idx == hero.actorIdx && label.Object().IsShown() && label.Alpha() > 0.1f)
+                        numbers.push_back(TextOnCanvas(label));
+            const auto crosses = [](const Rect& inA, const Rect& inB) {
+                const Rect both = inA.Intersection(inB);
+                return !both.IsEmpty() && std::min(both.Size().x, both.Size().y) >= 1;
+            };
+            bool isOnHis = false, isOnAnother = false, isShown = false;
+            std::vector<Rect> said;
+            for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
+                if (notice->target == &hero && notice->Object().IsShown())
+                    said.push_back(TextOnCanvas(*notice->Object().Find("Body/BuffLabel")->Get<Label>()));
+            for (size_t one = 0; one < said.size(); ++one) {
+                for (const Rect& number : numbers) isShown = true, isOnHis = isOnHis || crosses(said[one], number);
+                // And his notices stand in their rows, one over another, as they rise over his number.
+                for (size_t other = one + 1; other < said.size(); ++other)
+                    isOnAnother = isOnAnother || crosses(said[one], said[other]);
+            }
+            together += isShown, onHis += isOnHis, onAnother += isOnAnother;
+            // Then, as the frame is drawn, a bolt's shock or a pillar's burn, its tick on him, and a blow, each second
+            // or so.
             if (++frame % 50 == 1) {
                 const bool isShock = frame % 100 == 1;
                 Hub().StartBuff(&hero, isShock ? GameDefine::Buff::ElectricShock_1 : GameDefine::Buff::Burn_1);
@@ -1227,32 +1250,17 @@ TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesInACloseFightLeaveHisNumbersSee
                                 isShock ? GameDefine::Damage::ElecticShock : GameDefine::Damage::Burn);
             }
             if (frame % 50 == 20) Hub().DamageHit(&hero, 40 + frame % 90, GameDefine::Damage::Normal);
-            std::vector<Rect> numbers;
-            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
-                for (const char* name : {"Label_Damage", "Label_AddDamage"})
-                    if (Label& label = *number->Object().Find(name)->Get<Label>();
-                        number->idx == hero.actorIdx && label.Object().IsShown() && label.Alpha() > 0.1f)
-                        numbers.push_back(TextOnCanvas(label));
-            bool isOnHis = false, isShown = false;
-            for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>()) {
-                if (notice->target != &hero || !notice->Object().IsShown()) continue;
-                const Rect said = TextOnCanvas(*notice->Object().Find("Body/BuffLabel")->Get<Label>());
-                for (const Rect& number : numbers) {
-                    isShown = true;
-                    const Rect both = said.Intersection(number);
-                    isOnHis = isOnHis || (!both.IsEmpty() && std::min(both.Size().x, both.Size().y) >= 1);
-                }
-            }
-            together += isShown, onHis += isOnHis;
         };
         Play("fight for 20");
         driver.afterFrame = watching;
         if (hero.CurrentHp() <= 0) Play("until shown FailLobbyButton");
         LeaveStage();
     }
-    std::cout << "his notice lies on his number in " << onHis << " of " << together << " frames\n";
+    std::cout << "his notice lies on his number in " << onHis << " and on another of his in " << onAnother << " of "
+              << together << " frames\n";
     EXPECT_GT(together, 300) << "his notices and numbers are shown together";
     EXPECT_LE(onHis, together / 200) << "his notice lies on his number";
+    EXPECT_LE(onAnother, together / 200) << "his notice lies on another of his";
 }
 
 // A seal stone's gem taken as the first blows of its cursed foe set a notice on the hero, in both languages, the

@@ -838,14 +838,14 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
     return numbers;
 }
 
-void RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor) {
-    if (!ioWidget.Parent() || !ioWidget.IsShown() || !UIInGameManager::IsInit()) return;
+std::optional<Rect> RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inBelow) {
+    if (!ioWidget.Parent() || !ioWidget.IsShown() || !UIInGameManager::IsInit()) return std::nullopt;
     // His own, and the others' that a rise over his would lay it on.
-    std::vector<Rect> his, numbers;
+    std::vector<Rect> his = inBelow, kept = inBelow;
     for (const UIDamageHud* number : UIInGameManager::Instance().Object().GetAllInChildren<UIDamageHud>())
         if (number->Object().IsShown())
             if (const std::optional<Rect> box = ShownBox(number->Object(), *ioWidget.Parent())) {
-                numbers.push_back(*box);
+                kept.push_back(*box);
                 if (number->idx == inActor) his.push_back(*box);
             }
     const auto crossed = [&](const std::vector<Rect>& inBoxes) {
@@ -854,13 +854,14 @@ void RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor) {
                                             [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); })
                      : inBoxes.end();
     };
-    if (crossed(his) == his.end()) return;
-    for (int tries = 0; tries < LiftTries; ++tries) {
-        const auto below = crossed(numbers);
-        if (below == numbers.end()) return;
-        ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
-                                  Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
-    }
+    if (crossed(his) != his.end())
+        for (int tries = 0; tries < LiftTries; ++tries) {
+            const auto below = crossed(kept);
+            if (below == kept.end()) break;
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
+                                      Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
+        }
+    return WordBox(ioWidget);
 }
 
 std::optional<Rect> WordBox(const SceneObject& inWidget) {

@@ -101,6 +101,13 @@ protected:
         return canvas->RectOf(*widget);
     }
 
+    /// The stage's boss while he lives.
+    static AMonsterActor* LiveBoss() {
+        for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
+            if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) return monster;
+        return nullptr;
+    }
+
     /// Back to the lobby from wherever a fight has left the hero: standing, in a conversation, or fallen.
     void LeaveStage() {
         if (IsShown("SkipButton")) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 0.5");
@@ -1196,6 +1203,66 @@ TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesStandingStandOverHisHead) {
     }
 }
 
+// The hero fights the desert's boss close by, and his bolts and pillars shock and burn him as they strike, on several
+// seeds: the notices of what he takes read clear of his own numbers, which move by his head as the boss's face comes
+// over it, frame by frame, even in the frame in which a number moves.
+TEST_F(ScreenLayout, TheNoticesOfWhatTheHeroTakesInACloseFightLeaveHisNumbersSeen) {
+    int onHis = 0, onAnother = 0, together = 0;
+    for (const uint64_t seed : {1, 2, 3}) {
+        StartTheFight(seed);
+        Launch(GameDefine::Locale::EN);
+        EnterStage(10001);
+        Play("until scene Boss_Desert; fight until shown BossHp; walk to boss");
+        AHeroActor& hero = StageHero();
+        int frame = 0;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            if (hero.CurrentHp() <= 0) return;
+            std::vector<Rect> numbers;
+            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                for (const char* name : {"Label_Damage", "Label_AddDamage"})
+                    if (Label& label = *number->Object().Find(name)->Get<Label>();
+                        number->idx == hero.actorIdx && label.Object().IsShown() && label.Alpha() > 0.1f)
+                        numbers.push_back(TextOnCanvas(label));
+            const auto crosses = [](const Rect& inA, const Rect& inB) {
+                const Rect both = inA.Intersection(inB);
+                return !both.IsEmpty() && std::min(both.Size().x, both.Size().y) >= 1;
+            };
+            bool isOnHis = false, isOnAnother = false, isShown = false;
+            std::vector<Rect> said;
+            for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
+                if (notice->target == &hero && notice->Object().IsShown())
+                    said.push_back(TextOnCanvas(*notice->Object().Find("Body/BuffLabel")->Get<Label>()));
+            for (size_t one = 0; one < said.size(); ++one) {
+                for (const Rect& number : numbers) isShown = true, isOnHis = isOnHis || crosses(said[one], number);
+                // And his notices stand in their rows, one over another, as they rise over his number.
+                for (size_t other = one + 1; other < said.size(); ++other)
+                    isOnAnother = isOnAnother || crosses(said[one], said[other]);
+            }
+            together += isShown, onHis += isOnHis, onAnother += isOnAnother;
+            // Then, as the frame is drawn, a bolt's shock or a pillar's burn, its tick on him, and a blow, each second
+            // or so.
+            if (++frame % 50 == 1) {
+                const bool isShock = frame % 100 == 1;
+                Hub().StartBuff(&hero, isShock ? GameDefine::Buff::ElectricShock_1 : GameDefine::Buff::Burn_1);
+                Hub().DamageHit(&hero, 30 + frame % 40,
+                                isShock ? GameDefine::Damage::ElecticShock : GameDefine::Damage::Burn);
+            }
+            if (frame % 50 == 20) Hub().DamageHit(&hero, 40 + frame % 90, GameDefine::Damage::Normal);
+        };
+        Play("fight for 20");
+        driver.afterFrame = watching;
+        if (hero.CurrentHp() <= 0) Play("until shown FailLobbyButton");
+        LeaveStage();
+    }
+    std::cout << "his notice lies on his number in " << onHis << " and on another of his in " << onAnother << " of "
+              << together << " frames\n";
+    EXPECT_GT(together, 300) << "his notices and numbers are shown together";
+    EXPECT_LE(onHis, together / 200) << "his notice lies on his number";
+    EXPECT_LE(onAnother, together / 200) << "his notice lies on another of his";
+}
+
 // A seal stone's gem taken as the first blows of its cursed foe set a notice on the hero, in both languages, the
 // notice coming as the gem's count rises over his head or a moment later: the notice keeps off the count and its
 // icon, frame by frame.
@@ -1327,9 +1394,7 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
         const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
         EnterStage(stage);
         Play(fmt::format("until scene {}; fight until shown BossHp; fight for 3; walk to boss", scene));
-        AMonsterActor* boss = nullptr;
-        for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
-            if (monster->actorType == GameDefine::EActorType::Boss && !monster->IsDie()) boss = monster;
+        AMonsterActor* boss = LiveBoss();
         ASSERT_TRUE(boss) << scene;
         AHeroActor& hero = StageHero();
         // Wherever the fight has left the two, the boss is stilled and set back where he stood at the start, and the
@@ -1420,6 +1485,62 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
         }
         boss->SetPlayAI(true);
         LeaveStage();
+    }
+}
+
+// The hero calls out a skill as he sets it off at the boss from the way in to the arena, where the boss stands small
+// over the hero's head: the skill's name reads as his, clear of the boss's figure and of the ground at his feet where
+// the skill bursts, in every arena and in both languages.
+TEST_F(ScreenLayout, TheSkillNameTheHeroCallsOutAtAFarBossStandsOffTheBoss) {
+    for (const auto locale : Locales) {
+        Launch(locale);
+        for (const int stage : {10000, 10001, 10002, 10003}) {
+            const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+            EnterStage(stage);
+            Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+            AMonsterActor* boss = LiveBoss();
+            ASSERT_TRUE(boss) << scene;
+            boss->SetPlayAI(false);
+            Play("wait 3");  // for a blow under way to end
+            const SceneObject* bossStart = World::FindObject("BossStart");
+            const SceneObject* heroStart = World::FindObject("HeroStart");
+            ASSERT_TRUE(bossStart && heroStart) << scene;
+            AHeroActor& hero = StageHero();
+            const Vec3 entrance = Normalized(Flat(heroStart->Position() - bossStart->Position()));
+            for (const float far : {12.0f, 20.0f, 34.0f}) {
+                const std::string where =
+                    fmt::format("{} {} from {} m", locale == GameDefine::Locale::KR ? "KR" : "EN", scene, far);
+                boss->Object().SetPosition(bossStart->Position());
+                boss->Object().SetRotation(LookRotation(entrance));
+                hero.Object().SetPosition(bossStart->Position() + entrance * far);
+                hero.Object().SetRotation(LookRotation(-entrance));
+                Play("wait 2");  // the camera comes to rest behind him
+                TheaterManager::Instance().SimpleConversation(Camera::Main(), &hero, "Fireball");
+                int shown = 0, onHim = 0;
+                for (int frame = 0; frame < 40; ++frame) {
+                    Play(fmt::format("wait {}", Time::FrameSeconds));
+                    for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>()) {
+                        if (!bubble->Object().IsShown() || bubble->idx != hero.actorIdx) continue;
+                        const SceneObject& space = *bubble->Object().Parent();
+                        const std::optional<Rect> said = bubble->Reach(space);
+                        const std::optional<Rect> his = FigureOnScreen(*boss, *Camera::Main(), *Hub().uiCamera, space);
+                        if (!said || !his) continue;
+                        ++shown;
+                        // His figure and the ground a tenth of his height under his feet.
+                        const Rect ground{his->min - Vec2{0, his->Size().y / 10}, his->max};
+                        onHim += !ground.Intersection(*said).IsEmpty();
+                    }
+                }
+                EXPECT_GT(shown, 30) << where << ": the skill's name is shown";
+                EXPECT_EQ(onHim, 0) << where << ": frames with the skill's name on the boss or at his feet";
+                if (std::getenv("LAYOUT_SHOTS"))
+                    Play(fmt::format("shot far_{}_{}_{}", locale == GameDefine::Locale::KR ? "kr" : "en", stage, far));
+                Play("wait 2");
+            }
+            boss->SetPlayAI(true);
+            if (StageHero().CurrentHp() <= 0) Play("until shown FailLobbyButton");  // felled by the arena's fire
+            LeaveStage();
+        }
     }
 }
 

@@ -15,12 +15,14 @@ REGISTER_COMPONENT(BubblePool)
 
 namespace {
 
-constexpr float KeptClearGap = 8;   // between a slot moved aside and the figure, in interface units
-constexpr float FlatHeight = 0.1f;  // of a mark on the floor, which covers nothing
-constexpr float PopAllowance = 8;   // round a face kept clear of: a slot swells past its size as it pops up
-constexpr float FarFromHim = 40;    // aside of a face, beyond which the hero's words are no longer read as his
-constexpr float KeptWayGain = 40;   // the farther way a slot goes to stay over, or under, what it went over last
-constexpr float LowerStep = 4;      // by which the hero's words aside of a face are tried lower, toward him
+constexpr float KeptClearGap = 8;    // between a slot moved aside and the figure, in interface units
+constexpr float FlatHeight = 0.1f;   // of a mark on the floor, which covers nothing
+constexpr float PopAllowance = 8;    // round a face kept clear of: a slot swells past its size as it pops up
+constexpr float FarFromHim = 40;     // aside of a face, beyond which the hero's words are no longer read as his
+constexpr float KeptWayGain = 40;    // the farther way a slot goes to stay over, or under, what it went over last
+constexpr float LowerStep = 4;       // by which the hero's words aside of a face are tried lower, toward him
+constexpr float FarBoss = 15;        // in world units, beyond which the boss seen small stands over the hero's head
+constexpr float GroundShare = 0.2f;  // of the boss's height, the ground under his feet kept clear of the hero's words
 
 }  // namespace
 
@@ -243,7 +245,16 @@ std::optional<Rect> BubbleSlot::KeptClear() const {
         if (!face || face->IsDie() || !face->Object().IsShown()) return std::nullopt;
         const std::optional<Rect> head = HeadOnScreen(*face, *worldCamera, *uiCamera, *Object().Parent());
         if (!head) return std::nullopt;
-        return Rect{head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}};
+        // And, from afar, of his whole figure, down to the ground at his feet where the hero's skills burst on him:
+        // seen small there, the boss stands right over the hero's head, and words laid there read as the boss's. Not
+        // close by, where his figure fills the room about the hero and they would stray far from him.
+        Rect kept{head->min, head->max};
+        const AActorBase* hero = eventSender->keptClear;
+        if (const std::optional<Rect> figure = FigureOnScreen(*face, *worldCamera, *uiCamera, *Object().Parent());
+            figure && hero && Distance(Flat(face->Position()), Flat(hero->Position())) > FarBoss)
+            kept = Rect{glm::min(kept.min, figure->min - Vec2{0, GroundShare * figure->Size().y}),
+                        glm::max(kept.max, figure->max)};
+        return Rect{kept.min - Vec2{PopAllowance}, kept.max + Vec2{PopAllowance}};
     }
     std::optional<Rect> kept = FigureOnScreen(*figure, *worldCamera, *uiCamera, *Object().Parent());
     // And what he says over his head, which the others' words make room for.

@@ -838,6 +838,32 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
     return numbers;
 }
 
+std::optional<Rect> RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inBelow) {
+    if (!ioWidget.Parent() || !ioWidget.IsShown() || !UIInGameManager::IsInit()) return std::nullopt;
+    // His own, and the others' that a rise over his would lay it on.
+    std::vector<Rect> his = inBelow, kept = inBelow;
+    for (const UIDamageHud* number : UIInGameManager::Instance().Object().GetAllInChildren<UIDamageHud>())
+        if (number->Object().IsShown())
+            if (const std::optional<Rect> box = ShownBox(number->Object(), *ioWidget.Parent())) {
+                kept.push_back(*box);
+                if (number->idx == inActor) his.push_back(*box);
+            }
+    const auto crossed = [&](const std::vector<Rect>& inBoxes) {
+        const std::optional<Rect> shown = WordBox(ioWidget);
+        return shown ? std::ranges::find_if(inBoxes,
+                                            [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); })
+                     : inBoxes.end();
+    };
+    if (crossed(his) != his.end())
+        for (int tries = 0; tries < LiftTries; ++tries) {
+            const auto below = crossed(kept);
+            if (below == kept.end()) break;
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() +
+                                      Axis::Up * std::ceil(below->max.y + AsideGap - WordBox(ioWidget)->min.y));
+        }
+    return WordBox(ioWidget);
+}
+
 std::optional<Rect> WordBox(const SceneObject& inWidget) {
     return inWidget.Parent() ? ShownBox(inWidget, *inWidget.Parent()) : std::nullopt;
 }

@@ -91,6 +91,10 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
 /// Where the boss's face and the hero's figure are seen now, in the units of the interface camera, in which the
 /// banners across a stage are laid out; none off a stage.
 std::vector<Rect> FacesUnderTheBanners();
+/// Lifts a buff's notice over its actor's own damage numbers as they are drawn now, after the clips stepped, where
+/// what it shows lies on one or on `inBelow` (his notices in the rows under it, lifted so before): placed before they
+/// moved in the frame, it would lie on them until the next. Where it went, in its parent's units.
+std::optional<Rect> RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inBelow);
 /// Where what a widget shows lies, in its parent's units: the letters of its labels and its sprites; none while it
 /// shows nothing.
 std::optional<Rect> WordBox(const SceneObject& inWidget);

@@ -86,6 +86,8 @@ public:
     Ref<UIIngameResult> resultWindow;
     Ref<DropItemObjectPool> dropItemPool;
 
+    UIInGameBuffInstancePool* BuffNotices() const { return buffInstancePool.Get(); }
+
 private:
     void RewardedAdCompletedHandler();
     static void RewardedAdSkippedHandler();

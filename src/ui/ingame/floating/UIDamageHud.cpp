@@ -7,7 +7,9 @@
 #include "engine/widgets/Sprite.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
+#include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/floating/UIDamageHudPool.h"
+#include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 
 REGISTER_COMPONENT(UIDamageHud)
 
@@ -94,6 +96,10 @@ void UIDamageHud::OnAfterAnimation() {
     } else {
         KeepOffHisFaceAsDrawn(Object(), idx);
     }
+    // Moved after his notices were placed in the frame: they rise over it as it is drawn now.
+    if (UIInGameBuffInstancePool* notices =
+            UIInGameManager::IsInit() ? UIInGameManager::Instance().BuffNotices() : nullptr)
+        notices->RiseOverNumbersOf(idx);
 }
 
 Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool inIsHis) {

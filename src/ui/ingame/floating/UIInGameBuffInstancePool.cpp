@@ -115,6 +115,23 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
     buffPool->DeactiveBuff(*this);
 }
 
+void UIInGameBuffIntanceSlot::OnAfterAnimation() {
+    if (target && buffPool && Object().IsShown()) buffPool->RiseOverNumbersOf(target->actorIdx);
+}
+
+void UIInGameBuffInstancePool::RiseOverNumbersOf(int64_t inActor) {
+    std::vector<UIInGameBuffIntanceSlot*> his;
+    for (const Ref<UIInGameBuffIntanceSlot>& shown : notices.Active())
+        if (shown && shown->target && shown->target->actorIdx == inActor &&
+            shown->target->actorType != GameDefine::EActorType::Boss && shown->Object().IsShown())
+            his.push_back(shown.Get());
+    std::ranges::stable_sort(his, {}, &UIInGameBuffIntanceSlot::row);
+    std::vector<Rect> below;
+    for (UIInGameBuffIntanceSlot* notice : his)
+        if (const std::optional<Rect> box = RiseOverHisNumbersNow(notice->Object(), inActor, below))
+            below.push_back(*box);
+}
+
 UIInGameBuffIntanceSlot& UIInGameBuffInstancePool::TakeNotice(const AUnitActor& inActor) {
     std::vector<bool> taken;
     for (const Ref<UIInGameBuffIntanceSlot>& shown : notices.Active()) {

@@ -17,6 +17,10 @@ public:
     void SetStartBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff, float inLift = 0);
     void SetEndBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff, float inLift = 0);
 
+    /// Over its actor's own numbers as they are drawn now, a foe's as the hero's, with his notices in the rows under
+    /// it; not the boss's, whose number stands at its own place on the screen.
+    void OnAfterAnimation() override;
+
     const AUnitActor* target = nullptr;
     int row = 0;  // among the notices over its actor, from the lowest
 
@@ -44,6 +48,9 @@ public:
     void BuffEnd(const AUnitActor& inActor, GameDefine::Buff inBuff);
     void DeactiveBuff(UIInGameBuffIntanceSlot& ioNotice) { notices.Return(ioNotice); }
     void DeactiveAllSlot() { notices.ReturnAll(); }
+    /// The notices over an actor rise over his numbers as they are drawn now, row by row from the lowest, each over
+    /// those under it too.
+    void RiseOverNumbersOf(int64_t inActor);
 
 private:
     UIInGameBuffIntanceSlot& TakeNotice(const AUnitActor& inActor);

@@ -4107,10 +4107,12 @@ TEST_F(StageRun, UpHeldWalksTheHeroAtTheLiveBossAsTheViewTurnsAndHisSwingsLand) 
     EXPECT_GT(mostTurned, 45) << "no arena's view turned enough to show anything";
 }
 
-// Beside a wall torch or a brazier, in each dungeon, the fire lights the hero warmer but his face and his clothes keep
-// their own colours: it raises his red by less than 45 of 255 and burns out the red of fewer than 3 in 10 more of his
-// pixels, while the floor and the walls round its foot show its light. Bright and low, or hung far out from the wall,
-// the fires raised his red by up to 65 and burnt out two thirds of him, one orange tone from hair to boots.
+// Beside a wall torch or a brazier, in each dungeon and in the crypt boss's arena, the fire lights the hero in its hue
+// but his face and his clothes keep their own colours: it raises his red by less than 45 of 255 and burns out the red
+// of fewer than 3 in 10 more of his pixels, it raises the colour it lends him least by less than half of the one it
+// lends most, while the floor and the walls round its foot show its light. Bright and low, or hung far out from the
+// wall, the fires raised his red by up to 65 and burnt out two thirds of him, one orange tone from hair to boots; the
+// arena's pale green bowls raised his red, green and blue by 10, 16 and 9 alike and left him a pale ghost by the wall.
 TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     constexpr Vec2i Size{640, 360};
@@ -4119,7 +4121,8 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000},
                                          {"Dungeon_Desert", 2000},
                                          {"Dungeon_Frost", 3000},
-                                         {"Dungeon_Forge", 4000}}) {
+                                         {"Dungeon_Forge", 4000},
+                                         {"Boss_Crypt", 10000}}) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
         std::vector<Light*> fires;
         Light::All().ForEach([&](Light& ioLight) {
@@ -4185,9 +4188,13 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                 const std::string where =
                     fmt::format("{}: beside the {} at {}, {}", scene, fire->Object().Parent()->name, spot->position.x,
                                 spot->position.z);
-                EXPECT_LT(lit.his.x - unlit.his.x, 45) << where << ": the fire washes him orange";
+                const Vec3 rise = lit.his - unlit.his;
+                EXPECT_LT(rise.x, 45) << where << ": the fire washes him orange";
+                EXPECT_LT(std::min({rise.x, rise.y, rise.z}), std::max({rise.x, rise.y, rise.z}) / 2)
+                    << where << ": the fire lifts all his colours alike, a pale light that washes him out";
                 EXPECT_LT(lit.burnt - unlit.burnt, 0.3f) << where << ": his red burns out";
-                lightsMost = std::max(lightsMost, lit.around.x - unlit.around.x);
+                const Vec3 shown = lit.around - unlit.around;
+                lightsMost = std::max({lightsMost, shown.x, shown.y, shown.z});
             }
             EXPECT_GT(lightsMost, 5) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
                                      << at.z << " lights nothing round it";

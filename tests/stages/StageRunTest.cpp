@@ -2640,6 +2640,54 @@ TEST_F(StageRun, ABannerOverTheBossFightLeavesHisFaceAndTheHeroSeen) {
     }
 }
 
+// The boss's face under the banner's place at the top sends the banner low in the middle, where the level-up mark
+// stands: whichever comes first, the mark's words stand clear over the band and both read, and the mark is back at
+// its own place once the banner has gone.
+TEST_F(StageRun, TheLevelUpMarkRisesOverABannerThatCameDownWhereItStands) {
+    AHeroActor& hero = *Enter("Boss_Crypt", 10000).heroActor;
+    AMonsterActor& boss = FaceTheStilledBoss();
+    const Camera& ui = *UIInGameManager::Instance().uiCamera;
+    Vec3 away = boss.Position() - hero.Position();
+    away.y = 0;
+    away = glm::normalize(away);
+    const Rect top{{-290, 128}, {290, 212}};  // the band at its place at the top
+    bool isUnder = false;
+    for (float far = 3; far < 30 && !isUnder; far += 0.5f) {
+        boss.Object().SetPosition(hero.Position() + away * far);
+        Play("wait 0.05");
+        const std::optional<Rect> face = HeadOnScreen(boss, *Camera::Main(), ui, ui.Object());
+        isUnder = face && face->Center().y > top.min.y && face->Center().y < top.max.y;
+    }
+    ASSERT_TRUE(isUnder) << "no place puts his face under the banner";
+    UIInGameAllyHud& side = *UIInGameManager::Instance().allyHud;
+    const SceneObject& mark = *side.Object().Find("LevelUpMark");
+    const Widget& words = *mark.Find("Text")->Get<Widget>();
+    const auto wordsNow = [&] { return words.Object().GetInParents<Canvas>()->RectOf(words); };
+    const Rect alone = wordsNow();
+    for (const bool isMarkFirst : {true, false}) {
+        SCOPED_TRACE(isMarkFirst ? "the mark, then the banner" : "the banner, then the mark");
+        Play("wait 3");  // the notices of the row before have gone
+        if (isMarkFirst) side.ShowPassivePoint(), Play("wait 0.2");
+        UIDialog::Instance().ShowInGameSlideMessage("주변에 적이 있어 동작할 수 없습니다");
+        if (!isMarkFirst) Play("wait 0.2"), side.ShowPassivePoint();
+        int together = 0;
+        for (int frame = 0; frame < 40 && mark.IsShown(); ++frame) {
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            const std::vector<Rect> bands = UIDialog::Instance().StageBandsShown();
+            if (bands.empty() || !mark.IsShown()) continue;
+            ++together;
+            EXPECT_LT(bands.front().Center().y, 0) << "the banner stayed at the top over his face";
+            EXPECT_TRUE(bands.front().Intersection(wordsNow()).IsEmpty())
+                << "the mark lies on the band at frame " << frame;
+        }
+        EXPECT_GT(together, 20);
+        Play("until gone PlayBanner/Message");
+        if (mark.IsShown()) {
+            EXPECT_EQ(wordsNow().Center(), alone.Center()) << "the mark stayed up";
+        }
+    }
+}
+
 TEST_F(StageRun, AKillCountsByCategoryAtAnyLevelButGivesExperienceOnlyBelowTheTop) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     DungeonData& run = *LocalPlayer::GamePlayInfo().dungeonData;

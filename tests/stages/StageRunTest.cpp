@@ -2680,6 +2680,54 @@ TEST_F(StageRun, ABannerOverTheBossFightLeavesHisFaceAndTheHeroSeen) {
     }
 }
 
+// The boss's face under the banner's place at the top sends the banner low in the middle, where the level-up mark
+// stands: whichever comes first, the mark's words stand clear over the band and both read, and the mark is back at
+// its own place once the banner has gone.
+TEST_F(StageRun, TheLevelUpMarkRisesOverABannerThatCameDownWhereItStands) {
+    AHeroActor& hero = *Enter("Boss_Crypt", 10000).heroActor;
+    AMonsterActor& boss = FaceTheStilledBoss();
+    const Camera& ui = *UIInGameManager::Instance().uiCamera;
+    Vec3 away = boss.Position() - hero.Position();
+    away.y = 0;
+    away = glm::normalize(away);
+    const Rect top{{-290, 128}, {290, 212}};  // the band at its place at the top
+    bool isUnder = false;
+    for (float far = 3; far < 30 && !isUnder; far += 0.5f) {
+        boss.Object().SetPosition(hero.Position() + away * far);
+        Play("wait 0.05");
+        const std::optional<Rect> face = HeadOnScreen(boss, *Camera::Main(), ui, ui.Object());
+        isUnder = face && face->Center().y > top.min.y && face->Center().y < top.max.y;
+    }
+    ASSERT_TRUE(isUnder) << "no place puts his face under the banner";
+    UIInGameAllyHud& side = *UIInGameManager::Instance().allyHud;
+    const SceneObject& mark = *side.Object().Find("LevelUpMark");
+    const Widget& words = *mark.Find("Text")->Get<Widget>();
+    const auto wordsNow = [&] { return words.Object().GetInParents<Canvas>()->RectOf(words); };
+    const Rect alone = wordsNow();
+    for (const bool isMarkFirst : {true, false}) {
+        SCOPED_TRACE(isMarkFirst ? "the mark, then the banner" : "the banner, then the mark");
+        Play("wait 3");  // the notices of the row before have gone
+        if (isMarkFirst) side.ShowPassivePoint(), Play("wait 0.2");
+        UIDialog::Instance().ShowInGameSlideMessage("주변에 적이 있어 동작할 수 없습니다");
+        if (!isMarkFirst) Play("wait 0.2"), side.ShowPassivePoint();
+        int together = 0;
+        for (int frame = 0; frame < 40 && mark.IsShown(); ++frame) {
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            const std::vector<Rect> bands = UIDialog::Instance().StageBandsShown();
+            if (bands.empty() || !mark.IsShown()) continue;
+            ++together;
+            EXPECT_LT(bands.front().Center().y, 0) << "the banner stayed at the top over his face";
+            EXPECT_TRUE(bands.front().Intersection(wordsNow()).IsEmpty())
+                << "the mark lies on the band at frame " << frame;
+        }
+        EXPECT_GT(together, 20);
+        Play("until gone PlayBanner/Message");
+        if (mark.IsShown()) {
+            EXPECT_EQ(wordsNow().Center(), alone.Center()) << "the mark stayed up";
+        }
+    }
+}
+
 TEST_F(StageRun, AKillCountsByCategoryAtAnyLevelButGivesExperienceOnlyBelowTheTop) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     DungeonData& run = *LocalPlayer::GamePlayInfo().dungeonData;
@@ -4147,10 +4195,12 @@ TEST_F(StageRun, UpHeldWalksTheHeroAtTheLiveBossAsTheViewTurnsAndHisSwingsLand) 
     EXPECT_GT(mostTurned, 45) << "no arena's view turned enough to show anything";
 }
 
-// Beside a wall torch or a brazier, in each dungeon, the fire lights the hero warmer but his face and his clothes keep
-// their own colours: it raises his red by less than 45 of 255 and burns out the red of fewer than 3 in 10 more of his
-// pixels, while the floor and the walls round its foot show its light. Bright and low, or hung far out from the wall,
-// the fires raised his red by up to 65 and burnt out two thirds of him, one orange tone from hair to boots.
+// Beside a wall torch or a brazier, in each dungeon and in the crypt boss's arena, the fire lights the hero in its hue
+// but his face and his clothes keep their own colours: it raises his red by less than 45 of 255 and burns out the red
+// of fewer than 3 in 10 more of his pixels, it raises the colour it lends him least by less than half of the one it
+// lends most, while the floor and the walls round its foot show its light. Bright and low, or hung far out from the
+// wall, the fires raised his red by up to 65 and burnt out two thirds of him, one orange tone from hair to boots; the
+// arena's pale green bowls raised his red, green and blue by 10, 16 and 9 alike and left him a pale ghost by the wall.
 TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     constexpr Vec2i Size{640, 360};
@@ -4159,7 +4209,8 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000},
                                          {"Dungeon_Desert", 2000},
                                          {"Dungeon_Frost", 3000},
-                                         {"Dungeon_Forge", 4000}}) {
+                                         {"Dungeon_Forge", 4000},
+                                         {"Boss_Crypt", 10000}}) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
         std::vector<Light*> fires;
         Light::All().ForEach([&](Light& ioLight) {
@@ -4225,9 +4276,13 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                 const std::string where =
                     fmt::format("{}: beside the {} at {}, {}", scene, fire->Object().Parent()->name, spot->position.x,
                                 spot->position.z);
-                EXPECT_LT(lit.his.x - unlit.his.x, 45) << where << ": the fire washes him orange";
+                const Vec3 rise = lit.his - unlit.his;
+                EXPECT_LT(rise.x, 45) << where << ": the fire washes him orange";
+                EXPECT_LT(std::min({rise.x, rise.y, rise.z}), std::max({rise.x, rise.y, rise.z}) / 2)
+                    << where << ": the fire lifts all his colours alike, a pale light that washes him out";
                 EXPECT_LT(lit.burnt - unlit.burnt, 0.3f) << where << ": his red burns out";
-                lightsMost = std::max(lightsMost, lit.around.x - unlit.around.x);
+                const Vec3 shown = lit.around - unlit.around;
+                lightsMost = std::max({lightsMost, shown.x, shown.y, shown.z});
             }
             EXPECT_GT(lightsMost, 5) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
                                      << at.z << " lights nothing round it";

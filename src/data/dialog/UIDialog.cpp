@@ -163,6 +163,18 @@ std::vector<const SceneObject*> UIDialog::StageBannersShown() const {
     return shown;
 }
 
+std::vector<Rect> UIDialog::StageBandsShown() const {
+    std::vector<Rect> bands;
+    for (const SceneObject* banner : StageBannersShown()) {
+        const SceneObject* band = banner->Find("Band");
+        const Widget* shape = band ? band->Get<Widget>() : nullptr;
+        if (!shape) continue;
+        const Vec2 middle = Vec2(banner->LocalPosition()) + Vec2(band->LocalPosition()), half = shape->size / 2.0f;
+        bands.push_back({middle - half, middle + half});
+    }
+    return bands;
+}
+
 float UIDialog::InGameBannerFoot() const {
     const SceneObject* band = ingameSlideRoot->Find("Band");
     return stageSlidePlace.y + band->LocalPosition().y - band->Get<Widget>()->size.y / 2;

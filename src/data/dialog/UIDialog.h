@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Singleton.h"
+#include "engine/widgets/Widget.h"
 
 class Button;
 class Camera;
@@ -42,6 +43,9 @@ public:
     /// The banners that a stage shows across the screen, over the fight, at its top or lower down: the in-game one and
     /// the other, shaped short of the small map there. Each while it shows.
     std::vector<const SceneObject*> StageBannersShown() const;
+    /// The bands of those banners at their whole height where they stand, as they open from their middle, in points
+    /// from the middle of the screen.
+    std::vector<Rect> StageBandsShown() const;
     /// The foot of the in-game banner's band at its place at the top, in points from the middle of the screen, whether
     /// it shows or not: what rises over the hero stays below it, for the banner may come up over it at any time.
     float InGameBannerFoot() const;

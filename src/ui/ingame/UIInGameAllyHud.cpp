@@ -4,10 +4,12 @@
 #include "actors/AUnitActor.h"
 #include "data/LocalPlayer.h"
 #include "data/combat/SkillData.h"
+#include "data/dialog/UIDialog.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Tween.h"
+#include "engine/widgets/Widget.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/bars/UIInGameBuffHud.h"
 #include "ui/ingame/bars/UIInGameSteminaHud.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr float BannerTime = 1.5f;
 constexpr float LevelUpShrinkTime = 0.5f;
+constexpr float LevelUpGap = 4;  // between the mark's glow and a banner's band under it
 
 }  // namespace
 
@@ -89,6 +92,26 @@ void UIInGameAllyHud::StartBuff(GameDefine::Buff inBuff) {
 
 void UIInGameAllyHud::EndBuff(GameDefine::Buff inBuff) {
     buffHud->EndBuff(inBuff);
+}
+
+void UIInGameAllyHud::OnFrame() {
+    if (levelUpMark && levelUpMark->IsShown()) KeepTheMarkOffTheBanners();
+}
+
+// A banner that tells its news low, where at the top it would hide a face, lies where the mark stands: the mark rises
+// over its band while it shows, and comes back down once it has gone.
+void UIInGameAllyHud::KeepTheMarkOffTheBanners() {
+    if (!levelUpPlace) levelUpPlace = levelUpMark->LocalPosition();
+    const SceneObject* glow = levelUpMark->Find("Glow");
+    const Widget* shape = glow ? glow->Get<Widget>() : nullptr;
+    if (!shape || !UIDialog::IsInit()) return;
+    const Vec2 half = shape->size / 2.0f, offset = Vec2(Object().LocalPosition());
+    Vec2 at = Vec2(*levelUpPlace) + offset;
+    std::vector<Rect> bands = UIDialog::Instance().StageBandsShown();
+    std::ranges::sort(bands, {}, [](const Rect& inBand) { return inBand.min.y; });
+    for (const Rect& band : bands)
+        if (!band.Intersection({at - half, at + half}).IsEmpty()) at.y = band.max.y + LevelUpGap + half.y;
+    levelUpMark->SetLocalPosition({at - offset, levelUpPlace->z});
 }
 
 void UIInGameAllyHud::ShowBuffStone(InGameBuffStone* inStone) {

@@ -33,6 +33,7 @@ public:
     void StartSkill(const GameStruct::SkillData& inSkill);
     void ChainSkill();
     void AddExp(int inAddExp, bool isLevelUp);
+    /// The level-up mark, low in the middle: over a banner that has come down there, so that both read.
     void ShowPassivePoint();
     void StartBuff(GameDefine::Buff inBuff);
     void EndBuff(GameDefine::Buff inBuff);
@@ -42,6 +43,8 @@ public:
     Ref<UIInGameSkillHud> skillHud;
     Ref<UIInGamePotion> potionHud;
 
+    void OnFrame() override;
+
     /// His level and experience, and the numbers of the experience he takes.
     const UIInGameHeroInform* HeroInform() const { return heroInform; }
 
@@ -49,6 +52,7 @@ private:
     Routine Cor_ShowChain();
     Routine Cor_SkillUpDirection(int inCount);
     Routine Cor_ShowLevelUp();
+    void KeepTheMarkOffTheBanners();
 
     Ref<UIInGameBuffHud> buffHud;
     Ref<UIInGameBuffStone> buffStone;
@@ -58,7 +62,8 @@ private:
     Ref<UIJoyStick> joystick;
     Ref<UIInGameSteminaHud> steminaHud;
     Ref<SceneObject> levelUpMark;
-    Ref<Label> cubeCountLabel;  // the run's gold
+    std::optional<Vec3> levelUpPlace;  // the mark's own, where no banner is in its way
+    Ref<Label> cubeCountLabel;         // the run's gold
     Ref<Label> keyContLabel;
     Ref<SceneObject> skillUpCountRoot;
     Ref<Label> skillUpCountLabel;

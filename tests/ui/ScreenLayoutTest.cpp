@@ -867,10 +867,37 @@ TEST_F(ScreenLayout, FightsInBothLanguages) {
     }
 }
 
-constexpr float ShoutsRoomByHim = 45;    // at most, in screen points, in half of the frames or more
-constexpr float ShoutsFarRoom = 80;      // beyond which his shout is not read as his
-constexpr float ShoutsFarShare = 0.04f;  // of the frames in which he shouts, at most
-constexpr int BannerEvery = 300;         // frames between the notices raised across the top of the screen
+constexpr float ShoutsRoomByHim = 45;       // at most, in screen points, in half of the frames or more
+constexpr float ShoutsFarRoom = 80;         // beyond which his shout is not read as his
+constexpr float ShoutsFarShare = 0.04f;     // of the frames in which he shouts, at most
+constexpr int BannerEvery = 300;            // frames between the notices raised across the top of the screen
+constexpr float BossNumberFarRoom = 120;    // in screen points from his figure, beyond which his number is not his
+constexpr float BossNumberFarShare = 0.3f;  // of the frames that show it, at most
+
+/// Where the letters of a damage number lie on its canvas, its lines and count with it; none while it shows none.
+std::optional<Rect> NumbersLetters(const UIDamageHud& inNumber) {
+    std::optional<Rect> around;
+    for (Label* label : inNumber.Object().GetAllInChildren<Label>()) {
+        if (!label->Object().IsShown() || Text::Trim(label->PlainText()).empty() || label->shownLetters == 0) continue;
+        const Rect box = TextOnCanvas(*label);
+        around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+    }
+    return around;
+}
+
+/// The room, in screen points, between the letters of the boss's damage number and his figure; none while he shows
+/// none.
+std::optional<float> BossNumbersRoom() {
+    const AActorBase* boss = StageTools::StageBoss();
+    if (!boss || boss->IsDie() || !Camera::Main()) return std::nullopt;
+    std::optional<float> room;
+    for (const UIDamageHud* number : World::FindAll<UIDamageHud>()) {
+        if (number->idx != boss->actorIdx || !number->Object().IsShown()) continue;
+        if (const std::optional<Rect> around = NumbersLetters(*number))
+            room = MeshClearance(*Camera::Main(), boss->bodyTransform ? *boss->bodyTransform : boss->Object(), *around);
+    }
+    return room;
+}
 
 /// How high the middle of the hero's own buff's notice stands on the screen while he stands, from his feet (0) to his
 /// words' point over his head (1); none while no notice of his is shown, or while he lies.
@@ -909,7 +936,8 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
     for (const auto locale : Locales)
         for (const int stage : {10000, 10001}) {
             std::string scene, farBySeed;
-            std::vector<float> rooms;  // between his shout and his figure, frame by frame, in all the fights
+            std::vector<float> rooms;      // between his shout and his figure, frame by frame, in all the fights
+            std::vector<float> bossRooms;  // between the boss's number and his figure
             for (const uint64_t seed : Seeds) {
                 StartTheFight(seed);
                 Launch(locale);
@@ -937,6 +965,7 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
                         for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
                             shouts += boss && bubble->Object().IsShown() && bubble->idx == StageHero().actorIdx;
                         if (const std::optional<float> room = ShoutsRoom()) rooms.push_back(*room);
+                        if (const std::optional<float> room = BossNumbersRoom()) bossRooms.push_back(*room);
                     });
                 EXPECT_GT(bossNumbers, 100) << fight << ": the boss's numbers are shown";
                 EXPECT_GT(shouts, 30) << fight << ": the hero's shouts are shown";
@@ -957,6 +986,15 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
                 << scene << ": his shout stands far from him too often";
             std::ranges::nth_element(rooms, rooms.begin() + rooms.size() / 2);
             EXPECT_LT(rooms[rooms.size() / 2], ShoutsRoomByHim) << scene << ": his shout stands far from him";
+            // The boss's number, at its place over the hero, steps aside of his face toward him: it stands far from
+            // him only where he has gone off from the hero, or the others' words hold the room beside him.
+            ASSERT_FALSE(bossRooms.empty());
+            const auto farOff =
+                std::ranges::count_if(bossRooms, [](float inRoom) { return inRoom > BossNumberFarRoom; });
+            std::cout << scene << ": the boss's number stands over " << BossNumberFarRoom << " points off him in "
+                      << farOff << " of " << bossRooms.size() << " frames\n";
+            EXPECT_LE(static_cast<float>(farOff), BossNumberFarShare * static_cast<float>(bossRooms.size()))
+                << scene << ": the boss's number stands far from him too often";
         }
 }
 
@@ -972,14 +1010,7 @@ std::optional<std::pair<float, float>> HisNumbersRoom() {
     std::optional<std::pair<float, float>> room;
     for (const UIDamageHud* number : World::FindAll<UIDamageHud>()) {
         if (number->idx != hero.actorIdx || !number->Object().IsShown()) continue;
-        std::optional<Rect> around;
-        for (Label* label : number->Object().GetAllInChildren<Label>()) {
-            if (!label->Object().IsShown() || Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)
-                continue;
-            const Rect box = TextOnCanvas(*label);
-            around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
-        }
-        if (around)
+        if (const std::optional<Rect> around = NumbersLetters(*number))
             room = {MeshClearance(*Camera::Main(), hero.bodyTransform ? *hero.bodyTransform : hero.Object(), *around),
                     MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), *around)};
     }

@@ -1078,13 +1078,15 @@ constexpr float MeterFarRoom = 150;    // from the middle of the boss's head, in
 constexpr float MeterFarShare = 0.4f;  // of the frames, at most, in which the meter stands so far from his head
 constexpr float MeterCloseShare = 0.0075f;   // of the frames, at most, in which a number stands close beside the meter
 constexpr float MeterOnSayingShare = 0.02f;  // of the frames in which he speaks, at most, with the meter under it
+constexpr float MeterOnWeaponShare = 0.02f;  // of the frames, at most, in which the meter lies on his weapon
 
 // The hero fights the crypt's boss and the desert's, who call foes and taunt him: the boss's meter stands by his head,
 // beside his face where the bars leave no room over it, not high under the bars beside the wallet where it reads as
 // one of the hero's own figures; it never lies under what the boss says, and stands apart from the numbers on its
-// line, his called foes' too, wherever it finds room so far apart ("84 7m").
+// line, his called foes' too, wherever it finds room so far apart ("84 7m"); beside his face it keeps off the blade in
+// his hand, which would hide its letters.
 TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
-    int frames = 0, far = 0, onSaying = 0, sayings = 0, close = 0;
+    int frames = 0, far = 0, onSaying = 0, sayings = 0, close = 0, onWeapon = 0;
     for (const auto& [stage, seed, taunt] : {std::tuple{10000, 3, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
                                              {10000, 1, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
                                              {10000, 2, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
@@ -1096,7 +1098,7 @@ TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
         const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
         EnterStage(stage);
         Play(fmt::format("until scene {}; fight until shown BossHp", scene));
-        int frame = 0, fightFar = 0, fightOnSaying = 0, fightSayings = 0, fightClose = 0;
+        int frame = 0, fightFar = 0, fightOnSaying = 0, fightSayings = 0, fightClose = 0, fightOnWeapon = 0;
         const std::function<void()> watching = driver.afterFrame;
         driver.afterFrame = [&] {
             if (watching) watching();
@@ -1113,6 +1115,8 @@ TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
             if (!shown || !head) return;
             ++frames;
             fightFar += glm::length(shown->Center() - head->Center()) > MeterFarRoom;
+            if (boss->weaponObject && boss->weaponObject->IsShown())
+                fightOnWeapon += MeshClearance(*Camera::Main(), *boss->weaponObject, *shown) <= 0;
             bool isSaid = false, isOnSaying = false;
             for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
                 if (const std::optional<Rect> box =
@@ -1135,18 +1139,23 @@ TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
         std::cout << scene << " seed " << seed << ": the meter stands over " << MeterFarRoom
                   << " points off his head in " << fightFar << " of " << frame << " frames, on what he says in "
                   << fightOnSaying << " of " << fightSayings << ", closer than " << MeterFromNumbers
-                  << " points to a number on its line in " << fightClose << "\n";
+                  << " points to a number on its line in " << fightClose << ", on his weapon in " << fightOnWeapon
+                  << "\n";
         EXPECT_GT(fightSayings, 100) << scene << " seed " << seed << ": he taunts the hero";
         far += fightFar, onSaying += fightOnSaying, sayings += fightSayings, close += fightClose;
+        onWeapon += fightOnWeapon;
         LeaveStage();
     }
     std::cout << "the meter stands far from his head in " << far << " of " << frames << " frames, on what he says in "
-              << onSaying << " of " << sayings << ", close to a number in " << close << "\n";
+              << onSaying << " of " << sayings << ", close to a number in " << close << ", on his weapon in "
+              << onWeapon << "\n";
     EXPECT_LE(static_cast<float>(onSaying), MeterOnSayingShare * static_cast<float>(sayings))
         << "the meter lies under what he says";
     EXPECT_LE(static_cast<float>(far), MeterFarShare * static_cast<float>(frames)) << "the meter stands far from him";
     EXPECT_LE(static_cast<float>(close), MeterCloseShare * static_cast<float>(frames))
         << "a number reads as one with the meter";
+    EXPECT_LE(static_cast<float>(onWeapon), MeterOnWeaponShare * static_cast<float>(frames))
+        << "the meter lies on his weapon";
 }
 
 // The hero fights the crypt's boss and the desert's: the boss's meter and his numbers beside it on its line stand

@@ -874,10 +874,37 @@ TEST_F(ScreenLayout, FightsInBothLanguages) {
     }
 }
 
-constexpr float ShoutsRoomByHim = 45;    // at most, in screen points, in half of the frames or more
-constexpr float ShoutsFarRoom = 80;      // beyond which his shout is not read as his
-constexpr float ShoutsFarShare = 0.04f;  // of the frames in which he shouts, at most
-constexpr int BannerEvery = 300;         // frames between the notices raised across the top of the screen
+constexpr float ShoutsRoomByHim = 45;       // at most, in screen points, in half of the frames or more
+constexpr float ShoutsFarRoom = 80;         // beyond which his shout is not read as his
+constexpr float ShoutsFarShare = 0.04f;     // of the frames in which he shouts, at most
+constexpr int BannerEvery = 300;            // frames between the notices raised across the top of the screen
+constexpr float BossNumberFarRoom = 120;    // in screen points from his figure, beyond which his number is not his
+constexpr float BossNumberFarShare = 0.3f;  // of the frames that show it, at most
+
+/// Where the letters of a damage number lie on its canvas, its lines and count with it; none while it shows none.
+std::optional<Rect> NumbersLetters(const UIDamageHud& inNumber) {
+    std::optional<Rect> around;
+    for (Label* label : inNumber.Object().GetAllInChildren<Label>()) {
+        if (!label->Object().IsShown() || Text::Trim(label->PlainText()).empty() || label->shownLetters == 0) continue;
+        const Rect box = TextOnCanvas(*label);
+        around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+    }
+    return around;
+}
+
+/// The room, in screen points, between the letters of the boss's damage number and his figure; none while he shows
+/// none.
+std::optional<float> BossNumbersRoom() {
+    const AActorBase* boss = StageTools::StageBoss();
+    if (!boss || boss->IsDie() || !Camera::Main()) return std::nullopt;
+    std::optional<float> room;
+    for (const UIDamageHud* number : World::FindAll<UIDamageHud>()) {
+        if (number->idx != boss->actorIdx || !number->Object().IsShown()) continue;
+        if (const std::optional<Rect> around = NumbersLetters(*number))
+            room = MeshClearance(*Camera::Main(), boss->bodyTransform ? *boss->bodyTransform : boss->Object(), *around);
+    }
+    return room;
+}
 
 /// How high the middle of the hero's own buff's notice stands on the screen while he stands, from his feet (0) to his
 /// words' point over his head (1); none while no notice of his is shown, or while he lies.
@@ -916,7 +943,8 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
     for (const auto locale : Locales)
         for (const int stage : {10000, 10001}) {
             std::string scene, farBySeed;
-            std::vector<float> rooms;  // between his shout and his figure, frame by frame, in all the fights
+            std::vector<float> rooms;      // between his shout and his figure, frame by frame, in all the fights
+            std::vector<float> bossRooms;  // between the boss's number and his figure
             for (const uint64_t seed : Seeds) {
                 StartTheFight(seed);
                 Launch(locale);
@@ -944,6 +972,7 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
                         for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
                             shouts += boss && bubble->Object().IsShown() && bubble->idx == StageHero().actorIdx;
                         if (const std::optional<float> room = ShoutsRoom()) rooms.push_back(*room);
+                        if (const std::optional<float> room = BossNumbersRoom()) bossRooms.push_back(*room);
                     });
                 EXPECT_GT(bossNumbers, 100) << fight << ": the boss's numbers are shown";
                 EXPECT_GT(shouts, 30) << fight << ": the hero's shouts are shown";
@@ -964,6 +993,15 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
                 << scene << ": his shout stands far from him too often";
             std::ranges::nth_element(rooms, rooms.begin() + rooms.size() / 2);
             EXPECT_LT(rooms[rooms.size() / 2], ShoutsRoomByHim) << scene << ": his shout stands far from him";
+            // The boss's number, at its place over the hero, steps aside of his face toward him: it stands far from
+            // him only where he has gone off from the hero, or the others' words hold the room beside him.
+            ASSERT_FALSE(bossRooms.empty());
+            const auto farOff =
+                std::ranges::count_if(bossRooms, [](float inRoom) { return inRoom > BossNumberFarRoom; });
+            std::cout << scene << ": the boss's number stands over " << BossNumberFarRoom << " points off him in "
+                      << farOff << " of " << bossRooms.size() << " frames\n";
+            EXPECT_LE(static_cast<float>(farOff), BossNumberFarShare * static_cast<float>(bossRooms.size()))
+                << scene << ": the boss's number stands far from him too often";
         }
 }
 
@@ -979,14 +1017,7 @@ std::optional<std::pair<float, float>> HisNumbersRoom() {
     std::optional<std::pair<float, float>> room;
     for (const UIDamageHud* number : World::FindAll<UIDamageHud>()) {
         if (number->idx != hero.actorIdx || !number->Object().IsShown()) continue;
-        std::optional<Rect> around;
-        for (Label* label : number->Object().GetAllInChildren<Label>()) {
-            if (!label->Object().IsShown() || Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)
-                continue;
-            const Rect box = TextOnCanvas(*label);
-            around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
-        }
-        if (around)
+        if (const std::optional<Rect> around = NumbersLetters(*number))
             room = {MeshClearance(*Camera::Main(), hero.bodyTransform ? *hero.bodyTransform : hero.Object(), *around),
                     MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), *around)};
     }
@@ -1054,13 +1085,15 @@ constexpr float MeterFarRoom = 150;    // from the middle of the boss's head, in
 constexpr float MeterFarShare = 0.4f;  // of the frames, at most, in which the meter stands so far from his head
 constexpr float MeterCloseShare = 0.0075f;   // of the frames, at most, in which a number stands close beside the meter
 constexpr float MeterOnSayingShare = 0.02f;  // of the frames in which he speaks, at most, with the meter under it
+constexpr float MeterOnWeaponShare = 0.02f;  // of the frames, at most, in which the meter lies on his weapon
 
 // The hero fights the crypt's boss and the desert's, who call foes and taunt him: the boss's meter stands by his head,
 // beside his face where the bars leave no room over it, not high under the bars beside the wallet where it reads as
 // one of the hero's own figures; it never lies under what the boss says, and stands apart from the numbers on its
-// line, his called foes' too, wherever it finds room so far apart ("84 7m").
+// line, his called foes' too, wherever it finds room so far apart ("84 7m"); beside his face it keeps off the blade in
+// his hand, which would hide its letters.
 TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
-    int frames = 0, far = 0, onSaying = 0, sayings = 0, close = 0;
+    int frames = 0, far = 0, onSaying = 0, sayings = 0, close = 0, onWeapon = 0;
     for (const auto& [stage, seed, taunt] : {std::tuple{10000, 3, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
                                              {10000, 1, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
                                              {10000, 2, "맞은 적도 없이 커서 제대로 된 녀석은 본적이 없어!"},
@@ -1072,7 +1105,7 @@ TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
         const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
         EnterStage(stage);
         Play(fmt::format("until scene {}; fight until shown BossHp", scene));
-        int frame = 0, fightFar = 0, fightOnSaying = 0, fightSayings = 0, fightClose = 0;
+        int frame = 0, fightFar = 0, fightOnSaying = 0, fightSayings = 0, fightClose = 0, fightOnWeapon = 0;
         const std::function<void()> watching = driver.afterFrame;
         driver.afterFrame = [&] {
             if (watching) watching();
@@ -1089,6 +1122,8 @@ TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
             if (!shown || !head) return;
             ++frames;
             fightFar += glm::length(shown->Center() - head->Center()) > MeterFarRoom;
+            if (boss->weaponObject && boss->weaponObject->IsShown())
+                fightOnWeapon += MeshClearance(*Camera::Main(), *boss->weaponObject, *shown) <= 0;
             bool isSaid = false, isOnSaying = false;
             for (const BubbleSlot* bubble : World::FindAll<BubbleSlot>())
                 if (const std::optional<Rect> box =
@@ -1111,18 +1146,23 @@ TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
         std::cout << scene << " seed " << seed << ": the meter stands over " << MeterFarRoom
                   << " points off his head in " << fightFar << " of " << frame << " frames, on what he says in "
                   << fightOnSaying << " of " << fightSayings << ", closer than " << MeterFromNumbers
-                  << " points to a number on its line in " << fightClose << "\n";
+                  << " points to a number on its line in " << fightClose << ", on his weapon in " << fightOnWeapon
+                  << "\n";
         EXPECT_GT(fightSayings, 100) << scene << " seed " << seed << ": he taunts the hero";
         far += fightFar, onSaying += fightOnSaying, sayings += fightSayings, close += fightClose;
+        onWeapon += fightOnWeapon;
         LeaveStage();
     }
     std::cout << "the meter stands far from his head in " << far << " of " << frames << " frames, on what he says in "
-              << onSaying << " of " << sayings << ", close to a number in " << close << "\n";
+              << onSaying << " of " << sayings << ", close to a number in " << close << ", on his weapon in "
+              << onWeapon << "\n";
     EXPECT_LE(static_cast<float>(onSaying), MeterOnSayingShare * static_cast<float>(sayings))
         << "the meter lies under what he says";
     EXPECT_LE(static_cast<float>(far), MeterFarShare * static_cast<float>(frames)) << "the meter stands far from him";
     EXPECT_LE(static_cast<float>(close), MeterCloseShare * static_cast<float>(frames))
         << "a number reads as one with the meter";
+    EXPECT_LE(static_cast<float>(onWeapon), MeterOnWeaponShare * static_cast<float>(frames))
+        << "the meter lies on his weapon";
 }
 
 // The hero fights the crypt's boss and the desert's: the boss's meter and his numbers beside it on its line stand

@@ -46,6 +46,8 @@ constexpr float Allowance = 8;
 constexpr float OthersCost = 30;
 // How much farther from his head his number may stay where it stood the frame before.
 constexpr float StayAllowance = 12;
+// How much farther from the boss his number moved aside may stay on the side it went to, than on the other.
+constexpr float TowardAllowance = 60;
 
 /// What a space's words are measured against, worked out by `inWork` the first time a frame asks for that space and
 /// kept for the rest of the frame. A reference to it holds while the frame asks for other spaces.
@@ -349,7 +351,7 @@ std::vector<Rect> OthersShown(const SceneObject& inWidget, int64_t inActor, bool
 /// right it may go to too) first.
 void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& inKept, int64_t inActor,
                  const std::vector<Rect>& inNotAcross = {}, const std::vector<Rect>& inWalls = {},
-                 std::optional<float> inPutX = std::nullopt) {
+                 std::optional<float> inPutX = std::nullopt, std::optional<float> inTowardX = std::nullopt) {
     if (inKept.empty()) {
         ioAside = 0;
         return;
@@ -402,6 +404,21 @@ void KeepAsideOf(SceneObject& ioWidget, int& ioAside, const std::vector<Rect>& i
         if (!best) return true;
         if (across(inShift) != across(*best)) return across(inShift) < across(*best);
         if (isWalled(inShift) != isWalled(*best)) return !isWalled(inShift);
+        // Toward whom it stands for, off the panels and clear of the others' words: on the side it went to last
+        // while the other is not much nearer him, rather than flit from side to side as he sways.
+        if (inTowardX) {
+            const auto isOnPanels = [&](float inWay) {
+                return WayOffPanels(*ioWidget.Parent(), {shown->min + Vec2{inWay, 0}, shown->max + Vec2{inWay, 0}}) !=
+                       0;
+            };
+            if (isOnPanels(inShift) != isOnPanels(*best)) return !isOnPanels(inShift);
+            if (isClear != isBestClear) return isClear;
+            const auto far = [&](float inWay) {
+                const bool isKept = ioAside != 0 && (inWay < 0) == (ioAside < 0);
+                return std::abs(shown->Center().x + inWay - *inTowardX) - (isKept ? TowardAllowance : 0);
+            };
+            return far(inShift) < far(*best);
+        }
         const bool isKept = ioAside != 0 && (inShift < 0) == (ioAside < 0);
         const bool wasKept = ioAside != 0 && (*best < 0) == (ioAside < 0);
         if (isKept != wasKept) return isKept;
@@ -534,7 +551,7 @@ void PlaceOver(SceneObject& ioWidget, const Vec3& inWorldPos, float inLift) {
 }
 
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers, bool isOffPanels,
-               bool isOnHisSide, std::optional<float> inPutX) {
+               bool isOnHisSide, std::optional<float> inPutX, std::optional<float> inTowardX) {
     const std::optional<Rect> put = ioWidget.Parent() ? ShownBox(ioWidget, *ioWidget.Parent()) : std::nullopt;
     // Off the panels first, so that it stands aside of the faces where it ends up, and off them again should the way
     // aside take it under one.
@@ -548,7 +565,7 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     if ((isClearOfOthers || isOffBanner) && !kept.empty() && ioWidget.Parent())
         for (const Rect& other : OthersShown(ioWidget, inActor)) kept.push_back(other);
     const std::vector<Rect> walls = WallsRightOf(ioWidget, put);
-    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX);
+    KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX, inTowardX);
     // Taken off a banner, even a word whose place keeps it off the other panels stands by them: off them too. Moved
     // off one onto what it keeps clear of, aside of that again there, and off the panels again.
     if (ioAside != 0 || wasOnBanner)
@@ -559,7 +576,7 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
             if (ioWidget.LocalPosition() == before || !shown ||
                 std::ranges::none_of(kept, [&](const Rect& inBox) { return !inBox.Intersection(*shown).IsEmpty(); }))
                 break;
-            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX);
+            KeepAsideOf(ioWidget, ioAside, kept, inActor, notAcross, walls, inPutX, inTowardX);
         }
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
@@ -727,8 +744,29 @@ void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor) {
     if (!face || !shown) return;
     const Rect kept{face->min - Vec2{Allowance}, face->max + Vec2{Allowance}};
     if (kept.Intersection(*shown).IsEmpty()) return;
-    const float way = shown->Center().x >= kept.Center().x ? std::ceil(kept.max.x - shown->min.x)
-                                                           : std::floor(kept.min.x - shown->max.x);
+    // Off his face on the nearer side; where that takes it onto the boss's own number (its count of hits with it),
+    // which has already stepped clear of its place in the frame, on the other side, else on past his number.
+    std::vector<Rect> numbers;
+    for (const Word& word : WordsShown(false))
+        if (word.isNumber && word.actor == boss->actorIdx && word.object && word.object->IsShown())
+            if (const std::optional<Rect> box = ShownBox(*word.object, *ioWidget.Parent())) numbers.push_back(*box);
+    const auto isOnNumber = [&](float inWay) {
+        const Rect moved{shown->min + Vec2{inWay, 0}, shown->max + Vec2{inWay, 0}};
+        return std::ranges::any_of(numbers, [&](const Rect& inBox) { return !inBox.Intersection(moved).IsEmpty(); });
+    };
+    const bool isRight = shown->Center().x >= kept.Center().x;
+    const float right = std::ceil(kept.max.x - shown->min.x), left = std::floor(kept.min.x - shown->max.x);
+    float way = isRight ? right : left;
+    if (isOnNumber(way)) {
+        if (!isOnNumber(isRight ? left : right)) {
+            way = isRight ? left : right;
+        } else {
+            for (const Rect& number : numbers)
+                if (isOnNumber(way))
+                    way = isRight ? std::max(way, std::ceil(number.max.x + AsideGap - shown->min.x))
+                                  : std::min(way, std::floor(number.min.x - AsideGap - shown->max.x));
+        }
+    }
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * way);
 }
 

@@ -35,8 +35,12 @@ inline constexpr int64_t NoActor = -1;
 /// that side, for a foe's bar, which is read as his by standing by him; with no room aside there, nor right of a side
 /// panel, it goes up or down clear of them instead, over the hero's head or under his feet. `inPutX`: where it was
 /// put over its actor, in its parent's units, for one already moved from there, whose side is still that of its actor.
+/// `inTowardX`: where the one it stands for is, in its parent's units, for a word put at a place of its own on the
+/// screen rather than over him (the boss's number): moved aside, it goes the way off the panels and clear of the
+/// others' words that leaves it nearest him, on the side it went to last while the other is not much nearer.
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false,
-               bool isOffPanels = true, bool isOnHisSide = false, std::optional<float> inPutX = std::nullopt);
+               bool isOffPanels = true, bool isOnHisSide = false, std::optional<float> inPutX = std::nullopt,
+               std::optional<float> inTowardX = std::nullopt);
 /// Moves the hero's own number, put over his head, off his shout and the face of the boss he fights where it would lie
 /// over them: to the place nearest his head that is clear of them, of his figure and of the panels (over his head,
 /// beside it, as low as it or under his feet), one off the others' words first. `ioWay` is the way it was moved the
@@ -59,7 +63,7 @@ float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
 float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox);
 /// Moves a word over an actor but the boss sideways off the boss's face as it is drawn now, on the side of it where it
 /// stands, where it lies over it: placed before his clips stepped, by his face as it was, it may be swung onto as he
-/// turns or leaps.
+/// turns or leaps. On the other side, or on past it, where that side would take it onto the boss's own number.
 void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor);
 /// The panels that hold the left of the screen from its top to near its foot while they show, in a space's units: the
 /// passives on offer after a level-up, which neither way up nor down takes a box off, so that what is said keeps to

@@ -23,6 +23,7 @@ constexpr float OverHeadGap = 20;  // between the top of the boss's head and the
 constexpr float UnitGap = 2;       // between the number and its unit, in interface units
 constexpr float WordGap = 6;       // between it and a word it makes room for, in interface units
 constexpr int LowerTries = 4;      // of the ways down beside his head under the words it crosses
+constexpr float SweepGap = 8;      // across, in interface units, that his head moves in a frame as he dashes or leaps
 constexpr float NearHead = 90;     // from the box of his head, in interface units, beyond which it is not read as his
 constexpr float HeldNearHead = 135;  // the same while a notice across the screen holds it off the room next to his head
 // Between it and another's number beside it on its line, in interface units, where it finds room so far apart: two
@@ -60,6 +61,66 @@ std::optional<Rect> HeadDrawn(const AActorBase& inBoss, const Camera& inWorldCam
         const Vec2 local{inSpace.ToLocalPoint(inUiCamera.ScreenToWorld({corner, 0}))};
         seen.min = glm::min(seen.min, local), seen.max = glm::max(seen.max, local);
     }
+    return seen;
+}
+
+/// The weapon in the boss's hand as it is drawn, in a space's units: the edges of its faces, so that a box in the empty
+/// room beside a slanted blade is not taken for one on it.
+struct WeaponSeen {
+    std::vector<Vec2> corners;
+    std::vector<std::pair<size_t, size_t>> edges;
+    Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+
+    /// Whether a box lies on it: crosses or holds one of its edges.
+    bool IsUnder(const Rect& inBox) const {
+        if (box.Intersection(inBox).IsEmpty()) return false;
+        return std::ranges::any_of(edges, [&](const std::pair<size_t, size_t>& inEdge) {
+            // The edge clipped to the box's slab on each axis in turn: what is left of it lies in the box.
+            const Vec2 from = corners[inEdge.first], way = corners[inEdge.second] - from;
+            float enter = 0, leave = 1;
+            for (int axis = 0; axis < 2; ++axis) {
+                if (std::abs(way[axis]) < 1e-6f) {
+                    if (from[axis] < inBox.min[axis] || from[axis] > inBox.max[axis]) return false;
+                    continue;
+                }
+                float near = (inBox.min[axis] - from[axis]) / way[axis],
+                      far = (inBox.max[axis] - from[axis]) / way[axis];
+                if (near > far) std::swap(near, far);
+                enter = std::max(enter, near), leave = std::min(leave, far);
+                if (enter > leave) return false;
+            }
+            return true;
+        });
+    }
+};
+
+/// Where the weapon in the boss's hand is drawn, in a space's units; none while he holds none in view.
+std::optional<WeaponSeen> WeaponDrawn(const AActorBase& inBoss, const SceneObject& inSpace) {
+    const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
+    if (!inBoss.weaponObject || !inBoss.weaponObject->IsShown() || !Camera::Main() || !uiCamera) return std::nullopt;
+    // From the screen into the space, which the interface camera maps without bending: by where three points go.
+    const Vec2 origin{inSpace.ToLocalPoint(uiCamera->ScreenToWorld({0, 0, 0}))};
+    const Vec2 across = Vec2{inSpace.ToLocalPoint(uiCamera->ScreenToWorld({1, 0, 0}))} - origin;
+    const Vec2 up = Vec2{inSpace.ToLocalPoint(uiCamera->ScreenToWorld({0, 1, 0}))} - origin;
+    WeaponSeen seen;
+    for (const MeshRenderer* renderer : inBoss.weaponObject->GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        thread_local std::vector<Vec3> corners;
+        Camera::Main()->WorldToScreen(renderer->mesh->vertices, renderer->Object().WorldMatrix(), corners);
+        const size_t first = seen.corners.size();
+        for (const Vec3& corner : corners) {
+            if (corner.z <= 0) return std::nullopt;  // the camera is among it
+            const Vec2 at = origin + across * corner.x + up * corner.y;
+            seen.corners.push_back(at);
+            seen.box.min = glm::min(seen.box.min, at), seen.box.max = glm::max(seen.box.max, at);
+        }
+        const std::vector<int>& triangles = renderer->mesh->triangles;
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+            for (size_t side = 0; side < 3; ++side)
+                seen.edges.emplace_back(first + size_t(triangles[i + side]),
+                                        first + size_t(triangles[i + (side + 1) % 3]));
+    }
+    if (seen.edges.empty()) return std::nullopt;
     return seen;
 }
 
@@ -163,6 +224,7 @@ void UIInGameBossMeterHud::SetInit() {
     root->Hide();
     StopAllRoutines();
     boss = nullptr;
+    sweptFrom.reset(), heroFrom.reset();
 }
 
 void UIInGameBossMeterHud::ShowBossMeter(const AActorBase& inBoss) {
@@ -200,7 +262,37 @@ bool UIInGameBossMeterHud::Place(const AActorBase& inBoss, const Vec3& inBossPos
     // screen and near his head, crossing none of the others' words; beside his head, lower along it under the
     // words it crosses too. Else at the first that does all but the last; else at the first as put.
     bool isApart = true;  // from the others' numbers on its line, where it finds room so
-    const auto crossed = [&](const Rect& inShown) { return CrossedWord(*root, inBoss, inShown, isNow, isApart); };
+    // Off the weapon in his hand too, where it finds room so near him: a blade across its letters hides them.
+    std::optional<WeaponSeen> weapon = root->Parent() ? WeaponDrawn(inBoss, *root->Parent()) : std::nullopt;
+    bool isBesideNow = false;  // whether the place looked at is beside his face, where the weapon is kept off
+    // Nor on the side his head sweeps to as he dashes or leaps, which it would be sent to only to keep off the weapon:
+    // his head runs onto it there.
+    const float sweep = by.head && sweptFrom ? by.head->Center().x - sweptFrom->Center().x : 0;
+    if (!isNow) sweptFrom = by.head;
+    // Nor where the hero runs onto it, his figure carried on as far again as it went in the frame before.
+    const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
+    std::optional<Rect> heroRun = Camera::Main() && uiCamera && root->Parent()
+                                      ? FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, *root->Parent())
+                                      : std::nullopt;
+    if (heroRun && heroFrom) {
+        const Vec2 run = (heroRun->Center() - heroFrom->Center()) * 2.0f;
+        heroRun = Rect{glm::min(heroRun->min, heroRun->min + run), glm::max(heroRun->max, heroRun->max + run)};
+    }
+    if (!isNow)
+        heroFrom = Camera::Main() && uiCamera && root->Parent()
+                       ? FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, *root->Parent())
+                       : std::nullopt;
+    const auto crossed = [&](const Rect& inShown) {
+        if (weapon && isBesideNow && heroRun && !heroRun->Intersection(inShown).IsEmpty()) return heroRun;
+        if (weapon && isBesideNow && by.head && std::abs(sweep) > SweepGap &&
+            (inShown.Center().x > by.head->Center().x) == (sweep > 0))
+            return by.head;
+        if (weapon && isBesideNow && weapon->IsUnder(inShown)) return std::optional<Rect>{weapon->box};
+        return CrossedWord(*root, inBoss, inShown, isNow, isApart);
+    };
+    // Of the others' words alone, which it is lowered under beside his head: under his weapon it would come down
+    // along his face, which his turn or leap swings onto it.
+    const auto crossedWord = [&](const Rect& inShown) { return CrossedWord(*root, inBoss, inShown, isNow, isApart); };
     // A notice across the top of the screen, drawn over them all, may hold it off the room next to his head.
     const bool isHeld = UIDialog::IsInit() && !UIDialog::Instance().StageBannersShown().empty();
     const auto lookAt = [&](const Vec3& inPut, int& ioAside, float inNear) {
@@ -218,6 +310,7 @@ bool UIInGameBossMeterHud::Place(const AActorBase& inBoss, const Vec3& inBossPos
     const auto search = [&](float inNear) {
         for (const auto& [place, isBeside] : by.places) {
             Vec3 put = place;
+            isBesideNow = isBeside;
             for (int lower = 0; !best && lower < LowerTries; ++lower) {
                 // On the side it went to last, then on the other; where it went to neither, on the nearer, then on
                 // either: the nearer may take it onto his head.
@@ -233,7 +326,7 @@ bool UIInGameBossMeterHud::Place(const AActorBase& inBoss, const Vec3& inBossPos
                 }
                 root->SetLocalPosition(put);
                 const std::optional<Rect> shown = WordBox(*root);
-                const std::optional<Rect> word = shown ? crossed(*shown) : std::nullopt;
+                const std::optional<Rect> word = shown ? crossedWord(*shown) : std::nullopt;
                 if (best || !isBeside || !by.head || !word) break;
                 float down = std::floor(word->min.y - WordGap - shown->max.y);
                 Rect lowered{shown->min + Vec2{0, down}, shown->max + Vec2{0, down}};
@@ -249,6 +342,7 @@ bool UIInGameBossMeterHud::Place(const AActorBase& inBoss, const Vec3& inBossPos
         }
     };
     search(isHeld ? HeldNearHead : NearHead);
+    if (!best && weapon) weapon.reset(), sound.reset(), search(isHeld ? HeldNearHead : NearHead);
     if (!best) isApart = false, search(isHeld ? HeldNearHead : NearHead);
     // Held off the room by his head with no place near it clear, clear of the others' words farther from him
     // rather than on one of them.
@@ -265,6 +359,7 @@ Routine UIInGameBossMeterHud::Cor_TraceBoss(Ref<SceneObject> inBossPos, Ref<Scen
     boss = inBoss;
     bossPos = inBossPos;
     aside = 0;
+    sweptFrom.reset(), heroFrom.reset();
     // Over the boss's head, but beside the hero, and the words over the foes he calls, while they stand in the way.
     while (inBossPos && inHeroPos && inBoss) {
         Place(*inBoss, inBossPos->Position());

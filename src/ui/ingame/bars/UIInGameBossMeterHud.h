@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
+#include "engine/widgets/Widget.h"
 
 class AActorBase;
 class Label;
@@ -23,10 +26,12 @@ private:
     bool Place(const AActorBase& inBoss, const Vec3& inBossPos, bool isNow = false);
 
     Ref<Label> meterLabel;
-    Ref<SceneObject> unit;       // of the distance, which follows the number's end
-    Ref<const AActorBase> boss;  // while traced
-    Ref<SceneObject> bossPos;    // the point over him that it is put over
-    int aside = 0;               // the side of the hero it went to last, -1 or 1; 0 where it hangs as put
+    Ref<SceneObject> unit;          // of the distance, which follows the number's end
+    Ref<const AActorBase> boss;     // while traced
+    Ref<SceneObject> bossPos;       // the point over him that it is put over
+    int aside = 0;                  // the side of the hero it went to last, -1 or 1; 0 where it hangs as put
+    std::optional<Rect> sweptFrom;  // where his head was drawn as it was placed the frame before
+    std::optional<Rect> heroFrom;   // where the hero's figure was drawn then
 
     COMPONENT(UIInGameBossMeterHud, Component, root, meterLabel, unit)
 };

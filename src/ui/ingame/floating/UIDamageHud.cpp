@@ -3,8 +3,11 @@
 #include "actors/AActorBase.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "stages/StageTools.h"
+#include "stages/theater/BubblePool.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
 #include "ui/ingame/UIInGameManager.h"
@@ -25,6 +28,16 @@ constexpr int CountUpSteps = 5;
 constexpr float CountUpStepTime = 0.02f;
 constexpr float CountUpAllowance = 0.3f;  // of the clip's length
 constexpr float LongestStay = 2;
+
+/// Where the boss stands on the screen, across, in a widget's parent's units: his number, at its own place, steps aside
+/// toward him.
+std::optional<float> BossOnScreenX(const SceneObject& inNumber) {
+    const AActorBase* boss = StageTools::StageBoss();
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
+    if (!boss || boss->IsDie() || !uiCamera || !Camera::Main() || !inNumber.Parent()) return std::nullopt;
+    const std::optional<Rect> figure = FigureOnScreen(*boss, *Camera::Main(), *uiCamera, *inNumber.Parent());
+    return figure ? std::optional<float>(figure->Center().x) : std::nullopt;
+}
 
 }  // namespace
 
@@ -112,7 +125,8 @@ Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor,
         if (isHis)
             KeepByHisHead(Object(), keptWay);
         else
-            KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor);
+            KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, true, false, std::nullopt,
+                      inKeptFor == NoActor ? BossOnScreenX(Object()) : std::nullopt);
     }
 }
 

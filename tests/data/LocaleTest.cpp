@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <regex>
 
 #include "data/StaticFunction.h"
 #include "data/services/LocaleManager.h"
@@ -12,10 +13,12 @@ using LocaleTest = GameDataFixture;
 }  // namespace
 
 TEST_F(LocaleTest, TableTextsTurnEnglishByTheirKoreanAndBreakLinesWhereTheCellSaysSo) {
-    UseTable(LocalPlayer::TableManager().locale, "#id,#kr,#en", "1,안녕\\n친구,Hello\\nfriend\n2,잘 가,Bye");
+    UseTable(LocalPlayer::TableManager().locale, "#id,#kr,#en",
+             "1,안녕\\n친구,Hello\\nfriend\n2,잘 가,Bye\n3,큐브 1\\c375개,1\\c375 cubes");
     const LocaleManager& locale = LocalPlayer::LocaleManager();
     EXPECT_EQ(locale.GetLocaleString(1), "안녕\n친구");
-    EXPECT_EQ(locale.TranslateText("잘 가"), "잘 가");             // a Korean account reads the table's own words
+    EXPECT_EQ(locale.GetLocaleString(3), "큐브 1,375개");  // a cell cannot hold the comma of a count's thousands
+    EXPECT_EQ(locale.TranslateText("잘 가"), "잘 가");     // a Korean account reads the table's own words
     EXPECT_EQ(locale.TranslateText("안녕\\n친구"), "안녕\n친구");  // as another table's cell spells them
 
     LocalPlayer::Account().locale = GameDefine::Locale::EN;
@@ -24,6 +27,18 @@ TEST_F(LocaleTest, TableTextsTurnEnglishByTheirKoreanAndBreakLinesWhereTheCellSa
     EXPECT_EQ(locale.TranslateText("안녕\n친구"), "Hello\nfriend");
     EXPECT_EQ(locale.TranslateText("안녕\\n친구"), "Hello\nfriend");
     EXPECT_EQ(locale.TranslateText("처음 보는 말"), "처음 보는 말");
+    EXPECT_EQ(locale.GetLocaleString(3), "1,375 cubes");
+}
+
+// A count in a shipped text groups its thousands as the counts written by the game do, in both languages.
+TEST_F(LocaleTest, CountsInTheShippedTextsGroupTheirThousands) {
+    const std::regex ungrouped{"[0-9]{4}"};
+    for (const TLocalize* row : LocalPlayer::TableManager().locale.GetAllTable())
+        for (GameDefine::Locale language : {GameDefine::Locale::KR, GameDefine::Locale::EN}) {
+            LocalPlayer::Account().locale = language;
+            const std::string text = LocalPlayer::LocaleManager().GetLocaleString(row->id);
+            EXPECT_FALSE(std::regex_search(text, ungrouped)) << row->id << " " << text;
+        }
 }
 
 TEST_F(LocaleTest, EveryLineOfTheStoryHasItsEnglish) {

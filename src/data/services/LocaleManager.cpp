@@ -5,10 +5,11 @@
 
 namespace {
 
-/// A table cell cannot hold a line break, so it is written \n.
-std::string WithLineBreaks(std::string inText) {
-    for (size_t at = inText.find("\\n"); at != std::string::npos; at = inText.find("\\n", at + 1))
-        inText.replace(at, 2, "\n");
+/// A table cell cannot hold a line break nor a comma, so it writes them \n and \c (as in a count's thousands).
+std::string AsMeant(std::string inText) {
+    for (const auto& [written, meant] : {std::pair{"\\n", "\n"}, std::pair{"\\c", ","}})
+        for (size_t at = inText.find(written); at != std::string::npos; at = inText.find(written, at + 1))
+            inText.replace(at, 2, meant);
     return inText;
 }
 
@@ -16,15 +17,15 @@ std::string WithLineBreaks(std::string inText) {
 
 std::string LocaleManager::GetLocaleString(int id) const {
     const TLocalize* row = LocalPlayer::TableManager().locale.GetTable(id);
-    return row ? WithLineBreaks(row->Get()) : std::to_string(id);
+    return row ? AsMeant(row->Get()) : std::to_string(id);
 }
 
 std::string LocaleManager::TranslateText(const std::string& inKorean) const {
-    std::string korean = WithLineBreaks(inKorean);  // a table's cell breaks its line where it says so
+    std::string korean = AsMeant(inKorean);  // a table's cell breaks its line where it says so
     if (LocalPlayer::Account().locale != GameDefine::Locale::EN || korean.empty()) return korean;
     if (englishByKorean.empty())
         for (const TLocalize* row : LocalPlayer::TableManager().locale.GetAllTable())
-            englishByKorean[WithLineBreaks(row->kr)] = WithLineBreaks(row->en);
+            englishByKorean[AsMeant(row->kr)] = AsMeant(row->en);
     const auto english = englishByKorean.find(korean);
     return english == englishByKorean.end() ? korean : english->second;
 }

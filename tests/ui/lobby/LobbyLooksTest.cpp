@@ -424,7 +424,7 @@ TEST_F(LobbyLooks, NoPoseBurstsOutOfTheHerosHead) {
 }
 
 // The hero's face stays turned to the my-hero camera through every pose but for a moment: the sleep once laid him on
-// his back with his face to the sky for two seconds.
+// his back with his face to the sky for two seconds, and the bow showed the top of his hair for 0.9 s of its 1.75.
 TEST_F(LobbyLooks, EveryPoseKeepsTheHerosFaceToTheCamera) {
     Enter();
     Play("tap ModelButton; until shown CustomButton; wait 3");
@@ -445,8 +445,8 @@ TEST_F(LobbyLooks, EveryPoseKeepsTheHerosFaceToTheCamera) {
             away = turned > 60 ? away + Step : 0;
             longest = std::max(longest, away);
         }
-        // A bow, a twirl and a flip turn it away for a moment.
-        EXPECT_LE(longest, 1.0f) << "pose " << pose << " turns the hero's face up to " << worst
+        // A twirl and a flip turn it away for a moment.
+        EXPECT_LE(longest, 0.6f) << "pose " << pose << " turns the hero's face up to " << worst
                                  << " degrees from the camera, more than 60 for " << longest << " s";
     }
 }

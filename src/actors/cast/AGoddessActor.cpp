@@ -6,10 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/widgets/Canvas.h"
 #include "stages/GameSceneManager.h"
-#include "ui/ingame/UIInGameAllyHud.h"
-#include "ui/ingame/UIInGameManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
 REGISTER_COMPONENT(AGoddessActor)
@@ -30,12 +27,6 @@ constexpr float HeadClearance = 0.05f;  // of his head's height in the picture, 
 constexpr float HeadSliver = 0.05f;     // of his head's box: an open arm of hers across a tuft of his hair
 constexpr float RiseSpeed = 12;         // a second
 constexpr float SinkSpeed = 3;
-constexpr float ClearMargin = 6;   // screen units, between her body and what it keeps off on the battle screen
-constexpr float ClearSpeed = 40;   // a second, as her body moves to its clear place and back
-constexpr float AcrossFirst = 3;   // how much more a shift up or down the picture weighs than one across it
-constexpr float ClearKeep = 1.5f;  // of a screen unit that a clear place differs from hers: how much she keeps to it
-/// The battle screen's panels at the top left: the hero's level, bars and purse.
-constexpr const char* TopLeftPanels[] = {"HeroInform", "HpBar", "SteminaBar", "GoldLabelPlate", "KeyLabelPlate"};
 
 /// The box round the shown meshes below an object in a camera's picture, in screen units; empty when none is before
 /// the camera.
@@ -87,94 +78,7 @@ void AGoddessActor::OnFrame() {
     asideShare = std::clamp(wanted, asideShare - step, asideShare + step);
     floatTr->SetLocalPosition(floatRest - Vec3{AsideFacingAway * asideShare, 0, 0});
     KeepBodyInsideWalls();
-    if (isRisingOverHead)
-        RiseClearOfHeroHead();
-    else
-        KeepClearOnTheBattleScreen();
-}
-
-// On the battle screen her body keeps in the picture off the panels at its top left, off the hero and off the other
-// figures (the merchant at his stall): where it would lie over one, as when she trails far behind him or hangs on the
-// camera's side of him, it glides the least way (along the floor, at her height, across the picture rather than up or
-// down it) that clears them all, stays on the screen and keeps out of the walls, and glides back once nothing is in the
-// way.
-void AGoddessActor::KeepClearOnTheBattleScreen() {
-    Vec3 wanted{0};
-    const UIInGameAllyHud* hud = UIInGameManager::IsInit() ? UIInGameManager::Instance().allyHud.Get() : nullptr;
-    if (hud && hud->Object().IsShown() && target) {
-        std::vector<PictureBox> keepOff;
-        PictureBox panels;
-        for (const char* name : TopLeftPanels) {
-            const SceneObject* panel = hud->Object().Find(name);
-            const Widget* widget = panel && panel->IsShown() ? panel->Get<Widget>() : nullptr;
-            const Canvas* canvas = widget ? panel->GetInParents<Canvas>() : nullptr;
-            if (!canvas) continue;
-            const Rect box = canvas->RectOf(*widget);
-            panels.min = glm::min(panels.min, box.min + ScreenSize / 2.0f);
-            panels.max = glm::max(panels.max, box.max + ScreenSize / 2.0f);
-        }
-        if (!panels.IsEmpty()) keepOff.push_back(panels);
-        if (const PictureBox his = InPicture(*worldCamera, target->Object()); !his.IsEmpty()) keepOff.push_back(his);
-        for (const ADialogActor* figure : World::FindAll<ADialogActor>())
-            if (figure != this && figure->Object().IsShown())
-                if (const PictureBox seen = InPicture(*worldCamera, figure->Object()); !seen.IsEmpty())
-                    keepOff.push_back(seen);
-        const PictureBox her = InPicture(*worldCamera, *floatTr);
-        if (!her.IsEmpty()) {
-            // Screen units a world unit across the view and towards the camera, along the floor, make.
-            const Vec3 at = floatTr->Position(), right = Normalized(Flat(worldCamera->Object().Right())),
-                       toward = -Normalized(Flat(worldCamera->Object().Forward()));
-            const Vec2 seen{worldCamera->WorldToScreen(at)};
-            const Vec2 perRight = Vec2{worldCamera->WorldToScreen(at + right)} - seen,
-                       perToward = Vec2{worldCamera->WorldToScreen(at + toward)} - seen;
-            const Vec2 held{worldCamera->WorldToScreen(at + clearPush)};
-            const Vec2 now = held - seen;  // where the push she has now puts her body
-            const auto crosses = [&](Vec2 inShift) {
-                const Vec2 min = her.min + inShift, max = her.max + inShift;
-                if (min.x < 0 || min.y < 0 || max.x > ScreenSize.x || max.y > ScreenSize.y) return true;
-                return std::ranges::any_of(keepOff, [&](const PictureBox& inBox) {
-                    return min.x < inBox.max.x && max.x > inBox.min.x && min.y < inBox.max.y && max.y > inBox.min.y;
-                });
-            };
-            std::vector<float> acrossX{0}, acrossY{0};
-            for (const PictureBox& box : keepOff) {
-                acrossX.insert(acrossX.end(),
-                               {box.min.x - her.max.x - ClearMargin, box.max.x - her.min.x + ClearMargin});
-                acrossY.insert(acrossY.end(),
-                               {box.min.y - her.max.y - ClearMargin, box.max.y - her.min.y + ClearMargin});
-            }
-            // The floor's two ways, as the picture's: the shift in world units that moves her so far in the picture.
-            const float det = perRight.x * perToward.y - perRight.y * perToward.x;
-            const auto inWorld = [&](Vec2 inShift) {
-                return right * ((inShift.x * perToward.y - inShift.y * perToward.x) / det) +
-                       toward * ((perRight.x * inShift.y - perRight.y * inShift.x) / det);
-            };
-            // Nor may it take her into a wall or beyond one from the hero.
-            const Vec3 from{target->Position().x, at.y, target->Position().z};
-            const auto isWalledOff = [&](const Vec3& inPlace) {
-                const Vec3 toPlace = Flat(inPlace - from);
-                return glm::length(toPlace) > 0.01f &&
-                       Physics::Raycast({from, toPlace}, glm::length(toPlace) + WallClearance,
-                                        LayerMask::Named("Wall"));
-            };
-            std::optional<Vec3> best;
-            float bestCost = 0;
-            if (std::abs(det) > 1e-3f)
-                for (const float x : acrossX)
-                    for (const float y : acrossY) {
-                        const Vec2 shift{x, y};
-                        if (crosses(shift)) continue;
-                        const Vec3 push = inWorld(shift);
-                        if (glm::length(shift) > 0 && isWalledOff(at + push)) continue;
-                        // Across the picture first: she keeps near his height, beside him.
-                        const float cost = glm::length(Vec2{x, AcrossFirst * y}) + ClearKeep * glm::length(shift - now);
-                        if (!best || cost < bestCost) best = push, bestCost = cost;
-                    }
-            wanted = best ? *best : clearPush;  // nowhere clear: it stays where it is
-        }
-    }
-    clearPush = MoveTowards(clearPush, wanted, ClearSpeed * Time::Delta());
-    floatTr->SetPosition(floatTr->Position() + clearPush);
+    if (isRisingOverHead) RiseClearOfHeroHead();
 }
 
 // Where her body would stand on the hero's head in the picture, as when he runs back under her to a spot she hovers

@@ -23,14 +23,12 @@ private:
     bool IsFarFromTarget() const;
     void KeepBodyInsideWalls();
     void RiseClearOfHeroHead();
-    void KeepClearOnTheBattleScreen();
     /// Her body, which hangs below and behind the point she flies to, and where it hangs as her template has it.
     Ref<SceneObject> floatTr;
     Vec3 floatRest{0};
     float asideShare = 0;      // of the way her body has moved aside
     Vec3 wallPush{0};          // how far a wall has pushed her body out of it
     float rise = 0;            // how far her body has risen over the hero's head as he passes under her
-    Vec3 clearPush{0};         // how far her body has moved off a panel of the battle screen, the hero or a figure
     bool isFollowing = false;  // flying after him, too far from him
 
     Routine Cor_TraceTarget();

@@ -1,5 +1,7 @@
 #include "ui/ingame/UIInGameAllyHud.h"
 
+#include <algorithm>
+
 #include "actors/AHeroActor.h"
 #include "actors/AUnitActor.h"
 #include "data/LocalPlayer.h"
@@ -18,6 +20,7 @@
 #include "ui/ingame/controls/UIInGameSkillHud.h"
 #include "ui/ingame/controls/UIJoyStick.h"
 #include "ui/ingame/notices/UIInGameHeroInform.h"
+#include "ui/ingame/passive/UIHeroPassiveManager.h"
 #include "ui/ingame/relics/UIInGameRelicInstanceInform.h"
 #include "ui/ingame/stones/UIInGameBuffStone.h"
 
@@ -27,7 +30,8 @@ namespace {
 
 constexpr float BannerTime = 1.5f;
 constexpr float LevelUpShrinkTime = 0.5f;
-constexpr float LevelUpGap = 4;  // between the mark's glow and a banner's band under it
+constexpr float LevelUpGap = 4;       // between the mark's glow and a banner's band under it
+constexpr float UnderPassiveGap = 8;  // between the band of the passive just taken and the mark's glow under it
 
 }  // namespace
 
@@ -99,7 +103,8 @@ void UIInGameAllyHud::OnFrame() {
 }
 
 // A banner that tells its news low, where at the top it would hide a face, lies where the mark stands: the mark rises
-// over its band while it shows, and comes back down once it has gone.
+// over its band while it shows, and comes back down once it has gone. The passive just taken names itself over the
+// mark: the mark stands lower while it shows, with room between, or the two read as one notice.
 void UIInGameAllyHud::KeepTheMarkOffTheBanners() {
     if (!levelUpPlace) levelUpPlace = levelUpMark->LocalPosition();
     const SceneObject* glow = levelUpMark->Find("Glow");
@@ -107,6 +112,13 @@ void UIInGameAllyHud::KeepTheMarkOffTheBanners() {
     if (!shape || !UIDialog::IsInit()) return;
     const Vec2 half = shape->size / 2.0f, offset = Vec2(Object().LocalPosition());
     Vec2 at = Vec2(*levelUpPlace) + offset;
+    // Where it stands, not as its clip swells it in; and the mark stays down until it goes, rather than jump up.
+    if (const SceneObject* taken = heroInform->Passives().PassiveTakenShown(); taken && levelUpMark->Parent())
+        if (const Widget* band = taken->Get<Widget>()) {
+            const float foot = band->RectIn(*levelUpMark->Parent()).Center().y + offset.y - band->size.y / 2;
+            passiveFoot = std::min(passiveFoot.value_or(foot), foot);
+        }
+    if (passiveFoot) at.y = std::min(at.y, *passiveFoot - UnderPassiveGap - half.y);
     std::vector<Rect> bands = UIDialog::Instance().StageBandsShown();
     std::ranges::sort(bands, {}, [](const Rect& inBand) { return inBand.min.y; });
     for (const Rect& band : bands)
@@ -136,6 +148,7 @@ Routine UIInGameAllyHud::Cor_SkillUpDirection(int inCount) {
 }
 
 Routine UIInGameAllyHud::Cor_ShowLevelUp() {
+    passiveFoot.reset();
     levelUpMark->Show();
     Tween::Scale(*levelUpMark, Vec3{1}, 0);
     co_await Seconds(BannerTime);

@@ -63,6 +63,7 @@ private:
     Ref<UIInGameSteminaHud> steminaHud;
     Ref<SceneObject> levelUpMark;
     std::optional<Vec3> levelUpPlace;  // the mark's own, where no banner is in its way
+    std::optional<float> passiveFoot;  // the lowest foot of the passive taken over it since it came
     Ref<Label> cubeCountLabel;         // the run's gold
     Ref<Label> keyContLabel;
     Ref<SceneObject> skillUpCountRoot;

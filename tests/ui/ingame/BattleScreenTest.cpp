@@ -36,6 +36,7 @@
 #include "ui/ingame/floating/UIHealHud.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
+#include "ui/ingame/notices/UIInGameHeroInform.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/ResultWindow.h"
 
@@ -621,6 +622,57 @@ TEST_F(BattleScreen, APassiveOnOfferCostsGoldAndAResetGivesThePointBack) {
     Play("wait 3; tap PassiveButton; wait 0.5; tap PassiveResetButton; wait 0.5; tap OkButton; wait 0.5; key Escape");
     Play("expect PassiveOffer1");
     EXPECT_EQ(LocalPlayer::Run().heroPassive[offered], 0);
+}
+
+// A level-up pays for a passive at once: the passive taken, its name and level, and the level-up mark under it show
+// together, with room between them, or they read as one notice.
+TEST_F(BattleScreen, ThePassiveTakenAndTheLevelUpMarkReadAsTwoNotices) {
+    constexpr float Apart = 20;  // points between the passive's band and the mark's words, at the least
+    Enter();
+    const SceneObject& offer = ShowTheOffer();
+    ASSERT_TRUE(offer.IsShown());
+    LocalPlayer::Run().goldCount = 100'000;
+    Hub().allyHud->ShowPassivePoint();
+    Play("tap PassiveOffer1");
+    const SceneObject& taken = *World::FindObject("ShowResultAnim");
+    const SceneObject& mark = *World::FindObject("LevelUpMark");
+    Label& words = *mark.Find("Text")->Get<Label>();
+    int together = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+        if (!taken.IsShown() || !mark.IsShown() || mark.LocalScale().y < 1) continue;
+        ++together;
+        const Rect band = RectOnCanvas(*taken.Find("Body")), below = TextOnCanvas(words);
+        EXPECT_GE(band.min.y - below.max.y, Apart) << "at frame " << frame;
+        EXPECT_TRUE(band.Intersection(below).IsEmpty()) << "at frame " << frame;
+    }
+    EXPECT_GT(together, 30);
+}
+
+// Two gains of experience come at once, or one shortly after the other, both over the hero: the later stands above the
+// earlier all the way up their rise, each number read on its own.
+TEST_F(BattleScreen, TwoGainsOfExperienceTogetherReadAsTwo) {
+    Enter();
+    for (const float after : {0.0f, 0.1f, 0.3f}) {
+        SCOPED_TRACE(after);
+        Play("wait 2");
+        Hub().AddExp(10, false);
+        if (after > 0) Play(fmt::format("wait {}", after));
+        Hub().AddExp(10, false);
+        int both = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            std::vector<Rect> shown;
+            for (UIInGameExp* gain : World::FindAll<UIInGameExp>())
+                if (gain->Object().IsShown())
+                    if (const std::optional<Rect> box = WordBox(gain->Object())) shown.push_back(*box);
+            if (shown.size() < 2) continue;
+            ++both;
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_TRUE(shown[0].Intersection(shown[1]).IsEmpty()) << "at frame " << frame;
+        }
+        EXPECT_GT(both, 10);
+    }
 }
 
 TEST_F(BattleScreen, MerchantSellsAnItemOnceAndRemovesARelic) {

@@ -14,6 +14,10 @@ class UIHeroPassiveManager;
 class UIInGameExp final : public Component {
 public:
     void SetInit(UIInGameHeroInform& inEventSender, int inExp);
+    /// How far its clip has lifted it from where it was put, in its parent's units.
+    float Risen() const;
+    /// How high it stands now, so risen.
+    float StandsAt() const { return Object().LocalPosition().y + Risen(); }
 
 private:
     Routine Cor_CheckEndTime(Ref<UIInGameHeroInform> inEventSender);
@@ -32,6 +36,7 @@ public:
     void OnDeactiveExp(UIInGameExp& inExpObject) { expNumbers.Return(inExpObject); }
     /// After the run's gold has changed: the passives on offer that it no longer or now reaches.
     void UpdateWallet();
+    const UIHeroPassiveManager& Passives() const { return *passiveManager; }
     /// The experience numbers rising over the hero.
     const std::vector<Ref<UIInGameExp>>& ExpShown() const { return expNumbers.Active(); }
 

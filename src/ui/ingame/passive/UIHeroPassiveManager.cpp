@@ -118,6 +118,10 @@ void UIHeroPassiveManager::OnSelectRandomSlot(GameDefine::PassiveType inPassiveT
     RestartRoutine(&UIHeroPassiveManager::Cor_ShowPassiveResult, inPassiveType);
 }
 
+const SceneObject* UIHeroPassiveManager::PassiveTakenShown() const {
+    return showResultAnim && showResultAnim->Object().IsShown() ? showResultAnim->Object().Find("Body") : nullptr;
+}
+
 Routine UIHeroPassiveManager::Cor_ShowPassiveResult(GameDefine::PassiveType inPassiveType) {
     constexpr float ShownTime = 2;
     const PassiveStanding passive(inPassiveType);

@@ -32,6 +32,8 @@ public:
     void OnSelectRandomSlot(GameDefine::PassiveType inPassiveType);
     /// After the run's gold has changed.
     void MarkOfferPrices();
+    /// The band that names the passive just taken, while it shows.
+    const SceneObject* PassiveTakenShown() const;
 
 private:
     void DisablePassive();

@@ -48,6 +48,20 @@ TEST_F(LocaleTest, EveryLineOfTheStoryHasItsEnglish) {
             EXPECT_TRUE(text.empty() || LocalPlayer::LocaleManager().TranslateText(text) != text) << line->id;
 }
 
+// The goddess teaches a line to a bubble, one bubble after another: in English each reads as a sentence of its own, or
+// a bubble that shows the tail of one alone reads as cut off.
+TEST_F(LocaleTest, EachOfTheGoddesssLessonLinesIsASentenceInEnglish) {
+    constexpr int FirstLesson = 954100, LastLesson = 954138;
+    const std::regex markup{R"(\[[0-9A-Fa-f]{6}\]|\[-\])"};
+    LocalPlayer::Account().locale = GameDefine::Locale::EN;
+    for (int id = FirstLesson; id <= LastLesson; ++id) {
+        const std::string text = std::regex_replace(LocalPlayer::LocaleManager().GetLocaleString(id), markup, "");
+        ASSERT_FALSE(text.empty()) << id;
+        EXPECT_FALSE(std::islower(static_cast<unsigned char>(text.front()))) << id << " " << text;
+        EXPECT_NE(std::string_view(".!?").find(text.back()), std::string_view::npos) << id << " " << text;
+    }
+}
+
 TEST_F(LocaleTest, TheFixedTextsOfBuffsPassivesAndGearReadEnglishInAnEnglishAccount) {
     const auto isKorean = [](const std::string& inText) {
         return std::ranges::any_of(inText,

@@ -1057,14 +1057,16 @@ TEST_F(ScreenLayout, TheHerosOwnNumbersStandByHimInABossFight) {
 
 constexpr float MeterFromNumbers = 24;  // at least, in screen points, between the meter and a number on its line
 
-/// What a widget shows on the screen: the letters of its labels and its sprites; none while it shows nothing.
+/// What a widget shows on the screen: the letters of its labels and its sprites, but the soft shade under its words;
+/// none while it shows nothing.
 std::optional<Rect> ShownOnCanvas(const SceneObject& inWidget) {
     std::optional<Rect> around;
     for (Widget* widget : inWidget.GetAllInChildren<Widget>()) {
         if (!widget->Object().IsShown() || widget->Alpha() <= 0) continue;
         auto* label = dynamic_cast<Label*>(widget);
         if (label && (Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)) continue;
-        if (!label && !dynamic_cast<Sprite*>(widget)) continue;
+        const auto* sprite = dynamic_cast<Sprite*>(widget);
+        if (!label && (!sprite || sprite->SpriteName() == "Kit_GlowShade")) continue;  // but the shade under words
         const Rect box = label ? TextOnCanvas(*label) : widget->Object().GetInParents<Canvas>()->RectOf(*widget);
         around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
     }

@@ -48,6 +48,8 @@ constexpr float OthersCost = 30;
 constexpr float StayAllowance = 12;
 // How much farther from the boss his number moved aside may stay on the side it went to, than on the other.
 constexpr float TowardAllowance = 60;
+// The soft shade under a floating word, which lets its letters read on bright light: it keeps nothing off the others.
+constexpr std::string_view WordShade = "Kit_GlowShade";
 
 /// What a space's words are measured against, worked out by `inWork` the first time a frame asks for that space and
 /// kept for the rest of the frame. A reference to it holds while the frame asks for other spaces.
@@ -61,7 +63,8 @@ const T& OnceAFrameFor(const SceneObject& inSpace, Work&& inWork) {
     return seen.emplace_back(&inSpace, inWork()).second;
 }
 
-/// The box of what a widget shows, in another object's units: the letters of its labels and its sprites.
+/// The box of what a widget shows, in another object's units: the letters of its labels and its sprites, but the soft
+/// shade under its words.
 std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inSpace) {
     std::optional<Rect> around;
     for (Widget* widget : inWidget.GetAllInChildren<Widget>()) {
@@ -73,7 +76,7 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
                              widget->size.y > 0 ? box.Size().y / widget->size.y : 1};
             const Vec2 half = label->PrintedSize() * scale / 2.0f;
             box = {box.Center() - half, box.Center() + half};
-        } else if (!dynamic_cast<Sprite*>(widget)) {
+        } else if (const auto* sprite = dynamic_cast<Sprite*>(widget); !sprite || sprite->SpriteName() == WordShade) {
             continue;
         }
         around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;

@@ -14,7 +14,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/Renderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
@@ -461,7 +463,8 @@ TEST_F(BattleScreen, WhatIsSaidBehindThePassivesOnOfferStandsClearOfThem) {
     spot.Destroy();
 }
 
-/// The box of the letters and sprites that an object shows, on its canvas; none while it shows nothing.
+/// The box of the letters and sprites that an object shows, on its canvas, but the soft shade under its words; none
+/// while it shows nothing.
 std::optional<Rect> ShownOnCanvas(const SceneObject& inRoot) {
     std::optional<Rect> around;
     for (Widget* part : inRoot.GetAllInChildren<Widget>()) {
@@ -470,7 +473,8 @@ std::optional<Rect> ShownOnCanvas(const SceneObject& inRoot) {
         if (auto* label = dynamic_cast<Label*>(part)) {
             if (Text::Trim(label->PlainText()).empty() || label->shownLetters == 0) continue;
             box = TextOnCanvas(*label);
-        } else if (dynamic_cast<Sprite*>(part)) {
+        } else if (const auto* sprite = dynamic_cast<Sprite*>(part);
+                   sprite && sprite->SpriteName() != "Kit_GlowShade") {
             box = RectOnCanvas(part->Object());
         } else {
             continue;
@@ -1278,6 +1282,65 @@ TEST_F(BattleScreen, AWordSaidAgainOverOneActorWhileItShowsIsThatWord) {
     EXPECT_EQ(shownWords(), std::vector<std::string>{"MISS"});
     Play("wait 0.15");
     EXPECT_TRUE(shownWords().empty());
+}
+
+// Over the sand and the pale yellow of the boss's light pillars, a state word and a buff's name keep a dark ground
+// round their letters: a pale "RESIST" and a white "Burn" with only their thin outlines were lost on them. The shade
+// under them moves no word: what the words make room for is their letters and icons alone.
+TEST_F(BattleScreen, TheStateWordsAndBuffNamesReadOnSandAndBrightLight) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    Enter();
+    constexpr Vec2i Size{1280, 720};
+    constexpr int Band = 4;        // screen points round the letters' box, the ground they are read on
+    constexpr float Darker = 110;  // at least, of 255, between the letters' brightness and that ground's
+    const auto brightness = [](Color32 inPixel) { return 0.3f * inPixel.r + 0.59f * inPixel.g + 0.11f * inPixel.b; };
+    for (const auto& [ground, hex] :
+         {std::pair{"sand", 0xe8c08au}, {"a light pillar", 0xfff3a8u}, {"white", 0xffffffu}}) {
+        const std::string tag = fmt::format("on {}: ", ground);
+        Camera::Main()->background = Color::Hex(hex);
+        Hub().ShowActorState(hero, GameDefine::StateHudType::Resist);
+        Hub().StartBuff(hero, GameDefine::Buff::Burn_1);
+        Play("wait 0.3");  // both at their full strength
+        Renderer renderer(false);
+        const std::vector<Color32> pixels = renderer.Capture(Size, 0);
+        const auto at = [&](int inX, int inY) { return pixels[size_t((Size.y - 1 - inY) * Size.x + inX)]; };
+        std::vector<Label*> labels;
+        for (UIInGameStateHud* word : World::FindAll<UIInGameStateHud>())
+            if (word->Object().IsShown()) labels.push_back(word->Object().Find("Body/StateLabel")->Get<Label>());
+        for (UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
+            if (notice->Object().IsShown()) labels.push_back(notice->Object().Find("Body/BuffLabel")->Get<Label>());
+        ASSERT_EQ(labels.size(), 2u) << tag;
+        for (Label* label : labels) {
+            const Rect box = TextBox(*label, *label->Object().GetInParents<Canvas>());
+            const Vec2 min = box.min + ScreenSize / 2.0f, max = box.max + ScreenSize / 2.0f;
+            float letters = 0, round = 0;
+            int letterCount = 0, roundCount = 0;
+            for (int y = int(min.y) - Band; y <= int(max.y) + Band; ++y)
+                for (int x = int(min.x) - Band; x <= int(max.x) + Band; ++x) {
+                    if (x < 0 || y < 0 || x >= Size.x || y >= Size.y) continue;
+                    const bool isInside = x >= int(min.x) && x <= int(max.x) && y >= int(min.y) && y <= int(max.y);
+                    const float seen = brightness(at(x, y));
+                    if (!isInside)
+                        round += seen, ++roundCount;
+                    else if (seen > 200)
+                        letters += seen, ++letterCount;
+                }
+            ASSERT_GT(letterCount, 40) << tag << label->PlainText() << ": its letters are not drawn bright";
+            ASSERT_GT(roundCount, 100) << tag << label->PlainText();
+            EXPECT_GT(letters / float(letterCount) - round / float(roundCount), Darker)
+                << tag << label->PlainText() << ": its letters are lost on the ground round them";
+            SceneObject& word = *label->Object().Parent()->Parent();
+            const std::optional<Rect> kept = WordBox(word);
+            SceneObject& shade = *word.Find("Body/Shade");
+            shade.Hide();
+            const std::optional<Rect> unshaded = WordBox(word);
+            shade.Show();
+            ASSERT_TRUE(kept && unshaded);
+            EXPECT_EQ(kept->min, unshaded->min) << tag << label->PlainText() << ": its shade is taken for a word";
+            EXPECT_EQ(kept->max, unshaded->max) << tag << label->PlainText() << ": its shade is taken for a word";
+        }
+        Play("wait 1.5");  // both gone
+    }
 }
 
 TEST_F(BattleScreen, ThePlayTimeLeavesItsZeroesOutInEitherLanguage) {

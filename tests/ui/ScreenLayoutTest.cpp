@@ -21,6 +21,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
@@ -1803,6 +1805,131 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
                 Play(fmt::format("shot {}_talk_{}", locale == GameDefine::Locale::KR ? "kr" : "en", row.mapScene));
             LeaveStage();
         }
+    }
+}
+
+namespace {
+
+/// Which cells of a coarse grid over the screen a camera covers with the shown meshes below an object.
+class ScreenCells {
+public:
+    static constexpr int Cell = 4;  // screen units on a side
+    static constexpr int Columns = int(ScreenSize.x) / Cell, Rows = int(ScreenSize.y) / Cell;
+
+    void Cover(const Camera& inCamera, const SceneObject& inObject) {
+        std::vector<Vec3> seen;
+        for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+            const Mesh& mesh = *renderer->mesh;
+            inCamera.WorldToScreen(mesh.vertices, renderer->Object().WorldMatrix(), seen);
+            for (size_t corner = 0; corner + 2 < mesh.triangles.size(); corner += 3)
+                Fill(seen[mesh.triangles[corner]], seen[mesh.triangles[corner + 1]], seen[mesh.triangles[corner + 2]]);
+        }
+    }
+    bool At(int inColumn, int inRow) const {
+        return inColumn >= 0 && inRow >= 0 && inColumn < Columns && inRow < Rows && cells[inRow * Columns + inColumn];
+    }
+    bool Near(int inColumn, int inRow, int inReach) const {
+        for (int row = inRow - inReach; row <= inRow + inReach; ++row)
+            for (int column = inColumn - inReach; column <= inColumn + inReach; ++column)
+                if (At(column, row)) return true;
+        return false;
+    }
+    /// From the leftmost covered column to the rightmost, in cells.
+    int Width() const {
+        int least = Columns, most = -1;
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                if (At(column, row)) least = std::min(least, column), most = std::max(most, column);
+        return most - least + 1;
+    }
+    bool ReachesTop() const {
+        for (int column = 0; column < Columns; ++column)
+            if (At(column, Rows - 1)) return true;
+        return false;
+    }
+    /// The row halfway between the lowest covered row and the highest.
+    int MiddleRow() const {
+        int least = Rows, most = -1;
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                if (At(column, row)) least = std::min(least, row), most = std::max(most, row);
+        return (least + most) / 2;
+    }
+
+private:
+    void Fill(const Vec3& inA, const Vec3& inB, const Vec3& inC) {
+        if (inA.z <= 0 || inB.z <= 0 || inC.z <= 0) return;  // behind the lens
+        const auto side = [](Vec2 inFrom, Vec2 inTo, Vec2 inPoint) {
+            return (inTo.x - inFrom.x) * (inPoint.y - inFrom.y) - (inTo.y - inFrom.y) * (inPoint.x - inFrom.x);
+        };
+        const Vec2 a{inA}, b{inB}, c{inC};
+        const float area = side(a, b, c);
+        if (std::abs(area) < 1e-6f) return;
+        const Vec2 low = glm::max(glm::min(glm::min(a, b), c) / float(Cell), Vec2{0});
+        const Vec2 high = glm::min(glm::max(glm::max(a, b), c) / float(Cell), Vec2{Columns - 1, Rows - 1});
+        for (int row = int(low.y); row <= int(high.y); ++row)
+            for (int column = int(low.x); column <= int(high.x); ++column) {
+                const Vec2 middle = (Vec2{column, row} + 0.5f) * float(Cell);
+                const float u = side(b, c, middle) / area, v = side(c, a, middle) / area, w = side(a, b, middle) / area;
+                if (u >= 0 && v >= 0 && w >= 0) cells[row * Columns + column] = true;
+            }
+    }
+
+    std::vector<bool> cells = std::vector<bool>(Columns * Rows);
+};
+
+}  // namespace
+
+// In a boss's talk the arena behind the two who talk stands clear of their heads: a jackal statue behind the hero's
+// head had its black ears rise out of his hair, and a suit of armour's red plume sat on it. What shows of a piece
+// narrower than a head, round the speakers, keeps off the head's outline by a little; the walls, what stands wider
+// than a head and what rises out of the picture read as the room.
+TEST_F(ScreenLayout, NoPieceOfABossArenaStandsOutOfASpeakersHead) {
+    constexpr int Reach = 2;  // cells
+    Launch(GameDefine::Locale::EN);
+    for (const int stage : {10000, 10001, 10002, 10003, 10004}) {
+        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+        EnterStage(stage);
+        // Each boss's talk, in his arena, as it opens; the last scene's, in its hall, after the king is healed.
+        if (stage == 10004)
+            Play(
+                "until scene Ending; until shown ▼; tap NextButton; until gone ▼; until shown ▼; tap NextButton; "
+                "until gone ▼; until shown ▼");
+        else
+            Play(
+                fmt::format("until scene {}; wait 4; down W; until shown Band; up W; "
+                            "until shown Window/SkipButton; wait 1",
+                            scene));
+        const Camera& speakerEye = *World::FindObject("SpeakerCamera")->Get<Camera>();
+        ScreenCells speakers;
+        std::vector<std::pair<const char*, ScreenCells>> heads;
+        for (const char* name : {"Speaker1", "Speaker2"}) {
+            const SceneObject* speaker = World::FindObject(name);
+            if (!speaker || !speaker->IsShown()) continue;
+            speakers.Cover(speakerEye, *speaker);
+            heads.emplace_back(name, ScreenCells{});
+            heads.back().second.Cover(speakerEye, *speaker->Find("Head"));
+        }
+        ASSERT_EQ(heads.size(), 2u) << scene;
+        const SceneObject& set = *World::FindObject(stage == 10004 ? "Hall" : "Arena");
+        for (const SceneObject* piece : set.Find("Dressing")->Children()) {
+            ScreenCells cells;
+            cells.Cover(*Camera::Main(), *piece);
+            for (const auto& [name, head] : heads) {
+                if (cells.Width() >= head.Width() || cells.ReachesTop()) continue;
+                // How near what shows of the piece, over the head's middle, comes to the head, in cells.
+                int nearest = Reach + 1;
+                for (int row = head.MiddleRow(); row < ScreenCells::Rows; ++row)
+                    for (int column = 0; column < ScreenCells::Columns; ++column)
+                        if (cells.At(column, row) && !speakers.At(column, row))
+                            for (int reach = 0; reach < nearest; ++reach)
+                                if (head.Near(column, row, reach)) nearest = reach;
+                EXPECT_GT(nearest, Reach) << scene << ": " << piece->Path() << " stands out of " << name << "'s head, "
+                                          << nearest * ScreenCells::Cell << " apart";
+            }
+        }
+        if (stage != 10004) LeaveStage();  // the last scene has no way back but its own end
     }
 }
 

@@ -84,6 +84,9 @@ protected:
     /// A new account in the crypt's first stage, its buff stone's talk already heard, so that none opens over the
     /// fight.
     void EnterTheCrypt(GameDefine::Locale inLocale);
+    /// A run entered at a boss's stage row, fought until his meter shows and then as the commands say: his arena's
+    /// scene.
+    std::string FightInArena(int inStageID, std::string_view inThen = {});
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
     static bool IsShown(std::string_view inName) {
         const SceneObject* object = World::FindObject(inName);
@@ -846,6 +849,13 @@ void EnterStage(int inStageID) {
     World::LoadScene(LocalPlayer::TableManager().stageData.GetTable(inStageID)->mapScene);
 }
 
+std::string ScreenLayout::FightInArena(int inStageID, std::string_view inThen) {
+    const std::string scene = LocalPlayer::TableManager().stageData.GetTable(inStageID)->mapScene;
+    EnterStage(inStageID);
+    Play(fmt::format("until scene {}; fight until shown BossHp{}{}", scene, inThen.empty() ? "" : "; ", inThen));
+    return scene;
+}
+
 void ScreenLayout::EnterTheCrypt(GameDefine::Locale inLocale) {
     Launch(inLocale);
     LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
@@ -950,9 +960,7 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
             for (const uint64_t seed : Seeds) {
                 StartTheFight(seed);
                 Launch(locale);
-                scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-                EnterStage(stage);
-                Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+                scene = FightInArena(stage);
                 const std::string fight = fmt::format("{} seed {}", scene, seed);
                 int bossNumbers = 0, shouts = 0, frame = 0, banners = 0;
                 const size_t roomsBefore = rooms.size();
@@ -1033,9 +1041,7 @@ TEST_F(ScreenLayout, TheHerosOwnNumbersStandByHimInABossFight) {
     for (const auto& [stage, seed] : {std::pair{10001, 2}, {10003, 1}, {10001, 1}, {10003, 2}}) {
         StartTheFight(seed);
         Launch(GameDefine::Locale::EN);
-        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-        EnterStage(stage);
-        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        const std::string scene = FightInArena(stage);
         std::vector<float> fromHim, fromHisHead;
         const std::function<void()> watching = driver.afterFrame;
         driver.afterFrame = [&] {
@@ -1104,9 +1110,7 @@ TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
                                              {10001, 3, "넌 여기로 돌아오지 못할거야"}}) {
         StartTheFight(seed);
         Launch(GameDefine::Locale::KR);
-        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-        EnterStage(stage);
-        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        const std::string scene = FightInArena(stage);
         int frame = 0, fightFar = 0, fightOnSaying = 0, fightSayings = 0, fightClose = 0, fightOnWeapon = 0;
         const std::function<void()> watching = driver.afterFrame;
         driver.afterFrame = [&] {
@@ -1174,9 +1178,7 @@ TEST_F(ScreenLayout, TheBossesMeterStandsApartFromTheNumbersOnItsLine) {
     for (const auto& [stage, seed] : {std::pair{10001, 2}, {10000, 1}, {10001, 5}}) {
         StartTheFight(seed);
         Launch(GameDefine::Locale::EN);
-        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-        EnterStage(stage);
-        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        const std::string scene = FightInArena(stage);
         // Frames in which a number of his stands on its line, and in which one stands close beside it, as in the frame
         // before: a number put in a frame by where the meter was may stand close to it for that frame alone. And
         // the frames in which a called foe's number stands close beside it.
@@ -1433,9 +1435,7 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
     const auto crosses = [&](const Rect& inA, const Rect& inB) { return near(inA, inB, -1); };
     Launch(GameDefine::Locale::KR);
     for (const int stage : {10000, 10001, 10002, 10003}) {
-        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-        EnterStage(stage);
-        Play(fmt::format("until scene {}; fight until shown BossHp; fight for 3; walk to boss", scene));
+        const std::string scene = FightInArena(stage, "fight for 3; walk to boss");
         AMonsterActor* boss = LiveBoss();
         ASSERT_TRUE(boss) << scene;
         AHeroActor& hero = StageHero();
@@ -1537,9 +1537,7 @@ TEST_F(ScreenLayout, TheSkillNameTheHeroCallsOutAtAFarBossStandsOffTheBoss) {
     for (const auto locale : Locales) {
         Launch(locale);
         for (const int stage : {10000, 10001, 10002, 10003}) {
-            const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-            EnterStage(stage);
-            Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+            const std::string scene = FightInArena(stage);
             AMonsterActor* boss = LiveBoss();
             ASSERT_TRUE(boss) << scene;
             boss->SetPlayAI(false);
@@ -1881,12 +1879,12 @@ private:
 
 }  // namespace
 
-// In a boss's talk the arena behind the two who talk stands clear of their heads: a jackal statue behind the hero's
-// head had its black ears rise out of his hair, and a suit of armour's red plume sat on it. What shows of a piece
-// narrower than a head, round the speakers, keeps off the head's outline by a little; the walls, what stands wider
-// than a head and what rises out of the picture read as the room.
+// In a boss's talk, and in the last scene's, the room behind the two who talk stands clear of their heads: a jackal
+// statue behind the hero's head had its black ears rise out of his hair, and a suit of armour's red plume sat on it.
+// What shows of a piece narrower than a head, round the speakers, keeps off the head's outline by a little; the walls,
+// what stands wider than a head and what rises out of the picture read as the room.
 TEST_F(ScreenLayout, NoPieceOfABossArenaStandsOutOfASpeakersHead) {
-    constexpr int Reach = 2;  // cells
+    constexpr int Reach = 2;  // cells, some 8 units on the screen
     Launch(GameDefine::Locale::EN);
     for (const int stage : {10000, 10001, 10002, 10003, 10004}) {
         const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;

@@ -1835,25 +1835,15 @@ public:
     }
     /// From the leftmost covered column to the rightmost, in cells.
     int Width() const {
-        int least = Columns, most = -1;
-        for (int row = 0; row < Rows; ++row)
-            for (int column = 0; column < Columns; ++column)
-                if (At(column, row)) least = std::min(least, column), most = std::max(most, column);
-        return most - least + 1;
-    }
-    bool ReachesTop() const {
-        for (int column = 0; column < Columns; ++column)
-            if (At(column, Rows - 1)) return true;
-        return false;
+        const auto [low, high] = Extent();
+        return high.x - low.x + 1;
     }
     /// The row halfway between the lowest covered row and the highest.
     int MiddleRow() const {
-        int least = Rows, most = -1;
-        for (int row = 0; row < Rows; ++row)
-            for (int column = 0; column < Columns; ++column)
-                if (At(column, row)) least = std::min(least, row), most = std::max(most, row);
-        return (least + most) / 2;
+        const auto [low, high] = Extent();
+        return (low.y + high.y) / 2;
     }
+    bool ReachesTop() const { return Extent().second.y == Rows - 1; }
 
 private:
     void Fill(const Vec3& inA, const Vec3& inB, const Vec3& inC) {
@@ -1872,6 +1862,15 @@ private:
                 const float u = side(b, c, middle) / area, v = side(c, a, middle) / area, w = side(a, b, middle) / area;
                 if (u >= 0 && v >= 0 && w >= 0) cells[row * Columns + column] = true;
             }
+    }
+
+    /// The lowest column and row covered, and the highest.
+    std::pair<glm::ivec2, glm::ivec2> Extent() const {
+        glm::ivec2 low{Columns, Rows}, high{-1};
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                if (At(column, row)) low = glm::min(low, {column, row}), high = glm::max(high, {column, row});
+        return {low, high};
     }
 
     std::vector<bool> cells = std::vector<bool>(Columns * Rows);

@@ -988,9 +988,9 @@ TEST(DungeonStage, NoIconOnTheMapCoversAnother) {
     EXPECT_GT(pairs, 100);
 }
 
-// The map's jump leaves the hero by the mark he jumped to, under his arrow: on the small map and the big one, each mark
-// draws over the arrow, so that it reads whole, and the arrow, larger, shows round it.
-TEST(DungeonStage, AMarkUnderTheHerosArrowDrawsOverIt) {
+// The map's jump leaves the hero by the mark he jumped to: on the small map and the big one his arrow draws over each
+// mark that it meets, so that where he stands is never lost under an icon, and a tap there still reaches the mark.
+TEST(DungeonStage, TheHerosArrowDrawsOverAMarkBesideHim) {
     int under = 0;
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Frost", 3000}}, {1, 2}, [&](PlayDriver& ioDriver, uint64_t seed) {
         GameSceneManager& stage = GameSceneManager::Instance();
@@ -1011,15 +1011,16 @@ TEST(DungeonStage, AMarkUnderTheHerosArrowDrawsOverIt) {
                         continue;
                     if (canvas.RectOf(*mark->widget).Intersection(arrowBox).IsEmpty()) continue;
                     ++under;
-                    EXPECT_TRUE(mark > arrow)
-                        << name << " lies under the hero's arrow on the " << map
-                        << " map after the jump to the stone at " << stone.x << ", " << stone.z << ", seed " << seed;
+                    EXPECT_TRUE(mark < arrow)
+                        << name << " covers the hero's arrow on the " << map << " map after the jump to the stone at "
+                        << stone.x << ", " << stone.z << ", seed " << seed;
+                    EXPECT_FALSE(arrow->widget->touchable) << "the arrow takes the taps meant for " << name;
                 }
                 ioDriver.Run("key M");
             }
         }
     });
-    EXPECT_GT(under, 4) << "the jumps left no mark under the arrow";
+    EXPECT_GT(under, 4) << "the jumps left no mark beside the arrow";
 }
 
 // A mark on the big map shows whole inside the map's view, clear of the corner button and the hint above it, or not

@@ -21,6 +21,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
@@ -82,6 +84,9 @@ protected:
     /// A new account in the crypt's first stage, its buff stone's talk already heard, so that none opens over the
     /// fight.
     void EnterTheCrypt(GameDefine::Locale inLocale);
+    /// A run entered at a boss's stage row, fought until his meter shows and then as the commands say: his arena's
+    /// scene.
+    std::string FightInArena(int inStageID, std::string_view inThen = {});
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
     static bool IsShown(std::string_view inName) {
         const SceneObject* object = World::FindObject(inName);
@@ -844,6 +849,13 @@ void EnterStage(int inStageID) {
     World::LoadScene(LocalPlayer::TableManager().stageData.GetTable(inStageID)->mapScene);
 }
 
+std::string ScreenLayout::FightInArena(int inStageID, std::string_view inThen) {
+    const std::string scene = LocalPlayer::TableManager().stageData.GetTable(inStageID)->mapScene;
+    EnterStage(inStageID);
+    Play(fmt::format("until scene {}; fight until shown BossHp{}{}", scene, inThen.empty() ? "" : "; ", inThen));
+    return scene;
+}
+
 void ScreenLayout::EnterTheCrypt(GameDefine::Locale inLocale) {
     Launch(inLocale);
     LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
@@ -948,9 +960,7 @@ TEST_F(ScreenLayout, TheWordsOfABossFightLeaveTheFacesSeen) {
             for (const uint64_t seed : Seeds) {
                 StartTheFight(seed);
                 Launch(locale);
-                scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-                EnterStage(stage);
-                Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+                scene = FightInArena(stage);
                 const std::string fight = fmt::format("{} seed {}", scene, seed);
                 int bossNumbers = 0, shouts = 0, frame = 0, banners = 0;
                 const size_t roomsBefore = rooms.size();
@@ -1031,9 +1041,7 @@ TEST_F(ScreenLayout, TheHerosOwnNumbersStandByHimInABossFight) {
     for (const auto& [stage, seed] : {std::pair{10001, 2}, {10003, 1}, {10001, 1}, {10003, 2}}) {
         StartTheFight(seed);
         Launch(GameDefine::Locale::EN);
-        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-        EnterStage(stage);
-        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        const std::string scene = FightInArena(stage);
         std::vector<float> fromHim, fromHisHead;
         const std::function<void()> watching = driver.afterFrame;
         driver.afterFrame = [&] {
@@ -1104,9 +1112,7 @@ TEST_F(ScreenLayout, TheBossesMeterStandsByHimClearOfTheWordsRoundIt) {
                                              {10001, 3, "넌 여기로 돌아오지 못할거야"}}) {
         StartTheFight(seed);
         Launch(GameDefine::Locale::KR);
-        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-        EnterStage(stage);
-        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        const std::string scene = FightInArena(stage);
         int frame = 0, fightFar = 0, fightOnSaying = 0, fightSayings = 0, fightClose = 0, fightOnWeapon = 0;
         const std::function<void()> watching = driver.afterFrame;
         driver.afterFrame = [&] {
@@ -1174,9 +1180,7 @@ TEST_F(ScreenLayout, TheBossesMeterStandsApartFromTheNumbersOnItsLine) {
     for (const auto& [stage, seed] : {std::pair{10001, 2}, {10000, 1}, {10001, 5}}) {
         StartTheFight(seed);
         Launch(GameDefine::Locale::EN);
-        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-        EnterStage(stage);
-        Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+        const std::string scene = FightInArena(stage);
         // Frames in which a number of his stands on its line, and in which one stands close beside it, as in the frame
         // before: a number put in a frame by where the meter was may stand close to it for that frame alone. And
         // the frames in which a called foe's number stands close beside it.
@@ -1433,9 +1437,7 @@ TEST_F(ScreenLayout, TheBossAndTheHerosNumbersShownAtOnceReadApartInEveryArena) 
     const auto crosses = [&](const Rect& inA, const Rect& inB) { return near(inA, inB, -1); };
     Launch(GameDefine::Locale::KR);
     for (const int stage : {10000, 10001, 10002, 10003}) {
-        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-        EnterStage(stage);
-        Play(fmt::format("until scene {}; fight until shown BossHp; fight for 3; walk to boss", scene));
+        const std::string scene = FightInArena(stage, "fight for 3; walk to boss");
         AMonsterActor* boss = LiveBoss();
         ASSERT_TRUE(boss) << scene;
         AHeroActor& hero = StageHero();
@@ -1537,9 +1539,7 @@ TEST_F(ScreenLayout, TheSkillNameTheHeroCallsOutAtAFarBossStandsOffTheBoss) {
     for (const auto locale : Locales) {
         Launch(locale);
         for (const int stage : {10000, 10001, 10002, 10003}) {
-            const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
-            EnterStage(stage);
-            Play(fmt::format("until scene {}; fight until shown BossHp", scene));
+            const std::string scene = FightInArena(stage);
             AMonsterActor* boss = LiveBoss();
             ASSERT_TRUE(boss) << scene;
             boss->SetPlayAI(false);
@@ -1805,6 +1805,130 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
                 Play(fmt::format("shot {}_talk_{}", locale == GameDefine::Locale::KR ? "kr" : "en", row.mapScene));
             LeaveStage();
         }
+    }
+}
+
+namespace {
+
+/// Which cells of a coarse grid over the screen a camera covers with the shown meshes below an object.
+class ScreenCells {
+public:
+    static constexpr int Cell = 4;  // screen units on a side
+    static constexpr int Columns = int(ScreenSize.x) / Cell, Rows = int(ScreenSize.y) / Cell;
+
+    void Cover(const Camera& inCamera, const SceneObject& inObject) {
+        std::vector<Vec3> seen;
+        for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+            const Mesh& mesh = *renderer->mesh;
+            inCamera.WorldToScreen(mesh.vertices, renderer->Object().WorldMatrix(), seen);
+            for (size_t corner = 0; corner + 2 < mesh.triangles.size(); corner += 3)
+                Fill(seen[mesh.triangles[corner]], seen[mesh.triangles[corner + 1]], seen[mesh.triangles[corner + 2]]);
+        }
+    }
+    bool At(int inColumn, int inRow) const {
+        return inColumn >= 0 && inRow >= 0 && inColumn < Columns && inRow < Rows && cells[inRow * Columns + inColumn];
+    }
+    bool Near(int inColumn, int inRow, int inReach) const {
+        for (int row = inRow - inReach; row <= inRow + inReach; ++row)
+            for (int column = inColumn - inReach; column <= inColumn + inReach; ++column)
+                if (At(column, row)) return true;
+        return false;
+    }
+    /// From the leftmost covered column to the rightmost, in cells.
+    int Width() const {
+        const auto [low, high] = Extent();
+        return high.x - low.x + 1;
+    }
+    /// The row halfway between the lowest covered row and the highest.
+    int MiddleRow() const {
+        const auto [low, high] = Extent();
+        return (low.y + high.y) / 2;
+    }
+    bool ReachesTop() const { return Extent().second.y == Rows - 1; }
+
+private:
+    void Fill(const Vec3& inA, const Vec3& inB, const Vec3& inC) {
+        if (inA.z <= 0 || inB.z <= 0 || inC.z <= 0) return;  // behind the lens
+        const auto side = [](Vec2 inFrom, Vec2 inTo, Vec2 inPoint) {
+            return (inTo.x - inFrom.x) * (inPoint.y - inFrom.y) - (inTo.y - inFrom.y) * (inPoint.x - inFrom.x);
+        };
+        const Vec2 a{inA}, b{inB}, c{inC};
+        const float area = side(a, b, c);
+        if (std::abs(area) < 1e-6f) return;
+        const Vec2 low = glm::max(glm::min(glm::min(a, b), c) / float(Cell), Vec2{0});
+        const Vec2 high = glm::min(glm::max(glm::max(a, b), c) / float(Cell), Vec2{Columns - 1, Rows - 1});
+        for (int row = int(low.y); row <= int(high.y); ++row)
+            for (int column = int(low.x); column <= int(high.x); ++column) {
+                const Vec2 middle = (Vec2{column, row} + 0.5f) * float(Cell);
+                const float u = side(b, c, middle) / area, v = side(c, a, middle) / area, w = side(a, b, middle) / area;
+                if (u >= 0 && v >= 0 && w >= 0) cells[row * Columns + column] = true;
+            }
+    }
+
+    /// The lowest column and row covered, and the highest.
+    std::pair<glm::ivec2, glm::ivec2> Extent() const {
+        glm::ivec2 low{Columns, Rows}, high{-1};
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                if (At(column, row)) low = glm::min(low, {column, row}), high = glm::max(high, {column, row});
+        return {low, high};
+    }
+
+    std::vector<bool> cells = std::vector<bool>(Columns * Rows);
+};
+
+}  // namespace
+
+// In a boss's talk, and in the last scene's, the room behind the two who talk stands clear of their heads: a jackal
+// statue behind the hero's head had its black ears rise out of his hair, and a suit of armour's red plume sat on it.
+// What shows of a piece narrower than a head, round the speakers, keeps off the head's outline by a little; the walls,
+// what stands wider than a head and what rises out of the picture read as the room.
+TEST_F(ScreenLayout, NoPieceOfABossArenaStandsOutOfASpeakersHead) {
+    constexpr int Reach = 2;  // cells, some 8 units on the screen
+    Launch(GameDefine::Locale::EN);
+    for (const int stage : {10000, 10001, 10002, 10003, 10004}) {
+        const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
+        EnterStage(stage);
+        // Each boss's talk, in his arena, as it opens; the last scene's, in its hall, after the king is healed.
+        if (stage == 10004)
+            Play(
+                "until scene Ending; until shown ▼; tap NextButton; until gone ▼; until shown ▼; tap NextButton; "
+                "until gone ▼; until shown ▼");
+        else
+            Play(
+                fmt::format("until scene {}; wait 4; down W; until shown Band; up W; "
+                            "until shown Window/SkipButton; wait 1",
+                            scene));
+        const Camera& speakerEye = *World::FindObject("SpeakerCamera")->Get<Camera>();
+        ScreenCells speakers;
+        std::vector<std::pair<const char*, ScreenCells>> heads;
+        for (const char* name : {"Speaker1", "Speaker2"}) {
+            const SceneObject* speaker = World::FindObject(name);
+            if (!speaker || !speaker->IsShown()) continue;
+            speakers.Cover(speakerEye, *speaker);
+            heads.emplace_back(name, ScreenCells{});
+            heads.back().second.Cover(speakerEye, *speaker->Find("Head"));
+        }
+        ASSERT_EQ(heads.size(), 2u) << scene;
+        const SceneObject& set = *World::FindObject(stage == 10004 ? "Hall" : "Arena");
+        for (const SceneObject* piece : set.Find("Dressing")->Children()) {
+            ScreenCells cells;
+            cells.Cover(*Camera::Main(), *piece);
+            for (const auto& [name, head] : heads) {
+                if (cells.Width() >= head.Width() || cells.ReachesTop()) continue;
+                // How near what shows of the piece, over the head's middle, comes to the head, in cells.
+                int nearest = Reach + 1;
+                for (int row = head.MiddleRow(); row < ScreenCells::Rows; ++row)
+                    for (int column = 0; column < ScreenCells::Columns; ++column)
+                        if (cells.At(column, row) && !speakers.At(column, row))
+                            for (int reach = 0; reach < nearest; ++reach)
+                                if (head.Near(column, row, reach)) nearest = reach;
+                EXPECT_GT(nearest, Reach) << scene << ": " << piece->Path() << " stands out of " << name << "'s head, "
+                                          << nearest * ScreenCells::Cell << " apart";
+            }
+        }
+        if (stage != 10004) LeaveStage();  // the last scene has no way back but its own end
     }
 }
 

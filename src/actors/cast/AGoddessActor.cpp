@@ -39,7 +39,9 @@ constexpr const char* TopLeftPanels[] = {"HeroInform", "HpBar", "SteminaBar", "G
 constexpr float SearchEvery = 0.25f;       // seconds between two searches for her clear place
 constexpr float SearchAgainAfter = 0.05f;  // seconds, at the soonest, as the place she glides to is in the way
 constexpr float NearInPicture = 0.5f;      // of the screen's height, from her body to a figure she keeps off
-constexpr int MostRaysASearch = 4;         // to the walls, for the best places in turn
+constexpr int MostRaysASearch = 4;
+constexpr float FigureLookUpEvery =
+    2;  // seconds: the figures of a stage come and go seldom         // to the walls, for the best places in turn
 
 using PictureBox = AGoddessActor::PictureBox;
 
@@ -135,7 +137,7 @@ void AGoddessActor::KeepClearOnTheBattleScreen() {
     if (!hud || !hud->Object().IsShown() || !target) {
         clearWanted = Vec3{0}, sinceSearch = SearchEvery;
     } else {
-        sinceSearch += Time::Delta();
+        sinceSearch += Time::Delta(), sinceFigureLookUp += Time::Delta();
         if (sinceSearch >= SearchEvery || (sinceSearch >= SearchAgainAfter && IsClearPlaceBlocked()))
             SeekClearPlace(*hud);
     }
@@ -160,10 +162,22 @@ bool AGoddessActor::IsClearPlaceBlocked() const {
 
 void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
     sinceSearch = 0;
+    // The panels and the figures are looked up now and then, and measured at each search.
+    if (std::ranges::any_of(panelObjects, [](const Ref<SceneObject>& inPanel) { return !inPanel; }) ||
+        panelObjects.empty()) {
+        panelObjects.clear();
+        for (const char* name : TopLeftPanels)
+            if (SceneObject* panel = inHud.Object().Find(name)) panelObjects.push_back(panel);
+    }
+    if (sinceFigureLookUp >= FigureLookUpEvery) {
+        sinceFigureLookUp = 0;
+        figures.clear();
+        for (ADialogActor* figure : World::FindAll<ADialogActor>())
+            if (figure != this) figures.push_back(figure);
+    }
     panels = {};
-    for (const char* name : TopLeftPanels) {
-        const SceneObject* panel = inHud.Object().Find(name);
-        const Widget* widget = panel && panel->IsShown() ? panel->Get<Widget>() : nullptr;
+    for (const SceneObject* panel : panelObjects) {
+        const Widget* widget = panel->IsShown() ? panel->Get<Widget>() : nullptr;
         const Canvas* canvas = widget ? panel->GetInParents<Canvas>() : nullptr;
         if (!canvas) continue;
         const Rect box = canvas->RectOf(*widget);
@@ -181,8 +195,8 @@ void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
     // Only the figures near her in the picture: a shift of hers that would reach one further off is no least way.
     nearFigures.clear();
     const Vec2 herMiddle = (her.min + her.max) / 2.0f;
-    for (const ADialogActor* figure : World::FindAll<ADialogActor>()) {
-        if (figure == this || !figure->Object().IsShown()) continue;
+    for (const ADialogActor* figure : figures) {
+        if (!figure || !figure->Object().IsShown()) continue;
         const Vec3 seenAt = worldCamera->WorldToScreen(figure->Position());
         if (seenAt.z <= 0 || glm::length(Vec2{seenAt} - herMiddle) > NearInPicture * ScreenSize.y) continue;
         const Bounds around = AroundObject(figure->Object());

@@ -51,7 +51,10 @@ private:
         Bounds around;
     };
     std::vector<NearFigure> nearFigures;
-    bool isFollowing = false;  // flying after him, too far from him
+    std::vector<Ref<SceneObject>> panelObjects;
+    std::vector<Ref<ADialogActor>> figures;
+    float sinceFigureLookUp = 1e9f;  // seconds since the figures were looked up, none yet
+    bool isFollowing = false;        // flying after him, too far from him
 
     Routine Cor_TraceTarget();
     Routine Cor_RotationTargetDir();

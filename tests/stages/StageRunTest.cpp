@@ -366,6 +366,60 @@ protected:
         }
     }
 
+    /// How much of the second box the first covers.
+    static float CoveredShare(const Rect& inOver, const Rect& inUnder) {
+        const Vec2 overlap = glm::max(inOver.Intersection(inUnder).Size(), Vec2{0});
+        return overlap.x * overlap.y / std::max(inUnder.Size().x * inUnder.Size().y, 1.0f);
+    }
+
+    /// A grown hero, quick on his feet so that the goddess trails far behind him, fights through the stage with the
+    /// bot: her body keeps clear of the panels at the top left and crosses him only for a moment as he dashes and
+    /// turns past her. Then, set far behind him under the panels, she flies after him in view.
+    void ExpectTheGoddessInViewAsAGrownHeroFights(const std::string& inScene, int inStageID) {
+        constexpr float MostHidden = 0.08f;   // of her box, by the panels
+        constexpr int MostFramesOverHim = 8;  // with a quarter of him or more covered
+        Launch();
+        int type = 0;
+        for (int& level : LocalPlayer::Account().cubeGrowthLevel)
+            level = std::array{20, 10, 10, 20, 20, 10, 10}[type++];
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds the fight
+        GameSceneManager& stage = Enter(inScene, inStageID);
+        Play("wait 3");
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        const SceneObject& goddess = stage.goddessActor->Object();
+        Rect panels{Vec2{1e9f}, Vec2{-1e9f}};
+        for (const char* name : {"HpBar", "SteminaBar", "GoldLabelPlate", "KeyLabelPlate"}) {
+            const SceneObject* panel = World::FindObject(name);
+            ASSERT_TRUE(panel && panel->Get<Widget>()) << name;
+            const Rect box = OnScreen(*panel->Get<Widget>());
+            panels.min = glm::min(panels.min, box.min), panels.max = glm::max(panels.max, box.max);
+        }
+        const auto isThisStage = [at = &stage] { return &GameSceneManager::Instance() == at; };
+        int frames = 0, hidden = 0, overHim = 0, longestOverHim = 0;
+        float worstHidden = 0;
+        driver.afterFrame = [&] {
+            if (!isThisStage()) return;
+            ++frames;
+            const Rect her = MeshesOnScreen(lens, goddess), hero = MeshesOnScreen(lens, stage.heroActor->Object());
+            const float under = CoveredShare(panels, her);
+            hidden += under > MostHidden, worstHidden = std::max(worstHidden, under);
+            overHim = CoveredShare(her, hero) > 0.25f ? overHim + 1 : 0;
+            longestOverHim = std::max(longestOverHim, overHim);
+        };
+        Play("fight for 40");
+        EXPECT_GT(frames, 30 * 60);
+        EXPECT_EQ(hidden, 0) << "she hides behind a panel at the top left, up to " << worstHidden;
+        EXPECT_LE(longestOverHim, MostFramesOverHim) << "she covers the hero";
+        ASSERT_TRUE(isThisStage());
+        const float depth = Distance(lens.Object().Position(), stage.heroActor->hudTransform->Position());
+        stage.goddessActor->Object().SetPosition(
+            lens.ViewportToWorld({(panels.min + panels.max) / 2.0f / ScreenSize, depth}));
+        frames = hidden = 0, worstHidden = 0;
+        Play("down S; down D; wait 1.5; up S; up D; wait 0.5");  // he runs on away from her
+        driver.afterFrame = nullptr;
+        EXPECT_LE(hidden, 3) << "trailing him, she hides behind a panel, up to " << worstHidden;
+    }
+
     /// Walks into the boss room of the arena entered and skips the advent's talk; the boss then stays where he is put.
     AMonsterActor& FaceTheStilledBoss() {
         Play(
@@ -1011,6 +1065,17 @@ TEST_F(StageRun, TheGoddessFloatsClearOfTheHeroWhereverHeWalksAndFights) {
         Play("fight for 0.5");
         expectClear("fighting", 0.25f);
     }
+}
+
+// Her body floats in the picture with the hero, clear of the battle screen's panels at the top left, behind which she
+// once hid in the desert as she trailed a grown hero, and off him (she once hung over his legs), while he fights his
+// way through a dungeon with the bot; left far behind him up the picture under the panels, she flies after him in view.
+TEST_F(StageRun, TheGoddessFloatsClearOfTheTopLeftPanelsAndTheHeroAsHeFightsThroughTheCrypt) {
+    ExpectTheGoddessInViewAsAGrownHeroFights("Dungeon_Crypt", 1000);
+}
+
+TEST_F(StageRun, TheGoddessFloatsClearOfTheTopLeftPanelsAndTheHeroAsHeFightsThroughTheDesert) {
+    ExpectTheGoddessInViewAsAGrownHeroFights("Dungeon_Desert", 2000);
 }
 
 // Her words hang over her head, and where she trails the hero on the camera's side that is just below him in the

@@ -6,7 +6,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widgets/Canvas.h"
 #include "stages/GameSceneManager.h"
+#include "ui/ingame/UIInGameAllyHud.h"
+#include "ui/ingame/UIInGameManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
 REGISTER_COMPONENT(AGoddessActor)
@@ -27,28 +30,68 @@ constexpr float HeadClearance = 0.05f;  // of his head's height in the picture, 
 constexpr float HeadSliver = 0.05f;     // of his head's box: an open arm of hers across a tuft of his hair
 constexpr float RiseSpeed = 12;         // a second
 constexpr float SinkSpeed = 3;
+constexpr float ClearMargin = 6;   // screen units, between her body and what it keeps off on the battle screen
+constexpr float ClearSpeed = 40;   // a second, as her body moves to its clear place and back
+constexpr float AcrossFirst = 3;   // how much more a shift up or down the picture weighs than one across it
+constexpr float ClearKeep = 1.5f;  // of a screen unit that a clear place differs from hers: how much she keeps to it
+/// The battle screen's panels at the top left: the hero's level, bars and purse.
+constexpr const char* TopLeftPanels[] = {"HeroInform", "HpBar", "SteminaBar", "GoldLabelPlate", "KeyLabelPlate"};
+constexpr float SearchEvery = 0.25f;       // seconds between two searches for her clear place
+constexpr float SearchAgainAfter = 0.05f;  // seconds, at the soonest, as the place she glides to is in the way
+constexpr float NearInPicture = 0.5f;      // of the screen's height, from her body to a figure she keeps off
+constexpr int MostRaysASearch = 4;
+constexpr float FigureLookUpEvery =
+    2;  // seconds: the figures of a stage come and go seldom         // to the walls, for the best places in turn
+
+using PictureBox = AGoddessActor::PictureBox;
+
+bool Overlaps(const PictureBox& inA, const PictureBox& inB) {
+    return inA.min.x < inB.max.x && inA.max.x > inB.min.x && inA.min.y < inB.max.y && inA.max.y > inB.min.y;
+}
+
+/// A box in the world in a camera's picture, in screen units; empty when it is inverted or not before the camera.
+PictureBox InPicture(const Camera& inCamera, const Bounds& inBox) {
+    PictureBox seen;
+    if (inBox.min.x > inBox.max.x) return seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? inBox.max.x : inBox.min.x, corner & 2 ? inBox.max.y : inBox.min.y,
+                         corner & 4 ? inBox.max.z : inBox.min.z};
+        const Vec3 onScreen = inCamera.WorldToScreen(point);
+        if (onScreen.z <= 0) return {};
+        seen.min = glm::min(seen.min, Vec2{onScreen}), seen.max = glm::max(seen.max, Vec2{onScreen});
+    }
+    return seen;
+}
 
 /// The box round the shown meshes below an object in a camera's picture, in screen units; empty when none is before
 /// the camera.
-struct PictureBox {
-    Vec2 min{1e9f}, max{-1e9f};
-    bool IsEmpty() const { return min.x > max.x; }
-};
-
 PictureBox InPicture(const Camera& inCamera, const SceneObject& inObject) {
     PictureBox seen;
     for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
-        const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
-            const Vec3 onScreen = inCamera.WorldToScreen(point);
-            if (onScreen.z <= 0) return {};
-            seen.min = glm::min(seen.min, Vec2{onScreen}), seen.max = glm::max(seen.max, Vec2{onScreen});
-        }
+        const PictureBox box =
+            InPicture(inCamera, renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix()));
+        if (box.IsEmpty()) return {};
+        seen.min = glm::min(seen.min, box.min), seen.max = glm::max(seen.max, box.max);
     }
     return seen;
+}
+
+/// The box in the world round the shown meshes below an object, from where it stands: carried along with it, it
+/// measures it cheaply until its limbs and facing have moved far; inverted when it has none.
+Bounds AroundObject(const SceneObject& inObject) {
+    Bounds around{Vec3{1e9f}, Vec3{-1e9f}};
+    for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
+        around.Include(box.min), around.Include(box.max);
+    }
+    const Vec3 at = inObject.Position();
+    return {around.min - at, around.max - at};
+}
+
+Bounds Moved(const Bounds& inBox, const Vec3& inBy) {
+    return {inBox.min + inBy, inBox.max + inBy};
 }
 
 }  // namespace
@@ -78,7 +121,146 @@ void AGoddessActor::OnFrame() {
     asideShare = std::clamp(wanted, asideShare - step, asideShare + step);
     floatTr->SetLocalPosition(floatRest - Vec3{AsideFacingAway * asideShare, 0, 0});
     KeepBodyInsideWalls();
-    if (isRisingOverHead) RiseClearOfHeroHead();
+    if (isRisingOverHead)
+        RiseClearOfHeroHead();
+    else
+        KeepClearOnTheBattleScreen();
+}
+
+// On the battle screen her body keeps in the picture off the panels at its top left, off the hero and off the other
+// figures near her (the merchant at his stall): where it would lie over one, as when she trails far behind him or hangs
+// on the camera's side of him, it glides the least way (along the floor, at her height, across the picture rather than
+// up or down it) that clears them all, stays on the screen and keeps out of the walls, and glides back once nothing is
+// in the way. She seeks that place a few times a second, and at once when the place she glides to meets one of them.
+void AGoddessActor::KeepClearOnTheBattleScreen() {
+    const UIInGameAllyHud* hud = UIInGameManager::IsInit() ? UIInGameManager::Instance().allyHud.Get() : nullptr;
+    if (!hud || !hud->Object().IsShown() || !target) {
+        clearWanted = Vec3{0}, sinceSearch = SearchEvery;
+    } else {
+        sinceSearch += Time::Delta(), sinceFigureLookUp += Time::Delta();
+        if (sinceSearch >= SearchEvery || (sinceSearch >= SearchAgainAfter && IsClearPlaceBlocked()))
+            SeekClearPlace(*hud);
+    }
+    clearPush = MoveTowards(clearPush, clearWanted, ClearSpeed * Time::Delta());
+    floatTr->SetPosition(floatTr->Position() + clearPush);
+}
+
+// Whether her body, where the push she glides to puts it, lies over what it keeps off or off the screen, measured by
+// the boxes found at the last search as the figures now stand.
+bool AGoddessActor::IsClearPlaceBlocked() const {
+    const PictureBox her = InPicture(*worldCamera, Moved(herAround, floatTr->Position() + clearWanted));
+    if (her.IsEmpty()) return false;
+    if (her.min.x < 0 || her.min.y < 0 || her.max.x > ScreenSize.x || her.max.y > ScreenSize.y) return true;
+    const auto meets = [&](const PictureBox& inBox) { return Overlaps(her, inBox); };
+    if (meets(panels) || meets(InPicture(*worldCamera, Moved(heroAround, target->Position())))) return true;
+    return std::ranges::any_of(nearFigures, [&](const NearFigure& inFigure) {
+        const SceneObject* figure = inFigure.object;
+        return figure && figure->IsShown() &&
+               meets(InPicture(*worldCamera, Moved(inFigure.around, figure->Position())));
+    });
+}
+
+void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
+    sinceSearch = 0;
+    // The panels and the figures are looked up now and then, and measured at each search.
+    if (std::ranges::any_of(panelObjects, [](const Ref<SceneObject>& inPanel) { return !inPanel; }) ||
+        panelObjects.empty()) {
+        panelObjects.clear();
+        for (const char* name : TopLeftPanels)
+            if (SceneObject* panel = inHud.Object().Find(name)) panelObjects.push_back(panel);
+    }
+    if (sinceFigureLookUp >= FigureLookUpEvery) {
+        sinceFigureLookUp = 0;
+        figures.clear();
+        for (ADialogActor* figure : World::FindAll<ADialogActor>())
+            if (figure != this) figures.push_back(figure);
+    }
+    panels = {};
+    for (const SceneObject* panel : panelObjects) {
+        const Widget* widget = panel->IsShown() ? panel->Get<Widget>() : nullptr;
+        const Canvas* canvas = widget ? panel->GetInParents<Canvas>() : nullptr;
+        if (!canvas) continue;
+        const Rect box = canvas->RectOf(*widget);
+        panels.min = glm::min(panels.min, box.min + ScreenSize / 2.0f);
+        panels.max = glm::max(panels.max, box.max + ScreenSize / 2.0f);
+    }
+    herAround = AroundObject(*floatTr);
+    heroAround = AroundObject(target->Object());
+    const PictureBox her = InPicture(*worldCamera, Moved(herAround, floatTr->Position()));
+    if (her.IsEmpty()) return;
+    std::vector<PictureBox> keepOff;
+    if (!panels.IsEmpty()) keepOff.push_back(panels);
+    if (const PictureBox his = InPicture(*worldCamera, Moved(heroAround, target->Position())); !his.IsEmpty())
+        keepOff.push_back(his);
+    // Only the figures near her in the picture: a shift of hers that would reach one further off is no least way.
+    nearFigures.clear();
+    const Vec2 herMiddle = (her.min + her.max) / 2.0f;
+    for (const ADialogActor* figure : figures) {
+        if (!figure || !figure->Object().IsShown()) continue;
+        const Vec3 seenAt = worldCamera->WorldToScreen(figure->Position());
+        if (seenAt.z <= 0 || glm::length(Vec2{seenAt} - herMiddle) > NearInPicture * ScreenSize.y) continue;
+        const Bounds around = AroundObject(figure->Object());
+        if (const PictureBox seen = InPicture(*worldCamera, Moved(around, figure->Position())); !seen.IsEmpty()) {
+            keepOff.push_back(seen);
+            nearFigures.push_back({&figure->Object(), around});
+        }
+    }
+    // Screen units a world unit across the view and towards the camera, along the floor, make.
+    const Vec3 at = floatTr->Position(), right = Normalized(Flat(worldCamera->Object().Right())),
+               toward = -Normalized(Flat(worldCamera->Object().Forward()));
+    const Vec2 seen{worldCamera->WorldToScreen(at)};
+    const Vec2 perRight = Vec2{worldCamera->WorldToScreen(at + right)} - seen,
+               perToward = Vec2{worldCamera->WorldToScreen(at + toward)} - seen;
+    const Vec2 now = Vec2{worldCamera->WorldToScreen(at + clearPush)} - seen;  // where the push she has puts her body
+    // The floor's two ways, as the picture's: the shift in world units that moves her so far in the picture.
+    const float det = perRight.x * perToward.y - perRight.y * perToward.x;
+    if (std::abs(det) <= 1e-3f) return;
+    const auto inWorld = [&](Vec2 inShift) {
+        return right * ((inShift.x * perToward.y - inShift.y * perToward.x) / det) +
+               toward * ((perRight.x * inShift.y - perRight.y * inShift.x) / det);
+    };
+    const auto crosses = [&](Vec2 inShift) {
+        const PictureBox moved{her.min + inShift, her.max + inShift};
+        if (moved.min.x < 0 || moved.min.y < 0 || moved.max.x > ScreenSize.x || moved.max.y > ScreenSize.y) return true;
+        return std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); });
+    };
+    std::vector<float> acrossX{0}, acrossY{0};
+    for (const PictureBox& box : keepOff) {
+        acrossX.insert(acrossX.end(), {box.min.x - her.max.x - ClearMargin, box.max.x - her.min.x + ClearMargin});
+        acrossY.insert(acrossY.end(), {box.min.y - her.max.y - ClearMargin, box.max.y - her.min.y + ClearMargin});
+    }
+    struct Place {
+        float cost;
+        Vec2 shift;
+    };
+    std::vector<Place> places;
+    for (const float x : acrossX)
+        for (const float y : acrossY)
+            if (const Vec2 shift{x, y}; !crosses(shift))
+                // Across the picture first: she keeps near his height, beside him.
+                places.push_back({glm::length(Vec2{x, AcrossFirst * y}) + ClearKeep * glm::length(shift - now), shift});
+    std::ranges::sort(places, {}, &Place::cost);
+    // Nor may it take her into a wall or beyond one from the hero: a ray for the best places alone, in turn.
+    const Vec3 from{target->Position().x, at.y, target->Position().z};
+    const auto isWalledOff = [&](const Vec3& inPlace) {
+        const Vec3 toPlace = Flat(inPlace - from);
+        return glm::length(toPlace) > 0.01f &&
+               Physics::Raycast({from, toPlace}, glm::length(toPlace) + WallClearance, LayerMask::Named("Wall"));
+    };
+    int rays = 0;
+    for (const Place& place : places) {
+        const Vec3 push = inWorld(place.shift);
+        if (glm::length(place.shift) == 0) {
+            clearWanted = push;
+            return;
+        }
+        if (rays++ == MostRaysASearch) break;
+        if (!isWalledOff(at + push)) {
+            clearWanted = push;
+            return;
+        }
+    }
+    clearWanted = clearPush;  // nowhere clear: it stays where it is
 }
 
 // Where her body would stand on the hero's head in the picture, as when he runs back under her to a spot she hovers

@@ -4,6 +4,7 @@
 
 class AHeroActor;
 class Camera;
+class UIInGameAllyHud;
 
 /// The guide who floats after the hero and explains each lobby screen once.
 class AGoddessActor final : public ADialogActor {
@@ -19,17 +20,41 @@ public:
     /// stage it hangs below him in the picture instead.
     bool isRisingOverHead = false;
 
+    /// A box in the picture, in screen units.
+    struct PictureBox {
+        Vec2 min{1e9f}, max{-1e9f};
+        bool IsEmpty() const { return min.x > max.x; }
+    };
+
 private:
     bool IsFarFromTarget() const;
     void KeepBodyInsideWalls();
     void RiseClearOfHeroHead();
+    void KeepClearOnTheBattleScreen();
+    bool IsClearPlaceBlocked() const;
+    void SeekClearPlace(const UIInGameAllyHud& inHud);
     /// Her body, which hangs below and behind the point she flies to, and where it hangs as her template has it.
     Ref<SceneObject> floatTr;
     Vec3 floatRest{0};
-    float asideShare = 0;      // of the way her body has moved aside
-    Vec3 wallPush{0};          // how far a wall has pushed her body out of it
-    float rise = 0;            // how far her body has risen over the hero's head as he passes under her
-    bool isFollowing = false;  // flying after him, too far from him
+    float asideShare = 0;   // of the way her body has moved aside
+    Vec3 wallPush{0};       // how far a wall has pushed her body out of it
+    float rise = 0;         // how far her body has risen over the hero's head as he passes under her
+    Vec3 clearPush{0};      // how far her body has moved off a panel of the battle screen, the hero or a figure
+    Vec3 clearWanted{0};    // and how far it glides to, as the last search for a clear place found
+    float sinceSearch = 0;  // seconds
+    /// What the last search measured: her body and the hero, from where they stand, the panels at the top left, and
+    /// the figures near her.
+    Bounds herAround{Vec3{1e9f}, Vec3{-1e9f}}, heroAround{Vec3{1e9f}, Vec3{-1e9f}};
+    PictureBox panels;
+    struct NearFigure {
+        Ref<SceneObject> object;
+        Bounds around;
+    };
+    std::vector<NearFigure> nearFigures;
+    std::vector<Ref<SceneObject>> panelObjects;
+    std::vector<Ref<ADialogActor>> figures;
+    float sinceFigureLookUp = 1e9f;  // seconds since the figures were looked up, none yet
+    bool isFollowing = false;        // flying after him, too far from him
 
     Routine Cor_TraceTarget();
     Routine Cor_RotationTargetDir();

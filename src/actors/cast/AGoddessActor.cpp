@@ -39,9 +39,8 @@ constexpr const char* TopLeftPanels[] = {"HeroInform", "HpBar", "SteminaBar", "G
 constexpr float SearchEvery = 0.25f;       // seconds between two searches for her clear place
 constexpr float SearchAgainAfter = 0.05f;  // seconds, at the soonest, as the place she glides to is in the way
 constexpr float NearInPicture = 0.5f;      // of the screen's height, from her body to a figure she keeps off
-constexpr int MostRaysASearch = 4;
-constexpr float FigureLookUpEvery =
-    2;  // seconds: the figures of a stage come and go seldom         // to the walls, for the best places in turn
+constexpr int MostRaysASearch = 4;         // to the walls, for the best places in turn
+constexpr float FigureLookUpEvery = 2;     // seconds: the figures of a stage come and go seldom
 
 using PictureBox = AGoddessActor::PictureBox;
 

@@ -1,8 +1,10 @@
 #include "data/dialog/UIDialog.h"
 #include "data/services/SoundManager.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/widgets/Label.h"
 #include "tests/data/GameDataFixture.h"
 #include "tests/play/driver/PlayDriver.h"
 #include "ui/lobby/options/UIOptionManager.h"
@@ -68,6 +70,33 @@ TEST_F(OptionsWindow, ConfirmingTheLanguageInUseOnlyCloses) {
     EXPECT_THROW(driver.Run("expect SelectLanguageButton"), std::runtime_error);
     EXPECT_THROW(driver.Run("expect 언어가 변경되었습니다."), std::runtime_error);
     EXPECT_EQ(LocalPlayer::Account().locale, GameDefine::Locale::KR);
+}
+
+TEST_F(OptionsWindow, ANoticesWordsKeepToItsBandsMiddleAndShowWhileItDoes) {
+    // Frame by frame through its whole show: never an empty band at its full height, never the words beside its middle.
+    const auto watch = [&](const char* inNotice) {
+        const SceneObject& notice = *World::FindObject(inNotice);
+        const SceneObject& band = *notice.Find("Band");
+        const SceneObject& words = *notice.Find("Message");
+        int frames = 0;
+        for (; notice.IsShown() && frames < 600; ++frames) {
+            const float read = words.Get<Label>()->Alpha() * words.LocalScale().y;
+            EXPECT_NEAR(words.LocalPosition().x, band.LocalPosition().x, 1) << inNotice << " at frame " << frames;
+            if (band.LocalScale().y > 0.99f) {
+                EXPECT_GT(read, 0.5f) << inNotice << "'s band stands with its words faded, at frame " << frames;
+            }
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+        }
+        EXPECT_GT(frames, 100) << inNotice;
+        EXPECT_FALSE(notice.IsShown()) << inNotice;
+    };
+    Play("tap CafeButton; until shown WindowBanner/Message");
+    watch("WindowBanner");
+    Play("key Escape; wait 0.1");
+    UIDialog::Instance().ShowSlideMessage(958122);
+    watch("LobbyBanner");
+    UIDialog::Instance().ShowInGameSlideMessage(952602);
+    watch("PlayBanner");
 }
 
 }  // namespace

@@ -70,9 +70,12 @@ void InGameCamera::StopMode() {
 }
 
 void InGameCamera::KeepHeroInSight(bool inIsOn) {
-    if (Camera* lens = shakeTr->Get<Camera>())
-        lens->keptInSight =
-            inIsOn && traceTarget ? std::optional(traceTarget->Position() + Axis::Up * SightHeight) : std::nullopt;
+    if (Camera* lens = shakeTr->Get<Camera>()) {
+        const bool isKept = inIsOn && traceTarget;
+        lens->keptInSight = isKept ? std::optional(traceTarget->Position() + Axis::Up * SightHeight) : std::nullopt;
+        lens->keptInSightOf = isKept ? traceTarget : Ref<SceneObject>{};
+        lens->keptInSightRise = SightHeight;
+    }
 }
 
 void InGameCamera::SetBaiscCamera(SceneObject& inHero, bool isImmediate) {

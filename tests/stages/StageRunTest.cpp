@@ -3360,6 +3360,41 @@ TEST_F(StageRun, NothingSolidOfTheArenaStandsOverTheHeroInItsCornersOrAtTheGate)
     });
 }
 
+// Dodging toward the camera into the arena's near rim, the hero is seen in every frame: the view fades what of the rim
+// stands before him where he is as that frame is drawn, not where he stood when the view last moved, a step behind
+// him. The near walls, their posts and the braziers by them stood solid over his legs and body, two fifths of him.
+TEST_F(StageRun, DodgingTowardTheCameraIntoTheArenasNearRimLeavesTheHeroInView) {
+    // Of his pixels, the walls' and the posts' shadows on him among them; a step behind him, the rim covered 0.44.
+    constexpr double MostCovered = 0.12;
+    InEachStilledArena([&](const char* scene, AHeroActor& hero, AMonsterActor& boss) {
+        const SceneObject& arena = *World::FindObject("Arena");
+        std::vector<MeshRenderer*> ground = arena.Find("Paving")->GetAllInChildren<MeshRenderer>();
+        for (MeshRenderer* piece : arena.GetAllInChildren<MeshRenderer>())
+            if (piece->Object().layer == Layer::Named("Floor")) ground.push_back(piece);
+        // Six steps in from the rim, the boss ten beyond him; running toward the camera, with a dodge or without.
+        for (const float along : {-24.0f, -10.0f, 4.0f, 16.0f})
+            for (const char* how : {"key Space", "wait 0.01"}) {
+                const std::optional<Vec3> spot = NavSurface::Nearest(Vec3{along, 0, -24});
+                ASSERT_TRUE(spot) << scene;
+                StandAt(hero, boss, *spot, Vec3{0, 0, 10});
+                Play(fmt::format("down S; wait 0.1; {}", how));
+                double most = 0;
+                Vec3 where{0};
+                for (int frame = 0; frame < 50; ++frame) {
+                    Play("wait 0.016");
+                    for (MeshRenderer* piece : ground) piece->SetEnabled(false);
+                    const double covered = 1 - HeroShareLeftInView(arena);
+                    for (MeshRenderer* piece : ground) piece->SetEnabled(true);
+                    if (covered > most) most = covered, where = hero.Position();
+                }
+                Play("up S; wait 0.5");
+                EXPECT_LT(most, MostCovered)
+                    << fmt::format("{}: running from x {} ({}), at ({:.1f}, {:.1f}) the rim covers {:.3f} of him",
+                                   scene, along, how, where.x, where.z, most);
+            }
+    });
+}
+
 // The fight's view circles the boss, so that where the hero fights near the boss's seat it stands out beyond the north
 // wall, among the great pieces behind it: the crypt's skull, the desert's sphinx, the mouth of the yeti's cave, the
 // forge's towers in the lava. Nothing there that stays solid, beside the lines to him along which the view fades what

@@ -48,6 +48,16 @@ public:
     /// point keptBelow it, or the points keptAside to either side of this one and of the one below it across the view,
     /// is drawn faint.
     std::optional<Vec3> keptInSight;
+    /// Set with keptInSight: the thing that point rises keptInSightRise over, followed to where it stands when the
+    /// picture is drawn. What moves it after the point was set, a dash toward the camera or a blow that throws him,
+    /// would leave the lines short of him by that step, and a low wall right before him solid.
+    Ref<SceneObject> keptInSightOf;
+    float keptInSightRise = 0;
+    /// The point kept in sight as the picture is drawn.
+    std::optional<Vec3> KeptInSightNow() const {
+        if (keptInSight && keptInSightOf) return keptInSightOf->Position() + Axis::Up * keptInSightRise;
+        return keptInSight;
+    }
     LayerMask seeThrough{};
     /// Of the seeThrough layers, those on which a thing fades whole: the part of the tree on one such layer fades when
     /// one of its meshes stands in the way, as a foe's sword held clear of the line fades with his body.

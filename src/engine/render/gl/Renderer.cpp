@@ -30,8 +30,9 @@ struct SightLine {
     std::vector<Vec3> ends;
 
     static std::optional<SightLine> Of(const Camera& inCamera) {
-        if (!inCamera.keptInSight) return std::nullopt;
-        const Vec3 eye = inCamera.Object().Position(), kept = *inCamera.keptInSight;
+        const std::optional<Vec3> keptNow = inCamera.KeptInSightNow();
+        if (!keptNow) return std::nullopt;
+        const Vec3 eye = inCamera.Object().Position(), kept = *keptNow;
         const auto shortOf = [&](const Vec3& inPoint) { return inPoint - Normalized(inPoint - eye) * SightClearance; };
         const Vec3 below = kept - Axis::Up * inCamera.keptBelow;
         SightLine line{eye, {shortOf(kept), shortOf(kept + Axis::Up * inCamera.keptAbove), shortOf(below)}};

@@ -211,7 +211,7 @@ TEST_F(GearScreens, TheTwoRowsOfLineRewardsKeepTheWeaponKindsInOneOrder) {
 }
 
 // Every line of the collection is one row of the grid or its last column, and the kind icon at that row's start or
-// under that column is the icon of the line's bonus, so that a player reads off the grid which finds make which line.
+// over that column is the icon of the line's bonus, so that a player reads off the grid which finds make which line.
 // The icons are of one size and stand as far from the grid, the column's as the rows'.
 TEST_F(GearScreens, EachCollectionLineIsARowOrTheLastColumnUnderItsKindsIcon) {
     Enter();
@@ -246,6 +246,9 @@ TEST_F(GearScreens, EachCollectionLineIsARowOrTheLastColumnUnderItsKindsIcon) {
         apart -= icon.Size()[1 - axis] / 2;
         if (!rowsApart) rowsApart = apart;
         EXPECT_NEAR(apart, *rowsApart, 1) << (*legend)->name << " stands apart from its weapons unlike the others";
+        // The icon leads its line, before the row's first weapon or over the column's, not after its last.
+        EXPECT_LT(glm::distance(icon.Center(), centres.front()), glm::distance(icon.Center(), centres.back()))
+            << (*legend)->name << " stands at the end of its line";
     }
 }
 

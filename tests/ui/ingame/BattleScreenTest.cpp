@@ -713,6 +713,44 @@ TEST_F(BattleScreen, TheBackKeyOnThePauseWindowInTrainingDoesNothing) {
     ExpectTheBackKeyOnThePauseWindow(false);
 }
 
+// The button that opens the merchant's goods or a seal stone's choice goes down while its window is up, not drawn
+// beside or under it, and stays down once the window is closed; only the next approach offers it again.
+TEST_F(BattleScreen, TheButtonThatOpensAWindowGoesDownWithIt) {
+    Enter();
+    const auto shown = [](const char* inName) {
+        const SceneObject* found = World::FindObject(inName);
+        return found && found->IsShown();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> approach, leave;
+        const char *button, *inside, *close;
+    };
+    const Case cases[] = {
+        {"merchant", [this] { Hub().ShowShop(nullptr); }, [this] { Hub().CloseShop(); }, "ShopOpenButton", "BuyButton",
+         "ShopCloseButton"},
+        {"seal stone", [this] { Hub().OpenMindStone(nullptr); }, [this] { Hub().CloseMindStone(); }, "OpenStoneButton",
+         "BreakSealButton", "StoneCloseButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.approach();
+        Play(fmt::format("wait 0.5; tap {}; until shown {}", c.button, c.inside));
+        EXPECT_FALSE(shown(c.button));
+        // Still standing there: a second touch of the trigger brings back no button over the window.
+        c.approach();
+        Play("wait 0.2");
+        EXPECT_FALSE(shown(c.button));
+        EXPECT_TRUE(shown(c.inside));
+        Play(fmt::format("tap {}; until gone {}; wait 0.2", c.close, c.inside));
+        EXPECT_FALSE(shown(c.button));
+        c.leave();
+        c.approach();
+        Play(fmt::format("until shown {}", c.button));
+        c.leave();
+    }
+}
+
 // The back key closes the merchant's top window and goes back to what lay under it: from the relic removal to his
 // goods, from his goods to the run; only then does it pause the run.
 TEST_F(BattleScreen, TheBackKeyClosesTheMerchantsWindowsOneByOne) {

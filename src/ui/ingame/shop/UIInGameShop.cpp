@@ -90,7 +90,8 @@ void UIInGameShop::SetShopInform() {
 }
 
 void UIInGameShop::ShowShop(AActorBase* inActor) {
-    if (shopOpenButton->Object().IsActive() || !shopItemTable) return;
+    // The window open stands for the button too: the merchant greets once per approach.
+    if (shopOpenButton->Object().IsActive() || root->IsActive() || !shopItemTable) return;
     shopOpenButton->Object().Show();
     actor = inActor;
     MerchantSays("손님은 언제나 환영이야");
@@ -120,6 +121,8 @@ void UIInGameShop::OnOpenShopBtn() {
         isMapPutAway = true;
     }
     root->Show();
+    // The window takes the button's place; closing it leaves the button down until the next approach.
+    shopOpenButton->Object().Hide();
     KeepBubblesLeftOf(windowEdge);
     OnItemSelect(0);
 }

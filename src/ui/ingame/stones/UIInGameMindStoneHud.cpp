@@ -77,6 +77,8 @@ void UIInGameMindStoneHud::DeactvieMindStoneHud() {
 
 void UIInGameMindStoneHud::OnOpenStoneBtn() {
     root->Show();
+    // The panel takes the button's place: every way of closing it leaves the button down as well.
+    openStoneButton->Object().Hide();
     maxLevelMark_1->SetActive(IsAtCap(Red));
     maxLevelMark_2->SetActive(IsAtCap(Blue));
     ShowGain(*combatAttackPer, Red, &TMindStone::combatAttackPer);

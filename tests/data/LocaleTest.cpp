@@ -48,6 +48,37 @@ TEST_F(LocaleTest, EveryLineOfTheStoryHasItsEnglish) {
             EXPECT_TRUE(text.empty() || LocalPlayer::LocaleManager().TranslateText(text) != text) << line->id;
 }
 
+// Each line of a talk and each page of the story book ends its last sentence in English: a full stop, a question or
+// an exclamation mark or an ellipsis, or a closing quote after one.
+TEST_F(LocaleTest, EveryTalkLineAndStoryPageEndsItsSentenceInEnglish) {
+    const auto ended = [](std::string_view inText) {
+        while (!inText.empty() && std::isspace(static_cast<unsigned char>(inText.back()))) inText.remove_suffix(1);
+        for (const std::string_view quote : {"\"", "\u201d", "'", "\u2019"})
+            if (inText.ends_with(quote)) {
+                inText.remove_suffix(quote.size());
+                break;
+            }
+        return std::ranges::any_of(std::initializer_list<std::string_view>{".", "!", "?", "\u2026"},
+                                   [&](std::string_view inMark) { return inText.ends_with(inMark); });
+    };
+    LocalPlayer::Account().locale = GameDefine::Locale::EN;
+    const LocaleManager& locale = LocalPlayer::LocaleManager();
+    int lines = 0;
+    for (const TConversation* line : LocalPlayer::TableManager().conversationData.GetAllTable())
+        for (const std::string& text : {line->conversation_1, line->conversation_2})
+            if (!text.empty()) {
+                ++lines;
+                const std::string english = locale.TranslateText(text);
+                EXPECT_TRUE(ended(english)) << "talk line " << line->id << ": " << english;
+            }
+    for (const TStoryBook* page : LocalPlayer::TableManager().storyBookData.GetAllTable()) {
+        ++lines;
+        const std::string english = locale.TranslateText(page->storyContent);
+        EXPECT_TRUE(ended(english)) << "story page " << page->id << ": " << english;
+    }
+    EXPECT_GT(lines, 50);
+}
+
 // The goddess teaches a line to a bubble, one bubble after another: in English each reads as a sentence of its own, or
 // a bubble that shows the tail of one alone reads as cut off.
 TEST_F(LocaleTest, EachOfTheGoddesssLessonLinesIsASentenceInEnglish) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -1063,6 +1064,64 @@ TEST_F(ScreenLayout, TheHerosOwnNumbersStandByHimInABossFight) {
     }
 }
 
+/// The hero's own words that lie over his face now, by their text: his damage numbers and the notices of his buffs,
+/// while they are seen.
+std::vector<std::string> HisWordsOnHisFace() {
+    const AHeroActor& hero = StageHero();
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+    if (hero.parts.size() <= Head || !hero.parts[Head] || !Camera::Main()) return {};
+    std::vector<std::string> on;
+    for (Canvas* canvas : Canvas::FrontToBack())
+        for (const Canvas::Entry& entry : canvas->ShownWidgets()) {
+            auto* label = dynamic_cast<Label*>(entry.widget);
+            if (!label || !label->Object().IsShown() || entry.alpha * label->Alpha() < 0.05f ||
+                Text::Trim(label->PlainText()).empty() || label->shownLetters == 0)
+                continue;
+            const auto* number = label->Object().GetInParents<UIDamageHud>();
+            const auto* notice = label->Object().GetInParents<UIInGameBuffIntanceSlot>();
+            if (!(number && number->idx == hero.actorIdx) && !(notice && notice->target == &hero)) continue;
+            const Rect box = TextBox(*label, *canvas).Intersection(entry.clip);
+            if (!box.IsEmpty() && MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), box) <= 0)
+                on.push_back(label->PlainText());
+        }
+    return on;
+}
+
+// The hero fights the desert's boss and the forge's, in both languages, and is struck, burnt, slowed and weakened: the
+// numbers of what he loses and the notices of his buffs, starting and ending, leave his face seen, frame by frame, as
+// they rise and fall by his head and as he walks or leaps into them.
+TEST_F(ScreenLayout, TheHerosOwnWordsLeaveHisFaceSeen) {
+    for (const auto locale : Locales)
+        for (const auto& [stage, seed] : {std::pair{10001, 4}, {10003, 1}, {10001, 3}, {10003, 3}}) {
+            StartTheFight(seed);
+            Launch(locale);
+            const std::string fight =
+                fmt::format("{} {} seed {}", locale == GameDefine::Locale::KR ? "KR" : "EN", FightInArena(stage), seed);
+            int shown = 0, onFace = 0;
+            std::map<std::string, int> seen;
+            const std::function<void()> watching = driver.afterFrame;
+            driver.afterFrame = [&] {
+                if (watching) watching();
+                const AHeroActor& hero = StageHero();
+                for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                    shown += number->Object().IsShown() && number->idx == hero.actorIdx;
+                for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
+                    shown += notice->Object().IsShown() && notice->target == &hero;
+                const std::vector<std::string> on = HisWordsOnHisFace();
+                onFace += !on.empty();
+                for (const std::string& word : on)
+                    if (++seen[word] == 2 && std::getenv("LAYOUT_SHOTS"))
+                        Window::SavePicture(
+                            fmt::format("{}/face_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
+            };
+            Play("fight for 30");
+            driver.afterFrame = watching;
+            EXPECT_GT(shown, 60) << fight << ": his numbers and notices are shown";
+            for (const auto& [word, frames] : seen)
+                ADD_FAILURE() << fight << ": \"" << word << "\" lies over his face in " << frames << " frames";
+            LeaveStage();
+        }
+}
 constexpr float MeterFromNumbers = 24;  // at least, in screen points, between the meter and a number on its line
 
 /// What a widget shows on the screen: the letters of its labels and its sprites, but the soft shade under its words;

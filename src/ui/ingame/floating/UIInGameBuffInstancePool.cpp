@@ -54,6 +54,19 @@ std::optional<Rect> HisFigureLying(const SceneObject& inNotice, const AUnitActor
     return FigureOnScreen(*inTarget, *Camera::Main(), *uiCamera, *inNotice.Parent());
 }
 
+/// Where the hero's head is seen, in a notice's space, for a notice over him: his own notices stand over his head, and
+/// one that falls as it ends, or that he walks or leaps into, would lie across his face. None over any other actor.
+std::optional<Rect> HisHead(const SceneObject& inNotice, const AUnitActor* inTarget) {
+    constexpr float Allowance = 4;  // round his hair, which the head's box cuts close
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
+    const AActorBase* hero = GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr;
+    if (!inTarget || !inTarget->IsHero() || !hero || inTarget->actorIdx != hero->actorIdx || !Camera::Main() ||
+        !uiCamera || !inNotice.Parent())
+        return std::nullopt;
+    const std::optional<Rect> head = HeadOnScreen(*hero, *Camera::Main(), *uiCamera, *inNotice.Parent());
+    return head ? std::optional<Rect>(Rect{head->min - Vec2{Allowance}, head->max + Vec2{Allowance}}) : std::nullopt;
+}
+
 }  // namespace
 
 void UIInGameBuffIntanceSlot::SetStartBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff, float inLift) {
@@ -100,6 +113,8 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
         // whole.
         for (const Rect& bar : BarsOverOthers(Object(), actor)) below.push_back(bar);
         if (const std::optional<Rect> figure = HisFigureLying(Object(), target)) below.push_back(*figure);
+        // And over his head as he stands, as his notice falls as it ends or he leaps up into it.
+        if (const std::optional<Rect> head = HisHead(Object(), target)) below.push_back(*head);
         // His own numbers rise from over his head too: his notices stand over them, a foe's as the hero's. Not the
         // boss's, whose number stands at its own place on the screen.
         if (target && target->actorType != GameDefine::EActorType::Boss)

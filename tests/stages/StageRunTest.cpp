@@ -53,6 +53,7 @@
 #include "stages/InGameCamera.h"
 #include "stages/StageBuilder.h"
 #include "stages/StageTools.h"
+#include "stages/dungeon/EnemyBuildTrigger.h"
 #include "stages/objects/InGameBuffStone.h"
 #include "stages/objects/InGameMindStone.h"
 #include "stages/objects/ItemChest.h"
@@ -4295,13 +4296,17 @@ TEST_F(StageRun, UpHeldWalksTheHeroAtTheLiveBossAsTheViewTurnsAndHisSwingsLand) 
     EXPECT_GT(mostTurned, 45) << "no arena's view turned enough to show anything";
 }
 
-// Beside a wall torch or a brazier, in each dungeon and in the crypt boss's arena, the fire lights the hero in its hue
-// but his face and his clothes keep their own colours: it raises his red by less than 45 of 255 and burns out the red
-// of fewer than 3 in 10 more of his pixels, it raises the colour it lends him least by less than half of the one it
-// lends most, while the floor and the walls round its foot show its light. Bright and low, or hung far out from the
-// wall, the fires raised his red by up to 65 and burnt out two thirds of him, one orange tone from hair to boots; the
-// arena's pale green bowls raised his red, green and blue by 10, 16 and 9 alike and left him a pale ghost by the wall.
-TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
+// Beside a wall torch or a brazier, in each dungeon and in the crypt boss's arena, and beside each dungeon stage's
+// blessing stone, its seal stones and its portal, the light lights the hero in its hue but his face and his clothes
+// keep their own colours: it raises his red by less than 45 of 255 and burns out the red of fewer than 3 in 10 more of
+// his pixels, it raises the colour it lends him least by less than half of the one it lends most, it bleaches (two of
+// its colours full) fewer than 15 in 100 more of the pixels of his head, while the floor and the walls round its foot
+// show its light. Bright and low, or hung far out from the wall, the fires raised his red by up to 65 and burnt out
+// two thirds of him, one orange tone from hair to boots; the arena's pale green bowls raised his red, green and blue by
+// 10, 16 and 9 alike and left him a pale ghost by the wall; the stones' lights, hung low before their gems, bleached a
+// fifth of his head pale yellow behind the blessing stone, his face most of all, and the portal's pale teal lifted
+// his red, green and blue alike.
+TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     constexpr Vec2i Size{640, 360};
     constexpr int FiresLookedAt = 6;  // the nearest to where the hero comes in
@@ -4312,38 +4317,58 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                                          {"Dungeon_Forge", 4000},
                                          {"Boss_Crypt", 10000}}) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
-        std::vector<Light*> fires;
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds him by the stone
+        // He stands by each light alone: no foe comes out at him, and the portal carries him nowhere.
+        for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->SetEnabled(false);
+        for (NextStagePortal* portal : World::FindAll<NextStagePortal>()) portal->SetEnabled(false);
+        std::vector<Light*> fires, others;
         Light::All().ForEach([&](Light& ioLight) {
             if (ioLight.type != Light::Type::Point) return;
             const SceneObject* prop = ioLight.Object().Parent();
             if (prop && (prop->name.find("Torch") != std::string::npos || prop->name.starts_with("Brazier")))
                 fires.push_back(&ioLight);
+            else if (prop && (prop->name == "Stone" || prop->Get<NextStagePortal>()))
+                others.push_back(&ioLight);
         });
-        const std::vector<Light*> lamps = fires;
+        std::vector<Light*> lamps = fires;
+        lamps.insert(lamps.end(), others.begin(), others.end());
         const Vec3 start = hero.Position();
         std::ranges::sort(fires, {}, [&](const Light* inFire) { return Distance(inFire->Object().Position(), start); });
         fires.resize(std::min<size_t>(fires.size(), FiresLookedAt));
         ASSERT_FALSE(fires.empty()) << scene;
+        if (stageID < 10000) {
+            ASSERT_EQ(others.size(), 4) << scene << ": the blessing stone, the two seal stones and the portal";
+        }
+        // The portal last, should it carry him off after all.
+        std::ranges::stable_partition(others,
+                                      [](const Light* inLight) { return inLight->Object().Parent()->name == "Stone"; });
+        fires.insert(fires.end(), others.begin(), others.end());
         const WithoutShadows unshaded;
         Renderer renderer(false);
         const std::vector<MeshRenderer*> body = hero.Object().GetAllInChildren<MeshRenderer>();
+        const std::vector<MeshRenderer*> head = hero.Object().Find("Head")->GetAllInChildren<MeshRenderer>();
         struct Look {
             Vec3 his{0}, around{0};
-            float burnt = 0;  // the share of his pixels whose red is full
-            size_t size = 0;  // of his pixels
+            float burnt = 0;     // the share of his pixels whose red is full
+            float bleached = 0;  // the share of the pixels of his head with two of their colours full
+            size_t size = 0;     // of his pixels
         };
-        // His mean colour, and that of the floor and the walls round the foot of the fire, within a sixth of the
+        // His mean colour, and that of the floor and the walls round the foot of the light, within a sixth of the
         // view's height of it on the screen.
         const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        const auto capturedWithout = [&](const std::vector<MeshRenderer*>& inMeshes) {
+            for (MeshRenderer* mesh : inMeshes) mesh->SetEnabled(false);
+            const std::vector<Color32> without = renderer.Capture(Size, 0);
+            for (MeshRenderer* mesh : inMeshes) mesh->SetEnabled(true);
+            return without;
+        };
         const auto look = [&](const Vec3& inFireFoot) {
             const std::vector<Color32> pixels = renderer.Capture(Size, 0);
-            for (MeshRenderer* mesh : body) mesh->SetEnabled(false);
-            const std::vector<Color32> without = renderer.Capture(Size, 0);
-            for (MeshRenderer* mesh : body) mesh->SetEnabled(true);
+            const std::vector<Color32> without = capturedWithout(body), headless = capturedWithout(head);
             const Vec3 foot = lens.WorldToViewport(inFireFoot);
             const Vec2 footOnScreen{foot.x * float(Size.x), (1 - foot.y) * float(Size.y)};
             Look seen;
-            size_t around = 0;
+            size_t around = 0, ofHead = 0;
             for (size_t pixel = 0; pixel < pixels.size(); ++pixel) {
                 if (pixels[pixel] == without[pixel]) {
                     const Vec2 place{float(pixel % size_t(Size.x)), float(pixel / size_t(Size.x))};
@@ -4352,23 +4377,41 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                     continue;
                 }
                 ++seen.size, seen.his += rgb(pixels[pixel]), seen.burnt += pixels[pixel].r >= 250;
+                if (pixels[pixel] != headless[pixel]) {
+                    const Color32 at = pixels[pixel];
+                    ++ofHead, seen.bleached += int(at.r >= 245) + int(at.g >= 245) + int(at.b >= 245) >= 2;
+                }
             }
             seen.around /= float(std::max<size_t>(around, 1));
             seen.his /= float(std::max<size_t>(seen.size, 1)), seen.burnt /= float(std::max<size_t>(seen.size, 1));
+            seen.bleached /= float(std::max<size_t>(ofHead, 1));
             return seen;
         };
         for (const Light* fire : fires) {
             const Vec3 at = Flat(fire->Object().Position());
-            float lightsMost = 0;  // how much the fire brightens the view round him, at the spot where it shows most
+            float lightsMost = 0;  // how much the light brightens the view round him, at the spot where it shows most
+            int spots = 0;         // where he was seen beside it
+            // A stone or the portal lies further off, in a room of its own: the view comes after him there first.
+            // Round a stone's plinth he stands further out.
+            const bool isFire = std::ranges::find(others, fire) == others.end();
+            if (!isFire) {
+                if (const std::optional<NavMesh::Spot> near = NavMesh::Current()->Nearest(at, 6)) {
+                    hero.Object().SetPosition(near->position);
+                    Play("wait 4");
+                }
+            }
+            const float out = isFire ? 1 : 1.5f;
             for (const Vec3& aside : {Vec3{0}, Vec3{1.5f, 0, 0}, Vec3{-1.5f, 0, 0}, Vec3{0, 0, 1.5f}, Vec3{0, 0, -1.5f},
                                       Vec3{3, 0, 0}, Vec3{-3, 0, 0}, Vec3{0, 0, 3}, Vec3{0, 0, -3}}) {
-                const std::optional<NavMesh::Spot> spot = NavMesh::Current()->Nearest(at + aside, 1);
-                if (!spot || Distance(Flat(spot->position), at) > 3.5f) continue;
+                const std::optional<NavMesh::Spot> spot = NavMesh::Current()->Nearest(at + aside * out, 1);
+                if (!spot || Distance(Flat(spot->position), at) > 3.5f * out) continue;
                 hero.Object().SetPosition(spot->position);
                 hero.Object().SetRotation(LookRotation(Flat(lens.Object().Position() - spot->position)));
                 Play("wait 0.3");
                 const Look lit = look(at);
-                if (lit.size < 300) continue;  // hidden from the camera by what stands before him
+                // Hidden from the camera by what stands before him; round a stone, its plinth fades before him.
+                if (lit.size < (isFire ? 300 : 200)) continue;
+                ++spots;
                 std::vector<float> strengths;
                 for (Light* lamp : lamps) strengths.push_back(lamp->intensity), lamp->intensity = 0;
                 const Look unlit = look(at);
@@ -4377,12 +4420,17 @@ TEST_F(StageRun, AFireLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                     fmt::format("{}: beside the {} at {}, {}", scene, fire->Object().Parent()->name, spot->position.x,
                                 spot->position.z);
                 const Vec3 rise = lit.his - unlit.his;
-                EXPECT_LT(rise.x, 45) << where << ": the fire washes him orange";
+                EXPECT_LT(rise.x, 45) << where << ": the light washes him in its hue";
                 EXPECT_LT(std::min({rise.x, rise.y, rise.z}), std::max({rise.x, rise.y, rise.z}) / 2)
-                    << where << ": the fire lifts all his colours alike, a pale light that washes him out";
+                    << where << ": the light lifts all his colours alike, a pale light that washes him out";
                 EXPECT_LT(lit.burnt - unlit.burnt, 0.3f) << where << ": his red burns out";
+                EXPECT_LT(lit.bleached - unlit.bleached, 0.15f) << where << ": his face goes white";
                 const Vec3 shown = lit.around - unlit.around;
                 lightsMost = std::max({lightsMost, shown.x, shown.y, shown.z});
+            }
+            if (fire->Object().Parent()->name == "Stone") {
+                EXPECT_GT(spots, 2) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
+                                    << at.z << " is not seen beside him";
             }
             EXPECT_GT(lightsMost, 5) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
                                      << at.z << " lights nothing round it";

@@ -1526,3 +1526,31 @@ TEST(DungeonStage, TheJumpToASealStoneShowsItsButtonBeforeAStep) {
                   });
     EXPECT_GE(stones, 6);
 }
+
+// A hero turned away from a seal stone or the merchant by a foe near, who stays where he stands, is let in once the
+// foe is dead, without a step out and back.
+TEST(DungeonStage, AHeroTurnedAwayByAFoeIsLetInWhereHeStandsOnceTheFoeDies) {
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2001}}, {1, 2}, [](PlayDriver& ioDriver, uint64_t seed) {
+        for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->Object().Hide();
+        ioDriver.Run("wait 1");
+        GameSceneManager& stage = GameSceneManager::Instance();
+        RoomFinder& rooms = *stage.RoomFinder();
+        ASSERT_FALSE(rooms.mindStonePos.empty());
+        const Vec3 stone = rooms.mindStonePos.front();
+        const int foeID = stage.stageTable->curseMonsterDic.begin()->first;
+        for (const auto& [name, at, button] : {std::tuple{"the seal stone", stone, "OpenStoneButton"},
+                                               {"the merchant", rooms.shopPos, "ShopOpenButton"}}) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", name, seed));
+            stage.OnMoveHero(rooms.startRoomPos);
+            ioDriver.Run(fmt::format("until gone {}", button));
+            AMonsterActor* foe = StageBuilder::Instance().CreateMonsterActor(at + Vec3{3, 0, 3}, foeID);
+            ASSERT_NE(foe, nullptr);
+            stage.OnMoveHero(at);
+            ioDriver.Run("wait 1");
+            EXPECT_THROW(ioDriver.Run(fmt::format("expect {}", button)), std::exception) << "a foe stands by";
+            foe->DieActor();
+            ioDriver.Run("wait 0.5");
+            EXPECT_NO_THROW(ioDriver.Run(fmt::format("expect {}", button)));
+        }
+    });
+}

@@ -16,10 +16,11 @@ void InGameMerchant::OnFirstFrame() {
 }
 
 void InGameMerchant::OnEnter(Collider& inOther) {
-    if (IsFightNear())
+    if (IsFightNear()) {
         TheaterManager::Instance().SimpleConversation(Camera::Main(), merchantActor,
                                                       "싸움은 질색이야\n조용해지면 거래하자");
-    else if (IsHero(inOther))
+        WaitForPeace(inOther);
+    } else if (IsHero(inOther))
         UIInGameManager::Instance().ShowShop(merchantActor);
 }
 

@@ -13,9 +13,10 @@ void StageStone::OnFirstFrame() {
 
 void StageStone::OnEnter(Collider& inOther) {
     if (!isActie) return;
-    if (IsFightNear())
+    if (IsFightNear()) {
         UIDialog::Instance().ShowInGameSlideMessage("주변에 적이 있어 동작할 수 없습니다");
-    else if (IsHero(inOther))
+        WaitForPeace(inOther);
+    } else if (IsHero(inOther))
         OpenPanel();
 }
 

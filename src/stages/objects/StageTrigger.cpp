@@ -1,5 +1,6 @@
 #include "stages/objects/StageTrigger.h"
 
+#include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -17,7 +18,18 @@ void StageTrigger::OnTriggerEnter(Collider& inOther) {
 }
 
 void StageTrigger::OnTriggerExit(Collider& inOther) {
+    if (&inOther == waitingHero.Get()) waitingHero = nullptr;
     if (checkMask.Has(inOther.Object().layer)) OnExit(inOther);
+}
+
+void StageTrigger::OnFrame() {
+    if (!waitingHero || IsFightNear()) return;
+    Collider& hero = *std::exchange(waitingHero, nullptr);
+    if (const AActorBase* actor = hero.Object().Get<AActorBase>(); actor && !actor->IsDie()) OnEnter(hero);
+}
+
+void StageTrigger::WaitForPeace(Collider& inHero) {
+    if (IsHero(inHero)) waitingHero = &inHero;
 }
 
 void StageTrigger::SetArmed(bool isArmed) {

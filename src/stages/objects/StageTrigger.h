@@ -11,6 +11,8 @@ class StageTrigger : public Component {
 public:
     void OnTriggerEnter(Collider& inOther) final;
     void OnTriggerExit(Collider& inOther) final;
+    /// While the hero who was turned away stands in the volume, he is let in once the fight near has ended.
+    void OnFrame() final;
 
 protected:
     virtual void OnEnter(Collider& inOther) = 0;
@@ -21,9 +23,12 @@ protected:
     static bool IsHero(const Collider& inOther);
     /// Whether a living monster is too close for the hero to stop here.
     bool IsFightNear() const;
+    /// Keeps the hero turned away for a fight near, to let him in as it ends if he still stands here.
+    void WaitForPeace(Collider& inHero);
 
 private:
     LayerMask checkMask;
+    Ref<Collider> waitingHero;  // turned away for a fight, and still in the volume
 
     COMPONENT(StageTrigger, Component, checkMask)
 };

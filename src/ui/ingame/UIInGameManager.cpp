@@ -251,3 +251,10 @@ void UIInGameManager::OpenBuffStone(InGameBuffStone* inStone) {
 void UIInGameManager::CloseBuffStone() {
     allyHud->CloseBuffStone();
 }
+
+void UIInGameManager::PutAwayStageWindows() {
+    ingameShop->DeactiveShop(false);
+    mindStoneHud->DeactvieMindStoneHud();
+    allyHud->CloseBuffStone();
+    mapHud->ShowSmall();
+}

@@ -77,6 +77,9 @@ public:
     void CloseMindStone();
     void OpenBuffStone(InGameBuffStone* inStone);
     void CloseBuffStone();
+    /// The hero has fallen: the merchant's and the stones' windows and buttons go, and the big map gives way to the
+    /// small one, so that nothing stays open to be used over him.
+    void PutAwayStageWindows();
 
     Ref<Camera> uiCamera;
     Ref<Camera> gameCamera;

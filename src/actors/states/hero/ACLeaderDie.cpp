@@ -18,6 +18,7 @@ constexpr float DimStep = 0.01f;  // each frame
 }  // namespace
 
 void ACLeaderDie::Enter() {
+    UIInGameManager::Instance().PutAwayStageWindows();
     GameSceneManager::Instance().bulletTimer->StartHeroDieBulletTime();
     aiActor->PlayAnim("Die_hero", WrapMode::Once);
     aiActor->StartRoutine(Cor_ReduceEndDirection(aiActor->Position()));

@@ -226,6 +226,10 @@ bool UIInGameMapHud::RevealNearCell() {
     return true;
 }
 
+void UIInGameMapHud::ShowSmall() {
+    if (!isSmallType) OnChangeMapType();
+}
+
 void UIInGameMapHud::OnChangeMapType() {
     isSmallType = !isSmallType;
     root->SetLocalPosition(isSmallType ? smallPos : bigPos);
@@ -242,7 +246,7 @@ void UIInGameMapHud::OnChangeMapType() {
 
 void UIInGameMapHud::ConfirmMoveTeleportPos(Vec3 inWorldPos) {
     // Where to go is chosen: the big map gives the stage back, as the corner button would.
-    if (!isSmallType) OnChangeMapType();
+    ShowSmall();
     GameSceneManager::Instance().OnMoveHero(inWorldPos);
     CallLater(TeleportEffectDelay, TeleportEffect);
 }

@@ -16,6 +16,8 @@ class Sprite;
 class UIInGameMapHud final : public Component {
 public:
     void SetInit();
+    /// Gives the stage back from the big map, as the corner button would; the small map stays as it is.
+    void ShowSmall();
 
 private:
     void DeactiveMapHud();

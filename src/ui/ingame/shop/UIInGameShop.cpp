@@ -102,12 +102,12 @@ void UIInGameShop::BackKeyResponse() {
     if (!IsBackKeyLocked()) DeactiveShop();
 }
 
-void UIInGameShop::DeactiveShop() {
+void UIInGameShop::DeactiveShop(bool inSaysFarewell) {
     shopOpenButton->Object().Hide();
     if (!root->IsActive()) return;
     BackKeyManager::Instance().RemovePopup(this);
     KeepBubblesLeftOf(std::numeric_limits<float>::max());
-    MerchantSays("또 오세요");
+    if (inSaysFarewell) MerchantSays("또 오세요");
     removeRelic->DisableRemoveRelic();
     root->Hide();
     if (isMapPutAway) coveredMap->Show();

@@ -27,7 +27,8 @@ public:
     void SetInit();
     /// The hero has come to the merchant.
     void ShowShop(AActorBase* inActor);
-    void DeactiveShop();
+    /// Closes the window and hides its button; the merchant bids the hero farewell unless told not to.
+    void DeactiveShop(bool inSaysFarewell = true);
     void UpdateSlotInform();
 
     void MerchantSays(const std::string& inText) const;

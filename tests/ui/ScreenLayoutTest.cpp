@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -1937,14 +1938,93 @@ private:
     std::vector<bool> cells = std::vector<bool>(Columns * Rows);
 };
 
+/// How far the shown meshes below an object reach from bottom to top in the world.
+float HeightOf(const SceneObject& inObject) {
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        const Mat4 placement = renderer->Object().WorldMatrix();
+        for (const Vec3& vertex : renderer->mesh->vertices) {
+            const float y = (placement * Vec4(vertex, 1)).y;
+            low = std::min(low, y), high = std::max(high, y);
+        }
+    }
+    return high > low ? high - low : 0;
+}
+
+/// Fails for each piece of a place, as the backdrop's camera draws it, that stands out of the head of one of those
+/// framed close, as their own camera draws them. What shows of a piece narrower than a head, round them, keeps off
+/// the head's outline by a little, and so does each part of a piece drawn apart from the rest of it; what stands wider
+/// than two heads, what rises out of the picture and what lies on the ground read as the room.
+void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inFramingEye,
+                                   const std::vector<const SceneObject*>& inFramed, const Camera& inBackdropEye,
+                                   const std::vector<const SceneObject*>& inPieces) {
+    constexpr int Reach = 2;             // cells, some 8 units on the screen
+    constexpr float LowestStanding = 1;  // in the world: a floor, a rug or a bed of flowers lies lower
+    ScreenCells framed;
+    std::vector<std::pair<std::string, ScreenCells>> heads;
+    for (const SceneObject* one : inFramed) {
+        ASSERT_TRUE(one && one->IsShown()) << inPlace << ": one of those framed is not shown";
+        framed.Cover(inFramingEye, *one);
+        heads.emplace_back(one->name, ScreenCells{});
+        heads.back().second.Cover(inFramingEye, *one->Find("Head"));
+    }
+    for (const SceneObject* piece : inPieces) {
+        ASSERT_TRUE(piece) << inPlace << ": a piece is missing";
+        // A piece and each part of it drawn apart from the rest, such as a door in a wall.
+        std::vector<const SceneObject*> parts{piece};
+        for (const MeshRenderer* renderer : piece->GetAllInChildren<MeshRenderer>())
+            if (&renderer->Object() != piece) parts.push_back(&renderer->Object());
+        for (const SceneObject* part : parts) {
+            if (HeightOf(*part) < LowestStanding) continue;  // it lies on the ground and reads as the ground
+            ScreenCells cells;
+            cells.Cover(inBackdropEye, *part);
+            if (cells.ReachesTop()) continue;
+            for (const auto& [name, head] : heads) {
+                if (cells.Width() >= 2 * head.Width()) continue;
+                // How near what shows of the part, over the head's middle, comes to the head, in cells.
+                int nearest = Reach + 1;
+                for (int row = head.MiddleRow(); row < ScreenCells::Rows; ++row)
+                    for (int column = 0; column < ScreenCells::Columns; ++column)
+                        if (cells.At(column, row) && !framed.At(column, row))
+                            for (int reach = 0; reach < nearest; ++reach)
+                                if (head.Near(column, row, reach)) nearest = reach;
+                EXPECT_GT(nearest, Reach)
+                    << inPlace << ": " << part->Path() << ", at " << part->Position().x << ", " << part->Position().z
+                    << ", stands out of " << name << "'s head, " << nearest * ScreenCells::Cell << " apart";
+            }
+        }
+    }
+}
+
+/// An object of the scene by its path from the first object named so.
+const SceneObject* ObjectAt(std::string_view inPath) {
+    const size_t slash = inPath.find('/');
+    const SceneObject* first = World::FindObject(inPath.substr(0, slash));
+    return first && slash != std::string_view::npos ? first->Find(inPath.substr(slash + 1)) : first;
+}
+
+/// The children of an object of the scene, each a piece of the place.
+std::vector<const SceneObject*> PiecesOf(std::string_view inPath) {
+    const SceneObject* root = ObjectAt(inPath);
+    EXPECT_TRUE(root) << inPath << " is missing";
+    return root ? std::vector<const SceneObject*>(root->Children().begin(), root->Children().end())
+                : std::vector<const SceneObject*>{};
+}
+
 }  // namespace
 
 // In a boss's talk, and in the last scene's, the room behind the two who talk stands clear of their heads: a jackal
 // statue behind the hero's head had its black ears rise out of his hair, and a suit of armour's red plume sat on it.
-// What shows of a piece narrower than a head, round the speakers, keeps off the head's outline by a little; the walls,
-// what stands wider than a head and what rises out of the picture read as the room.
+// The walls, what stands wider than two heads and what rises out of the picture read as the room. The king who kneels
+// behind the two in the last scene is a piece of it too: his crown met the speaking king's.
 TEST_F(ScreenLayout, NoPieceOfABossArenaStandsOutOfASpeakersHead) {
-    constexpr int Reach = 2;  // cells, some 8 units on the screen
+    // The arena's dressing; in the last scene, the hall's, and the king himself as he kneels behind the two.
+    const auto Backdrop = [](int inStage) {
+        std::vector<const SceneObject*> pieces = PiecesOf(inStage == 10004 ? "Hall/Dressing" : "Arena/Dressing");
+        if (inStage == 10004) pieces.push_back(World::FindObject("King"));
+        return pieces;
+    };
     Launch(GameDefine::Locale::EN);
     for (const int stage : {10000, 10001, 10002, 10003, 10004}) {
         const std::string scene = LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene;
@@ -1959,36 +2039,74 @@ TEST_F(ScreenLayout, NoPieceOfABossArenaStandsOutOfASpeakersHead) {
                 fmt::format("until scene {}; wait 4; down W; until shown Band; up W; "
                             "until shown Window/SkipButton; wait 1",
                             scene));
-        const Camera& speakerEye = *World::FindObject("SpeakerCamera")->Get<Camera>();
-        ScreenCells speakers;
-        std::vector<std::pair<const char*, ScreenCells>> heads;
-        for (const char* name : {"Speaker1", "Speaker2"}) {
-            const SceneObject* speaker = World::FindObject(name);
-            if (!speaker || !speaker->IsShown()) continue;
-            speakers.Cover(speakerEye, *speaker);
-            heads.emplace_back(name, ScreenCells{});
-            heads.back().second.Cover(speakerEye, *speaker->Find("Head"));
-        }
-        ASSERT_EQ(heads.size(), 2u) << scene;
-        const SceneObject& set = *World::FindObject(stage == 10004 ? "Hall" : "Arena");
-        for (const SceneObject* piece : set.Find("Dressing")->Children()) {
-            ScreenCells cells;
-            cells.Cover(*Camera::Main(), *piece);
-            for (const auto& [name, head] : heads) {
-                if (cells.Width() >= head.Width() || cells.ReachesTop()) continue;
-                // How near what shows of the piece, over the head's middle, comes to the head, in cells.
-                int nearest = Reach + 1;
-                for (int row = head.MiddleRow(); row < ScreenCells::Rows; ++row)
-                    for (int column = 0; column < ScreenCells::Columns; ++column)
-                        if (cells.At(column, row) && !speakers.At(column, row))
-                            for (int reach = 0; reach < nearest; ++reach)
-                                if (head.Near(column, row, reach)) nearest = reach;
-                EXPECT_GT(nearest, Reach) << scene << ": " << piece->Path() << " stands out of " << name << "'s head, "
-                                          << nearest * ScreenCells::Cell << " apart";
-            }
-        }
+        ExpectNothingStandsOutOfAHead(scene, *World::FindObject("SpeakerCamera")->Get<Camera>(),
+                                      {World::FindObject("Speaker1"), World::FindObject("Speaker2")}, *Camera::Main(),
+                                      Backdrop(stage));
         if (stage != 10004) LeaveStage();  // the last scene has no way back but its own end
     }
+}
+
+// Wherever else a talk or a posed picture frames the hero or a speaker close, the place behind them stands clear of
+// their heads too: the title's castle door rose out of the hero's hair like a hat, the lobby's fountain spout stood
+// behind it, and the first practice yard's portal arch rose out of the goddess's halo.
+TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
+    const auto join = [](std::initializer_list<std::vector<const SceneObject*>> inLists) {
+        std::vector<const SceneObject*> all;
+        for (const auto& list : inLists) all.insert(all.end(), list.begin(), list.end());
+        return all;
+    };
+    const auto talk = [&](const std::string& inPlace, const std::vector<const SceneObject*>& inPieces) {
+        ExpectNothingStandsOutOfAHead(inPlace, *World::FindObject("SpeakerCamera")->Get<Camera>(),
+                                      {World::FindObject("Speaker1"), World::FindObject("Speaker2")}, *Camera::Main(),
+                                      inPieces);
+    };
+    Launch(GameDefine::Locale::EN);
+    LocalPlayer::Account().theater.clear();
+    World::LoadScene("Title");
+    Play("until scene Title; wait 1");
+    ExpectNothingStandsOutOfAHead("title", *Camera::Main(), {World::FindObject("Knight")}, *Camera::Main(),
+                                  join({PiecesOf("Dressing"), PiecesOf("Town"), {ObjectAt("Castle/Door")}}));
+    const auto court = [&] {
+        return join({PiecesOf("Court/Stations"),
+                     PiecesOf("Court/Dressing"),
+                     PiecesOf("Court/Town"),
+                     {ObjectAt("Court/Town/Castle/Door")}});
+    };
+    // The lobby's first talk lies on a shade too deep for the court to show round the two: the menu's view after it.
+    Play(
+        "tap START; until scene World; until shown Window/SkipButton; wait 2; tap Window/SkipButton; "
+        "until gone Window/SkipButton; until shown DungeonButton; wait 1");
+    ExpectNothingStandsOutOfAHead("lobby", *Camera::Main(), {ObjectAt("HeroCarrier/Hero")}, *Camera::Main(), court());
+
+    // Each practice yard's talk as it opens, in the four yards that open with one: all that stands in the yard and
+    // round it, and its way out where it stands open already.
+    EnterStage(100001);
+    const auto yard = [&](int inYard) {
+        const std::string name = fmt::format("Yards/Yard{}", inYard);
+        std::vector<const SceneObject*> pieces = join({PiecesOf(name + "/Dressing"), PiecesOf(name + "/Outside")});
+        for (const SceneObject* piece : ObjectAt(name)->Children())
+            if (piece->Get<MeshRenderer>() || !piece->GetAllInChildren<MeshRenderer>().empty())
+                if (!std::set<std::string>{"Paving", "Walls", "Dressing", "Outside"}.contains(piece->name))
+                    pieces.push_back(piece);
+        if (const SceneObject* way = World::FindObject(fmt::format("Portal{}", inYard))) pieces.push_back(way);
+        talk(fmt::format("yard {}", inYard), pieces);
+    };
+    constexpr const char* Opens = "until shown Window/SkipButton; wait 1";
+    constexpr const char* Ends = "tap Window/SkipButton; until gone Window/SkipButton; wait 8";
+    Play(fmt::format("until scene Tutorial; {}", Opens));
+    yard(1);
+    Play(fmt::format("{}; walk into Portal1; {}", Ends, Opens));
+    yard(2);
+    Play(fmt::format("{}; walk to AttackSpawn1; fight for 20; walk into Portal2; {}", Ends, Opens));
+    yard(3);
+    Play(fmt::format("{}; press SkillButton1; wait 1.5; release; wait 2; walk into Portal3; {}", Ends, Opens));
+    yard(4);
+    Play(fmt::format("{}; tap LobbyButton; until shown OkButton; tap OkButton; until scene World; wait 1", Ends));
+
+    // The craft yard's first talk.
+    EnterStage(100000);
+    Play(fmt::format("until scene Craft; {}", Opens));
+    talk("craft yard", join({PiecesOf("Yard/Dressing"), PiecesOf("Yard/Outside")}));
 }
 
 // The crypt's blessing stone lies by the stair: the hero reaches it, and its talk opens, while the stage's title is

@@ -29,6 +29,7 @@
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameHeroInform.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
+#include "ui/ingame/notices/UIInGameStageName.h"
 
 namespace {
 
@@ -740,6 +741,10 @@ std::vector<Rect> FacesUnderTheBanners() {
     if (const AActorBase* boss = StageTools::StageBoss(); boss && !boss->IsDie())
         if (const std::optional<Rect> face = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, uiCamera->Object()))
             faces.push_back(*face);
+    // A notice that comes down as the floor's title fades would be read across it: it stands apart from it.
+    if (const UIInGameStageName* title = World::Find<UIInGameStageName>())
+        if (const SceneObject* band = title->BandShown())
+            if (const std::optional<Rect> box = ShownBox(*band, uiCamera->Object())) faces.push_back(*box);
     return faces;
 }
 

@@ -2258,3 +2258,43 @@ TEST_F(ScreenLayout, TheBlessingsNoticeStandsClearOfTheGoddessAndTheTitle) {
     EXPECT_GT(spokeUnder, 0) << "the goddess speaks while a notice is shown";
     EXPECT_GT(titledUnder, 0) << "a floor's title shows while a notice is shown";
 }
+
+// The hero fights through the forge's first floor with the bot, in both languages, calling out his skills: the names
+// he calls out stand over his head, or beside it where they keep off another's, never over his face, frame by frame.
+TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
+    int called = 0;  // frames in which he calls one out
+    for (const auto locale : Locales) {
+        StartTheFight(1);
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        std::map<std::string, int> onFace;
+        bool isOn = false;
+        driver.afterFrame = [&] {
+            if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor) return;
+            const AHeroActor& hero = StageHero();
+            constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+            const BubbleSlot* bubble =
+                TheaterManager::IsInit() ? TheaterManager::Instance().BubbleOf(hero.actorIdx) : nullptr;
+            const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
+            const auto* words = pop ? pop->GetInChildren<Label>() : nullptr;
+            const bool wasOn = std::exchange(isOn, false);
+            if (!words || !pop->IsShown() || hero.parts.size() <= Head || !hero.parts[Head] || !Camera::Main()) return;
+            ++called;
+            const Rect box = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+            isOn = MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), box) <= 0;
+            // Two frames in a row: in one he may have turned his head under words placed before his clip stepped.
+            if (!isOn || !wasOn) return;
+            if (++onFace[words->PlainText()] == 2 && std::getenv("LAYOUT_SHOTS"))
+                Window::SavePicture(
+                    fmt::format("{}/called_{}_{}.png", std::getenv("LAYOUT_SHOTS"), tag, Time::FrameSerial()));
+        };
+        EnterStage(4000);
+        Play("until scene " + LocalPlayer::TableManager().stageData.GetTable(4000)->mapScene + "; fight for 40");
+        driver.afterFrame = nullptr;
+        for (const auto& [word, frames] : onFace)
+            ADD_FAILURE() << tag << ": \"" << word << "\" lies over his face in " << frames << " frames";
+        LeaveStage();
+    }
+    EXPECT_GT(called, 120) << "he calls out his skills";
+}

@@ -2307,3 +2307,112 @@ TEST_F(ScreenLayout, ABossFightPlaysAsItDidAfterAnother) {
 }
 
 }  // namespace
+
+// The hero takes the blessing at the stone beside the start of the forge and of the frost's second floor, in both
+// languages, as the floor's title fades, and fights on: the notices that come down stand clear of what the goddess
+// says, of her figure (but for the moment she takes to glide out from under one) and of the title, frame by frame.
+TEST_F(ScreenLayout, TheBlessingsNoticeStandsClearOfTheGoddessAndTheTitle) {
+    int spokeUnder = 0, titledUnder = 0;  // frames in which she speaks, or the title shows, under a notice
+    for (const auto locale : Locales)
+        for (const auto& [stage, seed] : {std::pair{4000, 1}, {3001, 1}}) {
+            StartTheFight(seed);
+            Launch(locale);
+            const std::string fight =
+                fmt::format("{} stage {} seed {}", locale == GameDefine::Locale::KR ? "KR" : "EN", stage, seed);
+            // She glides out from under a notice as it comes down, or as he takes her under it: in a fifth of a second.
+            constexpr int GlideFrames = 12;
+            int banner = 0, spoke = 0, onBubble = 0, onHer = 0, underFor = 0, titled = 0, onTitle = 0;
+            driver.afterFrame = [&] {
+                // The banners across the stage, at their whole height as they open.
+                const std::vector<Rect> bands = UIDialog::Instance().StageBandsShown();
+                if (bands.empty()) {
+                    underFor = 0;
+                    return;
+                }
+                ++banner;
+                const auto isOnABand = [&](const Rect& inBox) {
+                    return std::ranges::any_of(
+                        bands, [&](const Rect& inBand) { return !inBand.Intersection(inBox).IsEmpty(); });
+                };
+                const AGoddessActor* goddess = GameSceneManager::Instance().goddessActor;
+                bool isShot = false;
+                if (goddess && TheaterManager::IsInit())
+                    if (const BubbleSlot* bubble = TheaterManager::Instance().BubbleOf(goddess->actorIdx))
+                        if (const SceneObject* pop = bubble->Object().Find("Pop"); pop && pop->Get<Widget>())
+                            if (++spoke; isOnABand(pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>())))
+                                ++onBubble, isShot = true;
+                if (goddess && Camera::Main() && goddess->bodyTransform &&
+                    std::ranges::any_of(bands, [&](const Rect& inBand) {
+                        return MeshClearance(*Camera::Main(), *goddess->bodyTransform, inBand) <= 0;
+                    }))
+                    isShot |= ++underFor > GlideFrames;
+                else
+                    underFor = 0;
+                onHer = std::max(onHer, underFor);
+                if (const SceneObject* title = World::FindObject("StageNameAnim");
+                    title && (title = title->Find("Body")) && title->IsShown() && ++titled)
+                    if (const Widget* body = title->Get<Widget>();
+                        body && isOnABand(title->GetInParents<Canvas>()->RectOf(*body)))
+                        ++onTitle, isShot = true;
+                if (isShot && std::getenv("LAYOUT_SHOTS") && Time::FrameSerial() % 8 == 0)
+                    Window::SavePicture(
+                        fmt::format("{}/band_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
+            };
+            EnterStage(stage);
+            Play(fmt::format(
+                "until scene {}; wait 1; walk to buff; until shown Window/SkipButton; wait 1; tap Window/SkipButton; "
+                "until shown BuffStoneButton; tap BuffStoneButton; "
+                "until shown CloseVideo; until gone CloseVideo; fight for 30",
+                LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
+            driver.afterFrame = nullptr;
+            spokeUnder += spoke;
+            titledUnder += titled;
+            EXPECT_GT(banner, 60) << fight << ": the blessing's notice is shown";
+            EXPECT_EQ(onBubble, 0) << fight << ": what the goddess says lies on the notice's band";
+            EXPECT_LE(onHer, GlideFrames) << fight << ": the notice's band lies over the goddess, frames in a row";
+            EXPECT_EQ(onTitle, 0) << fight << ": the notice's band lies over the floor's title";
+            LeaveStage();
+        }
+    EXPECT_GT(spokeUnder, 0) << "the goddess speaks while a notice is shown";
+    EXPECT_GT(titledUnder, 0) << "a floor's title shows while a notice is shown";
+}
+
+// The hero fights through the forge's first floor with the bot, in both languages, calling out his skills: the names
+// he calls out stand over his head, or beside it where they keep off another's, never over his face, frame by frame.
+TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
+    int called = 0;  // frames in which he calls one out
+    for (const auto locale : Locales) {
+        StartTheFight(1);
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        std::map<std::string, int> onFace;
+        bool isOn = false;
+        driver.afterFrame = [&] {
+            if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor) return;
+            const AHeroActor& hero = StageHero();
+            constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+            const BubbleSlot* bubble =
+                TheaterManager::IsInit() ? TheaterManager::Instance().BubbleOf(hero.actorIdx) : nullptr;
+            const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
+            const auto* words = pop ? pop->GetInChildren<Label>() : nullptr;
+            const bool wasOn = std::exchange(isOn, false);
+            if (!words || !pop->IsShown() || hero.parts.size() <= Head || !hero.parts[Head] || !Camera::Main()) return;
+            ++called;
+            const Rect box = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+            isOn = MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), box) <= 0;
+            // Two frames in a row: in one he may have turned his head under words placed before his clip stepped.
+            if (!isOn || !wasOn) return;
+            if (++onFace[words->PlainText()] == 2 && std::getenv("LAYOUT_SHOTS"))
+                Window::SavePicture(
+                    fmt::format("{}/called_{}_{}.png", std::getenv("LAYOUT_SHOTS"), tag, Time::FrameSerial()));
+        };
+        EnterStage(4000);
+        Play("until scene " + LocalPlayer::TableManager().stageData.GetTable(4000)->mapScene + "; fight for 40");
+        driver.afterFrame = nullptr;
+        for (const auto& [word, frames] : onFace)
+            ADD_FAILURE() << tag << ": \"" << word << "\" lies over his face in " << frames << " frames";
+        LeaveStage();
+    }
+    EXPECT_GT(called, 120) << "he calls out his skills";
+}

@@ -2,6 +2,7 @@
 
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
+#include "data/dialog/UIDialog.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -46,6 +47,16 @@ using PictureBox = AGoddessActor::PictureBox;
 
 bool Overlaps(const PictureBox& inA, const PictureBox& inB) {
     return inA.min.x < inB.max.x && inA.max.x > inB.min.x && inA.min.y < inB.max.y && inA.max.y > inB.min.y;
+}
+
+/// The bands of the banners across the stage while they show, at their whole height, in screen units: a notice comes
+/// down over the fight at any time, and her body keeps out from under it as it does from the panels.
+std::vector<PictureBox> BandsShown() {
+    std::vector<PictureBox> bands;
+    if (UIDialog::IsInit())
+        for (const Rect& band : UIDialog::Instance().StageBandsShown())
+            bands.push_back({band.min + ScreenSize / 2.0f, band.max + ScreenSize / 2.0f});
+    return bands;
 }
 
 /// A box in the world in a camera's picture, in screen units; empty when it is inverted or not before the camera.
@@ -126,11 +137,12 @@ void AGoddessActor::OnFrame() {
         KeepClearOnTheBattleScreen();
 }
 
-// On the battle screen her body keeps in the picture off the panels at its top left, off the hero and off the other
-// figures near her (the merchant at his stall): where it would lie over one, as when she trails far behind him or hangs
-// on the camera's side of him, it glides the least way (along the floor, at her height, across the picture rather than
-// up or down it) that clears them all, stays on the screen and keeps out of the walls, and glides back once nothing is
-// in the way. She seeks that place a few times a second, and at once when the place she glides to meets one of them.
+// On the battle screen her body keeps in the picture off the panels at its top left and the banners across the stage,
+// off the hero and off the other figures near her (the merchant at his stall): where it would lie over one, as when she
+// trails far behind him or hangs on the camera's side of him, it glides the least way (along the floor, at her height,
+// across the picture rather than up or down it) that clears them all, stays on the screen and keeps out of the walls,
+// and glides back once nothing is in the way. She seeks that place a few times a second, and at once when the place she
+// glides to meets one of them.
 void AGoddessActor::KeepClearOnTheBattleScreen() {
     const UIInGameAllyHud* hud = UIInGameManager::IsInit() ? UIInGameManager::Instance().allyHud.Get() : nullptr;
     if (!hud || !hud->Object().IsShown() || !target) {
@@ -152,6 +164,8 @@ bool AGoddessActor::IsClearPlaceBlocked() const {
     if (her.min.x < 0 || her.min.y < 0 || her.max.x > ScreenSize.x || her.max.y > ScreenSize.y) return true;
     const auto meets = [&](const PictureBox& inBox) { return Overlaps(her, inBox); };
     if (meets(panels) || meets(InPicture(*worldCamera, Moved(heroAround, target->Position())))) return true;
+    // A banner may have come down since the search: measured now.
+    if (std::ranges::any_of(BandsShown(), meets)) return true;
     return std::ranges::any_of(nearFigures, [&](const NearFigure& inFigure) {
         const SceneObject* figure = inFigure.object;
         return figure && figure->IsShown() &&
@@ -189,6 +203,7 @@ void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
     if (her.IsEmpty()) return;
     std::vector<PictureBox> keepOff;
     if (!panels.IsEmpty()) keepOff.push_back(panels);
+    for (const PictureBox& band : BandsShown()) keepOff.push_back(band);
     if (const PictureBox his = InPicture(*worldCamera, Moved(heroAround, target->Position())); !his.IsEmpty())
         keepOff.push_back(his);
     // Only the figures near her in the picture: a shift of hers that would reach one further off is no least way.

@@ -97,6 +97,13 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         };
         const float natural = y;
         y = settled(x, natural);
+        // Taken down off a banner over his head, what he says would lie across his face: beside his head then, as it
+        // goes aside of a face it keeps clear of.
+        if (isHis)
+            if (const std::optional<Rect> head = HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent()))
+                if (const Rect face{head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}};
+                    y < natural && coversAt(x, y, face))
+                    kept.push_back(face);
         if (kept.empty() || !coversAny(x, y)) {
             aside = 0, rise = 0;
         } else {

@@ -29,6 +29,7 @@
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameHeroInform.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
+#include "ui/ingame/notices/UIInGameStageName.h"
 
 namespace {
 
@@ -96,10 +97,14 @@ struct Panel {
     /// For a banner, which stands clear of the screen's top: the top of the screen, up to which a word that stands
     /// mostly over it goes over it rather than under.
     std::optional<float> ceiling;
-    /// For a banner, the foot of its band once it has opened whole, which the words under it keep above.
-    std::optional<float> foot;
-    /// What a word keeps off: a banner down to its whole band's foot.
-    Rect Kept() const { return foot ? Rect{{box.min.x, std::min(box.min.y, *foot)}, box.max} : box; }
+    /// For a banner, the foot and the top of its band once it has opened whole, which the words under it keep above
+    /// and those over it below.
+    std::optional<float> foot, top;
+    /// What a word keeps off: a banner at its whole band's height.
+    Rect Kept() const {
+        return {{box.min.x, foot ? std::min(box.min.y, *foot) : box.min.y},
+                {box.max.x, top ? std::max(box.max.y, *top) : box.max.y}};
+    }
 };
 constexpr const char* PanelNames[] = {"PassiveButton",   "HudRoot/HpBar", "SteminaBar",    "GoldLabelPlate",
                                       "KeyLabelPlate",   "HeroBuffs",     "BuffRoot",      "PauseButton",
@@ -137,15 +142,17 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
                 };
                 const Vec2 low = toSpace(box->min), high = toSpace(box->max);
                 const Rect onSpace{glm::min(low, high), glm::max(low, high)};
-                // Its band opens from its middle as it comes in: the words under it keep off it at its whole height
-                // from its first frame, rather than a frame behind its foot as it grows down over them.
-                std::optional<float> foot;
+                // Its band opens from its middle as it comes in: the words under it and over it keep off it at its
+                // whole height from its first frame, rather than a frame behind its edges as they grow over them.
+                std::optional<float> foot, top;
                 if (const SceneObject* band = banner->Find("Band"); band && band->Get<Widget>()) {
                     const float half = band->Get<Widget>()->size.y / 2;
-                    foot = std::min({onSpace.min.y, toSpace(box->Center() - Vec2{0, half}).y,
-                                     toSpace(box->Center() + Vec2{0, half}).y});
+                    const float low = toSpace(box->Center() - Vec2{0, half}).y,
+                                high = toSpace(box->Center() + Vec2{0, half}).y;
+                    foot = std::min({onSpace.min.y, low, high});
+                    top = std::max({onSpace.max.y, low, high});
                 }
-                panels.push_back({onSpace, onSpace.Center().y > middle.y, toSpace(ScreenSize / 2.0f).y, foot});
+                panels.push_back({onSpace, onSpace.Center().y > middle.y, toSpace(ScreenSize / 2.0f).y, foot, top});
             }
         // The big map takes the middle of the screen.
         if (std::ranges::any_of(panels, [&](const Panel& inPanel) {
@@ -178,14 +185,14 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vecto
         // another.
         const float band = crossed->ceiling ? crossed->Kept().Size().y + PanelGap : 0;
         const float down = std::min(std::floor(crossed->Kept().min.y - PanelGap - moved.max.y), -band);
-        const float up = std::ceil(crossed->box.max.y + PanelGap - moved.min.y);
+        const float up = std::ceil(crossed->Kept().max.y + PanelGap - moved.min.y);
         // Over a banner where it stands mostly over it already and there is room there, on the screen and off the
         // other panels.
         const auto isRoomOver = [&] {
             const Rect over{moved.min + Vec2{0, up}, moved.max + Vec2{0, up}};
             return crossed->ceiling && moved.Center().y > crossed->box.Center().y && over.max.y <= *crossed->ceiling &&
                    std::ranges::none_of(
-                       roomAmong, [&](const Panel& inPanel) { return !inPanel.box.Intersection(over).IsEmpty(); });
+                       roomAmong, [&](const Panel& inPanel) { return !inPanel.Kept().Intersection(over).IsEmpty(); });
         };
         if (isDownOnly && !crossed->isTop) break;
         way += !isDownOnly && (!crossed->isTop || isRoomOver()) ? up : down;
@@ -734,6 +741,10 @@ std::vector<Rect> FacesUnderTheBanners() {
     if (const AActorBase* boss = StageTools::StageBoss(); boss && !boss->IsDie())
         if (const std::optional<Rect> face = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, uiCamera->Object()))
             faces.push_back(*face);
+    // A notice that comes down as the floor's title fades would be read across it: it stands apart from it.
+    if (const UIInGameStageName* title = World::Find<UIInGameStageName>())
+        if (const SceneObject* band = title->BandShown())
+            if (const std::optional<Rect> box = ShownBox(*band, uiCamera->Object())) faces.push_back(*box);
     return faces;
 }
 

@@ -92,8 +92,8 @@ std::vector<Rect> BarsOverOthers(const SceneObject& inWidget, int64_t inActor);
 /// Where the damage numbers over the actors but one are shown, in a widget's space, as they stood at the first ask of
 /// the frame; or those over that one alone (`isHisOwn`).
 std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool isHisOwn = false);
-/// Where the boss's face and the hero's figure are seen now, in the units of the interface camera, in which the
-/// banners across a stage are laid out; none off a stage.
+/// Where the boss's face and the hero's figure are seen now, and the floor's title while it shows, in the units of the
+/// interface camera, in which the banners across a stage are laid out; none off a stage.
 std::vector<Rect> FacesUnderTheBanners();
 /// Lifts a buff's notice over its actor's own damage numbers as they are drawn now, after the clips stepped, where
 /// what it shows lies on one or on `inBelow` (his notices in the rows under it, lifted so before): placed before they

@@ -17,6 +17,12 @@ void UIInGameStageName::SetInit() {
     RestartRoutine(&UIInGameStageName::Cor_ShowStageName);
 }
 
+const SceneObject* UIInGameStageName::BandShown() const {
+    const SceneObject* band =
+        stageNameAnim && stageNameAnim->Object().IsShown() ? stageNameAnim->Object().Find("Body") : nullptr;
+    return band && band->IsShown() ? band : nullptr;
+}
+
 Routine UIInGameStageName::Cor_ShowStageName() {
     constexpr float Delay = 1;
     // The title stands where a conversation's speakers do: it waits for the talk to end, and one that opens over it

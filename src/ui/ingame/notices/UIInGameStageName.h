@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class SceneObject;
+
 class ClipPlayer;
 class Label;
 
@@ -9,6 +11,8 @@ class Label;
 class UIInGameStageName final : public Component {
 public:
     void SetInit();
+    /// The title's band while it shows, else none.
+    const SceneObject* BandShown() const;
 
 private:
     Routine Cor_ShowStageName();

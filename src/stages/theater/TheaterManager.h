@@ -67,6 +67,9 @@ public:
 
     /// Freezes or releases everyone who is driven by a state graph.
     static void SetEnableActor(bool isActive);
+    /// Holds the fight still, as the pause window does, until the conversation that is started next ends or is
+    /// skipped: no foe strikes while its lines are read, and a stick or key held as it opens walks no one on.
+    void HoldStage() { HoldStage(true); }
 
     /// The bubble of what the actor says now, if any.
     const BubbleSlot* BubbleOf(int64_t inActorIdx) const;

@@ -85,9 +85,13 @@ void GameSceneTutoManager::PlayStepConversation() {
     // The last step's bubbles stop first: a conversation that has no lines ends, and starts the new ones, at once.
     // The one she is saying goes with them, or it would hang over the new conversation's speakers.
     StopRoutine(&GameSceneTutoManager::Cor_TutoDialog);
-    TheaterManager::Instance().EndBubbles();
-    TheaterManager::Instance().SetModelDialog(TheaterManager::GroupLines(FirstGroupID + tutoStep - 1), true,
-                                              [this] { StartTutoDialog(); });
+    // The yards beyond the first hold foes, who stand by while she talks, and so does the hero, whom a stick held
+    // through the portal would walk on into them. The first yard has none, and he shows up in it as she begins.
+    TheaterManager& theater = TheaterManager::Instance();
+    theater.EndBubbles();
+    if (tutoStep > 1) theater.HoldStage();
+    theater.SetModelDialog(TheaterManager::GroupLines(FirstGroupID + tutoStep - 1), true,
+                           [this] { StartTutoDialog(); });
 }
 
 void GameSceneTutoManager::StartTutoDialog() {

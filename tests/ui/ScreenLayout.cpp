@@ -221,16 +221,12 @@ float MeshClearance(const Camera& inCamera, const SceneObject& inObject, const R
     float least = std::numeric_limits<float>::max();
     for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
-        const Mesh& mesh = *renderer->mesh;
-        const Mat4& placement = renderer->Object().WorldMatrix();
-        std::vector<Vec2> drawn;
-        drawn.reserve(mesh.vertices.size());
-        for (const Vec3& vertex : mesh.vertices)
-            drawn.emplace_back(inCamera.WorldToScreen(Vec3(placement * Vec4(vertex, 1))));
-        for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
-            for (size_t side = 0; side < 3; ++side)
-                least = std::min(least, SegmentToBox(drawn[size_t(mesh.triangles[i + side])],
-                                                     drawn[size_t(mesh.triangles[i + (side + 1) % 3])], box));
+        // Each corner and each side of a face once, however many faces share them.
+        const Mesh::Outline& outline = renderer->mesh->OutlineOf();
+        thread_local std::vector<Vec3> drawn;
+        inCamera.WorldToScreen(outline.corners, renderer->Object().WorldMatrix(), drawn);
+        for (const auto& [from, to] : outline.edges)
+            least = std::min(least, SegmentToBox(Vec2(drawn[size_t(from)]), Vec2(drawn[size_t(to)]), box));
     }
     return least;
 }

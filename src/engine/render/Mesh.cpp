@@ -1,5 +1,10 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
+
 namespace {
 constexpr Color32 Untinted{255, 255, 255, 255};
 }
@@ -17,6 +22,29 @@ void Mesh::Commit() {
     bounds = vertices.empty() ? Bounds{} : Bounds{vertices[0], vertices[0]};
     for (const Vec3& vertex : vertices) bounds.Include(vertex);
     uploaded.reset();
+    outline.reset();
+}
+
+const Mesh::Outline& Mesh::OutlineOf() const {
+    if (outline) return *outline;
+    auto made = std::make_shared<Outline>();
+    // By their bits, so that each corner kept is the very one of the vertices that stood there.
+    std::map<std::array<uint32_t, 3>, int> placeOf;
+    std::vector<int> corner(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const auto [found, isNew] =
+            placeOf.try_emplace(std::bit_cast<std::array<uint32_t, 3>>(vertices[i]), int(made->corners.size()));
+        if (isNew) made->corners.push_back(vertices[i]);
+        corner[i] = found->second;
+    }
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+        for (size_t side = 0; side < 3; ++side)
+            made->edges.emplace_back(corner[size_t(triangles[i + side])],
+                                     corner[size_t(triangles[i + (side + 1) % 3])]);
+    std::ranges::sort(made->edges);
+    made->edges.erase(std::ranges::unique(made->edges).begin(), made->edges.end());
+    outline = made;
+    return *made;
 }
 
 void Mesh::AddQuad(const Vec3& inA, const Vec3& inB, const Vec3& inC, const Vec3& inD, Color32 inColor) {

@@ -21,5 +21,14 @@ struct Mesh {
     void AddQuad(const Vec3& inA, const Vec3& inB, const Vec3& inC, const Vec3& inD, Color32 inColor);
     void Append(const Mesh& inOther, const Mat4& inPlacement);
 
+    /// Its corners, each place once however many faces meet there, and the sides of its triangles between them, each
+    /// once a way: what measures where the mesh is drawn goes over each once. Made at the first ask after a change.
+    struct Outline {
+        std::vector<Vec3> corners;
+        std::vector<std::pair<int, int>> edges;
+    };
+    const Outline& OutlineOf() const;
+
     mutable std::shared_ptr<GpuMesh> uploaded;  // the renderer's
+    mutable std::shared_ptr<const Outline> outline;
 };

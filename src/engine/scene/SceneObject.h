@@ -112,11 +112,11 @@ public:
             if (inHiddenToo || children[i]->isActive) found = children[i]->GetInChildren<T>(inHiddenToo);
         return found;
     }
+    /// This object's first, then depth first, as GetInChildren looks.
     template <class T>
     std::vector<T*> GetAllInChildren(bool inHiddenToo = false) const {
         std::vector<T*> all;
-        for (Component* component : ComponentsInTree(inHiddenToo))
-            if (T* found = dynamic_cast<T*>(component)) all.push_back(found);
+        CollectInChildren(all, inHiddenToo);
         return all;
     }
 
@@ -132,6 +132,14 @@ private:
     void Attach(Component* inComponent);
     static void Awaken(const std::vector<Component*>& inComponents);
     std::vector<Component*> ComponentsInTree(bool inHiddenToo) const;
+    // Straight down the tree: the widgets and words looked up many times a frame pay for no list of every component.
+    template <class T>
+    void CollectInChildren(std::vector<T*>& ioAll, bool inHiddenToo) const {
+        for (const auto& component : components)
+            if (T* found = dynamic_cast<T*>(component.get())) ioAll.push_back(found);
+        for (const SceneObject* child : children)
+            if (inHiddenToo || child->isActive) child->CollectInChildren(ioAll, inHiddenToo);
+    }
     void Unlink();
     void UpdateShown();
     void MarkMoved();

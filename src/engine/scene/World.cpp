@@ -80,8 +80,16 @@ size_t World::ObjectCount() {
 }
 
 SceneObject* World::FindObject(std::string_view inName) {
-    for (SceneObject* object : AllObjects())
-        if (object->IsShown() && object->name == inName) return object;
+    // Down each tree in turn, with no list of every object, and past what is hidden, below which nothing shows.
+    const auto find = [&](auto& inSelf, SceneObject& inObject) -> SceneObject* {
+        if (!inObject.IsShown()) return nullptr;
+        if (inObject.name == inName) return &inObject;
+        for (SceneObject* child : inObject.Children())
+            if (SceneObject* found = inSelf(inSelf, *child)) return found;
+        return nullptr;
+    };
+    for (SceneObject* root : worldState.roots)
+        if (SceneObject* found = find(find, *root)) return found;
     return nullptr;
 }
 

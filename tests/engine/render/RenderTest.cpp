@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <set>
+
 #include "engine/platform/Window.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Renderer.h"
@@ -383,4 +387,40 @@ children:
     EXPECT_LE(gap(lit[0], lit[2]), 2) << "front";
     EXPECT_LE(gap(lit[1], lit[3]), 2) << "top";
     EXPECT_GT(std::max(gap(plain[0], plain[2]), gap(plain[1], plain[3])), 12) << "the plain light is another";
+}
+
+TEST(Mesh, OutlineHoldsEachCornerAndSideOnceAndFollowsEveryChange) {
+    // A cube of six quads: 24 vertices on 8 corners, each rim of a face shared, the other way round, with the next.
+    Mesh cube;
+    const auto at = [](int inCorner) { return Vec3(inCorner & 1, (inCorner >> 1) & 1, (inCorner >> 2) & 1); };
+    for (const auto [a, b, c, d] :
+         {std::array{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}})
+        cube.AddQuad(at(a), at(b), at(c), at(d), Color32{255, 255, 255, 255});
+    cube.Commit();
+    const auto expectWhole = [](const Mesh& inMesh) {
+        const Mesh::Outline& outline = inMesh.OutlineOf();
+        std::set<std::array<float, 3>> places;
+        for (const Vec3& corner : outline.corners) places.insert({corner.x, corner.y, corner.z});
+        EXPECT_EQ(places.size(), outline.corners.size()) << "a corner twice";
+        std::set<std::pair<int, int>> sides(outline.edges.begin(), outline.edges.end());
+        EXPECT_EQ(sides.size(), outline.edges.size()) << "a side twice";
+        const auto cornerOf = [&](int inVertex) {
+            return int(std::ranges::find(outline.corners, inMesh.vertices[size_t(inVertex)]) - outline.corners.begin());
+        };
+        for (size_t i = 0; i < inMesh.triangles.size(); ++i) {
+            const int from = cornerOf(inMesh.triangles[i]), to = cornerOf(inMesh.triangles[i / 3 * 3 + (i + 1) % 3]);
+            EXPECT_TRUE(sides.contains({from, to})) << "a side of triangle " << i / 3 << " is missing";
+        }
+        return std::pair(outline.corners.size(), outline.edges.size());
+    };
+    // Each face's four rims one way each and its diagonal both ways: 6 * (4 + 2).
+    EXPECT_EQ(expectWhole(cube), std::pair(size_t(8), size_t(36)));
+
+    // Pulled out at one corner and committed, the outline is made anew: the corner stands where it went.
+    for (Vec3& vertex : cube.vertices)
+        if (vertex == Vec3{1}) vertex = Vec3{2};
+    cube.Commit();
+    EXPECT_EQ(expectWhole(cube), std::pair(size_t(8), size_t(36)));
+    EXPECT_NE(std::ranges::find(cube.OutlineOf().corners, Vec3{2}), cube.OutlineOf().corners.end());
+    EXPECT_EQ(std::ranges::find(cube.OutlineOf().corners, Vec3{1}), cube.OutlineOf().corners.end());
 }

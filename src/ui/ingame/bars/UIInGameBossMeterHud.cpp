@@ -48,7 +48,7 @@ std::optional<Rect> HeadDrawn(const AActorBase& inBoss, const Camera& inWorldCam
     for (const MeshRenderer* renderer : inBoss.parts[Head]->Object().GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
         thread_local std::vector<Vec3> corners;
-        inWorldCamera.WorldToScreen(renderer->mesh->vertices, renderer->Object().WorldMatrix(), corners);
+        inWorldCamera.WorldToScreen(renderer->mesh->OutlineOf().corners, renderer->Object().WorldMatrix(), corners);
         for (const Vec3& seen : corners) {
             if (seen.z <= 0) return std::nullopt;  // the camera is among it
             onScreen.min = glm::min(onScreen.min, Vec2(seen)), onScreen.max = glm::max(onScreen.max, Vec2(seen));
@@ -106,7 +106,8 @@ std::optional<WeaponSeen> WeaponDrawn(const AActorBase& inBoss, const SceneObjec
     for (const MeshRenderer* renderer : inBoss.weaponObject->GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
         thread_local std::vector<Vec3> corners;
-        Camera::Main()->WorldToScreen(renderer->mesh->vertices, renderer->Object().WorldMatrix(), corners);
+        const Mesh::Outline& outline = renderer->mesh->OutlineOf();
+        Camera::Main()->WorldToScreen(outline.corners, renderer->Object().WorldMatrix(), corners);
         const size_t first = seen.corners.size();
         for (const Vec3& corner : corners) {
             if (corner.z <= 0) return std::nullopt;  // the camera is among it
@@ -114,11 +115,7 @@ std::optional<WeaponSeen> WeaponDrawn(const AActorBase& inBoss, const SceneObjec
             seen.corners.push_back(at);
             seen.box.min = glm::min(seen.box.min, at), seen.box.max = glm::max(seen.box.max, at);
         }
-        const std::vector<int>& triangles = renderer->mesh->triangles;
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3)
-            for (size_t side = 0; side < 3; ++side)
-                seen.edges.emplace_back(first + size_t(triangles[i + side]),
-                                        first + size_t(triangles[i + (side + 1) % 3]));
+        for (const auto& [from, to] : outline.edges) seen.edges.emplace_back(first + size_t(from), first + size_t(to));
     }
     if (seen.edges.empty()) return std::nullopt;
     return seen;

@@ -4296,46 +4296,79 @@ TEST_F(StageRun, UpHeldWalksTheHeroAtTheLiveBossAsTheViewTurnsAndHisSwingsLand) 
     EXPECT_GT(mostTurned, 45) << "no arena's view turned enough to show anything";
 }
 
-// Beside a wall torch or a brazier, in each dungeon and in the crypt boss's arena, and beside each dungeon stage's
-// blessing stone, its seal stones and its portal, the light lights the hero in its hue but his face and his clothes
-// keep their own colours: it raises his red by less than 45 of 255 and burns out the red of fewer than 3 in 10 more of
-// his pixels, it raises the colour it lends him least by less than half of the one it lends most, it bleaches (two of
-// its colours full) fewer than 15 in 100 more of the pixels of his head, while the floor and the walls round its foot
-// show its light. Bright and low, or hung far out from the wall, the fires raised his red by up to 65 and burnt out
-// two thirds of him, one orange tone from hair to boots; the arena's pale green bowls raised his red, green and blue by
-// 10, 16 and 9 alike and left him a pale ghost by the wall; the stones' lights, hung low before their gems, bleached a
-// fifth of his head pale yellow behind the blessing stone, his face most of all, and the portal's pale teal lifted
-// his red, green and blue alike.
+// Beside a wall torch or a brazier, in each dungeon and in the crypt boss's arena, beside each dungeon stage's
+// blessing stone, its seal stones and its portal, and beside the frost's lanterns and crystals and the forge's
+// windows, lava spouts, crucibles and throne, in its dungeon and its boss's arena, the light lights the hero in its hue
+// but his face and his clothes keep their own colours: it raises his red by less than 45 of 255 and burns out the red
+// of fewer than 3 in 10 more of his pixels, it raises the colour it lends him least by less than half of the one it
+// lends most, it bleaches (two of its colours full) fewer than 15 in 100 more of the pixels of his head, while the
+// floor and the walls round its foot show its light. He is lit by all the lamps round him at once, as in play, and
+// measured against all of them out. Bright and low, or hung far out from the wall, the fires raised his red by up to
+// 65 and burnt out two thirds of him, one orange tone from hair to boots; the arena's pale green bowls raised his red,
+// green and blue by 10, 16 and 9 alike and left him a pale ghost by the wall; the stones' lights, hung low before their
+// gems, bleached a fifth of his head pale yellow behind the blessing stone, his face most of all, and the portal's pale
+// teal lifted his red, green and blue alike. A frost lantern, an amethyst and a cluster of crystals standing together
+// summed to white and bleached up to a quarter of his head; the forge's lava spouts, crucibles and throne raised his
+// red by 65 to 105 and burnt out the red of up to seven tenths of him.
 TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     constexpr Vec2i Size{640, 360};
-    constexpr int FiresLookedAt = 6;  // the nearest to where the hero comes in
+    constexpr int FiresLookedAt = 6;         // the nearest to where the hero comes in
+    constexpr int GlowsOfAKindLookedAt = 2;  // of each kind
+    // The frost's lanterns and crystals and the forge's windows, lava spouts, crucibles and throne.
+    constexpr std::string_view Glows[] = {"Wall_Lamp", "Amethyst", "Crystals", "Wall_Window",
+                                          "Wall_Lava", "Crucible", "Throne"};
     const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
     for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000},
                                          {"Dungeon_Desert", 2000},
                                          {"Dungeon_Frost", 3000},
                                          {"Dungeon_Forge", 4000},
-                                         {"Boss_Crypt", 10000}}) {
+                                         {"Boss_Crypt", 10000},
+                                         {"Boss_Frost", 10002},
+                                         {"Boss_Forge", 10003}}) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
         LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds him by the stone
         // He stands by each light alone: no foe comes out at him, and the portal carries him nowhere.
         for (EnemyBuildTrigger* trigger : World::FindAll<EnemyBuildTrigger>()) trigger->SetEnabled(false);
         for (NextStagePortal* portal : World::FindAll<NextStagePortal>()) portal->SetEnabled(false);
-        std::vector<Light*> fires, others;
+        std::vector<Light*> fires, glows, others;
         Light::All().ForEach([&](Light& ioLight) {
             if (ioLight.type != Light::Type::Point) return;
             const SceneObject* prop = ioLight.Object().Parent();
-            if (prop && (prop->name.find("Torch") != std::string::npos || prop->name.starts_with("Brazier")))
+            if (!prop) return;
+            if (prop->name.find("Torch") != std::string::npos || prop->name.starts_with("Brazier"))
                 fires.push_back(&ioLight);
-            else if (prop && (prop->name == "Stone" || prop->Get<NextStagePortal>()))
+            else if (std::ranges::find(Glows, prop->name) != std::end(Glows))
+                glows.push_back(&ioLight);
+            else if (prop->name == "Stone" || prop->Get<NextStagePortal>())
                 others.push_back(&ioLight);
         });
         std::vector<Light*> lamps = fires;
+        lamps.insert(lamps.end(), glows.begin(), glows.end());
         lamps.insert(lamps.end(), others.begin(), others.end());
         const Vec3 start = hero.Position();
-        std::ranges::sort(fires, {}, [&](const Light* inFire) { return Distance(inFire->Object().Position(), start); });
-        fires.resize(std::min<size_t>(fires.size(), FiresLookedAt));
-        ASSERT_FALSE(fires.empty()) << scene;
+        const auto nearest = [&](std::vector<Light*>& ioLights, size_t inCount) {
+            std::ranges::sort(ioLights, {},
+                              [&](const Light* inLight) { return Distance(inLight->Object().Position(), start); });
+            ioLights.resize(std::min(ioLights.size(), inCount));
+        };
+        nearest(fires, FiresLookedAt);
+        if (stageID != 10002) {  // the frost's arena burns no fire
+            ASSERT_FALSE(fires.empty()) << scene;
+        }
+        // The nearest glows of each kind.
+        std::vector<Light*> glowsLookedAt;
+        for (const std::string_view kind : Glows) {
+            std::vector<Light*> ofKind;
+            std::ranges::copy_if(glows, std::back_inserter(ofKind),
+                                 [&](const Light* inLight) { return inLight->Object().Parent()->name == kind; });
+            nearest(ofKind, GlowsOfAKindLookedAt);
+            glowsLookedAt.insert(glowsLookedAt.end(), ofKind.begin(), ofKind.end());
+        }
+        if (std::string_view(scene).ends_with("Frost") || std::string_view(scene).ends_with("Forge")) {
+            ASSERT_FALSE(glowsLookedAt.empty()) << scene;
+        }
+        fires.insert(fires.end(), glowsLookedAt.begin(), glowsLookedAt.end());
         if (stageID < 10000) {
             ASSERT_EQ(others.size(), 4) << scene << ": the blessing stone, the two seal stones and the portal";
         }
@@ -4391,9 +4424,13 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
             const Vec3 at = Flat(fire->Object().Position());
             float lightsMost = 0;  // how much the light brightens the view round him, at the spot where it shows most
             int spots = 0;         // where he was seen beside it
+            // No foe strikes him: an arena's boss, who stands before his throne, comes out as he walks in.
+            for (auto& [index, foe] : StageBuilder::Instance().activeAnemyActors)
+                if (AMonsterActor* alive = foe.Get()) alive->SetPlayAI(false);
             // A stone or the portal lies further off, in a room of its own: the view comes after him there first.
             // Round a stone's plinth he stands further out.
-            const bool isFire = std::ranges::find(others, fire) == others.end();
+            const bool isFire = std::ranges::find(others, fire) == others.end() &&
+                                std::ranges::find(glowsLookedAt, fire) == glowsLookedAt.end();
             if (!isFire) {
                 if (const std::optional<NavMesh::Spot> near = NavMesh::Current()->Nearest(at, 6)) {
                     hero.Object().SetPosition(near->position);

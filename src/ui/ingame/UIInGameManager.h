@@ -92,6 +92,7 @@ public:
     Ref<DropItemObjectPool> dropItemPool;
 
     UIInGameBuffInstancePool* BuffNotices() const { return buffInstancePool.Get(); }
+    const UIInGameItemGetPool* Loot() const { return itemPool.Get(); }
 
 private:
     void RewardedAdCompletedHandler();

@@ -2377,6 +2377,49 @@ TEST_F(ScreenLayout, TheBlessingsNoticeStandsClearOfTheGoddessAndTheTitle) {
     EXPECT_GT(titledUnder, 0) << "a floor's title shows while a notice is shown";
 }
 
+// The goddess trails the hero up the picture, where the plate of a relic found comes down over the fight: her body
+// glides out from under it as it swells in, from under its very middle within half a second, and keeps off it while it
+// shows; the plate keeps its place, in both languages.
+TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderTheFoundItemsPlate) {
+    constexpr int GlideFrames = 30;
+    for (const auto locale : Locales) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        EnterTheCrypt(locale);
+        // The plate's place, once it has swollen in whole.
+        Play("drop 8; until shown BattleItemName; wait 0.5");
+        const Rect plate = BoxOf("BattleItemRoot", "Body");
+        Play("until gone BattleItemName; wait 0.5");
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const Vec3 overHer = goddess.hudTransform->Position() - goddess.Object().Position();
+        // She hangs under the plate's middle at his height, as where he walks down the picture away from her.
+        driver.afterFrame = [&] {
+            const Ray ray = Camera::Main()->ScreenRay(plate.Center() + ScreenSize / 2.0f);
+            const float height = StageHero().Position().y + overHer.y;
+            goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) -
+                                         overHer);
+        };
+        Play("wait 1");
+        ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, plate), 0)
+            << tag << ": with no plate shown, her body lies where it would be";
+        Play("drop 8; until shown BattleItemName");
+        int shown = 0, underFor = 0, longest = 0;
+        for (int frame = 0; frame < 180 && IsShown("BattleItemName"); ++frame) {
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            if (!IsShown("BattleItemName")) break;
+            ++shown;
+            EXPECT_EQ(BoxOf("BattleItemRoot", "Body").Center(), plate.Center()) << tag << ": the plate moved";
+            underFor = MeshClearance(*Camera::Main(), *goddess.bodyTransform, plate) <= 0 ? underFor + 1 : 0;
+            longest = std::max(longest, underFor);
+            if (underFor > GlideFrames && std::getenv("LAYOUT_SHOTS") && frame % 8 == 0)
+                Window::SavePicture(fmt::format("{}/plate_{}_{}.png", std::getenv("LAYOUT_SHOTS"), tag, frame));
+        }
+        driver.afterFrame = nullptr;
+        EXPECT_GT(shown, 60) << tag << ": the plate is shown";
+        EXPECT_LE(longest, GlideFrames) << tag << ": the plate lies over the goddess, frames in a row";
+        LeaveStage();
+    }
+}
+
 // The hero fights through the forge's first floor with the bot, in both languages, calling out his skills: the names
 // he calls out stand over his head, or beside it where they keep off another's, never over his face, frame by frame.
 TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {

@@ -11,6 +11,7 @@
 #include "stages/GameSceneManager.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
 REGISTER_COMPONENT(AGoddessActor)
@@ -49,13 +50,16 @@ bool Overlaps(const PictureBox& inA, const PictureBox& inB) {
     return inA.min.x < inB.max.x && inA.max.x > inB.min.x && inA.min.y < inB.max.y && inA.max.y > inB.min.y;
 }
 
-/// The bands of the banners across the stage while they show, at their whole height, in screen units: a notice comes
-/// down over the fight at any time, and her body keeps out from under it as it does from the panels.
+/// The bands of the banners across the stage while they show, at their whole height, in screen units: a notice, or the
+/// plate of an item found, comes down over the fight at any time, and her body keeps out from under it as it does from
+/// the panels.
 std::vector<PictureBox> BandsShown() {
+    std::vector<Rect> shown;
+    if (UIDialog::IsInit()) shown = UIDialog::Instance().StageBandsShown();
+    if (const UIInGameItemGetPool* loot = UIInGameManager::IsInit() ? UIInGameManager::Instance().Loot() : nullptr)
+        if (const std::optional<Rect> plate = loot->BannerBandShown()) shown.push_back(*plate);
     std::vector<PictureBox> bands;
-    if (UIDialog::IsInit())
-        for (const Rect& band : UIDialog::Instance().StageBandsShown())
-            bands.push_back({band.min + ScreenSize / 2.0f, band.max + ScreenSize / 2.0f});
+    for (const Rect& band : shown) bands.push_back({band.min + ScreenSize / 2.0f, band.max + ScreenSize / 2.0f});
     return bands;
 }
 

@@ -252,6 +252,10 @@ void UIInGameManager::CloseBuffStone() {
     allyHud->CloseBuffStone();
 }
 
+bool UIInGameManager::IsStageWindowOpen() const {
+    return (ingameShop && ingameShop->IsOpen()) || (mindStoneHud && mindStoneHud->IsOpen());
+}
+
 void UIInGameManager::PutAwayStageWindows() {
     ingameShop->DeactiveShop(false);
     mindStoneHud->DeactvieMindStoneHud();

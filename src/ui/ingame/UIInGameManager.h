@@ -80,6 +80,8 @@ public:
     /// The hero has fallen: the merchant's and the stones' windows and buttons go, and the big map gives way to the
     /// small one, so that nothing stays open to be used over him.
     void PutAwayStageWindows();
+    /// The merchant's window or the seal stone's panel is open over the stage.
+    bool IsStageWindowOpen() const;
 
     Ref<Camera> uiCamera;
     Ref<Camera> gameCamera;
@@ -90,6 +92,7 @@ public:
     Ref<DropItemObjectPool> dropItemPool;
 
     UIInGameBuffInstancePool* BuffNotices() const { return buffInstancePool.Get(); }
+    const UIInGameItemGetPool* Loot() const { return itemPool.Get(); }
 
 private:
     void RewardedAdCompletedHandler();

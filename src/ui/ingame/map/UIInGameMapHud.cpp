@@ -21,6 +21,7 @@
 #include "stages/objects/ItemChest.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/RunningStage.h"
+#include "ui/ingame/UIInGameManager.h"
 
 REGISTER_COMPONENT(UIInGameMapHud)
 
@@ -93,7 +94,9 @@ void UIInGameMapHud::SetInit() {
 
     GameSceneManager& stage = GameSceneManager::Instance();
     const RoomFinder& rooms = *stage.RoomFinder();
-    mapButton->onClick = cornerButton->onClick = [this] { OnChangeMapType(); };
+    mapButton->onClick = cornerButton->onClick = [this] {
+        if (!IsUnderAWindow()) OnChangeMapType();
+    };
     stageNameLabel->SetText(LocaleText(stage.stageTable->title));
     stageNamePlate->size.x = stageNameLabel->PrintedSize().x + 2 * stageNamePadding;
 
@@ -224,6 +227,12 @@ bool UIInGameMapHud::RevealNearCell() {
     (*cell)->Show();
     checkMapImgList.erase(cell);
     return true;
+}
+
+// The seal stone's panel and the merchant's window cover the map as they cover the stage: its buttons and its key do
+// nothing while one is open, rather than open the big map behind it.
+bool UIInGameMapHud::IsUnderAWindow() {
+    return UIInGameManager::IsInit() && UIInGameManager::Instance().IsStageWindowOpen();
 }
 
 void UIInGameMapHud::ShowSmall() {

@@ -37,6 +37,8 @@ private:
     bool RevealNearCell();
 
     void OnChangeMapType();
+    /// A window over the stage is open, which the map's buttons lie under.
+    static bool IsUnderAWindow();
     void ConfirmMoveTeleportPos(Vec3 inWorldPos);
 
     Ref<SceneObject> root;

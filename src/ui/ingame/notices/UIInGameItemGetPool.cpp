@@ -7,6 +7,7 @@
 #include "data/services/SoundManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -67,6 +68,17 @@ void UIInGameItemGetPool::ShowItemGet(const GameStruct::DropItemData& inDropItem
 
 const SceneObject* UIInGameItemGetPool::RowsShown() const {
     return entries.Active().empty() ? nullptr : &grid->Object();
+}
+
+std::optional<Rect> UIInGameItemGetPool::BannerBandShown() const {
+    if (!battleItemRoot || !battleItemRoot->IsShown() || !battleItemBand) return std::nullopt;
+    const Canvas* canvas = battleItemBand->Object().GetInParents<Canvas>();
+    const Vec3 swell = battleItemBand->Object().LocalScale();
+    if (!canvas || swell.x <= 0 || swell.y <= 0) return std::nullopt;
+    // It swells from its middle: its box now, grown back to the whole.
+    const Rect now = canvas->RectOf(*battleItemBand);
+    const Vec2 half = (now.max - now.min) / Vec2{swell} / 2.0f;
+    return Rect{now.Center() - half, now.Center() + half};
 }
 
 // The list stands where it was put over him for as long as it shows, out of the way of the skill's name he calls out,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "data/combat/DropItemData.h"
 #include "data/widgets/WidgetPool.h"
@@ -41,6 +42,9 @@ public:
     void DeactiveItemHud(UIIngameItemGetHud& inItemHud) { entries.Return(inItemHud); }
     /// The rows of the list over the hero while any shows.
     const SceneObject* RowsShown() const;
+    /// The found item's plate while it shows, at its whole size as it swells in, in points from the middle of the
+    /// screen.
+    std::optional<Rect> BannerBandShown() const;
 
 private:
     void GetBattleItem(const GameStruct::DropItemData& inDropItemData);

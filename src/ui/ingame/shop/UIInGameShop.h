@@ -29,6 +29,8 @@ public:
     void ShowShop(AActorBase* inActor);
     /// Closes the window and hides its button; the merchant bids the hero farewell unless told not to.
     void DeactiveShop(bool inSaysFarewell = true);
+    /// The window is open over the stage.
+    bool IsOpen() const { return root && root->IsActive(); }
     void UpdateSlotInform();
 
     void MerchantSays(const std::string& inText) const;

@@ -6,11 +6,13 @@
 #include "data/services/SoundManager.h"
 #include "data/widgets/UICustomButton.h"
 #include "engine/core/Text.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "stages/objects/InGameMindStone.h"
 #include "ui/common/WidgetChores.h"
 #include "ui/ingame/UIInGameManager.h"
+#include "ui/ingame/map/UIInGameMapHud.h"
 
 REGISTER_COMPONENT(UIInGameMindStoneHud)
 
@@ -76,6 +78,8 @@ void UIInGameMindStoneHud::DeactvieMindStoneHud() {
 }
 
 void UIInGameMindStoneHud::OnOpenStoneBtn() {
+    // The panel stands over the stage, not over the big map: the map gives the stage back, as its corner button would.
+    if (UIInGameMapHud* map = World::Find<UIInGameMapHud>()) map->ShowSmall();
     root->Show();
     // The panel takes the button's place: every way of closing it leaves the button down as well.
     openStoneButton->Object().Hide();

@@ -14,6 +14,8 @@ public:
     void SetInit();
     void ShowMindStoneHud(InGameMindStone* inMindStoneObject);
     void DeactvieMindStoneHud();
+    /// The panel is open over the stage.
+    bool IsOpen() const { return root && root->IsActive(); }
 
 private:
     void OnOpenStoneBtn();

@@ -1123,6 +1123,38 @@ TEST_F(ScreenLayout, TheHerosOwnWordsLeaveHisFaceSeen) {
             LeaveStage();
         }
 }
+// Poisoned, the hero walks and turns about the crypt's first room: the number of what each tick takes, put over his
+// head as it comes, leaves his face seen as he walks up into where it stands.
+TEST_F(ScreenLayout, HisPoisonNumberLeavesHisFaceAsHeWalksIntoIt) {
+    for (const auto locale : Locales) {
+        EnterTheCrypt(locale);
+        AHeroActor& hero = StageHero();
+        int ticks = 0;
+        std::map<std::string, int> seen;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            // Kept poisoned and whole, so that a tick comes every second and never ends him.
+            if (!hero.unitBuff.IsBuff(GameDefine::Buff::Addiction_1))
+                hero.unitBuff.StartBuff(GameDefine::Buff::Addiction_1);
+            hero.CurrentHp() = hero.unitStat.Hp();
+            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                ticks += number->Object().IsShown() && number->idx == hero.actorIdx;
+            for (const std::string& word : HisWordsOnHisFace())
+                if (++seen[word] == 2 && std::getenv("LAYOUT_SHOTS"))
+                    Window::SavePicture(
+                        fmt::format("{}/poison_face_{}.png", std::getenv("LAYOUT_SHOTS"), Time::FrameSerial()));
+        };
+        Play("repeat 3 hold W 0.7; hold A 0.5; hold S 0.7; hold D 0.5");
+        driver.afterFrame = watching;
+        const char* const language = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        EXPECT_GT(ticks, 60) << language << ": his poison's numbers are shown";
+        for (const auto& [word, frames] : seen)
+            ADD_FAILURE() << language << ": \"" << word << "\" lies over his face in " << frames << " frames";
+        LeaveStage();
+    }
+}
+
 constexpr float MeterFromNumbers = 24;  // at least, in screen points, between the meter and a number on its line
 
 /// What a widget shows on the screen: the letters of its labels and its sprites, but the soft shade under its words;

@@ -620,7 +620,9 @@ void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
         return std::ranges::any_of(inBoxes,
                                    [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
     };
-    if (!shown || !isCrossed(*shown, kept)) {
+    // And his own face, which he may walk or leap up into where the word was put.
+    const bool isOnHisFace = shown && head && !head->Intersection(*shown).IsEmpty();
+    if (!shown || (!isCrossed(*shown, kept) && !isOnHisFace)) {
         ioWay = Vec2{0};
         return;
     }

@@ -2459,3 +2459,54 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
     }
     EXPECT_GT(called, 120) << "he calls out his skills";
 }
+
+// The hero presses his skills with no stamina as the frost's second floor and the forge's first open, in both
+// languages: what the goddess says back stands clear of the floor's title, its rules too, frame by frame.
+TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
+    int spoke = 0;  // frames in which she speaks as the title shows
+    for (const auto locale : Locales)
+        for (const int stage : {3001, 4000}) {
+            StartTheFight(1);
+            Launch(locale);
+            LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+            const std::string fight = fmt::format("{} stage {}", locale == GameDefine::Locale::KR ? "KR" : "EN", stage);
+            int onTitle = 0;
+            driver.afterFrame = [&] {
+                const SceneObject* title = World::FindObject("StageNameAnim");
+                const AGoddessActor* goddess =
+                    GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
+                if (!title || !title->IsShown() || !(title = title->Find("Body")) || !goddess ||
+                    !TheaterManager::IsInit())
+                    return;
+                const BubbleSlot* bubble = TheaterManager::Instance().BubbleOf(goddess->actorIdx);
+                const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
+                if (!pop || !pop->IsShown() || !pop->Get<Widget>()) return;
+                ++spoke;
+                // The band at its whole height, from rule to rule.
+                Rect band;
+                for (const Widget* part : title->GetAllInChildren<Widget>())
+                    if (const Rect box = part->Object().GetInParents<Canvas>()->RectOf(*part); band.IsEmpty())
+                        band = box;
+                    else
+                        band = {glm::min(band.min, box.min), glm::max(band.max, box.max)};
+                const Vec3 swell = title->LocalScale();
+                if (swell.y > 0) {
+                    const Vec2 half = band.Size() / Vec2{swell} / 2.0f;
+                    band = {band.Center() - half, band.Center() + half};
+                }
+                if (band.Intersection(pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>())).IsEmpty()) return;
+                if (++onTitle % 8 == 1 && std::getenv("LAYOUT_SHOTS"))
+                    Window::SavePicture(
+                        fmt::format("{}/title_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
+            };
+            EnterStage(stage);
+            Play(
+                fmt::format("until scene {}; until shown StageNameLabel; key K; wait 0.5; key K; wait 0.5; key K; "
+                            "wait 0.5; key K; until gone StageNameLabel",
+                            LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
+            driver.afterFrame = nullptr;
+            EXPECT_EQ(onTitle, 0) << fight << ": what the goddess says lies on the floor's title, frames";
+            LeaveStage();
+        }
+    EXPECT_GT(spoke, 60) << "the goddess speaks as the title shows";
+}

@@ -2510,3 +2510,56 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
         }
     EXPECT_GT(spoke, 60) << "the goddess speaks as the title shows";
 }
+
+// A notice comes down as the frost's second floor opens, while its title shows, in both languages: it stands under
+// the title, and once the title has gone it goes back up to its place at the top for the rest of its time, gliding
+// there rather than jumping. Both banners across the stage: the play banner's and the lobby's in its stage shape.
+TEST_F(ScreenLayout, ANoticeKeptUnderTheFloorsTitleGoesBackUpOnceItHasGone) {
+    constexpr int GlideFrames = 40;  // at most, from its low place to the top, some two thirds of a second
+    for (const auto locale : Locales)
+        for (const std::string banner : {"PlayBanner", "LobbyBanner"}) {
+            StartTheFight(1);
+            Launch(locale);
+            LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+            const std::string fight = fmt::format("{} {}", locale == GameDefine::Locale::KR ? "KR" : "EN", banner);
+            const auto show = [&] {
+                if (banner == "PlayBanner")
+                    UIDialog::Instance().ShowInGameSlideMessage(952602);
+                else
+                    UIDialog::Instance().ShowSlideMessage(958122);
+            };
+            EnterStage(3001);
+            Play(fmt::format("until scene {}; until shown StageNameLabel; wait 1.6",
+                             LocalPlayer::TableManager().stageData.GetTable(3001)->mapScene));
+            show();
+            std::optional<float> under;  // the band's middle while the title shows
+            std::vector<float> after;    // and frame by frame once it has gone
+            driver.afterFrame = [&] {
+                const SceneObject* root = World::FindObject(banner);
+                if (!root || !root->IsShown() || !root->Find("Message") || !root->Find("Message")->IsShown()) return;
+                const float middle = BoxOf(banner, "Band").Center().y;
+                if (IsShown("StageNameLabel"))
+                    under = middle;
+                else
+                    after.push_back(middle);
+            };
+            Play(fmt::format("until gone {}/Message", banner));
+            driver.afterFrame = nullptr;
+            // Its place at the top, where it comes down with no title shown.
+            show();
+            Play(fmt::format("until shown {}/Message; wait 0.3", banner));
+            const float top = BoxOf(banner, "Band").Center().y;
+            Play(fmt::format("until gone {}/Message", banner));
+            ASSERT_TRUE(under) << fight << ": the notice shows with the title";
+            ASSERT_GT(top - *under, 20) << fight << ": the notice stands under the title";
+            ASSERT_GT(after.size(), size_t{GlideFrames}) << fight << ": the notice outlasts the title";
+            const auto back = std::ranges::find_if(after, [&](float inMiddle) { return inMiddle >= top - 0.5f; });
+            EXPECT_LE(back - after.begin(), GlideFrames) << fight << ": frames before it is back at the top";
+            EXPECT_TRUE(std::all_of(back, after.end(), [&](float inMiddle) { return inMiddle >= top - 0.5f; }))
+                << fight << ": it leaves the top again";
+            float leap = 0;
+            for (size_t i = 1; i < after.size(); ++i) leap = std::max(leap, std::abs(after[i] - after[i - 1]));
+            EXPECT_LE(leap, (top - *under) / 4) << fight << ": it jumps up rather than glides";
+            LeaveStage();
+        }
+}

@@ -57,6 +57,7 @@
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
+#include "ui/ingame/notices/UIInGameStageName.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
 #include "ui/lobby/shop/UIWorldShop.h"
@@ -2377,6 +2378,25 @@ TEST_F(ScreenLayout, TheBlessingsNoticeStandsClearOfTheGoddessAndTheTitle) {
     EXPECT_GT(titledUnder, 0) << "a floor's title shows while a notice is shown";
 }
 
+/// Frame by frame while a band shows over the goddess (`inBand`, none once it has gone): the most frames in a row in
+/// which her body lies under it, and the frames it shows (`outShown`). A picture now and then of her hidden there.
+int LongestUnder(PlayDriver& ioDriver, const AGoddessActor& inGoddess, int inGlideFrames,
+                 const std::function<std::optional<Rect>()>& inBand, const std::string& inShot, int& outShown) {
+    int underFor = 0, longest = 0;
+    outShown = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        ioDriver.Run(fmt::format("wait {}", Time::FrameSeconds));
+        const std::optional<Rect> band = inBand();
+        if (!band) break;
+        ++outShown;
+        underFor = MeshClearance(*Camera::Main(), *inGoddess.bodyTransform, *band) <= 0 ? underFor + 1 : 0;
+        longest = std::max(longest, underFor);
+        if (underFor > inGlideFrames && std::getenv("LAYOUT_SHOTS") && frame % 8 == 0)
+            Window::SavePicture(fmt::format("{}/{}_{}.png", std::getenv("LAYOUT_SHOTS"), inShot, frame));
+    }
+    return longest;
+}
+
 // The goddess trails the hero up the picture, where the plate of a relic found comes down over the fight: her body
 // glides out from under it as it swells in, from under its very middle within half a second, and keeps off it while it
 // shows; the plate keeps its place, in both languages.
@@ -2402,17 +2422,15 @@ TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderTheFoundItemsPlate) {
         ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, plate), 0)
             << tag << ": with no plate shown, her body lies where it would be";
         Play("drop 8; until shown BattleItemName");
-        int shown = 0, underFor = 0, longest = 0;
-        for (int frame = 0; frame < 180 && IsShown("BattleItemName"); ++frame) {
-            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
-            if (!IsShown("BattleItemName")) break;
-            ++shown;
-            EXPECT_EQ(BoxOf("BattleItemRoot", "Body").Center(), plate.Center()) << tag << ": the plate moved";
-            underFor = MeshClearance(*Camera::Main(), *goddess.bodyTransform, plate) <= 0 ? underFor + 1 : 0;
-            longest = std::max(longest, underFor);
-            if (underFor > GlideFrames && std::getenv("LAYOUT_SHOTS") && frame % 8 == 0)
-                Window::SavePicture(fmt::format("{}/plate_{}_{}.png", std::getenv("LAYOUT_SHOTS"), tag, frame));
-        }
+        int shown = 0;
+        const int longest = LongestUnder(
+            driver, goddess, GlideFrames,
+            [&]() -> std::optional<Rect> {
+                if (!IsShown("BattleItemName")) return std::nullopt;
+                EXPECT_EQ(BoxOf("BattleItemRoot", "Body").Center(), plate.Center()) << tag << ": the plate moved";
+                return plate;
+            },
+            fmt::format("plate_{}", tag), shown);
         driver.afterFrame = nullptr;
         EXPECT_GT(shown, 60) << tag << ": the plate is shown";
         EXPECT_LE(longest, GlideFrames) << tag << ": the plate lies over the goddess, frames in a row";
@@ -2562,4 +2580,47 @@ TEST_F(ScreenLayout, ANoticeKeptUnderTheFloorsTitleGoesBackUpOnceItHasGone) {
             EXPECT_LE(leap, (top - *under) / 4) << fight << ": it jumps up rather than glides";
             LeaveStage();
         }
+}
+
+// The goddess hangs under the middle of the crypt's first floor's title as it shows, at the hero's height, as where
+// he walks down the picture away from her: she glides out from under its band within half a second and keeps off it
+// while it shows, in both languages.
+TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderTheFloorsTitle) {
+    constexpr int GlideFrames = 30;
+    for (const auto locale : Locales) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        EnterStage(1000);
+        Play("until scene Dungeon_Crypt; until shown StageNameLabel; wait 0.6");
+        const UIInGameStageName* title = World::Find<UIInGameStageName>();
+        ASSERT_TRUE(title);
+        const Camera& uiCamera = *Hub().uiCamera;
+        const std::optional<Rect> settled = title->BandIn(uiCamera.Object());
+        ASSERT_TRUE(settled) << tag << ": the title shows";
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const Vec3 overHer = goddess.hudTransform->Position() - goddess.Object().Position();
+        int pinned = 0;
+        driver.afterFrame = [&] {
+            if (++pinned > 6) return;
+            const Ray ray = Camera::Main()->ScreenRay(settled->Center() + ScreenSize / 2.0f);
+            const float height = StageHero().Position().y + overHer.y;
+            goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) -
+                                         overHer);
+        };
+        Play("wait 0.1");
+        ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, *settled), 0)
+            << tag << ": her body lies under the title";
+        int shown = 0;
+        const int longest = LongestUnder(
+            driver, goddess, GlideFrames,
+            [&]() -> std::optional<Rect> {
+                return IsShown("StageNameLabel") ? title->BandIn(uiCamera.Object()) : std::nullopt;
+            },
+            fmt::format("title_under_{}", tag), shown);
+        driver.afterFrame = nullptr;
+        EXPECT_GT(shown, 60) << tag << ": the title is shown";
+        EXPECT_LE(longest, GlideFrames) << tag << ": the title lies over the goddess, frames in a row";
+        LeaveStage();
+    }
 }

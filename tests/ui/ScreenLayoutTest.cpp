@@ -57,6 +57,7 @@
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
+#include "ui/ingame/notices/UIInGameStageName.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
 #include "ui/lobby/shop/UIWorldShop.h"
@@ -2409,6 +2410,25 @@ TEST_F(ScreenLayout, TheBlessingsNoticeStandsClearOfTheGoddessAndTheTitle) {
     EXPECT_GT(titledUnder, 0) << "a floor's title shows while a notice is shown";
 }
 
+/// Frame by frame while a band shows over the goddess (`inBand`, none once it has gone): the most frames in a row in
+/// which her body lies under it, and the frames it shows (`outShown`). A picture now and then of her hidden there.
+int LongestUnder(PlayDriver& ioDriver, const AGoddessActor& inGoddess, int inGlideFrames,
+                 const std::function<std::optional<Rect>()>& inBand, const std::string& inShot, int& outShown) {
+    int underFor = 0, longest = 0;
+    outShown = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        ioDriver.Run(fmt::format("wait {}", Time::FrameSeconds));
+        const std::optional<Rect> band = inBand();
+        if (!band) break;
+        ++outShown;
+        underFor = MeshClearance(*Camera::Main(), *inGoddess.bodyTransform, *band) <= 0 ? underFor + 1 : 0;
+        longest = std::max(longest, underFor);
+        if (underFor > inGlideFrames && std::getenv("LAYOUT_SHOTS") && frame % 8 == 0)
+            Window::SavePicture(fmt::format("{}/{}_{}.png", std::getenv("LAYOUT_SHOTS"), inShot, frame));
+    }
+    return longest;
+}
+
 // The goddess trails the hero up the picture, where the plate of a relic found comes down over the fight: her body
 // glides out from under it as it swells in, from under its very middle within half a second, and keeps off it while it
 // shows; the plate keeps its place, in both languages.
@@ -2434,17 +2454,15 @@ TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderTheFoundItemsPlate) {
         ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, plate), 0)
             << tag << ": with no plate shown, her body lies where it would be";
         Play("drop 8; until shown BattleItemName");
-        int shown = 0, underFor = 0, longest = 0;
-        for (int frame = 0; frame < 180 && IsShown("BattleItemName"); ++frame) {
-            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
-            if (!IsShown("BattleItemName")) break;
-            ++shown;
-            EXPECT_EQ(BoxOf("BattleItemRoot", "Body").Center(), plate.Center()) << tag << ": the plate moved";
-            underFor = MeshClearance(*Camera::Main(), *goddess.bodyTransform, plate) <= 0 ? underFor + 1 : 0;
-            longest = std::max(longest, underFor);
-            if (underFor > GlideFrames && std::getenv("LAYOUT_SHOTS") && frame % 8 == 0)
-                Window::SavePicture(fmt::format("{}/plate_{}_{}.png", std::getenv("LAYOUT_SHOTS"), tag, frame));
-        }
+        int shown = 0;
+        const int longest = LongestUnder(
+            driver, goddess, GlideFrames,
+            [&]() -> std::optional<Rect> {
+                if (!IsShown("BattleItemName")) return std::nullopt;
+                EXPECT_EQ(BoxOf("BattleItemRoot", "Body").Center(), plate.Center()) << tag << ": the plate moved";
+                return plate;
+            },
+            fmt::format("plate_{}", tag), shown);
         driver.afterFrame = nullptr;
         EXPECT_GT(shown, 60) << tag << ": the plate is shown";
         EXPECT_LE(longest, GlideFrames) << tag << ": the plate lies over the goddess, frames in a row";
@@ -2490,4 +2508,151 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
         LeaveStage();
     }
     EXPECT_GT(called, 120) << "he calls out his skills";
+}
+
+// The hero presses his skills with no stamina as the frost's second floor and the forge's first open, in both
+// languages: what the goddess says back stands clear of the floor's title, its rules too, frame by frame.
+TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
+    int spoke = 0;  // frames in which she speaks as the title shows
+    for (const auto locale : Locales)
+        for (const int stage : {3001, 4000}) {
+            StartTheFight(1);
+            Launch(locale);
+            LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+            const std::string fight = fmt::format("{} stage {}", locale == GameDefine::Locale::KR ? "KR" : "EN", stage);
+            int onTitle = 0;
+            driver.afterFrame = [&] {
+                const SceneObject* title = World::FindObject("StageNameAnim");
+                const AGoddessActor* goddess =
+                    GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
+                if (!title || !title->IsShown() || !(title = title->Find("Body")) || !goddess ||
+                    !TheaterManager::IsInit())
+                    return;
+                const BubbleSlot* bubble = TheaterManager::Instance().BubbleOf(goddess->actorIdx);
+                const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
+                if (!pop || !pop->IsShown() || !pop->Get<Widget>()) return;
+                ++spoke;
+                // The band at its whole height, from rule to rule.
+                Rect band;
+                for (const Widget* part : title->GetAllInChildren<Widget>())
+                    if (const Rect box = part->Object().GetInParents<Canvas>()->RectOf(*part); band.IsEmpty())
+                        band = box;
+                    else
+                        band = {glm::min(band.min, box.min), glm::max(band.max, box.max)};
+                const Vec3 swell = title->LocalScale();
+                if (swell.y > 0) {
+                    const Vec2 half = band.Size() / Vec2{swell} / 2.0f;
+                    band = {band.Center() - half, band.Center() + half};
+                }
+                if (band.Intersection(pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>())).IsEmpty()) return;
+                if (++onTitle % 8 == 1 && std::getenv("LAYOUT_SHOTS"))
+                    Window::SavePicture(
+                        fmt::format("{}/title_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
+            };
+            EnterStage(stage);
+            Play(
+                fmt::format("until scene {}; until shown StageNameLabel; key K; wait 0.5; key K; wait 0.5; key K; "
+                            "wait 0.5; key K; until gone StageNameLabel",
+                            LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
+            driver.afterFrame = nullptr;
+            EXPECT_EQ(onTitle, 0) << fight << ": what the goddess says lies on the floor's title, frames";
+            LeaveStage();
+        }
+    EXPECT_GT(spoke, 60) << "the goddess speaks as the title shows";
+}
+
+// A notice comes down as the frost's second floor opens, while its title shows, in both languages: it stands under
+// the title, and once the title has gone it goes back up to its place at the top for the rest of its time, gliding
+// there rather than jumping. Both banners across the stage: the play banner's and the lobby's in its stage shape.
+TEST_F(ScreenLayout, ANoticeKeptUnderTheFloorsTitleGoesBackUpOnceItHasGone) {
+    constexpr int GlideFrames = 40;  // at most, from its low place to the top, some two thirds of a second
+    for (const auto locale : Locales)
+        for (const std::string banner : {"PlayBanner", "LobbyBanner"}) {
+            StartTheFight(1);
+            Launch(locale);
+            LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+            const std::string fight = fmt::format("{} {}", locale == GameDefine::Locale::KR ? "KR" : "EN", banner);
+            const auto show = [&] {
+                if (banner == "PlayBanner")
+                    UIDialog::Instance().ShowInGameSlideMessage(952602);
+                else
+                    UIDialog::Instance().ShowSlideMessage(958122);
+            };
+            EnterStage(3001);
+            Play(fmt::format("until scene {}; until shown StageNameLabel; wait 1.6",
+                             LocalPlayer::TableManager().stageData.GetTable(3001)->mapScene));
+            show();
+            std::optional<float> under;  // the band's middle while the title shows
+            std::vector<float> after;    // and frame by frame once it has gone
+            driver.afterFrame = [&] {
+                const SceneObject* root = World::FindObject(banner);
+                if (!root || !root->IsShown() || !root->Find("Message") || !root->Find("Message")->IsShown()) return;
+                const float middle = BoxOf(banner, "Band").Center().y;
+                if (IsShown("StageNameLabel"))
+                    under = middle;
+                else
+                    after.push_back(middle);
+            };
+            Play(fmt::format("until gone {}/Message", banner));
+            driver.afterFrame = nullptr;
+            // Its place at the top, where it comes down with no title shown.
+            show();
+            Play(fmt::format("until shown {}/Message; wait 0.3", banner));
+            const float top = BoxOf(banner, "Band").Center().y;
+            Play(fmt::format("until gone {}/Message", banner));
+            ASSERT_TRUE(under) << fight << ": the notice shows with the title";
+            ASSERT_GT(top - *under, 20) << fight << ": the notice stands under the title";
+            ASSERT_GT(after.size(), size_t{GlideFrames}) << fight << ": the notice outlasts the title";
+            const auto back = std::ranges::find_if(after, [&](float inMiddle) { return inMiddle >= top - 0.5f; });
+            EXPECT_LE(back - after.begin(), GlideFrames) << fight << ": frames before it is back at the top";
+            EXPECT_TRUE(std::all_of(back, after.end(), [&](float inMiddle) { return inMiddle >= top - 0.5f; }))
+                << fight << ": it leaves the top again";
+            float leap = 0;
+            for (size_t i = 1; i < after.size(); ++i) leap = std::max(leap, std::abs(after[i] - after[i - 1]));
+            EXPECT_LE(leap, (top - *under) / 4) << fight << ": it jumps up rather than glides";
+            LeaveStage();
+        }
+}
+
+// The goddess hangs under the middle of the crypt's first floor's title as it shows, at the hero's height, as where
+// he walks down the picture away from her: she glides out from under its band within half a second and keeps off it
+// while it shows, in both languages.
+TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderTheFloorsTitle) {
+    constexpr int GlideFrames = 30;
+    for (const auto locale : Locales) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        Launch(locale);
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+        EnterStage(1000);
+        Play("until scene Dungeon_Crypt; until shown StageNameLabel; wait 0.6");
+        const UIInGameStageName* title = World::Find<UIInGameStageName>();
+        ASSERT_TRUE(title);
+        const Camera& uiCamera = *Hub().uiCamera;
+        const std::optional<Rect> settled = title->BandIn(uiCamera.Object());
+        ASSERT_TRUE(settled) << tag << ": the title shows";
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const Vec3 overHer = goddess.hudTransform->Position() - goddess.Object().Position();
+        int pinned = 0;
+        driver.afterFrame = [&] {
+            if (++pinned > 6) return;
+            const Ray ray = Camera::Main()->ScreenRay(settled->Center() + ScreenSize / 2.0f);
+            const float height = StageHero().Position().y + overHer.y;
+            goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) -
+                                         overHer);
+        };
+        Play("wait 0.1");
+        ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, *settled), 0)
+            << tag << ": her body lies under the title";
+        int shown = 0;
+        const int longest = LongestUnder(
+            driver, goddess, GlideFrames,
+            [&]() -> std::optional<Rect> {
+                return IsShown("StageNameLabel") ? title->BandIn(uiCamera.Object()) : std::nullopt;
+            },
+            fmt::format("title_under_{}", tag), shown);
+        driver.afterFrame = nullptr;
+        EXPECT_GT(shown, 60) << tag << ": the title is shown";
+        EXPECT_LE(longest, GlideFrames) << tag << ": the title lies over the goddess, frames in a row";
+        LeaveStage();
+    }
 }

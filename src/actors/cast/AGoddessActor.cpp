@@ -7,11 +7,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "stages/GameSceneManager.h"
 #include "ui/ingame/UIInGameAllyHud.h"
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
+#include "ui/ingame/notices/UIInGameStageName.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
 REGISTER_COMPONENT(AGoddessActor)
@@ -58,6 +60,11 @@ std::vector<PictureBox> BandsShown() {
     if (UIDialog::IsInit()) shown = UIDialog::Instance().StageBandsShown();
     if (const UIInGameItemGetPool* loot = UIInGameManager::IsInit() ? UIInGameManager::Instance().Loot() : nullptr)
         if (const std::optional<Rect> plate = loot->BannerBandShown()) shown.push_back(*plate);
+    // And the floor's title, from rule to rule, while it shows.
+    if (const UIInGameStageName* title = World::Find<UIInGameStageName>();
+        title && UIInGameManager::IsInit() && UIInGameManager::Instance().uiCamera)
+        if (const std::optional<Rect> band = title->BandIn(UIInGameManager::Instance().uiCamera->Object()))
+            shown.push_back(*band);
     std::vector<PictureBox> bands;
     for (const Rect& band : shown) bands.push_back({band.min + ScreenSize / 2.0f, band.max + ScreenSize / 2.0f});
     return bands;

@@ -5,6 +5,7 @@
 #include "data/dialog/UIDialogConfirm.h"
 #include "data/dialog/UIDialogOkCancel.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -138,9 +139,27 @@ void UIDialog::PlaceStageBanner(SceneObject& ioBanner, Vec2 inTop) {
         const Rect at{middle - half, middle + half};
         return std::ranges::any_of(faces, [&](const Rect& inFace) { return !inFace.Intersection(at).IsEmpty(); });
     };
+    constexpr float RiseWait = 0.2f;   // in seconds the top stays clear before a banner kept low goes back up
+    constexpr float RiseTime = 0.35f;  // in seconds from its low place to the top
     const Vec2 now{ioBanner.LocalPosition()};
-    const Vec2 other = now == inTop ? stageSlideLowPlace : inTop;
-    if (isInTheWay(now) && !isInTheWay(other)) ioBanner.SetLocalPosition({other, ioBanner.LocalPosition().z});
+    const Vec2 low = stageSlideLowPlace;
+    const auto placeAt = [&](Vec2 inAt) { ioBanner.SetLocalPosition({inAt, ioBanner.LocalPosition().z}); };
+    float& clearFor = topClearFor[&ioBanner];
+    if (now == inTop) {
+        clearFor = 0;
+        if (isInTheWay(inTop) && !isInTheWay(low)) placeAt(low);
+        return;
+    }
+    // Kept low, or on its way back up: it goes back to the top once what held it low has gone from there, gliding
+    // rather than jumping, and down again should that come back.
+    clearFor = isInTheWay(inTop) ? 0 : clearFor + Time::Delta();
+    const Vec2 to = clearFor >= RiseWait || (clearFor > 0 && now != low) ? inTop : low;
+    const Vec2 way = to - now;
+    const float step = glm::length(inTop - low) / RiseTime * Time::Delta();
+    if (glm::length(way) <= step)
+        placeAt(to);
+    else if (to != low || !isInTheWay(low))
+        placeAt(now + way / glm::length(way) * step);
 }
 
 void UIDialog::OnFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,8 +116,9 @@ private:
     Vec2 stageSlidePlace{0};     // as laid out: the top of the screen
     Vec2 lobbySlidePlace{0};
     Vec2 windowSlideWordsSize{0};
-    Vec2 windowSlidePlace{0};     // as laid out: the foot of the screen
-    Ref<Widget> noticeSpotShown;  // where the plate shows a screen's notice, while it does
+    Vec2 windowSlidePlace{0};                         // as laid out: the foot of the screen
+    Ref<Widget> noticeSpotShown;                      // where the plate shows a screen's notice, while it does
+    std::map<const SceneObject*, float> topClearFor;  // the seconds a banner kept low has had its top place clear
     Ref<UIDialogConfirm> confirm;
     Ref<UIDialogOkCancel> okCancel;
     Ref<SceneObject> disableClick;

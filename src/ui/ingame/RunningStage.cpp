@@ -154,6 +154,15 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
                 }
                 panels.push_back({onSpace, onSpace.Center().y > middle.y, toSpace(ScreenSize / 2.0f).y, foot, top});
             }
+        // The floor's title is read as one of them while it shows: the words under it and over it keep off its
+        // band from rule to rule, as it swells in and once it has settled. Over it, as over a banner that they
+        // stand mostly over: taken down, they would lie on the faces under it.
+        if (const UIInGameStageName* title = World::Find<UIInGameStageName>())
+            if (const std::optional<Rect> band = title->BandIn(inSpace)) {
+                const float ceiling =
+                    Vec2{inSpace.ToLocalPoint(uiCamera->Object().ToWorldPoint({ScreenSize / 2.0f, 0}))}.y;
+                panels.push_back({*band, false, ceiling, band->min.y, band->max.y});
+            }
         // The big map takes the middle of the screen.
         if (std::ranges::any_of(panels, [&](const Panel& inPanel) {
                 return inPanel.box.min.x < middle.x && inPanel.box.max.x > middle.x && inPanel.box.min.y < middle.y &&
@@ -745,8 +754,7 @@ std::vector<Rect> FacesUnderTheBanners() {
             faces.push_back(*face);
     // A notice that comes down as the floor's title fades would be read across it: it stands apart from it.
     if (const UIInGameStageName* title = World::Find<UIInGameStageName>())
-        if (const SceneObject* band = title->BandShown())
-            if (const std::optional<Rect> box = ShownBox(*band, uiCamera->Object())) faces.push_back(*box);
+        if (const std::optional<Rect> band = title->BandIn(uiCamera->Object())) faces.push_back(*band);
     return faces;
 }
 

@@ -3,6 +3,7 @@
 #include "data/tables/TStage.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "stages/GameSceneManager.h"
 #include "stages/theater/TheaterManager.h"
 #include "ui/common/WidgetChores.h"
@@ -21,6 +22,21 @@ const SceneObject* UIInGameStageName::BandShown() const {
     const SceneObject* band =
         stageNameAnim && stageNameAnim->Object().IsShown() ? stageNameAnim->Object().Find("Body") : nullptr;
     return band && band->IsShown() ? band : nullptr;
+}
+
+std::optional<Rect> UIInGameStageName::BandIn(const SceneObject& inSpace) const {
+    const SceneObject* band = BandShown();
+    if (!band) return std::nullopt;
+    std::optional<Rect> drawn;
+    for (const Widget* part : band->GetAllInChildren<Widget>()) {
+        if (!part->Object().IsShown()) continue;
+        const Rect box = part->RectIn(inSpace);
+        drawn = drawn ? Rect{glm::min(drawn->min, box.min), glm::max(drawn->max, box.max)} : box;
+    }
+    const Vec3 swell = band->LocalScale();
+    if (!drawn || swell.x <= 0 || swell.y <= 0) return drawn;
+    const Vec2 half = drawn->Size() / Vec2{swell} / 2.0f;
+    return Rect{glm::min(drawn->min, drawn->Center() - half), glm::max(drawn->max, drawn->Center() + half)};
 }
 
 Routine UIInGameStageName::Cor_ShowStageName() {

@@ -1988,8 +1988,7 @@ void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inF
         if (isWall && piece->Get<MeshRenderer>() && piece->GetAllInChildren<MeshRenderer>().size() > 1)
             parts.emplace_back(piece, true);
         for (const auto& [part, isAlone] : parts) {
-            // it lies on the ground and reads as the ground
-            if (HeightOf(*part, isAlone) < LowestStanding) continue;
+            if (HeightOf(*part, isAlone) < LowestStanding) continue;  // it lies on the ground and reads as such
             ScreenCells cells;
             cells.Cover(inBackdropEye, *part, isAlone);
             if (cells.ReachesTop()) continue;
@@ -2061,7 +2060,10 @@ TEST_F(ScreenLayout, NoPieceOfABossArenaStandsOutOfASpeakersHead) {
 
 // Wherever else a talk or a posed picture frames the hero or a speaker close, the place behind them stands clear of
 // their heads too: the title's castle door rose out of the hero's hair like a hat, the lobby's fountain spout stood
-// behind it, and the first practice yard's portal arch rose out of the goddess's halo.
+// behind it, and the first practice yard's portal arch rose out of the goddess's halo. So do the banners on a yard's
+// walls, which stood behind the hero's hair and between her halo and her hair, the straw targets that stand still
+// through a yard's talk, whose hats stood out of her hair, and in the ending's next-day talk the lamps of the court
+// and the heartstone, however it turns.
 TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     const auto join = [](std::initializer_list<std::vector<const SceneObject*>> inLists) {
         std::vector<const SceneObject*> all;

@@ -1909,10 +1909,12 @@ public:
     static constexpr int Cell = 4;  // screen units on a side
     static constexpr int Columns = int(ScreenSize.x) / Cell, Rows = int(ScreenSize.y) / Cell;
 
-    void Cover(const Camera& inCamera, const SceneObject& inObject) {
+    /// Alone, only what the object draws itself, not what the objects below it draw.
+    void Cover(const Camera& inCamera, const SceneObject& inObject, bool inAlone = false) {
         std::vector<Vec3> seen;
         for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
             if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+            if (inAlone && &renderer->Object() != &inObject) continue;
             const Mesh& mesh = *renderer->mesh;
             inCamera.WorldToScreen(mesh.vertices, renderer->Object().WorldMatrix(), seen);
             for (size_t corner = 0; corner + 2 < mesh.triangles.size(); corner += 3)
@@ -1971,11 +1973,13 @@ private:
     std::vector<bool> cells = std::vector<bool>(Columns * Rows);
 };
 
-/// How far the shown meshes below an object reach from bottom to top in the world.
-float HeightOf(const SceneObject& inObject) {
+/// How far the shown meshes below an object, or alone those of the object itself, reach from bottom to top in the
+/// world.
+float HeightOf(const SceneObject& inObject, bool inAlone = false) {
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
     for (const MeshRenderer* renderer : inObject.GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        if (inAlone && &renderer->Object() != &inObject) continue;
         const Mat4 placement = renderer->Object().WorldMatrix();
         for (const Vec3& vertex : renderer->mesh->vertices) {
             const float y = (placement * Vec4(vertex, 1)).y;
@@ -1988,10 +1992,13 @@ float HeightOf(const SceneObject& inObject) {
 /// Fails for each piece of a place, as the backdrop's camera draws it, that stands out of the head of one of those
 /// framed close, as their own camera draws them. What shows of a piece narrower than a head, round them, keeps off
 /// the head's outline by a little, and so does each part of a piece drawn apart from the rest of it; what stands wider
-/// than two heads, what rises out of the picture and what lies on the ground read as the room.
+/// than two heads, what rises out of the picture and what lies on the ground read as the room. The walls read as the
+/// room too, but for what one draws over the wall below it, such as a banner, which is judged as a piece.
 void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inFramingEye,
                                    const std::vector<const SceneObject*>& inFramed, const Camera& inBackdropEye,
-                                   const std::vector<const SceneObject*>& inPieces) {
+                                   std::vector<const SceneObject*> inPieces,
+                                   const std::vector<const SceneObject*>& inWalls = {}) {
+    inPieces.insert(inPieces.end(), inWalls.begin(), inWalls.end());
     constexpr int Reach = 2;             // cells, some 8 units on the screen
     constexpr float LowestStanding = 1;  // in the world: a floor, a rug or a bed of flowers lies lower
     ScreenCells framed;
@@ -2004,14 +2011,19 @@ void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inF
     }
     for (const SceneObject* piece : inPieces) {
         ASSERT_TRUE(piece) << inPlace << ": a piece is missing";
-        // A piece and each part of it drawn apart from the rest, such as a door in a wall.
-        std::vector<const SceneObject*> parts{piece};
+        const bool isWall = std::ranges::find(inWalls, piece) != inWalls.end();
+        // A piece and each part of it drawn apart from the rest, such as a door in a wall; of a wall, which reads
+        // as the room, only what it draws over what stands below it, such as a banner, as a piece of its own.
+        std::vector<std::pair<const SceneObject*, bool>> parts;
+        if (!isWall) parts.emplace_back(piece, false);
         for (const MeshRenderer* renderer : piece->GetAllInChildren<MeshRenderer>())
-            if (&renderer->Object() != piece) parts.push_back(&renderer->Object());
-        for (const SceneObject* part : parts) {
-            if (HeightOf(*part) < LowestStanding) continue;  // it lies on the ground and reads as the ground
+            if (&renderer->Object() != piece && !isWall) parts.emplace_back(&renderer->Object(), false);
+        if (isWall && piece->Get<MeshRenderer>() && piece->GetAllInChildren<MeshRenderer>().size() > 1)
+            parts.emplace_back(piece, true);
+        for (const auto& [part, isAlone] : parts) {
+            if (HeightOf(*part, isAlone) < LowestStanding) continue;  // it lies on the ground and reads as such
             ScreenCells cells;
-            cells.Cover(inBackdropEye, *part);
+            cells.Cover(inBackdropEye, *part, isAlone);
             if (cells.ReachesTop()) continue;
             for (const auto& [name, head] : heads) {
                 if (cells.Width() >= 2 * head.Width()) continue;
@@ -2081,17 +2093,21 @@ TEST_F(ScreenLayout, NoPieceOfABossArenaStandsOutOfASpeakersHead) {
 
 // Wherever else a talk or a posed picture frames the hero or a speaker close, the place behind them stands clear of
 // their heads too: the title's castle door rose out of the hero's hair like a hat, the lobby's fountain spout stood
-// behind it, and the first practice yard's portal arch rose out of the goddess's halo.
+// behind it, and the first practice yard's portal arch rose out of the goddess's halo. So do the banners on a yard's
+// walls, which stood behind the hero's hair and between her halo and her hair, the straw targets that stand still
+// through a yard's talk, whose hats stood out of her hair, and in the ending's next-day talk the lamps of the court
+// and the heartstone, however it turns.
 TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     const auto join = [](std::initializer_list<std::vector<const SceneObject*>> inLists) {
         std::vector<const SceneObject*> all;
         for (const auto& list : inLists) all.insert(all.end(), list.begin(), list.end());
         return all;
     };
-    const auto talk = [&](const std::string& inPlace, const std::vector<const SceneObject*>& inPieces) {
+    const auto talk = [&](const std::string& inPlace, const std::vector<const SceneObject*>& inPieces,
+                          const std::vector<const SceneObject*>& inWalls = {}) {
         ExpectNothingStandsOutOfAHead(inPlace, *World::FindObject("SpeakerCamera")->Get<Camera>(),
                                       {World::FindObject("Speaker1"), World::FindObject("Speaker2")}, *Camera::Main(),
-                                      inPieces);
+                                      inPieces, inWalls);
     };
     Launch(GameDefine::Locale::EN);
     LocalPlayer::Account().theater.clear();
@@ -2112,17 +2128,22 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     ExpectNothingStandsOutOfAHead("lobby", *Camera::Main(), {ObjectAt("HeroCarrier/Hero")}, *Camera::Main(), court());
 
     // Each practice yard's talk as it opens, in the four yards that open with one: all that stands in the yard and
-    // round it, and its way out where it stands open already.
+    // round it, the banners on its walls, the foes who stand still through the talk, and its way out where it stands
+    // open already.
     EnterStage(100001);
+    // The chain yard's two targets stand where the chain's leap, their bars and its way out need them, and are not
+    // judged: they stand behind the goddess's hair in its talk.
     const auto yard = [&](int inYard) {
         const std::string name = fmt::format("Yards/Yard{}", inYard);
         std::vector<const SceneObject*> pieces = join({PiecesOf(name + "/Dressing"), PiecesOf(name + "/Outside")});
+        for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
+            if (foe->Object().IsShown() && inYard != 4) pieces.push_back(&foe->Object());
         for (const SceneObject* piece : ObjectAt(name)->Children())
             if (piece->Get<MeshRenderer>() || !piece->GetAllInChildren<MeshRenderer>().empty())
                 if (!std::set<std::string>{"Paving", "Walls", "Dressing", "Outside"}.contains(piece->name))
                     pieces.push_back(piece);
         if (const SceneObject* way = World::FindObject(fmt::format("Portal{}", inYard))) pieces.push_back(way);
-        talk(fmt::format("yard {}", inYard), pieces);
+        talk(fmt::format("yard {}", inYard), pieces, PiecesOf(name + "/Walls"));
     };
     constexpr const char* Opens = "until shown Window/SkipButton; wait 1";
     constexpr const char* Ends = "tap Window/SkipButton; until gone Window/SkipButton; wait 8";
@@ -2140,6 +2161,50 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     EnterStage(100000);
     Play(fmt::format("until scene Craft; {}", Opens));
     talk("craft yard", join({PiecesOf("Yard/Dressing"), PiecesOf("Yard/Outside")}));
+
+    // The ending's next-day talk, each line of it once the court has come up round the two, with the heartstone over
+    // the fountain judged where it turns widest to the court's view and at either end of its bob.
+    Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1");
+    EnterStage(10004);
+    Play("until scene Ending");
+    for (int look = 0; look < 600 && !(IsShown("Day") && IsShown("Speaker1")); ++look)
+        Play(IsShown("Hint") ? "tap NextButton; until gone Hint" : "wait 0.2");
+    ASSERT_TRUE(IsShown("Day") && IsShown("Speaker1")) << "the next day's talk never came";
+    Play("wait 1.5");  // as the black over the court fades
+    const Camera& dayView = *ObjectAt("Day/View")->Get<Camera>();
+    SceneObject& heart = *World::FindObject("Day")->Find("Heartstone/Heart");
+    const std::vector<const SceneObject*> place =
+        join({PiecesOf("Day/Court/Stations"), PiecesOf("Day/Court/Dressing"), PiecesOf("Day/Court/Town")});
+    // The goddess floats up and down as she talks: each line is looked at a few times over her rise and fall, up to
+    // the first look that finds a fault.
+    const auto faults = [] {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int faultsBefore = faults();
+    for (int line = 1, look = 0; faults() == faultsBefore; ++look) {
+        if (look == 6) {
+            Play("tap NextButton; until gone Hint; wait 1");
+            if (!IsShown("Speaker1")) break;
+            Play("until shown Hint");
+            ++line, look = 0;
+        } else
+            Play(look == 0 ? "until shown Hint" : "wait 0.3");
+        float widest = 0;
+        for (int width = 0, angle = 0; angle < 360; angle += 5) {
+            heart.SetLocalRotation(Euler({0, float(angle), 0}));
+            ScreenCells cells;
+            cells.Cover(dayView, heart);
+            if (cells.Width() > width) width = cells.Width(), widest = float(angle);
+        }
+        heart.SetLocalRotation(Euler({0, widest, 0}));
+        for (const float bob : {-0.25f, 0.25f}) {
+            heart.SetLocalPosition({0, bob, 0});
+            ExpectNothingStandsOutOfAHead(
+                fmt::format("next day, line {}, the heartstone {}", line, bob < 0 ? "low" : "high"),
+                *World::FindObject("SpeakerCamera")->Get<Camera>(),
+                {World::FindObject("Speaker1"), World::FindObject("Speaker2")}, dayView, place);
+        }
+    }
 }
 
 // The crypt's blessing stone lies by the stair: the hero reaches it, and its talk opens, while the stage's title is

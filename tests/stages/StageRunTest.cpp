@@ -2414,6 +2414,39 @@ TEST_F(StageRun, EveryChestInTheTutorialStandsOpened) {
     EXPECT_GE(chests, 2);
 }
 
+// Wherever the hero stands on the walk round an opened chest of the practice yards, behind it, beside its raised lid or
+// at its corners, the chest leaves his legs in view: the box fades with its lid, as one, whenever either stands
+// between the camera and him, rather than the box staying solid over his legs while the lid alone fades.
+TEST_F(StageRun, AnOpenedChestInTheYardsFadesWholeOverTheHerosLegs) {
+    constexpr double LeftInView = 0.75;  // of each leg
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    AHeroActor& hero = IntoTheStillYards();
+    std::vector<const SceneObject*> chests;
+    for (int yard = 1; yard <= 7; ++yard)
+        for (const SceneObject* thing : World::FindObject(fmt::format("Yard{}", yard))->Children())
+            if (thing->name.starts_with("Chest_")) chests.push_back(thing);
+    ASSERT_GE(chests.size(), 2u);
+    for (const SceneObject* chest : chests) {
+        int spots = 0;
+        for (float z = -3.5f; z <= 4.5f; z += 0.5f)
+            for (float x = -5; x <= 5; x += 0.5f) {
+                const std::optional<Vec3> spot =
+                    NavSurface::Nearest(chest->Position() + chest->Rotation() * Vec3{x, 0, z}, 0.2f);
+                if (!spot) continue;
+                hero.MoveEnforcePos(*spot);
+                Play("wait 0.6");
+                if (Distance(Flat(hero.Position()), Flat(*spot)) > 0.3f) continue;  // the chest's solid put him out
+                ++spots;
+                for (const char* leg : {"LeftLeg", "RightLeg"}) {
+                    const double left = HeroShareLeftInView(*chest, leg);
+                    EXPECT_GE(left, LeftInView) << chest->Path() << ", the hero at (" << x << ", " << z
+                                                << ") of it: it leaves " << left << " of his " << leg;
+                }
+            }
+        EXPECT_GT(spots, 40) << chest->Path();
+    }
+}
+
 // What stands on a tutorial yard's walk holds off the hero who walks at it by the keys, as its walls do: from each of
 // the eight ways and from either side of its middle, he stops before what is drawn of it rather than passing into it,
 // and he comes up against it from some way unless other things stand all round it. Flowers and the loot on show are

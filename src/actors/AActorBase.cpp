@@ -134,6 +134,18 @@ void AActorBase::ReleaseAcc(GameDefine::AccType inType) {
     defaultModel->ReleaseAcc(inType);
 }
 
+void AActorBase::ReleaseAllAcc() {
+    defaultModel->ReleaseAllAcc();
+}
+
+void AActorBase::WearEquippedAcc() {
+    ReleaseAllAcc();
+    const AccountData& account = LocalPlayer::Account();
+    for (int accID : account.equipAcc)
+        if (const auto owned = account.accCollections.find(accID); owned != account.accCollections.end())
+            ChangeAcc(*owned->second);
+}
+
 void AActorBase::MakeDefaultParts() {
     if (!parts.empty()) return;
     AttachDefaultModel();

@@ -52,6 +52,9 @@ public:
     void ChangeAcc(const AccData& inAccData);
     void MoveAcc(GameDefine::AccType inType, const Vec3& inPos);
     void ReleaseAcc(GameDefine::AccType inType);
+    void ReleaseAllAcc();
+    /// Dresses the body as the player dressed his hero: what he wears in each socket, and nothing in the others.
+    void WearEquippedAcc();
 
     LayerMask ignoreLayer;  // its own side, which attacks and searches pass over; for a trap, whom it hits
     GameDefine::EActorType actorType = GameDefine::EActorType::Hero;

@@ -38,11 +38,7 @@ void AHeroActor::After_UnitSetting() {
     unitSkill->AddSkill(GameDefine::AvoidSkillID);
     animEventContoller->AddAnim(GameDefine::AvoidSkillName_1);
     animEventContoller->AddAnim(GameDefine::AvoidSkillName_2);
-
-    const AccountData& account = LocalPlayer::Account();
-    for (int accID : account.equipAcc)
-        if (const auto owned = account.accCollections.find(accID); owned != account.accCollections.end())
-            ChangeAcc(*owned->second);
+    WearEquippedAcc();
 }
 
 void AHeroActor::UpdateStat() {

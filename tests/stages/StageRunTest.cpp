@@ -74,6 +74,7 @@
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/bars/UIInGameBossHpHud.h"
 #include "ui/ingame/passive/UIHeroPassiveManager.h"
+#include "voxel/model/DefaultModel.h"
 
 namespace {
 
@@ -652,6 +653,67 @@ TEST_F(StageRun, TheBalloonsTailPointsAtTheSpeakerAndANarratorsLineHasNone) {
     Play("until shown NextButton; tap NextButton");
     EXPECT_TRUE(tail.IsActive()) << "the second speaker's line";
     EXPECT_LT(back.LocalScale().x, 0) << "the tail points at the second speaker";
+}
+
+// In every talk the hero is seen as the player dressed him: the sprout and the moustache he wears in a fight stand on
+// his close-up too, seen by the window's camera, and go when the side shows someone else, though of the hero's skin.
+// The ending's hero wears them as well.
+TEST_F(StageRun, TheHeroWearsWhatThePlayerPutOnHimInATalksCloseUpAndInTheEnding) {
+    constexpr std::pair<GameDefine::AccType, int> Worn[] = {{GameDefine::AccType::Head, 1021},
+                                                            {GameDefine::AccType::Head2, 2003}};
+    const auto dress = [&] {
+        AccountData& account = LocalPlayer::Account();
+        for (const auto& [socket, accID] : Worn) {
+            if (!account.accCollections.contains(accID)) account.AddAccCollection(accID);
+            account.equipAcc[socket] = accID;
+        }
+    };
+    const auto isBelow = [](const SceneObject& inObject, const SceneObject& inRoot) {
+        for (const SceneObject* up = inObject.Parent(); up; up = up->Parent())
+            if (up == &inRoot) return true;
+        return false;
+    };
+    // What each socket shows on the figure, all of it drawn by the camera.
+    const auto seenOn = [&](const AActorBase& inFigure, const Camera& inLens) {
+        std::vector<std::string> seen;
+        for (const auto& [socket, accID] : Worn) {
+            const SceneObject* acc = inFigure.defaultModel->WornAcc(socket);
+            if (!acc || !acc->IsShown() || !isBelow(*acc, inFigure.Object())) continue;
+            const auto pieces = acc->GetAllInChildren<MeshRenderer>();
+            if (!pieces.empty() && std::ranges::all_of(pieces, [&](const MeshRenderer* inPiece) {
+                    return inLens.layers.Has(inPiece->Object().layer);
+                }))
+                seen.push_back(acc->name);
+        }
+        return seen;
+    };
+    const std::vector<std::string> both = {"Acc/Sprout", "Acc/Moustache"};
+
+    Enter("Dungeon_Crypt", 1000);
+    dress();
+    TConversation hero;
+    hero.modelID_1 = GameDefine::CustomModelID;
+    hero.conversation_1 = "I wear them still.";
+    TConversation stranger;  // the hero's skin, worn by another
+    stranger.modelID_1 = LocalPlayer::GamePlayInfo().unitData->equipModelID;
+    stranger.conversation_1 = "Not I.";
+    TheaterManager::Instance().SetModelDialog({&hero, &stranger, &hero}, true, [] {});
+    const Camera& window = *World::FindObject("SpeakerCamera")->Get<Camera>();
+    const AActorBase& speaker = *World::FindObject("Speaker1")->Get<ADialogActor>();
+    EXPECT_EQ(seenOn(speaker, window), both) << "the hero's close-up";
+    Play("until shown NextButton; tap NextButton");
+    EXPECT_EQ(seenOn(speaker, window), std::vector<std::string>{}) << "another with the hero's skin";
+    Play("until shown NextButton; tap NextButton");
+    EXPECT_EQ(seenOn(speaker, window), both) << "the hero again";
+
+    Launch();
+    dress();
+    LocalPlayer::GamePlayInfo().loadStageID = 10004;
+    LocalPlayer::Run().DungeonStart();
+    World::LoadScene("Ending");
+    Play("until scene Ending; wait 1");
+    EXPECT_EQ(seenOn(*World::FindObject("Kid")->Get<ADialogActor>(), *World::FindObject("Lens")->Get<Camera>()), both)
+        << "the ending's hero";
 }
 
 // A talk's balloon pops up as each line comes, but its letters come only once it stands still: each is typed where the
@@ -2350,6 +2412,39 @@ TEST_F(StageRun, EveryChestInTheTutorialStandsOpened) {
     };
     for (const SceneObject* root : World::Roots()) look(*root);
     EXPECT_GE(chests, 2);
+}
+
+// Wherever the hero stands on the walk round an opened chest of the practice yards, behind it, beside its raised lid or
+// at its corners, the chest leaves his legs in view: the box fades with its lid, as one, whenever either stands
+// between the camera and him, rather than the box staying solid over his legs while the lid alone fades.
+TEST_F(StageRun, AnOpenedChestInTheYardsFadesWholeOverTheHerosLegs) {
+    constexpr double LeftInView = 0.75;  // of each leg
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    AHeroActor& hero = IntoTheStillYards();
+    std::vector<const SceneObject*> chests;
+    for (int yard = 1; yard <= 7; ++yard)
+        for (const SceneObject* thing : World::FindObject(fmt::format("Yard{}", yard))->Children())
+            if (thing->name.starts_with("Chest_")) chests.push_back(thing);
+    ASSERT_GE(chests.size(), 2u);
+    for (const SceneObject* chest : chests) {
+        int spots = 0;
+        for (float z = -3.5f; z <= 4.5f; z += 0.5f)
+            for (float x = -5; x <= 5; x += 0.5f) {
+                const std::optional<Vec3> spot =
+                    NavSurface::Nearest(chest->Position() + chest->Rotation() * Vec3{x, 0, z}, 0.2f);
+                if (!spot) continue;
+                hero.MoveEnforcePos(*spot);
+                Play("wait 0.6");
+                if (Distance(Flat(hero.Position()), Flat(*spot)) > 0.3f) continue;  // the chest's solid put him out
+                ++spots;
+                for (const char* leg : {"LeftLeg", "RightLeg"}) {
+                    const double left = HeroShareLeftInView(*chest, leg);
+                    EXPECT_GE(left, LeftInView) << chest->Path() << ", the hero at (" << x << ", " << z
+                                                << ") of it: it leaves " << left << " of his " << leg;
+                }
+            }
+        EXPECT_GT(spots, 40) << chest->Path();
+    }
 }
 
 // What stands on a tutorial yard's walk holds off the hero who walks at it by the keys, as its walls do: from each of

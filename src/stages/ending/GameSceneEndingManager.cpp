@@ -67,6 +67,7 @@ Routine GameSceneEndingManager::Cor_Start() {
     heroActor->DialogActorInit();
     heroActor->ChangeParts(hero.equipModelID);
     heroActor->SetMotionAnim(hero.equipMotionID);
+    heroActor->WearEquippedAcc();
 
     bossActor->DialogActorInit();
     bossActor->ChangeParts(BossUnitID);

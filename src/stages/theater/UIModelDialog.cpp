@@ -22,9 +22,11 @@ constexpr float TypingCheckTime = 0.1f;
 constexpr float BalloonGrowTime = 0.3f;
 constexpr int WarningCount = 4;
 
-/// Hides the speaker for model 0, and rebuilds him only when his model changes.
+/// Hides the speaker for model 0, and rebuilds him only when his model changes. The hero wears what the player put on
+/// him; anyone else, though he had the hero's skin, wears nothing.
 void ShowSpeaker(ADialogActor& ioSpeaker, int inModelID, int& ioBuiltID) {
-    if (inModelID == GameDefine::CustomModelID) inModelID = LocalPlayer::GamePlayInfo().unitData->equipModelID;
+    const bool isHero = inModelID == GameDefine::CustomModelID;
+    if (isHero) inModelID = LocalPlayer::GamePlayInfo().unitData->equipModelID;
 
     ioSpeaker.Object().SetActive(inModelID != GameDefine::InvalidID);
     if (inModelID == GameDefine::InvalidID) return;
@@ -32,6 +34,10 @@ void ShowSpeaker(ADialogActor& ioSpeaker, int inModelID, int& ioBuiltID) {
         ioSpeaker.ChangeParts(inModelID);
         ioSpeaker.SetMotionAnim(inModelID);
     }
+    if (isHero)
+        ioSpeaker.WearEquippedAcc();
+    else
+        ioSpeaker.ReleaseAllAcc();
     ioSpeaker.PlayAnim("Idle", WrapMode::Loop);
 }
 

@@ -1956,9 +1956,11 @@ float HeightOf(const SceneObject& inObject) {
 /// framed close, as their own camera draws them. What shows of a piece narrower than a head, round them, keeps off
 /// the head's outline by a little, and so does each part of a piece drawn apart from the rest of it; what stands wider
 /// than two heads, what rises out of the picture and what lies on the ground read as the room.
+/// A part named in the last list, or a part of one, may stand there: the place means it to.
 void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inFramingEye,
                                    const std::vector<const SceneObject*>& inFramed, const Camera& inBackdropEye,
-                                   const std::vector<const SceneObject*>& inPieces) {
+                                   const std::vector<const SceneObject*>& inPieces,
+                                   const std::set<std::string>& inMeant = {}) {
     constexpr int Reach = 2;             // cells, some 8 units on the screen
     constexpr float LowestStanding = 1;  // in the world: a floor, a rug or a bed of flowers lies lower
     ScreenCells framed;
@@ -1977,6 +1979,11 @@ void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inF
             if (&renderer->Object() != piece) parts.push_back(&renderer->Object());
         for (const SceneObject* part : parts) {
             if (HeightOf(*part) < LowestStanding) continue;  // it lies on the ground and reads as the ground
+            const std::string path = part->Path() + "/";
+            if (std::ranges::any_of(inMeant, [&](const std::string& inName) {
+                    return path.find("/" + inName + "/") != std::string::npos;
+                }))
+                continue;
             ScreenCells cells;
             cells.Cover(inBackdropEye, *part);
             if (cells.ReachesTop()) continue;
@@ -2077,6 +2084,40 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
         "tap START; until scene World; until shown Window/SkipButton; wait 2; tap Window/SkipButton; "
         "until gone Window/SkipButton; until shown DungeonButton; wait 1");
     ExpectNothingStandsOutOfAHead("lobby", *Camera::Main(), {ObjectAt("HeroCarrier/Hero")}, *Camera::Main(), court());
+
+    // Each other lobby screen's view of the court, once the hero has walked to his spot on it and the goddess who
+    // floats beside him has caught up: both heads stand clear. The whirl fills the gate behind the hero on purpose
+    // in the dungeon screen's views, his weapons' and skills' too, where he stands at the same spot before it. Its
+    // first visit's talk and the help pages are taken as heard, and come back after.
+    const auto heard = LocalPlayer::Account().theater;
+    const auto helped = LocalPlayer::Account().isHelpPage;
+    LocalPlayer::Account().theater[GameDefine::Theater::Tutorial] = true;
+    LocalPlayer::Account().isHelpPage.fill(true);
+    constexpr const char* Settles = "wait 5";
+    const struct {
+        const char* screen;
+        const char* reach;  // from the one before
+        std::set<std::string> meant = {};
+    } screens[] = {
+        {"dungeon", "tap DungeonButton; until shown EnterButton", {"Rift"}},
+        {"weapons", "tap WeaponChangeButton", {"Rift"}},
+        {"skills", "key Escape; until shown SkillChangeButton; tap SkillChangeButton", {"Rift"}},
+        {"growth",
+         "key Escape; until shown EnterButton; wait 1; key Escape; until shown BuildUpButton; tap BuildUpButton; "
+         "until shown CraftButton"},
+        {"skins", "tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton"},
+        {"part editor", "tap CustomButton"},
+        {"accessories", "tap BuildBackButton; wait 1; tap AccessoryTab"},
+    };
+    for (const auto& [screen, reach, meant] : screens) {
+        Play(fmt::format("{}; {}", reach, Settles));
+        ExpectNothingStandsOutOfAHead(
+            fmt::format("lobby's {}", screen), *Camera::Main(),
+            {ObjectAt("HeroCarrier/Hero"), &GameSceneManager::Instance().goddessActor->Object()}, *Camera::Main(),
+            court(), meant);
+    }
+    LocalPlayer::Account().theater = heard;
+    LocalPlayer::Account().isHelpPage = helped;
 
     // Each practice yard's talk as it opens, in the four yards that open with one: all that stands in the yard and
     // round it, and its way out where it stands open already.

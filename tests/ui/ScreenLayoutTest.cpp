@@ -1993,11 +1993,13 @@ float HeightOf(const SceneObject& inObject, bool inAlone = false) {
 /// framed close, as their own camera draws them. What shows of a piece narrower than a head, round them, keeps off
 /// the head's outline by a little, and so does each part of a piece drawn apart from the rest of it; what stands wider
 /// than two heads, what rises out of the picture and what lies on the ground read as the room. The walls read as the
-/// room too, but for what one draws over the wall below it, such as a banner, which is judged as a piece.
+/// room too, but for what one draws over the wall below it, such as a banner, which is judged as a piece. A part named
+/// in the last list, or a part of one, may stand there: the place means it to.
 void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inFramingEye,
                                    const std::vector<const SceneObject*>& inFramed, const Camera& inBackdropEye,
                                    std::vector<const SceneObject*> inPieces,
-                                   const std::vector<const SceneObject*>& inWalls = {}) {
+                                   const std::vector<const SceneObject*>& inWalls = {},
+                                   const std::set<std::string>& inMeant = {}) {
     inPieces.insert(inPieces.end(), inWalls.begin(), inWalls.end());
     constexpr int Reach = 2;             // cells, some 8 units on the screen
     constexpr float LowestStanding = 1;  // in the world: a floor, a rug or a bed of flowers lies lower
@@ -2021,7 +2023,12 @@ void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inF
         if (isWall && piece->Get<MeshRenderer>() && piece->GetAllInChildren<MeshRenderer>().size() > 1)
             parts.emplace_back(piece, true);
         for (const auto& [part, isAlone] : parts) {
-            if (HeightOf(*part, isAlone) < LowestStanding) continue;  // it lies on the ground and reads as such
+            if (HeightOf(*part, isAlone) < LowestStanding) continue;  // it lies on the ground and reads as the ground
+            const std::string path = part->Path() + "/";
+            if (std::ranges::any_of(inMeant, [&](const std::string& inName) {
+                    return path.find("/" + inName + "/") != std::string::npos;
+                }))
+                continue;
             ScreenCells cells;
             cells.Cover(inBackdropEye, *part, isAlone);
             if (cells.ReachesTop()) continue;
@@ -2095,8 +2102,9 @@ TEST_F(ScreenLayout, NoPieceOfABossArenaStandsOutOfASpeakersHead) {
 // their heads too: the title's castle door rose out of the hero's hair like a hat, the lobby's fountain spout stood
 // behind it, and the first practice yard's portal arch rose out of the goddess's halo. So do the banners on a yard's
 // walls, which stood behind the hero's hair and between her halo and her hair, the straw targets that stand still
-// through a yard's talk, whose hats stood out of her hair, and in the ending's next-day talk the lamps of the court
-// and the heartstone, however it turns.
+// through a yard's talk, whose hats stood out of her hair, in the ending's next-day talk the lamps of the court and the
+// heartstone, however it turns, and on the lobby's screens the hero and the goddess who floats by him: a street lamp
+// stood by her face on the growth screen.
 TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     const auto join = [](std::initializer_list<std::vector<const SceneObject*>> inLists) {
         std::vector<const SceneObject*> all;
@@ -2126,6 +2134,40 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
         "tap START; until scene World; until shown Window/SkipButton; wait 2; tap Window/SkipButton; "
         "until gone Window/SkipButton; until shown DungeonButton; wait 1");
     ExpectNothingStandsOutOfAHead("lobby", *Camera::Main(), {ObjectAt("HeroCarrier/Hero")}, *Camera::Main(), court());
+
+    // Each other lobby screen's view of the court, once the hero has walked to his spot on it and the goddess who
+    // floats beside him has caught up: both heads stand clear. The whirl fills the gate behind the hero on purpose
+    // in the dungeon screen's views, his weapons' and skills' too, where he stands at the same spot before it. Its
+    // first visit's talk and the help pages are taken as heard, and come back after.
+    const auto heard = LocalPlayer::Account().theater;
+    const auto helped = LocalPlayer::Account().isHelpPage;
+    LocalPlayer::Account().theater[GameDefine::Theater::Tutorial] = true;
+    LocalPlayer::Account().isHelpPage.fill(true);
+    constexpr const char* Settles = "wait 5";
+    const struct {
+        const char* screen;
+        const char* reach;  // from the one before
+        std::set<std::string> meant = {};
+    } screens[] = {
+        {"dungeon", "tap DungeonButton; until shown EnterButton", {"Rift"}},
+        {"weapons", "tap WeaponChangeButton", {"Rift"}},
+        {"skills", "key Escape; until shown SkillChangeButton; tap SkillChangeButton", {"Rift"}},
+        {"growth",
+         "key Escape; until shown EnterButton; wait 1; key Escape; until shown BuildUpButton; tap BuildUpButton; "
+         "until shown CraftButton"},
+        {"skins", "tap LobbyButton; until shown ModelButton; tap ModelButton; until shown CustomButton"},
+        {"part editor", "tap CustomButton"},
+        {"accessories", "tap BuildBackButton; wait 1; tap AccessoryTab"},
+    };
+    for (const auto& [screen, reach, meant] : screens) {
+        Play(fmt::format("{}; {}", reach, Settles));
+        ExpectNothingStandsOutOfAHead(
+            fmt::format("lobby's {}", screen), *Camera::Main(),
+            {ObjectAt("HeroCarrier/Hero"), &GameSceneManager::Instance().goddessActor->Object()}, *Camera::Main(),
+            court(), {}, meant);
+    }
+    LocalPlayer::Account().theater = heard;
+    LocalPlayer::Account().isHelpPage = helped;
 
     // Each practice yard's talk as it opens, in the four yards that open with one: all that stands in the yard and
     // round it, the banners on its walls, the foes who stand still through the talk, and its way out where it stands

@@ -1992,7 +1992,8 @@ float HeightOf(const SceneObject& inObject, bool inAlone = false) {
 /// Fails for each piece of a place, as the backdrop's camera draws it, that stands out of the head of one of those
 /// framed close, as their own camera draws them. What shows of a piece narrower than a head, round them, keeps off
 /// the head's outline by a little, and so does each part of a piece drawn apart from the rest of it; what stands wider
-/// than two heads, what rises out of the picture and what lies on the ground read as the room. The walls read as the
+/// than two heads, what rises out of the picture and what lies on the ground read as the room. A head is judged with
+/// what is worn on it. The walls read as the
 /// room too, but for what one draws over the wall below it, such as a banner, which is judged as a piece. A part named
 /// in the last list, or a part of one, may stand there: the place means it to.
 void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inFramingEye,
@@ -2010,6 +2011,9 @@ void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inF
         framed.Cover(inFramingEye, *one);
         heads.emplace_back(one->name, ScreenCells{});
         heads.back().second.Cover(inFramingEye, *one->Find("Head"));
+        // What he wears on his head and face reaches as far as his head does.
+        for (const char* worn : {"AccHead", "AccHead2"})
+            if (const SceneObject* socket = one->Find(worn)) heads.back().second.Cover(inFramingEye, *socket);
     }
     for (const SceneObject* piece : inPieces) {
         ASSERT_TRUE(piece) << inPlace << ": a piece is missing";
@@ -2138,11 +2142,17 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     // Each other lobby screen's view of the court, once the hero has walked to his spot on it and the goddess who
     // floats beside him has caught up: both heads stand clear. The whirl fills the gate behind the hero on purpose
     // in the dungeon screen's views, his weapons' and skills' too, where he stands at the same spot before it. Its
-    // first visit's talk and the help pages are taken as heard, and come back after.
+    // first visit's talk and the help pages are taken as heard, and come back after. The hero wears the tallest thing
+    // a player may put on his head, the sprout, so that his head reaches as high as it can.
     const auto heard = LocalPlayer::Account().theater;
     const auto helped = LocalPlayer::Account().isHelpPage;
+    const auto worn = LocalPlayer::Account().equipAcc;
     LocalPlayer::Account().theater[GameDefine::Theater::Tutorial] = true;
     LocalPlayer::Account().isHelpPage.fill(true);
+    constexpr int Sprout = 1021;
+    if (!LocalPlayer::Account().accCollections.contains(Sprout)) LocalPlayer::Account().AddAccCollection(Sprout);
+    LocalPlayer::Account().equipAcc[GameDefine::AccType::Head] = Sprout;
+    GameSceneManager::Instance().heroActor->WearEquippedAcc();
     constexpr const char* Settles = "wait 5";
     const struct {
         const char* screen;
@@ -2168,6 +2178,7 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     }
     LocalPlayer::Account().theater = heard;
     LocalPlayer::Account().isHelpPage = helped;
+    LocalPlayer::Account().equipAcc = worn;
 
     // Each practice yard's talk as it opens, in the four yards that open with one: all that stands in the yard and
     // round it, the banners on its walls, the foes who stand still through the talk, and its way out where it stands

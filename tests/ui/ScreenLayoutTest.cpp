@@ -1993,9 +1993,9 @@ float HeightOf(const SceneObject& inObject, bool inAlone = false) {
 /// framed close, as their own camera draws them. What shows of a piece narrower than a head, round them, keeps off
 /// the head's outline by a little, and so does each part of a piece drawn apart from the rest of it; what stands wider
 /// than two heads, what rises out of the picture and what lies on the ground read as the room. A head is judged with
-/// what is worn on it. The walls read as the
-/// room too, but for what one draws over the wall below it, such as a banner, which is judged as a piece. A part named
-/// in the last list, or a part of one, may stand there: the place means it to.
+/// what is worn on it. The walls read as the room too, but for what one draws over the wall below it, such as a
+/// banner, which is judged as a piece. A part named in the last list, or a part of one, may stand there: the place
+/// means it to.
 void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inFramingEye,
                                    const std::vector<const SceneObject*>& inFramed, const Camera& inBackdropEye,
                                    std::vector<const SceneObject*> inPieces,

@@ -2680,8 +2680,9 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
 }
 
 // A notice comes down as the frost's second floor opens, while its title shows, in both languages: it stands under
-// the title, and once the title has gone it goes back up to its place at the top for the rest of its time, gliding
-// there rather than jumping. Both banners across the stage: the play banner's and the lobby's in its stage shape.
+// the title, and once the title has gone it goes back up to its place at the top for the rest of its time. It fades
+// out where it stands and in again at the top, never drawn between, where the hero stands: no frame shows its band on
+// a face. Both banners across the stage: the play banner's and the lobby's in its stage shape.
 TEST_F(ScreenLayout, ANoticeKeptUnderTheFloorsTitleGoesBackUpOnceItHasGone) {
     constexpr int GlideFrames = 40;  // at most, from its low place to the top, some two thirds of a second
     for (const auto locale : Locales)
@@ -2701,17 +2702,29 @@ TEST_F(ScreenLayout, ANoticeKeptUnderTheFloorsTitleGoesBackUpOnceItHasGone) {
                              LocalPlayer::TableManager().stageData.GetTable(3001)->mapScene));
             show();
             std::optional<float> under;  // the band's middle while the title shows
-            std::vector<float> after;    // and frame by frame once it has gone
+            std::vector<float> after;    // and frame by frame once it has gone, how much of it is drawn
+            std::vector<float> drawn;
+            int onFace = 0;  // frames in which its band, drawn, lies on a face
             driver.afterFrame = [&] {
                 const SceneObject* root = World::FindObject(banner);
                 if (!root || !root->IsShown() || !root->Find("Message") || !root->Find("Message")->IsShown()) return;
                 const float middle = BoxOf(banner, "Band").Center().y;
-                if (IsShown("StageNameLabel"))
+                if (IsShown("StageNameLabel")) {
                     under = middle;
-                else
-                    after.push_back(middle);
+                    return;
+                }
+                after.push_back(middle);
+                drawn.push_back(root->Get<Widget>() ? root->Get<Widget>()->Alpha() : 1.0f);
+                if (drawn.back() <= 0) return;
+                for (const Rect& band : UIDialog::Instance().StageBandsShown())
+                    for (const Rect& face : FacesUnderTheBanners())
+                        if (!band.Intersection(face).IsEmpty() && ++onFace % 4 == 1 && std::getenv("LAYOUT_SHOTS"))
+                            Window::SavePicture(fmt::format("{}/rise_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight,
+                                                            Time::FrameSerial()));
             };
-            Play(fmt::format("until gone {}/Message", banner));
+            // Till its time is out: faded out on its way up, it is gone from sight for a few frames.
+            for (int frame = 0; frame < 600 && World::FindObject(banner); ++frame)
+                Play(fmt::format("wait {}", Time::FrameSeconds));
             driver.afterFrame = nullptr;
             // Its place at the top, where it comes down with no title shown.
             show();
@@ -2725,9 +2738,14 @@ TEST_F(ScreenLayout, ANoticeKeptUnderTheFloorsTitleGoesBackUpOnceItHasGone) {
             EXPECT_LE(back - after.begin(), GlideFrames) << fight << ": frames before it is back at the top";
             EXPECT_TRUE(std::all_of(back, after.end(), [&](float inMiddle) { return inMiddle >= top - 0.5f; }))
                 << fight << ": it leaves the top again";
-            float leap = 0;
-            for (size_t i = 1; i < after.size(); ++i) leap = std::max(leap, std::abs(after[i] - after[i - 1]));
-            EXPECT_LE(leap, (top - *under) / 4) << fight << ": it jumps up rather than glides";
+            EXPECT_EQ(onFace, 0) << fight << ": frames in which its band lies on a face on its way up";
+            for (size_t i = 0; i < after.size(); ++i) {
+                EXPECT_TRUE(std::abs(after[i] - *under) < 0.5f || std::abs(after[i] - top) < 0.5f)
+                    << fight << ": it stands between its low place and the top, frame " << i;
+                if (i > 0 && std::abs(after[i] - after[i - 1]) >= 0.5f) {
+                    EXPECT_LE(drawn[i], 0.0f) << fight << ": it jumps up while drawn, frame " << i;
+                }
+            }
             LeaveStage();
         }
 }

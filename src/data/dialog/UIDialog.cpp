@@ -86,6 +86,7 @@ void UIDialog::ShowSlideMessage(const std::string& message) {
     _slideMessageLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
     _slideMessageRoot->Show();
     _slideMessageRoot->SetLocalPosition({lobbySlidePlace, _slideMessageRoot->LocalPosition().z});
+    _slideMessageRoot->GetOrAdd<Widget>().SetAlpha(1);
     if (isInStage) PlaceStageBanner(*_slideMessageRoot, lobbySlidePlace);
     RestartRoutine(&UIDialog::Cor_ShowSlideMessage);
 }
@@ -104,6 +105,7 @@ void UIDialog::ShowInGameSlideMessage(const std::string& message) {
     ingameSlideLabel->SetText(LocalPlayer::LocaleManager().TranslateText(message));
     ingameSlideRoot->Show();
     ingameSlideRoot->SetLocalPosition({stageSlidePlace, ingameSlideRoot->LocalPosition().z});
+    ingameSlideRoot->GetOrAdd<Widget>().SetAlpha(1);
     PlaceStageBanner(*ingameSlideRoot, stageSlidePlace);
     RestartRoutine(&UIDialog::Cor_ShowInGameSlideMessage);
 }
@@ -140,26 +142,32 @@ void UIDialog::PlaceStageBanner(SceneObject& ioBanner, Vec2 inTop) {
         return std::ranges::any_of(faces, [&](const Rect& inFace) { return !inFace.Intersection(at).IsEmpty(); });
     };
     constexpr float RiseWait = 0.2f;   // in seconds the top stays clear before a banner kept low goes back up
-    constexpr float RiseTime = 0.35f;  // in seconds from its low place to the top
+    constexpr float FadeTime = 0.15f;  // in seconds it fades out where it is kept low, and again in at the top
     const Vec2 now{ioBanner.LocalPosition()};
     const Vec2 low = stageSlideLowPlace;
     const auto placeAt = [&](Vec2 inAt) { ioBanner.SetLocalPosition({inAt, ioBanner.LocalPosition().z}); };
+    Widget& group = ioBanner.GetOrAdd<Widget>();
+    const float fade = Time::Delta() / FadeTime;
     float& clearFor = topClearFor[&ioBanner];
     if (now == inTop) {
         clearFor = 0;
-        if (isInTheWay(inTop) && !isInTheWay(low)) placeAt(low);
+        if (isInTheWay(inTop) && !isInTheWay(low)) {
+            placeAt(low);
+            group.SetAlpha(1);
+        } else {
+            group.SetAlpha(std::min(group.Alpha() + fade, 1.0f));
+        }
         return;
     }
-    // Kept low, or on its way back up: it goes back to the top once what held it low has gone from there, gliding
-    // rather than jumping, and down again should that come back.
+    // Kept low: it goes back to the top once what held it low has gone from there, fading out where it stands and in
+    // again at the top. Between the two lie the faces it was kept off: it is never drawn on its way there.
     clearFor = isInTheWay(inTop) ? 0 : clearFor + Time::Delta();
-    const Vec2 to = clearFor >= RiseWait || (clearFor > 0 && now != low) ? inTop : low;
-    const Vec2 way = to - now;
-    const float step = glm::length(inTop - low) / RiseTime * Time::Delta();
-    if (glm::length(way) <= step)
-        placeAt(to);
-    else if (to != low || !isInTheWay(low))
-        placeAt(now + way / glm::length(way) * step);
+    if (clearFor < RiseWait) {
+        group.SetAlpha(std::min(group.Alpha() + fade, 1.0f));
+        return;
+    }
+    group.SetAlpha(std::max(group.Alpha() - fade, 0.0f));
+    if (group.Alpha() <= 0) placeAt(inTop);
 }
 
 void UIDialog::OnFrame() {

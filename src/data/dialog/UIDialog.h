@@ -91,7 +91,8 @@ private:
     /// title.
     void ShapeSlideBanner(bool isInStage);
     /// A banner across a stage stands at its place at the top, or at its lower place while at the top it would lie
-    /// over the boss's face or the hero and lower it lies over neither: both are seen as it tells its news.
+    /// over the boss's face or the hero and lower it lies over neither: both are seen as it tells its news. From one to
+    /// the other it fades out and in again rather than pass over them.
     void PlaceStageBanner(SceneObject& ioBanner, Vec2 inTop);
     Routine Cor_EndFade(bool isIn);
 

@@ -2629,26 +2629,40 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
 }
 
 // The hero presses his skills with no stamina as the frost's second floor and the forge's first open, in both
-// languages: what the goddess says back stands clear of the floor's title, its rules too, frame by frame.
+// languages: what the goddess says back stands clear of the floor's title, its rules too, frame by frame; once the
+// title has gone it comes back down to her head at a glide rather than drop there at once.
 TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
-    int spoke = 0;  // frames in which she speaks as the title shows
+    int spoke = 0;                  // frames in which she speaks as the title shows
+    constexpr float MostDrop = 20;  // down in a frame, as she flies and at a glide
     for (const auto locale : Locales)
         for (const int stage : {3001, 4000}) {
             StartTheFight(1);
             Launch(locale);
             LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
             const std::string fight = fmt::format("{} stage {}", locale == GameDefine::Locale::KR ? "KR" : "EN", stage);
-            int onTitle = 0;
+            int onTitle = 0, dropped = 0;  // frames in which what she says drops at once, the title gone
+            std::optional<std::pair<std::string, float>> said;  // her line, and its height the frame before
             driver.afterFrame = [&] {
                 const SceneObject* title = World::FindObject("StageNameAnim");
                 const AGoddessActor* goddess =
                     GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
-                if (!title || !title->IsShown() || !(title = title->Find("Body")) || !goddess ||
-                    !TheaterManager::IsInit())
-                    return;
-                const BubbleSlot* bubble = TheaterManager::Instance().BubbleOf(goddess->actorIdx);
+                const BubbleSlot* bubble = goddess && TheaterManager::IsInit()
+                                               ? TheaterManager::Instance().BubbleOf(goddess->actorIdx)
+                                               : nullptr;
                 const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
-                if (!pop || !pop->IsShown() || !pop->Get<Widget>()) return;
+                const Label* words = pop ? pop->GetInChildren<Label>() : nullptr;
+                if (!pop || !pop->IsShown() || !words) {
+                    said.reset();
+                    return;
+                }
+                // Her words as they stand: at her head, or over the title, and from one to the other at a glide.
+                const float height = bubble->Object().LocalPosition().y;
+                if (said && said->first == words->PlainText() && said->second - height > MostDrop &&
+                    ++dropped % 4 == 1 && std::getenv("LAYOUT_SHOTS"))
+                    Window::SavePicture(
+                        fmt::format("{}/drop_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
+                said = {words->PlainText(), height};
+                if (!title || !title->IsShown() || !(title = title->Find("Body")) || !pop->Get<Widget>()) return;
                 ++spoke;
                 // The band at its whole height, from rule to rule.
                 Rect band;
@@ -2670,10 +2684,11 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
             EnterStage(stage);
             Play(
                 fmt::format("until scene {}; until shown StageNameLabel; key K; wait 0.5; key K; wait 0.5; key K; "
-                            "wait 0.5; key K; until gone StageNameLabel",
+                            "wait 0.5; key K; until gone StageNameLabel; wait 1",
                             LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
             driver.afterFrame = nullptr;
             EXPECT_EQ(onTitle, 0) << fight << ": what the goddess says lies on the floor's title, frames";
+            EXPECT_EQ(dropped, 0) << fight << ": frames in which what she says drops at once";
             LeaveStage();
         }
     EXPECT_GT(spoke, 60) << "the goddess speaks as the title shows";

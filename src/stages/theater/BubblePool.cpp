@@ -23,6 +23,7 @@ constexpr float KeptWayGain = 40;    // the farther way a slot goes to stay over
 constexpr float LowerStep = 4;       // by which the hero's words aside of a face are tried lower, toward him
 constexpr float FarBoss = 15;        // in world units, beyond which the boss seen small stands over the hero's head
 constexpr float GroundShare = 0.2f;  // of the boss's height, the ground under his feet kept clear of the hero's words
+constexpr float DropSpeed = 400;     // in interface units a second, as a slot let go by a panel comes back down
 
 }  // namespace
 
@@ -97,6 +98,7 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         };
         const float natural = y;
         y = settled(x, natural);
+        const bool isLifted = y > natural;  // over a panel in its way
         // Taken down off a banner over his head, what he says would lie across his face: beside his head then, as it
         // goes aside of a face it keeps clear of.
         if (isHis)
@@ -201,6 +203,21 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             x = std::min(leftAt(y) + halfWidth, right - halfWidth);
             y = settled(x, y);
         }
+        // Lifted over a panel that has gone (the floor's title, say), it comes back down to its place over the head
+        // at a glide rather than at once, while the way keeps off what it keeps clear of: over its place, never on
+        // the face under it.
+        if (wasLifted && !isLifted && shownAt && *shownAt > y) dropLeft = *shownAt - y;
+        if (isLifted) dropLeft = 0;
+        if (dropLeft > 0) {
+            dropLeft = std::max(dropLeft - DropSpeed * Time::Delta(), 0.0f);
+            const float held = y + dropLeft;
+            if (held <= ceiling && !coversAny(x, held) && settled(x, held) == held)
+                y = held;
+            else
+                dropLeft = 0;
+        }
+        wasLifted = isLifted;
+        shownAt = y;
         Object().SetLocalPosition({x, y, 0});
         co_await NextFrame();
     }
@@ -286,6 +303,7 @@ std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
 
 void BubbleSlot::Deactive() {
     StopAllRoutines();
+    wasLifted = false, shownAt.reset(), dropLeft = 0;
     eventSender->DeactiveSlot(*this);
 }
 

@@ -58,8 +58,11 @@ private:
     float maxHeight = std::numeric_limits<float>::max();  // in interface units
     Ref<SceneObject> target;
     Ref<Camera> worldCamera;
-    int aside = 0;   // -1 or 1: the side of the kept-clear figure it has moved to; 0: where it hangs
-    float rise = 0;  // up (down where less than 0) from its height, where it has moved over or under the words
+    int aside = 0;           // -1 or 1: the side of the kept-clear figure it has moved to; 0: where it hangs
+    float rise = 0;          // up (down where less than 0) from its height, where it has moved over or under the words
+    bool wasLifted = false;  // over a panel in its way, the frame before
+    std::optional<float> shownAt;  // its height the frame before, while it shows
+    float dropLeft = 0;            // of the way down it has yet to glide, once let go by a panel
 
     COMPONENT(BubbleSlot, Component, uiCamera, eventSender, maxHeight)
 };

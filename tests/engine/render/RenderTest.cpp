@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Renderer.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/engine/Inline.h"
 
 TEST(Renderer, CountsEachPassAndThePixelsThatTheDepthTestLetsThroughTwice) {
@@ -292,6 +293,7 @@ TEST(Renderer, FadesAFlameThatRisesFromWithinAFadedPieceOrStandsOnIt) {
     constexpr Vec2i Size{320, 180};
     for (const auto& [where, pieces] : cases) {
         const auto flameAdds = [&](const char* inFlameLayer) {
+            // Unseen, a widget keeps its place among those drawn, which the box's comes between.
             const auto capture = [&](bool inHasFlame) {
                 SceneObject& root = MakeFromYaml(R"(
 children:
@@ -387,6 +389,58 @@ children:
     EXPECT_LE(gap(lit[0], lit[2]), 2) << "front";
     EXPECT_LE(gap(lit[1], lit[3]), 2) << "top";
     EXPECT_GT(std::max(gap(plain[0], plain[2]), gap(plain[1], plain[3])), 12) << "the plain light is another";
+}
+
+TEST(Renderer, DrawsAnInterfacesLotsThatLieApartInADrawForEachPictureAndAsEachAlone) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // Two lots apart, as two monsters' bars: a plain panel, a picture on it and, on the right, a plain dot over that.
+    // The panels can be drawn at once, and the pictures, but not the dot with the panels, since the right picture lies
+    // between them. A box that the interface draws between its widgets, after the left lot's and under the right's,
+    // keeps the right lot's from joining the left's.
+    for (const bool withBox : {false, true}) {
+        SceneObject& canvas = MakeFromYaml(fmt::format(R"(
+with: {{Canvas: {{layers: UIModel}}}}
+children:
+  - {{name: LeftPanel, position: [-300, 0], with: {{Sprite: {{size: [200, 200], color: "d02020"}}}}}}
+  - {{name: LeftPicture, position: [-300, 0], with: {{Sprite: {{sprite: FlatIcon_111, size: [120, 120]}}}}}}
+  - {{name: Box, layer: UIModel, active: {}, position: [300, 0, 100],
+      with: {{Shape: {{size: [260, 260, 10], material: {{color: "20d020", lit: false, renderQueue: 3005}}}}}}}}
+  - {{name: RightPanel, position: [300, 0], with: {{Sprite: {{size: [200, 200], color: "d02020"}}}}}}
+  - {{name: RightPicture, position: [300, 0], with: {{Sprite: {{sprite: FlatIcon_111, size: [120, 120]}}}}}}
+  - {{name: Dot, position: [300, 0], with: {{Sprite: {{size: [30, 30], color: "2020d0"}}}}}})",
+                                                       withBox));
+        constexpr Vec2i Size{640, 360};
+        // Unseen, a widget keeps its place among those drawn, which the box's comes between.
+        const auto capture = [&](std::initializer_list<const char*> inShown) {
+            for (const char* name : {"LeftPanel", "LeftPicture", "RightPanel", "RightPicture", "Dot"})
+                canvas.Find(name)->Get<Sprite>()->color.a =
+                    std::ranges::find(inShown, std::string_view(name)) != inShown.end();
+            Engine::Step();
+            Renderer renderer(false);
+            std::vector<Color32> pixels = renderer.Capture(Size, 0);
+            return std::pair(pixels, renderer.Counts().screen.drawCalls);
+        };
+        const auto [left, leftDraws] = capture({"LeftPanel", "LeftPicture"});
+        const auto [right, rightDraws] = capture({"RightPanel", "RightPicture", "Dot"});
+        const auto [both, bothDraws] = capture({"LeftPanel", "LeftPicture", "RightPanel", "RightPicture", "Dot"});
+        // The box is one of the interface's draws. Each lot looks as it does alone.
+        EXPECT_EQ(leftDraws, 2 + withBox) << withBox;
+        EXPECT_EQ(rightDraws, 3 + withBox) << withBox;
+        EXPECT_EQ(bothDraws, withBox ? 6 : 3) << withBox;
+        int differing = 0;
+        for (int y = 0; y < Size.y; ++y)
+            for (int x = 0; x < Size.x; ++x) {
+                const size_t at = size_t(y * Size.x + x);
+                differing += both[at] != (x < Size.x / 2 ? left : right)[at];
+            }
+        EXPECT_EQ(differing, 0) << withBox;
+        const Color32 centre = both[size_t(Size.y / 2 * Size.x + Size.x / 2 + 300 * Size.x / 1280)];
+        EXPECT_GT(centre.b, 150) << "the dot is drawn over the picture";
+        const Color32 rim = both[size_t(Size.y / 2 * Size.x + Size.x / 2 + 420 * Size.x / 1280)];
+        EXPECT_EQ(rim.g > 150, withBox) << "the box shows round the panel";
+        canvas.Destroy();
+        Engine::Step();
+    }
 }
 
 TEST(Mesh, OutlineHoldsEachCornerAndSideOnceAndFollowsEveryChange) {

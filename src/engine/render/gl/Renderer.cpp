@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <set>
 #include <span>
 
@@ -213,14 +214,14 @@ void Renderer::DrawCamera(Camera& ioCamera, const Destination& inDestination, bo
 
     viewProjection = ioCamera.ViewProjection();
     usedPrograms.clear();
-    FillDrawList(ioCamera, float(area.size.y) / ScreenSize.y, sorted);
+    FillDrawList(ioCamera, area.size, sorted);
     batchPass = isMain ? &counts.effects : &counts.screen;
-    auto mesh = sorted.begin();
-    for (const DrawList::Batch& batch : drawList.batches) {
-        for (; mesh != sorted.end() && mesh->queue <= batch.queue; ++mesh) DrawMesh(*mesh, ioCamera, lighting);
-        DrawBatch(batch, area);
+    size_t mesh = 0;
+    for (size_t batch = 0; batch < drawList.batches.size(); ++batch) {
+        for (; mesh < meshesBefore[batch]; ++mesh) DrawMesh(sorted[mesh], ioCamera, lighting);
+        DrawBatch(drawList.batches[batch], area);
     }
-    for (; mesh != sorted.end(); ++mesh) DrawMesh(*mesh, ioCamera, lighting);
+    for (; mesh < sorted.size(); ++mesh) DrawMesh(sorted[mesh], ioCamera, lighting);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -328,9 +329,9 @@ std::vector<Renderer::PlacedMesh> Renderer::SortedMeshes(const Camera& inCamera)
     return seen;
 }
 
-void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit, const std::vector<PlacedMesh>& inSorted) {
+void Renderer::FillDrawList(Camera& ioCamera, Vec2i inPixels, const std::vector<PlacedMesh>& inSorted) {
     drawList.Clear();
-    ioCamera.Draw(drawList, inPixelsPerUnit);
+    ioCamera.Draw(drawList, float(inPixels.y) / ScreenSize.y);
 
     drawList.Use({}, BlendedQueue + 2 * int(drawList.vertices.size()));
     const Frustum view(viewProjection);
@@ -372,7 +373,81 @@ void Renderer::FillDrawList(Camera& ioCamera, float inPixelsPerUnit, const std::
         for (const DrawList::Vertex& vertex : drawn) reach.Include(vertex.position);
         if (sightLine->IsBlockedBy(reach) || isInFaded(object.Position()) || isOfAFadedThing(object)) Fade(drawn);
     });
+    GatherBatches(inPixels, inSorted);
     UploadDrawList();
+}
+
+void Renderer::GatherBatches(Vec2i inPixels, const std::vector<PlacedMesh>& inSorted) {
+    // A batch joins an earlier one of its style when nothing drawn between them, batch or mesh, could touch its
+    // pixels: each pixel then gets what it got, in the order it got it, in fewer draws. The battle screen's bars and
+    // pictures take turns between a few textures, one lot for each monster, and their lots lie apart on the screen.
+    struct Group {
+        DrawList::Batch batch;
+        size_t meshesBefore;
+        struct Part {
+            size_t batch;
+            Vec2 low, high;  // what its triangles may touch, in the viewport's units
+        };
+        std::vector<Part> parts;
+
+        bool Overlaps(const Vec2& inLow, const Vec2& inHigh) const {
+            return std::ranges::any_of(parts, [&](const Part& inPart) {
+                return glm::all(glm::lessThanEqual(inPart.low, inHigh)) &&
+                       glm::all(glm::lessThanEqual(inLow, inPart.high));
+            });
+        }
+    };
+    const Vec2 margin = 2.0f / Vec2(glm::max(inPixels, Vec2i{1}));  // a pixel either way
+    std::vector<Group> groups;
+    size_t mesh = 0;
+    for (size_t index = 0; index < drawList.batches.size(); ++index) {
+        const DrawList::Batch& batch = drawList.batches[index];
+        while (mesh < inSorted.size() && inSorted[mesh].queue <= batch.queue) ++mesh;
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+        for (size_t vertex = batch.first; vertex < batch.first + batch.count; ++vertex) {
+            const Vec4 clip = viewProjection * Vec4(drawList.vertices[vertex].position, 1);
+            if (!(clip.w > 1e-6f)) {  // behind the eye, its triangles may reach anywhere
+                low = Vec2{std::numeric_limits<float>::lowest()}, high = Vec2{std::numeric_limits<float>::max()};
+                break;
+            }
+            low = glm::min(low, Vec2(clip) / clip.w), high = glm::max(high, Vec2(clip) / clip.w);
+        }
+        low -= margin, high += margin;
+        Group* joined = nullptr;
+        for (auto group = groups.rbegin(); group != groups.rend() && group->meshesBefore == mesh; ++group) {
+            if (group->batch.style == batch.style) {
+                joined = &*group;
+                break;
+            }
+            if (group->Overlaps(low, high)) break;
+        }
+        if (joined)
+            joined->batch.count += batch.count;
+        else
+            joined = &groups.emplace_back(batch, mesh);
+        joined->parts.push_back({index, low, high});
+    }
+
+    meshesBefore.clear();
+    if (groups.size() == drawList.batches.size()) {
+        for (const Group& group : groups) meshesBefore.push_back(group.meshesBefore);
+        return;
+    }
+    std::vector<DrawList::Vertex> vertices;
+    vertices.reserve(drawList.vertices.size());
+    std::vector<DrawList::Batch> batches;
+    for (Group& group : groups) {
+        group.batch.first = vertices.size();
+        for (const Group::Part& part : group.parts) {
+            const DrawList::Batch& batch = drawList.batches[part.batch];
+            const auto first = drawList.vertices.begin() + std::ptrdiff_t(batch.first);
+            vertices.insert(vertices.end(), first, first + std::ptrdiff_t(batch.count));
+        }
+        batches.push_back(group.batch);
+        meshesBefore.push_back(group.meshesBefore);
+    }
+    drawList.vertices = std::move(vertices);
+    drawList.batches = std::move(batches);
 }
 
 void Renderer::UploadDrawList() {

@@ -48,7 +48,8 @@ private:
     void DrawShadows(const Camera& inCamera, Lighting& ioLighting);
     void DrawBackground(const Camera& inCamera, const Lighting& inLighting, const PixelRect& inArea, bool inIsBackmost);
     std::vector<PlacedMesh> SortedMeshes(const Camera& inCamera) const;
-    void FillDrawList(Camera& ioCamera, float inPixelsPerUnit, const std::vector<PlacedMesh>& inSorted);
+    void FillDrawList(Camera& ioCamera, Vec2i inPixels, const std::vector<PlacedMesh>& inSorted);
+    void GatherBatches(Vec2i inPixels, const std::vector<PlacedMesh>& inSorted);
     void UploadDrawList();
     void DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting);
     void UseMeshProgram(const PlacedMesh& inMesh, const Camera& inCamera, const Lighting& inLighting, bool inIsBlended);
@@ -74,6 +75,7 @@ private:
     // Of the camera
     Mat4 viewProjection{1};
     DrawList drawList;
+    std::vector<size_t> meshesBefore;  // of the sorted meshes, how many are drawn before each batch
     std::vector<ShaderProgram*> usedPrograms;
     ShaderProgram* activeProgram = nullptr;
     FrameCounts::Pass* meshPass = nullptr;  // what its draws count toward

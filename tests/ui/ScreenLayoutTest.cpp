@@ -2694,6 +2694,63 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
     EXPECT_GT(spoke, 60) << "the goddess speaks as the title shows";
 }
 
+// The hero fights the desert's boss, whose body stands over his head, in both languages: the skills he calls out
+// stand beside his head, off the boss's face, not under his feet where the boss stands near, within some ten units,
+// and his head apart from the boss's leaves room beside it: there they read as nobody's. Farther off the boss is seen
+// smaller, and they keep off his whole figure as before.
+TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutByTheBossStandBesideHisHead) {
+    int called = 0;  // frames in which he calls one out
+    for (const auto locale : Locales)
+        for (const uint64_t seed : {1, 2, 3}) {
+            StartTheFight(seed);
+            Launch(locale);
+            const std::string fight = fmt::format("{} seed {}", locale == GameDefine::Locale::KR ? "KR" : "EN", seed);
+            FightInArena(10001);
+            std::map<std::string, int> under, onFace;
+            std::set<std::string> was;  // what lay wrong in the frame before
+            driver.afterFrame = [&] {
+                const AHeroActor& hero = StageHero();
+                const AActorBase* boss = StageTools::StageBoss();
+                constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+                const BubbleSlot* bubble =
+                    TheaterManager::IsInit() ? TheaterManager::Instance().BubbleOf(hero.actorIdx) : nullptr;
+                const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
+                const auto* words = pop ? pop->GetInChildren<Label>() : nullptr;
+                std::set<std::string> is;
+                const auto wrong = [&](std::map<std::string, int>& inFrames, std::string_view inWhere) {
+                    const std::string key = fmt::format("{}: \"{}\" {}", fight, words->PlainText(), inWhere);
+                    is.insert(key);
+                    // Two frames in a row: in one a head may have turned under words placed before its clip stepped.
+                    if (was.contains(key) && ++inFrames[key] == 1 && std::getenv("LAYOUT_SHOTS"))
+                        Window::SavePicture(fmt::format("{}/by_boss_{}_{}.png", std::getenv("LAYOUT_SHOTS"),
+                                                        inWhere.substr(inWhere.rfind(' ') + 1), Time::FrameSerial()));
+                };
+                if (words && pop->IsShown() && boss && !boss->IsDie() && hero.parts.size() > Head && hero.parts[Head] &&
+                    boss->parts.size() > Head && boss->parts[Head] && Camera::Main()) {
+                    ++called;
+                    const Rect box = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                    // Under his feet only where his head is lost in the boss's, which leaves no room beside it.
+                    const Camera& uiCamera = *UIInGameManager::Instance().uiCamera;
+                    const std::optional<Rect> his = HeadOnScreen(hero, *Camera::Main(), uiCamera, uiCamera.Object());
+                    const std::optional<Rect> bosss = HeadOnScreen(*boss, *Camera::Main(), uiCamera, uiCamera.Object());
+                    const float feet = Camera::Main()->WorldToScreen(hero.Position()).y - ScreenSize.y / 2;
+                    const bool isNear = Distance(Flat(boss->Position()), Flat(hero.Position())) < 10;
+                    if (box.max.y < feet && isNear && his && bosss && his->Intersection(*bosss).IsEmpty())
+                        wrong(under, "under his feet");
+                    if (MeshClearance(*Camera::Main(), boss->parts[Head]->Object(), box) <= 0)
+                        wrong(onFace, "over the boss's face");
+                }
+                was = std::move(is);
+            };
+            Play("fight for 30");
+            driver.afterFrame = nullptr;
+            for (const auto* frames : {&under, &onFace})
+                for (const auto& [word, count] : *frames) ADD_FAILURE() << word << " in " << count + 1 << " frames";
+            LeaveStage();
+        }
+    EXPECT_GT(called, 120) << "he calls out his skills by the boss";
+}
+
 // A notice comes down as the frost's second floor opens, while its title shows, in both languages: it stands under
 // the title, and once the title has gone it goes back up to its place at the top for the rest of its time. It fades
 // out where it stands and in again at the top, never drawn between, where the hero stands: no frame shows its band on

@@ -1,6 +1,7 @@
 #include "stages/theater/BubblePool.h"
 
 #include <algorithm>
+#include <array>
 
 #include "actors/AActorBase.h"
 #include "data/StaticFunction.h"
@@ -20,7 +21,9 @@ constexpr float FlatHeight = 0.1f;   // of a mark on the floor, which covers not
 constexpr float PopAllowance = 8;    // round a face kept clear of: a slot swells past its size as it pops up
 constexpr float FarFromHim = 40;     // aside of a face, beyond which the hero's words are no longer read as his
 constexpr float KeptWayGain = 40;    // the farther way a slot goes to stay over, or under, what it went over last
+constexpr float HeadsOverlap = 24;   // into the boss's face, by which the hero's head still stands apart from it
 constexpr float LowerStep = 4;       // by which the hero's words aside of a face are tried lower, toward him
+constexpr float NearBoss = 10;       // in world units, within which the boss's body stands about the hero's head
 constexpr float FarBoss = 15;        // in world units, beyond which the boss seen small stands over the hero's head
 constexpr float GroundShare = 0.2f;  // of the boss's height, the ground under his feet kept clear of the hero's words
 constexpr float DropSpeed = 400;     // in interface units a second, as a slot let go by a panel comes back down
@@ -29,6 +32,7 @@ constexpr float DropSpeed = 400;     // in interface units a second, as a slot l
 
 void BubbleSlot::Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPlayer& inAnim) {
     idx = inActor.actorIdx;
+    byHeadSide = 0;
     target = inActor.hudTransform;
     worldCamera = inWorldCamera;
 
@@ -107,7 +111,7 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                     y < natural && coversAt(x, y, face))
                     kept.push_back(face);
         if (kept.empty() || !coversAny(x, y)) {
-            aside = 0, rise = 0;
+            aside = 0, rise = 0, byHeadSide = 0;
         } else {
             // The side it went to last while they stand in its way, else the nearer: it never flits from side to
             // side as they move.
@@ -127,7 +131,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 trySide(within(std::floor(box.min.x - KeptClearGap - halfWidth)), nullptr);
                 trySide(within(std::ceil(box.max.x + KeptClearGap + halfWidth)), nullptr);
             }
-            std::optional<Vec2> moved;  // over or under what stands in its way
+            std::optional<Vec2> moved;   // over or under what stands in its way
+            std::optional<Vec2> byHead;  // his, beside his head, where it would go under his feet
             if (isHis) {
                 // What he says stays by him: aside of the face he fights, as low as beside his head where the face
                 // leaves room there; where it leaves room only far aside, under his feet.
@@ -148,18 +153,64 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                     : side ? std::hypot(gap(side->x - halfWidth, side->x + halfWidth, his->min.x, his->max.x),
                                         gap(side->y + bottomReach, side->y + topReach, his->min.y, his->max.y))
                            : std::numeric_limits<float>::max();
+                std::optional<Vec2> under;
                 if (his && (rise != 0 || farAside > FarFromHim)) {
-                    Vec2 under{within(std::clamp(x, his->min.x, his->max.x)),
-                               std::floor(his->min.y - KeptClearGap - topReach)};
-                    if (coversAny(under.x, under.y))  // and under the face
-                        under.y = std::floor(kept[0].min.y - KeptClearGap - topReach);
+                    Vec2 at{within(std::clamp(x, his->min.x, his->max.x)),
+                            std::floor(his->min.y - KeptClearGap - topReach)};
+                    if (coversAny(at.x, at.y))  // and under the face
+                        at.y = std::floor(kept[0].min.y - KeptClearGap - topReach);
                     // Under his feet already, it stays there while the way aside is not much nearer: it never flits
                     // between the two as his figure sways wider and narrower with his blows.
                     const float keptGain = rise < 0 ? KeptWayGain : 0;
-                    if (!coversAny(under.x, under.y) && settled(under.x, under.y) == under.y &&
-                        his->min.y - (under.y + topReach) < farAside + keptGain)
-                        moved = under;
+                    if (!coversAny(at.x, at.y) && settled(at.x, at.y) == at.y &&
+                        his->min.y - (at.y + topReach) < farAside + keptGain)
+                        under = at;
                 }
+                // Where the face he fights close by leaves room aside only far from him and it would go under his
+                // feet, where it reads as nobody's, while his head stands apart from that face: beside his head yet,
+                // clear of his face, the boss's and the words shown there, read as his over the boss's body. Beside his
+                // head already, it stays there, at the same side, while it finds room: it never flits between the two
+                // as his head and the face sway nearer and farther.
+                const std::optional<float> apart = FaceDistance();
+                const std::optional<Rect> head = his && (under || byHeadSide != 0) && apart && *apart < NearBoss
+                                                     ? HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent())
+                                                     : std::nullopt;
+                const std::optional<Rect> bossFace = head ? FaceKeptClear() : std::nullopt;
+                if (head && bossFace &&
+                    Rect{bossFace->min + Vec2{PopAllowance + HeadsOverlap},
+                         bossFace->max - Vec2{PopAllowance + HeadsOverlap}}
+                        .Intersection(*head)
+                        .IsEmpty()) {
+                    const Rect face{head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}};
+                    // As high as his head's middle, else lower while its middle stays by his head: the boss's
+                    // face, worn with its headdress, may reach down about his.
+                    const float middle = (topReach + bottomReach) / 2;
+                    float atY = std::floor(head->Center().y - middle);
+                    // And of the words shown there: the boss's numbers rising over him, and his own numbers,
+                    // notices and experience, which rise by his head too.
+                    std::vector<Rect> others;
+                    if (eventSender->wordsShown)
+                        for (const Rect& word : eventSender->wordsShown(Object()))
+                            others.push_back({word.min - Vec2{PopAllowance}, word.max + Vec2{PopAllowance}});
+                    const auto isClear = [&](float inX) {
+                        return !coversAt(inX, atY, face) && !coversAt(inX, atY, *bossFace) &&
+                               std::ranges::none_of(others,
+                                                    [&](const Rect& inWord) { return coversAt(inX, atY, inWord); }) &&
+                               settled(inX, atY) == atY;
+                    };
+                    const float toLeft = within(std::floor(face.min.x - KeptClearGap - halfWidth));
+                    const float toRight = within(std::ceil(face.max.x + KeptClearGap + halfWidth));
+                    // The side it stood at last, else the one away from the boss's face.
+                    const bool isLeftFirst = byHeadSide != 0 ? byHeadSide < 0 : bossFace->Center().x > head->Center().x;
+                    for (; !byHead && atY + middle >= std::min(head->min.y, his->Center().y); atY -= LowerStep)
+                        for (const float atX : isLeftFirst ? std::array{toLeft, toRight} : std::array{toRight, toLeft})
+                            if (isClear(atX)) {
+                                byHead = Vec2{atX, atY};
+                                break;
+                            }
+                }
+                byHeadSide = !byHead ? 0 : byHead->x < head->Center().x ? -1 : 1;
+                moved = under;
             } else if (!side) {
                 // No side clear of all at its height: over or under the words in its way too, by the least way, and
                 // to the same side of them as before while it can.
@@ -196,6 +247,9 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                     x = side->x, y = side->y;
                 }
             }
+            // Beside his head, it goes on from there as it would have from under his feet: the way it stood aside,
+            // or under, is kept for when it leaves.
+            if (byHead) x = byHead->x, y = byHead->y;
         }
         // Off the panels up or down may have taken it beside one at the left, or under one it stood clear of: to its
         // right then, and off the others again.
@@ -273,9 +327,8 @@ std::optional<Rect> BubbleSlot::KeptClear() const {
         // seen small there, the boss stands right over the hero's head, and words laid there read as the boss's. Not
         // close by, where his figure fills the room about the hero and they would stray far from him.
         Rect kept{head->min, head->max};
-        const AActorBase* hero = eventSender->keptClear;
         if (const std::optional<Rect> figure = FigureOnScreen(*face, *worldCamera, *uiCamera, *Object().Parent());
-            figure && hero && Distance(Flat(face->Position()), Flat(hero->Position())) > FarBoss)
+            figure && FaceDistance() > FarBoss)
             kept = Rect{glm::min(kept.min, figure->min - Vec2{0, GroundShare * figure->Size().y}),
                         glm::max(kept.max, figure->max)};
         return Rect{kept.min - Vec2{PopAllowance}, kept.max + Vec2{PopAllowance}};
@@ -290,6 +343,21 @@ std::optional<Rect> BubbleSlot::KeptClear() const {
                     glm::max(kept->max, at + Vec2{slot.halfWidth, slot.topReach})};
     }
     return kept;
+}
+
+std::optional<float> BubbleSlot::FaceDistance() const {
+    const AActorBase* face = eventSender->keptFace;
+    const AActorBase* hero = eventSender->keptClear;
+    if (!face || !hero) return std::nullopt;
+    return Distance(Flat(face->Position()), Flat(hero->Position()));
+}
+
+std::optional<Rect> BubbleSlot::FaceKeptClear() const {
+    const AActorBase* face = eventSender->keptFace;
+    if (!face || face->IsDie() || !face->Object().IsShown()) return std::nullopt;
+    const std::optional<Rect> head = HeadOnScreen(*face, *worldCamera, *uiCamera, *Object().Parent());
+    if (!head) return std::nullopt;
+    return Rect{head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}};
 }
 
 std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {

@@ -38,6 +38,8 @@ public:
 
     /// The box of what it shows, whole as it stands once popped up, in another object's units; none while hidden.
     std::optional<Rect> Reach(const SceneObject& inSpace) const;
+    /// Whether it is the hero's, moved beside his head off the face he fights rather than under his feet.
+    bool IsByHead() const { return byHeadSide != 0; }
 
 protected:
     /// Starts the clip, and the lifetime with it, from the beginning.
@@ -52,6 +54,10 @@ private:
     /// Where the figure that the slots keep clear of is seen, with what he says, in the slot's own units; none for
     /// the slot of that figure itself, or while none is kept clear or it is out of sight.
     std::optional<Rect> KeptClear() const;
+    /// The face of the boss that the hero's words keep clear of, with room for their swell, in the slot's units.
+    std::optional<Rect> FaceKeptClear() const;
+    /// How far, in world units, the boss whose face the hero's words keep clear of stands from him; none without one.
+    std::optional<float> FaceDistance() const;
 
     Ref<Camera> uiCamera;
     Ref<BubblePool> eventSender;
@@ -60,6 +66,7 @@ private:
     Ref<Camera> worldCamera;
     int aside = 0;           // -1 or 1: the side of the kept-clear figure it has moved to; 0: where it hangs
     float rise = 0;          // up (down where less than 0) from its height, where it has moved over or under the words
+    int byHeadSide = 0;      // -1 or 1: the side of his head the hero's words stand at, off the face he fights; 0: not
     bool wasLifted = false;  // over a panel in its way, the frame before
     std::optional<float> shownAt;  // its height the frame before, while it shows
     float dropLeft = 0;            // of the way down it has yet to glide, once let go by a panel
@@ -110,6 +117,10 @@ public:
     /// nothing is kept off.
     std::function<float(const SceneObject& inSpace, const Rect& inBox)> wayOffPanels;
     std::function<std::vector<Rect>(const SceneObject& inWidget, int64_t inActor)> wordsOverOthers;
+    /// While a stage's battle screen is shown: where every word over the actors is shown in a widget's space, the
+    /// hero's own numbers, notices and experience among them, which his words put beside his head keep off. None:
+    /// nothing is kept off.
+    std::function<std::vector<Rect>(const SceneObject& inWidget)> wordsShown;
     /// Where the loot list over the hero is shown, in a widget's space, which every other actor's slot keeps off too;
     /// none while it shows nothing.
     std::function<std::optional<Rect>(const SceneObject& inWidget)> lootShown;

@@ -1,5 +1,8 @@
 #include "stages/theater/TheaterManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "actors/AAIActor.h"
 #include "actors/AHeroActor.h"
 #include "actors/cast/AGoddessActor.h"
@@ -134,6 +137,11 @@ void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inAct
     conversation->KeepFaceClear(StageTools::StageBoss());
     conversation->wayOffPanels = &WayOffPanels;
     conversation->wordsOverOthers = &WordsOverOthers;
+    conversation->wordsShown = [](const SceneObject& inWidget) {
+        std::vector<Rect> words = WordsOverOthers(inWidget, NoActor);
+        std::ranges::copy(HisExperienceShown(inWidget), std::back_inserter(words));
+        return words;
+    };
     conversation->lootShown = &LootShown;
     conversation->sidePanels = &SidePanels;
     conversation->SimpleConversation(inWorldCamera, inActor, inText);

@@ -237,6 +237,7 @@ struct KeptClear {
     std::optional<Rect> hero;
     std::optional<Rect> figure;  // his alone, which no word is sent across from where it was put
     std::optional<Rect> shout;   // alone, which his own numbers rising over his head make room for
+    bool isShoutByHead = false;  // his shout stands beside his head, off the boss's face, not over it
     std::optional<Rect> bossFace;
     // The experience rising over his head, each box on its own, not grown into his: left where it was put as he walks
     // on, it may stand far from him.
@@ -283,6 +284,7 @@ const KeptClear& KeptClearIn(const SceneObject& inSpace, const Camera& inWorldCa
             if (const std::optional<Rect> reach = shout->Reach(inSpace)) {
                 addToHero(reach);
                 kept.shout = Rect{reach->min - Vec2{Allowance}, reach->max + Vec2{Allowance}};
+                kept.isShoutByHead = shout->IsByHead();
             }
     for (const Ref<SceneObject>& word : hisWords)
         if (const std::optional<Rect> box = word && word->IsShown() ? ShownBox(*word, inSpace) : std::nullopt)
@@ -527,8 +529,9 @@ std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::ve
     std::vector<Rect> boxes;
     if (const bool isHis = inActor == StageHero().actorIdx; isHis ? kept.shout.has_value() : kept.hero.has_value()) {
         // A word over no one in particular (a state word, the hero's among them) keeps off his figure and his shout
-        // each on its own: by the box round both, as wide as the shout over his head, it would stand far from him.
-        if (inActor == NoActor && kept.figure && kept.shout)
+        // each on its own: by the box round both, as wide as the shout over his head, it would stand far from him. So
+        // does every other word while his shout stands beside his head: the box round both would reach far aside.
+        if (kept.figure && kept.shout && (inActor == NoActor || (!isHis && kept.isShoutByHead)))
             boxes.insert(boxes.end(), {*kept.figure, *kept.shout});
         else
             boxes.push_back(isHis ? *kept.shout : *kept.hero);

@@ -1790,6 +1790,11 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
         LocalPlayer::Account().monsterSummonCount = 5;
         LocalPlayer::Account().silverCubeCount = 1000;
         LocalPlayer::Account().theater.erase(GameDefine::Theater::Craft);  // a first visit in each language
+        // The hero wears the tallest thing a player may put on his head, the sprout, so that his head in the talk
+        // reaches as high as it can.
+        constexpr int Sprout = 1021;
+        if (!LocalPlayer::Account().accCollections.contains(Sprout)) LocalPlayer::Account().AddAccCollection(Sprout);
+        LocalPlayer::Account().equipAcc[GameDefine::AccType::Head] = Sprout;
         EnterStage(100000);
         // The goddess tells what the stage is for, the hero fights what he summons, and the foes' level goes up.
         Watch(locale, "craft stage",
@@ -1805,7 +1810,7 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
                   ASSERT_TRUE(IsShown("SkipButton")) << "the first visit's talk";
                   // The conversation's shade lies over the panel, yet both must read: its skip button stands clear
                   // of the panel, and with room to spare of the speakers, whose wings rise and fall as they float;
-                  // the speakers, the goddess's halo and all, stay under the panel.
+                  // the speakers, the goddess's halo and the hero's sprout and all, stay under the panel.
                   const Rect skip = BoxOf("SkipButton"), panel = BoxOf("MonsterCraft");
                   EXPECT_TRUE(skip.Intersection(panel).IsEmpty()) << "the skip button covers the craft panel";
                   float room = SpeakersClearance(skip), below = SpeakersClearance(panel);
@@ -1822,7 +1827,7 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
                   for (int line = 0; line < 8 && IsShown("SkipButton"); ++line) Play("key Return; wait 1.5");
                   driver.afterFrame = watching;
                   EXPECT_GE(room, 24) << "the skip button crowds a speaker";
-                  EXPECT_GT(below, 0) << "a speaker reaches over the craft panel";
+                  EXPECT_GE(below, 8) << "a speaker reaches over the craft panel, or stands right under it";
                   EXPECT_GT(faces.icons, 0) << "no face was shown in the talk";
                   EXPECT_GT(faces.room, 0) << "a face covers a speaker";
                   for (const std::string& box : faces.crossed) ADD_FAILURE() << "a face is drawn over " << box;

@@ -519,6 +519,26 @@ TEST_F(ScreenLayout, NoPartOfTheSmallMapShowsOverTheMerchantsWindows) {
     Hub().CloseShop();
 }
 
+// The merchant's button stands where a stone's does, in the middle under the hero, each alone on the screen.
+TEST_F(ScreenLayout, TheMerchantsAndTheStonesButtonsStandInOnePlace) {
+    EnterTheCrypt(GameDefine::Locale::EN);
+    Play("wait 3");
+    Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
+    Play("until shown ShopOpenButton; wait 0.5");
+    const Rect shop = BoxOf("ShopOpenButton");
+    Hub().CloseShop();
+    Hub().OpenBuffStone(World::Find<InGameBuffStone>());
+    Play("until shown BuffStoneButton; wait 0.5");
+    const Rect blessing = BoxOf("BuffStoneButton");
+    Hub().CloseBuffStone();
+    Hub().OpenMindStone(World::Find<InGameMindStone>());
+    Play("until shown OpenStoneButton; wait 0.5");
+    const Rect seal = BoxOf("OpenStoneButton");
+    Hub().CloseMindStone();
+    EXPECT_EQ(shop.Center(), blessing.Center()) << "the merchant's button beside the blessing's place";
+    EXPECT_EQ(shop.Center(), seal.Center()) << "the merchant's button beside the seal stone's place";
+}
+
 TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
     for (const auto locale : Locales) {
         Launch(locale);

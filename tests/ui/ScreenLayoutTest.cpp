@@ -58,6 +58,7 @@
 #include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/notices/UIInGameStageName.h"
+#include "ui/ingame/passive/UIHeroPassiveManager.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/lobby/help/HelpPageManager.h"
 #include "ui/lobby/shop/UIWorldShop.h"
@@ -517,6 +518,26 @@ TEST_F(ScreenLayout, NoPartOfTheSmallMapShowsOverTheMerchantsWindows) {
     EXPECT_EQ(after.Center(), smallMap.Center()) << "the map comes back big";
     EXPECT_EQ(after.Size(), smallMap.Size()) << "the map comes back big";
     Hub().CloseShop();
+}
+
+// The merchant's button stands where a stone's does, in the middle under the hero, each alone on the screen.
+TEST_F(ScreenLayout, TheMerchantsAndTheStonesButtonsStandInOnePlace) {
+    EnterTheCrypt(GameDefine::Locale::EN);
+    Play("wait 3");
+    Hub().ShowShop(World::Find<InGameMerchant>()->Object().GetInChildren<ADialogActor>());
+    Play("until shown ShopOpenButton; wait 0.5");
+    const Rect shop = BoxOf("ShopOpenButton");
+    Hub().CloseShop();
+    Hub().OpenBuffStone(World::Find<InGameBuffStone>());
+    Play("until shown BuffStoneButton; wait 0.5");
+    const Rect blessing = BoxOf("BuffStoneButton");
+    Hub().CloseBuffStone();
+    Hub().OpenMindStone(World::Find<InGameMindStone>());
+    Play("until shown OpenStoneButton; wait 0.5");
+    const Rect seal = BoxOf("OpenStoneButton");
+    Hub().CloseMindStone();
+    EXPECT_EQ(shop.Center(), blessing.Center()) << "the merchant's button beside the blessing's place";
+    EXPECT_EQ(shop.Center(), seal.Center()) << "the merchant's button beside the seal stone's place";
 }
 
 TEST_F(ScreenLayout, TheFirstVisitToTheLobbyInBothLanguages) {
@@ -2868,4 +2889,42 @@ TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderTheFloorsTitle) {
         EXPECT_LE(longest, GlideFrames) << tag << ": the title lies over the goddess, frames in a row";
         LeaveStage();
     }
+}
+
+// The passives on offer after a level stand down the screen's left, where the goddess trails the hero as he walks right
+// or falls: her body glides out from under them within half a second, as it does from the panels above them.
+TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderThePassivesOnOffer) {
+    constexpr int GlideFrames = 30;
+    EnterTheCrypt(GameDefine::Locale::EN);
+    Play("wait 3");
+    DungeonData& run = LocalPlayer::Run();
+    run.remainPassivePoint = 1;
+    run.SetRandomPassiveType();
+    World::Find<UIHeroPassiveManager>()->ShowRandomPassive();
+    Play("until shown PassiveOffer3; wait 0.5");
+    Rect offer = BoxOf("RandomPassiveRoot", "CaptionPlate");
+    for (const char* slot : {"PassiveOffer1", "PassiveOffer2", "PassiveOffer3"}) {
+        const Rect box = BoxOf(slot);
+        offer.min = glm::min(offer.min, box.min), offer.max = glm::max(offer.max, box.max);
+    }
+    AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+    const Vec3 overHer = goddess.hudTransform->Position() - goddess.Object().Position();
+    int pinned = 0;
+    driver.afterFrame = [&] {
+        if (++pinned > 6) return;
+        const Ray ray = Camera::Main()->ScreenRay(offer.Center() + ScreenSize / 2.0f);
+        const float height = StageHero().Position().y + overHer.y;
+        goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) -
+                                     overHer);
+    };
+    Play("wait 0.1");
+    ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, offer), 0) << "her body lies under the offer";
+    int shown = 0;
+    const int longest = LongestUnder(
+        driver, goddess, GlideFrames,
+        [&]() -> std::optional<Rect> { return IsShown("PassiveOffer3") ? std::optional{offer} : std::nullopt; },
+        "passives_offered", shown);
+    driver.afterFrame = nullptr;
+    EXPECT_GT(shown, 60) << "the offer is shown";
+    EXPECT_LE(longest, GlideFrames) << "the offer lies over the goddess, frames in a row";
 }

@@ -1,5 +1,7 @@
 #include "actors/cast/AGoddessActor.h"
 
+#include <functional>
+
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
@@ -40,6 +42,9 @@ constexpr float AcrossFirst = 3;   // how much more a shift up or down the pictu
 constexpr float ClearKeep = 1.5f;  // of a screen unit that a clear place differs from hers: how much she keeps to it
 /// The battle screen's panels at the top left: the hero's level, bars and purse.
 constexpr const char* TopLeftPanels[] = {"HeroInform", "HpBar", "SteminaBar", "GoldLabelPlate", "KeyLabelPlate"};
+/// The passives on offer after a level, down the screen's left below those panels: a box of their own, since the
+/// ground between them and the bars' right ends is open.
+constexpr const char* OfferPanel = "RandomPassiveRoot";
 constexpr float SearchEvery = 0.25f;       // seconds between two searches for her clear place
 constexpr float SearchAgainAfter = 0.05f;  // seconds, at the soonest, as the place she glides to is in the way
 constexpr float NearInPicture = 0.5f;      // of the screen's height, from her body to a figure she keeps off
@@ -111,6 +116,23 @@ Bounds AroundObject(const SceneObject& inObject) {
     return {around.min - at, around.max - at};
 }
 
+/// The box round the shown widgets below an object on its canvas, in screen units; empty when none is shown.
+PictureBox OnCanvas(const SceneObject& inObject) {
+    PictureBox seen;
+    const Canvas* canvas = inObject.IsShown() ? inObject.GetInParents<Canvas>() : nullptr;
+    if (!canvas) return seen;
+    const std::function<void(const SceneObject&)> look = [&](const SceneObject& inPart) {
+        if (!inPart.IsShown()) return;
+        if (const Widget* widget = inPart.Get<Widget>())
+            if (const Rect box = canvas->RectOf(*widget); !box.IsEmpty())
+                seen.min = glm::min(seen.min, box.min + ScreenSize / 2.0f),
+                seen.max = glm::max(seen.max, box.max + ScreenSize / 2.0f);
+        for (const SceneObject* child : inPart.Children()) look(*child);
+    };
+    look(inObject);
+    return seen;
+}
+
 Bounds Moved(const Bounds& inBox, const Vec3& inBy) {
     return {inBox.min + inBy, inBox.max + inBy};
 }
@@ -174,7 +196,8 @@ bool AGoddessActor::IsClearPlaceBlocked() const {
     if (her.IsEmpty()) return false;
     if (her.min.x < 0 || her.min.y < 0 || her.max.x > ScreenSize.x || her.max.y > ScreenSize.y) return true;
     const auto meets = [&](const PictureBox& inBox) { return Overlaps(her, inBox); };
-    if (meets(panels) || meets(InPicture(*worldCamera, Moved(heroAround, target->Position())))) return true;
+    if (meets(panels) || meets(offerPanel) || meets(InPicture(*worldCamera, Moved(heroAround, target->Position()))))
+        return true;
     // A banner may have come down since the search: measured now.
     if (std::ranges::any_of(BandsShown(), meets)) return true;
     return std::ranges::any_of(nearFigures, [&](const NearFigure& inFigure) {
@@ -192,6 +215,7 @@ void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
         panelObjects.clear();
         for (const char* name : TopLeftPanels)
             if (SceneObject* panel = inHud.Object().Find(name)) panelObjects.push_back(panel);
+        offerObject = inHud.Object().Find(OfferPanel);
     }
     if (sinceFigureLookUp >= FigureLookUpEvery) {
         sinceFigureLookUp = 0;
@@ -214,6 +238,8 @@ void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
     if (her.IsEmpty()) return;
     std::vector<PictureBox> keepOff;
     if (!panels.IsEmpty()) keepOff.push_back(panels);
+    offerPanel = offerObject ? OnCanvas(*offerObject) : PictureBox{};
+    if (!offerPanel.IsEmpty()) keepOff.push_back(offerPanel);
     for (const PictureBox& band : BandsShown()) keepOff.push_back(band);
     if (const PictureBox his = InPicture(*worldCamera, Moved(heroAround, target->Position())); !his.IsEmpty())
         keepOff.push_back(his);

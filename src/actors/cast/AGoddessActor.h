@@ -46,12 +46,14 @@ private:
     /// the figures near her.
     Bounds herAround{Vec3{1e9f}, Vec3{-1e9f}}, heroAround{Vec3{1e9f}, Vec3{-1e9f}};
     PictureBox panels;
+    PictureBox offerPanel;  // the passives on offer, while they show
     struct NearFigure {
         Ref<SceneObject> object;
         Bounds around;
     };
     std::vector<NearFigure> nearFigures;
     std::vector<Ref<SceneObject>> panelObjects;
+    Ref<SceneObject> offerObject;
     std::vector<Ref<ADialogActor>> figures;
     float sinceFigureLookUp = 1e9f;  // seconds since the figures were looked up, none yet
     bool isFollowing = false;        // flying after him, too far from him

@@ -50,18 +50,16 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const Vec3 onScreen = worldCamera->WorldToScreen(target->Position());
         Object().SetPosition(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}));
         const Vec3 place = glm::round(Object().LocalPosition());
-        // Words wait for their speaker to come into view, from off the screen or from behind a panel that holds a
-        // side of it: shown meanwhile, they would stand by nobody, or by another. Not for ever: a speaker who never
-        // comes into view has his say all the same.
-        const auto isInView = [&](Vec2 inAt, float inTop) {
-            return inAt.x >= std::max(eventSender->leftEdge, -ScreenSize.x / 2) &&
-                   inAt.x <= std::min(eventSender->rightEdge, ScreenSize.x / 2) && inAt.y >= -ScreenSize.y / 2 &&
-                   inAt.y <= inTop;
-        };
+        // Words wait for their speaker to come into view, from beside the screen, under it or from behind a panel
+        // that holds a side of it: shown meanwhile, they would stand by nobody, or by another. Not for a speaker high
+        // over the screen, whose words are held under its top; nor for ever: a speaker who never comes into view has
+        // his say all the same.
         const std::optional<Rect> face =
             speaker ? HeadOnScreen(*speaker, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt;
-        const bool isSeen = face ? isInView(face->Center(), std::min(eventSender->topEdge, ScreenSize.y / 2))
-                                 : isInView(Vec2{place}, std::numeric_limits<float>::max());
+        const Vec2 seenAt = face ? face->Center() : Vec2{place};
+        const bool isSeen = seenAt.x >= std::max(eventSender->leftEdge, -ScreenSize.x / 2) &&
+                            seenAt.x <= std::min(eventSender->rightEdge, ScreenSize.x / 2) &&
+                            seenAt.y >= -ScreenSize.y / 2;
         if (shown && !shownAt && !isSeen && waited < LongestWait) {
             if (!std::exchange(isWaiting, true)) shown->Hide();
             waited += Time::Delta();

@@ -1500,6 +1500,80 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
     }
 }
 
+// The goddess floats left of the hero while the passives on offer hold the left of the screen, her lesson too wide to
+// hang over her clear of him and no room left of him: her words stand by her, never past him beside his head, where
+// they read as his.
+TEST_F(ScreenLayout, WhatTheGoddessSaysBesideTheHeroStaysOnHerSideOfHim) {
+    EnterTheCrypt(GameDefine::Locale::KR);
+    Play("wait 3.5");
+    LocalPlayer::Run().heroLevel = 2;
+    LocalPlayer::Run().UpdateSkillPoint();
+    Hub().AddExp(1, true);
+    Play("wait 0.5");
+    ASSERT_TRUE(IsShown("RandomPassiveRoot"));
+    AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+    SceneObject& her = goddess.Object();
+    const Vec3 overHer = goddess.hudTransform->Position() - her.Position();
+    const Camera& eye = *Camera::Main();
+    // Her head's point left of his in the picture, as low as his feet: what she says, over it, stands across his
+    // figure.
+    const auto place = [&] {
+        const Vec3 head = eye.WorldToScreen(StageHero().hudTransform->Position());
+        const Vec3 feet = eye.WorldToScreen(StageHero().Position());
+        const Ray ray = eye.ScreenRay({head.x - 130, feet.y});
+        const float height = StageHero().Position().y + overHer.y;
+        her.SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) - overHer);
+    };
+    place();
+    TheaterManager::Instance().SimpleConversation(Camera::Main(), &goddess, "오버스킬수치를 이어나갈 수 있고");
+    int shown = 0;
+    float farthest = std::numeric_limits<float>::lowest();  // that the middle of her words goes right of his
+    for (int frame = 0; frame < 90; ++frame) {
+        place();
+        Play(fmt::format("wait {}", Time::FrameSeconds));
+        const BubbleSlot* said = TheaterManager::Instance().BubbleOf(goddess.actorIdx);
+        if (!said) continue;
+        const SceneObject& pop = *said->Object().Find("Pop");
+        if (!pop.IsShown()) continue;
+        ++shown;
+        const Rect words = pop.GetInParents<Canvas>()->RectOf(*pop.Get<Widget>());
+        // The canvas's middle is the screen's.
+        const float his = eye.WorldToScreen(StageHero().Position()).x - ScreenSize.x / 2;
+        farthest = std::max(farthest, words.Center().x - his);
+    }
+    EXPECT_GT(shown, 30) << "her lesson never showed";
+    EXPECT_LT(farthest, 0) << "her words stand right of the hero, beside his head";
+    if (std::getenv("LAYOUT_SHOTS")) Play("shot kr_words_by_her");
+    LeaveStage();
+}
+
+// On a new account's first visit to the lobby's dungeon screen the goddess flies in after the hero from behind the
+// stage panel: each line of her invitation shows only once she is in view, and stands over her head.
+TEST_F(ScreenLayout, TheGoddessInvitesTheHeroOnceSheIsSeen) {
+    Launch(GameDefine::Locale::KR);
+    LocalPlayer::Account().theater[GameDefine::Theater::FirstLobby] = true;
+    World::LoadScene("World");
+    Play("until scene World; wait 4; until shown DungeonButton; tap DungeonButton");
+    const AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+    std::set<std::string> heard;
+    float farthest = 0;  // between her words and her figure, in screen points
+    driver.afterFrame = [&] {
+        if (World::SceneName() != "World") return;
+        const BubbleSlot* said = TheaterManager::Instance().BubbleOf(goddess.actorIdx);
+        if (!said) return;
+        const SceneObject& pop = *said->Object().Find("Pop");
+        if (!pop.IsShown()) return;
+        heard.insert(said->Object().GetInChildren<Label>()->PlainText());
+        const Rect words = pop.GetInParents<Canvas>()->RectOf(*pop.Get<Widget>());
+        farthest = std::max(farthest, MeshClearance(*Camera::Main(), goddess.Object(), words));
+    };
+    Play("until scene Tutorial");
+    driver.afterFrame = nullptr;
+    EXPECT_TRUE(heard.contains("잠깐!"));
+    EXPECT_EQ(heard.size(), 4u);
+    EXPECT_LT(farthest, 60) << "her words show away from her";
+}
+
 // The hero fights the crypt's first rooms, where the foes come in packs, in both languages: the foes' bars and names
 // make room for each other and for the other foes' numbers, what anyone says reads clear of every other word and of
 // his own numbers, and no word nor what anyone says lies over the battle screen's bars and buttons, frame by frame.

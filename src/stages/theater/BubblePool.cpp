@@ -27,6 +27,7 @@ constexpr float NearBoss = 10;       // in world units, within which the boss's 
 constexpr float FarBoss = 15;        // in world units, beyond which the boss seen small stands over the hero's head
 constexpr float GroundShare = 0.2f;  // of the boss's height, the ground under his feet kept clear of the hero's words
 constexpr float DropSpeed = 400;     // in interface units a second, as a slot let go by a panel comes back down
+constexpr float LongestWait = 6;     // in seconds, that words wait for their speaker to come into view
 
 }  // namespace
 
@@ -36,17 +37,37 @@ void BubbleSlot::Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPl
     target = inActor.hudTransform;
     worldCamera = inWorldCamera;
 
-    inAnim.Object().Hide();
-    inAnim.Object().Show();
+    speaker = &inActor;
+    shown = &inAnim.Object();
+    shown->Hide();
+    shown->Show();
+    isWaiting = false;
     RestartRoutine(&BubbleSlot::Cor_CheckEndTime, inAnim.clip->length);
 }
 
 Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
-    for (float elapsed = 0; elapsed <= inLifetime && worldCamera && target;) {
-        elapsed += Time::Delta();
+    for (float elapsed = 0, waited = 0; elapsed <= inLifetime && worldCamera && target;) {
         const Vec3 onScreen = worldCamera->WorldToScreen(target->Position());
         Object().SetPosition(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}));
         const Vec3 place = glm::round(Object().LocalPosition());
+        // Words wait for their speaker to come into view, from beside the screen, under it or from behind a panel
+        // that holds a side of it: shown meanwhile, they would stand by nobody, or by another. Not for a speaker high
+        // over the screen, whose words are held under its top; nor for ever: a speaker who never comes into view has
+        // his say all the same.
+        const std::optional<Rect> face =
+            speaker ? HeadOnScreen(*speaker, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt;
+        const Vec2 seenAt = face ? face->Center() : Vec2{place};
+        const bool isSeen = seenAt.x >= std::max(eventSender->leftEdge, -ScreenSize.x / 2) &&
+                            seenAt.x <= std::min(eventSender->rightEdge, ScreenSize.x / 2) &&
+                            seenAt.y >= -ScreenSize.y / 2;
+        if (shown && !shownAt && !isSeen && waited < LongestWait) {
+            if (!std::exchange(isWaiting, true)) shown->Hide();
+            waited += Time::Delta();
+            co_await NextFrame();
+            continue;
+        }
+        if (std::exchange(isWaiting, false) && shown) shown->Show();  // it pops up now, its clip from the start
+        elapsed += Time::Delta();
         float y = std::min({place.y, maxHeight, eventSender->topEdge - topReach});
         const Vec2 corner = eventSender->topRightPanels;
         // Within the screen's own edges too, where no panel holds a side: a way aside of a face near an edge never
@@ -110,6 +131,15 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 if (const Rect face{head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}};
                     y < natural && coversAt(x, y, face))
                     kept.push_back(face);
+        // Another's words that make room for the hero never cross to his far side from where their speaker stands
+        // aside of him: beside his head there, they read as his.
+        const std::optional<Rect> heroFigure =
+            hero && !isHis ? FigureOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt;
+        const auto isPastHim = [&](float inX) {
+            if (!heroFigure || (place.x >= heroFigure->min.x && place.x <= heroFigure->max.x)) return false;
+            const float middle = heroFigure->Center().x;
+            return (place.x < middle) != (inX < middle);
+        };
         if (kept.empty() || !coversAny(x, y)) {
             aside = 0, rise = 0, byHeadSide = 0;
         } else {
@@ -124,6 +154,7 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 return std::abs(inX - x) < std::abs(side->x - x);
             };
             const auto trySide = [&](float inX, const Rect* inOnly) {
+                if (isPastHim(inX)) return;
                 const float atY = settled(inX, natural);
                 if (!(inOnly ? coversAt(inX, atY, *inOnly) : coversAny(inX, atY)) && better(inX)) side = Vec2{inX, atY};
             };
@@ -226,6 +257,7 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                     if (atY > ceiling) continue;
                     const bool isKeptWay = rise != 0 && (atY > natural) == (rise > 0);
                     for (const float atX : xs) {
+                        if (atX != x && isPastHim(atX)) continue;
                         const float way = std::abs(atX - x) + std::abs(atY - natural) - (isKeptWay ? KeptWayGain : 0);
                         if (way >= least) continue;
                         const float shown = settled(atX, atY);
@@ -336,7 +368,8 @@ std::optional<Rect> BubbleSlot::KeptClear() const {
     std::optional<Rect> kept = FigureOnScreen(*figure, *worldCamera, *uiCamera, *Object().Parent());
     // And what he says over his head, which the others' words make room for.
     const auto his = eventSender->activeList.find(figure->actorIdx);
-    if (kept && his != eventSender->activeList.end() && his->second && his->second->Object().IsShown()) {
+    if (kept && his != eventSender->activeList.end() && his->second && his->second->Object().IsShown() &&
+        !his->second->isWaiting) {
         const BubbleSlot& slot = *his->second;
         const Vec2 at{slot.Object().LocalPosition()};
         kept = Rect{glm::min(kept->min, at + Vec2{-slot.halfWidth, slot.bottomReach}),
@@ -361,7 +394,7 @@ std::optional<Rect> BubbleSlot::FaceKeptClear() const {
 }
 
 std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
-    if (!Object().IsShown() || !Object().Parent()) return std::nullopt;
+    if (!Object().IsShown() || isWaiting || !Object().Parent()) return std::nullopt;
     const SceneObject& parent = *Object().Parent();
     const Vec3 at = Object().LocalPosition();
     const Vec2 low{inSpace.ToLocalPoint(parent.ToWorldPoint(at + Vec3{-halfWidth, bottomReach, 0}))};
@@ -371,7 +404,8 @@ std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
 
 void BubbleSlot::Deactive() {
     StopAllRoutines();
-    wasLifted = false, shownAt.reset(), dropLeft = 0;
+    wasLifted = false, shownAt.reset(), dropLeft = 0, isWaiting = false;
+    if (shown) shown->Show();
     eventSender->DeactiveSlot(*this);
 }
 

@@ -38,6 +38,8 @@ public:
 
     /// The box of what it shows, whole as it stands once popped up, in another object's units; none while hidden.
     std::optional<Rect> Reach(const SceneObject& inSpace) const;
+    /// Whether it waits, not yet shown, for the actor to come into view.
+    bool IsWaiting() const { return isWaiting; }
     /// Whether it is the hero's, moved beside his head off the face he fights rather than under his feet.
     bool IsByHead() const { return byHeadSide != 0; }
 
@@ -70,6 +72,9 @@ private:
     bool wasLifted = false;  // over a panel in its way, the frame before
     std::optional<float> shownAt;  // its height the frame before, while it shows
     float dropLeft = 0;            // of the way down it has yet to glide, once let go by a panel
+    Ref<const AActorBase> speaker;
+    Ref<SceneObject> shown;  // what it shows, hidden while it waits
+    bool isWaiting = false;  // for the actor to come into view, before it first shows
 
     COMPONENT(BubbleSlot, Component, uiCamera, eventSender, maxHeight)
 };
@@ -131,8 +136,10 @@ public:
     /// What the actor says now, if anything.
     const BubbleSlot* ShownFor(int64_t inActorIdx) const {
         const auto slot = activeList.find(inActorIdx);
-        return slot != activeList.end() && slot->second && slot->second->Object().IsShown() ? slot->second.Get()
-                                                                                            : nullptr;
+        return slot != activeList.end() && slot->second && slot->second->Object().IsShown() &&
+                       !slot->second->IsWaiting()
+                   ? slot->second.Get()
+                   : nullptr;
     }
     /// Takes down what the actor says now, if anything.
     void EndFor(int64_t inActorIdx) {

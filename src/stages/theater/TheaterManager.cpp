@@ -44,6 +44,7 @@ constexpr struct {
 
 constexpr int Invitation[] = {954050, 954051, 954052, 954053};  // the goddess's four lines
 constexpr float InvitationLineTime = 2;
+constexpr float LongestBubbleWait = 6;  // that a line waits for her to come into view, as her bubble does
 
 /// True only the first time. Saves at once, so that a scene that is broken off does not come again.
 bool MarkSeen(Theater inFlag) {
@@ -196,9 +197,13 @@ Routine TheaterManager::Cor_TutoStart() {
     constexpr int TutorialStageID = 100001;
 
     UIDialog::Instance().SetDisableClick(true);
+    AGoddessActor* goddess = GameSceneManager::Instance().goddessActor;
     for (const int line : Invitation) {
-        SimpleConversation(Camera::Main(), GameSceneManager::Instance().goddessActor,
-                           LocalPlayer::LocaleManager().GetLocaleString(line));
+        SimpleConversation(Camera::Main(), goddess, LocalPlayer::LocaleManager().GetLocaleString(line));
+        // Each line is read for its time from when she is seen saying it, as she flies in after the hero.
+        for (float waited = 0; goddess && waited < LongestBubbleWait && !BubbleOf(goddess->actorIdx);
+             waited += Time::Delta())
+            co_await NextFrame();
         co_await Seconds(InvitationLineTime);
     }
 

@@ -10,6 +10,7 @@
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "data/dialog/UIDialog.h"
+#include "engine/Engine.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,7 @@
 #include "stages/StageBuilder.h"
 #include "stages/theater/BubblePool.h"
 #include "stages/theater/TheaterManager.h"
+#include "tests/FreshWorld.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "ui/ingame/RunningStage.h"
@@ -880,6 +882,44 @@ TEST_F(BattleScreen, AnEarlyBonusCountsTheDropsStillOnTheFloor) {
                        {500, 0, 0});
     Play("tap SuccessBonusButton; until shown 12 + 12; wait 5; expect 12 + 12");
     EXPECT_EQ(LocalPlayer::Account().silverCubeCount, cubesBefore + 12);
+}
+
+// The bonus grants the run's cubes once more: a run that found none has nothing for it to double, and neither window
+// offers a video for it, not even the clear window in the moments before it has counted the floor.
+TEST_F(BattleScreen, TheBonusIsOfferedOnlyForARunThatFoundCubes) {
+    const std::string granted = "추가 보상을 획득 하였습니다";
+    const struct {
+        int silver, gold;
+        bool offered;
+    } runs[] = {{0, 0, false}, {3, 0, true}, {0, 2, true}};
+    for (const auto& [silver, gold, offered] : runs)
+        for (const bool cleared : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << silver << " silver, " << gold << " gold, " << (cleared ? "cleared" : "fallen"));
+            Engine::Reset();
+            StartAfresh();
+            driver.Reseed(1);
+            Enter();
+            const int64_t silverBefore = LocalPlayer::Account().silverCubeCount;
+            const int64_t goldBefore = LocalPlayer::Account().goldCubeCount;
+            LocalPlayer::Run().silverCubeCount = silver;
+            LocalPlayer::Run().goldCubeCount = gold;
+            const std::string bonus = cleared ? "SuccessBonusButton" : "FailBonusButton";
+            Play("watch " + granted);
+            if (cleared) {
+                // Tapped before the window has counted the floor, as early as a player can.
+                Hub().ShowClear();
+                Play("until shown " + bonus + "; wait 0.5; tap " + bonus + "; wait 5");
+            } else {
+                Hub().ShowFail();
+                Play("until shown FailLobbyButton; wait 0.5");
+                if (offered) Play("tap " + bonus + "; wait 5");
+            }
+            Play("patience 1 until gone " + bonus);
+            Play(offered ? "until seen " + granted : "expect unseen " + granted);
+            EXPECT_EQ(LocalPlayer::Account().silverCubeCount, silverBefore + (offered ? silver : 0));
+            EXPECT_EQ(LocalPlayer::Account().goldCubeCount, goldBefore + (offered ? gold : 0));
+        }
 }
 
 // Loot from the last foe may still be flying home when the fallen hero's window opens: it counts in the cubes that

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,7 @@
 #include "ui/ingame/notices/UIInGameHeroInform.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/ResultWindow.h"
+#include "ui/lobby/help/UIHelpButton.h"
 
 namespace {
 
@@ -227,6 +229,25 @@ TEST_F(BattleScreen, PauseWindowChangesWeaponCubeAndSkill) {
     EXPECT_EQ(hero->unitData->skillIDList[0], 10005);
     Play("tap RelicTabButton; tap ResumeButton");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Each tab of the pause window may have a help button of its own beside the window's: a second one that only shows
+// "?" reads as the first shown twice, so every help button in view but one says in words what it explains.
+TEST_F(BattleScreen, ThePauseWindowsHelpButtonsReadApartOnEveryTab) {
+    Enter();
+    Play("key Escape; until shown ResumeButton; wait 0.5");
+    for (const std::string tab : {"WeaponTabButton", "SkillTabButton", "RelicTabButton"}) {
+        SCOPED_TRACE(tab);
+        Play("tap " + tab + "; wait 0.5");
+        std::vector<std::string> unworded;
+        for (const UIHelpButton* help : World::FindObject("PauseRoot")->GetAllInChildren<UIHelpButton>()) {
+            const std::vector<Label*> words = help->Object().GetAllInChildren<Label>();
+            if (std::ranges::none_of(words, [](const Label* inLabel) { return !inLabel->PlainText().empty(); }))
+                unworded.push_back(help->Object().name);
+        }
+        EXPECT_LE(unworded.size(), 1u) << fmt::format("{}", fmt::join(unworded, ", "));
+    }
+    Play("tap ResumeButton");
 }
 
 // Resume acts as the click on it is let go, and the window goes at once: a skill key struck in that very frame, or in

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
+
+#include <functional>
+
 #include "actors/AHeroActor.h"
 #include "actors/AMonsterActor.h"
+#include "actors/drops/DropItemObject.h"
 #include "app/Launch.h"
 #include "data/LocalPlayer.h"
 #include "data/combat/SkillData.h"
@@ -157,6 +162,20 @@ TEST_F(ScriptedStages, ATutorialFoeThatFallsPaysItsDropToTheHeroAsADungeonFoeWou
     EXPECT_TRUE(foe->IsDie());
     EXPECT_GT(LocalPlayer::Run().goldCount, 0);
     EXPECT_EQ(LocalPlayer::Run().deadMonsterCount, 1);
+}
+
+// Loot that lies in a yard is loot that the hero takes: a cube, a coin or a scroll set down as scenery looks like a
+// drop, and the player who walks onto it after her word that kills give cubes finds it will not come to him.
+TEST_F(ScriptedStages, NoTutorialYardShowsLootThatTheHeroCannotTake) {
+    Enter("Tutorial", 100001);
+    std::vector<std::string> untakable;
+    const std::function<void(const SceneObject&)> look = [&](const SceneObject& inObject) {
+        if (!inObject.IsActive() || inObject.Get<DropItemObject>()) return;  // a drop flies home to the hero
+        if (inObject.name.starts_with("Drop_")) untakable.push_back(inObject.Parent()->name + "/" + inObject.name);
+        for (const SceneObject* child : inObject.Children()) look(*child);
+    };
+    for (const SceneObject* root : World::Roots()) look(*root);
+    EXPECT_TRUE(untakable.empty()) << fmt::format("{}", fmt::join(untakable, ", "));
 }
 
 TEST_F(ScriptedStages, TheIntroHeroLivesLikeAnyHeroButHisWoundsCloseBeforeTheyFellHim) {

@@ -823,7 +823,10 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
              });
         // A long run in one of the three-stage dungeons, the bonus taken. Weapons: three chests and the merchant's in
         // each stage, the boss's, and three from elites; skills: the merchant's in each stage, the boss's and five
-        // from elites. The lists have no end, since any foe may drop one.
+        // from elites. The lists have no end, since any foe may drop one. Its cubes, counted from the floor and
+        // doubled by the bonus, are as many as such a run finds.
+        LocalPlayer::Run().silverCubeCount = 1480;
+        LocalPlayer::Run().goldCubeCount = 46;
         LocalPlayer::Run().obtainSkillList = {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009};
         LocalPlayer::Run().obtainWeaponLists = {101, 102, 103, 104, 106, 109, 201, 202,
                                                 203, 204, 209, 301, 302, 303, 304, 309};

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "data/dialog/UIDialog.h"
+#include "engine/Engine.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -27,6 +29,7 @@
 #include "stages/StageBuilder.h"
 #include "stages/theater/BubblePool.h"
 #include "stages/theater/TheaterManager.h"
+#include "tests/FreshWorld.h"
 #include "tests/play/driver/PlaySteps.h"
 #include "tests/ui/ScreenLayout.h"
 #include "ui/ingame/RunningStage.h"
@@ -41,6 +44,7 @@
 #include "ui/ingame/notices/UIInGameHeroInform.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/result/ResultWindow.h"
+#include "ui/lobby/help/UIHelpButton.h"
 
 namespace {
 
@@ -225,6 +229,25 @@ TEST_F(BattleScreen, PauseWindowChangesWeaponCubeAndSkill) {
     EXPECT_EQ(hero->unitData->skillIDList[0], 10005);
     Play("tap RelicTabButton; tap ResumeButton");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Each tab of the pause window may have a help button of its own beside the window's: a second one that only shows
+// "?" reads as the first shown twice, so every help button in view but one says in words what it explains.
+TEST_F(BattleScreen, ThePauseWindowsHelpButtonsReadApartOnEveryTab) {
+    Enter();
+    Play("key Escape; until shown ResumeButton; wait 0.5");
+    for (const std::string tab : {"WeaponTabButton", "SkillTabButton", "RelicTabButton"}) {
+        SCOPED_TRACE(tab);
+        Play("tap " + tab + "; wait 0.5");
+        std::vector<std::string> unworded;
+        for (const UIHelpButton* help : World::FindObject("PauseRoot")->GetAllInChildren<UIHelpButton>()) {
+            const std::vector<Label*> words = help->Object().GetAllInChildren<Label>();
+            if (std::ranges::none_of(words, [](const Label* inLabel) { return !inLabel->PlainText().empty(); }))
+                unworded.push_back(help->Object().name);
+        }
+        EXPECT_LE(unworded.size(), 1u) << fmt::format("{}", fmt::join(unworded, ", "));
+    }
+    Play("tap ResumeButton");
 }
 
 // Resume acts as the click on it is let go, and the window goes at once: a skill key struck in that very frame, or in
@@ -880,6 +903,44 @@ TEST_F(BattleScreen, AnEarlyBonusCountsTheDropsStillOnTheFloor) {
                        {500, 0, 0});
     Play("tap SuccessBonusButton; until shown 12 + 12; wait 5; expect 12 + 12");
     EXPECT_EQ(LocalPlayer::Account().silverCubeCount, cubesBefore + 12);
+}
+
+// The bonus grants the run's cubes once more: a run that found none has nothing for it to double, and neither window
+// offers a video for it, not even the clear window in the moments before it has counted the floor.
+TEST_F(BattleScreen, TheBonusIsOfferedOnlyForARunThatFoundCubes) {
+    const std::string granted = "추가 보상을 획득 하였습니다";
+    const struct {
+        int silver, gold;
+        bool offered;
+    } runs[] = {{0, 0, false}, {3, 0, true}, {0, 2, true}};
+    for (const auto& [silver, gold, offered] : runs)
+        for (const bool cleared : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << silver << " silver, " << gold << " gold, " << (cleared ? "cleared" : "fallen"));
+            Engine::Reset();
+            StartAfresh();
+            driver.Reseed(1);
+            Enter();
+            const int64_t silverBefore = LocalPlayer::Account().silverCubeCount;
+            const int64_t goldBefore = LocalPlayer::Account().goldCubeCount;
+            LocalPlayer::Run().silverCubeCount = silver;
+            LocalPlayer::Run().goldCubeCount = gold;
+            const std::string bonus = cleared ? "SuccessBonusButton" : "FailBonusButton";
+            Play("watch " + granted);
+            if (cleared) {
+                // Tapped before the window has counted the floor, as early as a player can.
+                Hub().ShowClear();
+                Play("until shown " + bonus + "; wait 0.5; tap " + bonus + "; wait 5");
+            } else {
+                Hub().ShowFail();
+                Play("until shown FailLobbyButton; wait 0.5");
+                if (offered) Play("tap " + bonus + "; wait 5");
+            }
+            Play("patience 1 until gone " + bonus);
+            Play(offered ? "until seen " + granted : "expect unseen " + granted);
+            EXPECT_EQ(LocalPlayer::Account().silverCubeCount, silverBefore + (offered ? silver : 0));
+            EXPECT_EQ(LocalPlayer::Account().goldCubeCount, goldBefore + (offered ? gold : 0));
+        }
 }
 
 // Loot from the last foe may still be flying home when the fallen hero's window opens: it counts in the cubes that

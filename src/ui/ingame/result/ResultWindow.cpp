@@ -48,6 +48,7 @@ void ResultWindow::Fill() {
     goldCount = run.goldCubeCount;
     silverCountLabel->SetText(CountText(silverCount));
     goldCountLabel->SetText(CountText(goldCount));
+    if (!HasCubesToDouble()) SetShownInRow(rewardAdsButton->Object(), false);
     playTimeLabel->SetText(PlayTimeText(run.gameEndTick()));
     SetInform(run);
     CreateSkill();
@@ -75,6 +76,7 @@ void ResultWindow::CreateWeapon() {
 void ResultWindow::OnRewardAdsBtn() {
     if (isLeaving) return;
     Fill();
+    if (!HasCubesToDouble()) return;  // a video that would grant nothing is not offered
     UIInGameManager::Instance().ShowADS([this] { EndADS(); });
 }
 

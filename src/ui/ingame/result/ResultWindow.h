@@ -37,6 +37,8 @@ private:
     void CreateWeapon();
     void OnRewardAdsBtn();
     void EndADS();
+    /// The bonus grants the run's cubes once more: a run that found none has nothing for it to double.
+    bool HasCubesToDouble() const { return silverCount > 0 || goldCount > 0; }
     void OnLobbyBtn();
 
     Ref<SceneObject> reportRoot;  // shown once it is filled

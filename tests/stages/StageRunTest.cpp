@@ -3149,7 +3149,7 @@ TEST_F(StageRun, TheIntroGamesAttackHintLeavesTheMonstersAndTheButtonsInSight) {
 }
 
 // The closing clip looks up after the heartstone as it rises over the throne, and keeps the kid and the goddess, who
-// watch it from the carpet, whole at the bottom of the picture all the while.
+// watch it from beside the carpet, whole at the bottom of the picture all the while.
 TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture) {
     Launch();
     LocalPlayer::GamePlayInfo().loadStageID = 10004;

@@ -3149,7 +3149,7 @@ TEST_F(StageRun, TheIntroGamesAttackHintLeavesTheMonstersAndTheButtonsInSight) {
 }
 
 // The closing clip looks up after the heartstone as it rises over the throne, and keeps the kid and the goddess, who
-// watch it from the carpet, whole at the bottom of the picture all the while.
+// watch it from beside the carpet, whole at the bottom of the picture all the while.
 TEST_F(StageRun, TheEndingsClosingClipKeepsTheKidAndTheGoddessWholeInThePicture) {
     Launch();
     LocalPlayer::GamePlayInfo().loadStageID = 10004;
@@ -4568,4 +4568,40 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                                      << at.z << " lights nothing round it";
         }
     }
+}
+
+// The goddess keeps her body out of what the hero walks round, as she does out of a wall: beside the practice yard's
+// opened chests, as her body glided aside off him in the picture, it glided into one, through its lid. However he walks
+// up to either of them and stops, her body's middle never stands in one.
+TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
+    AHeroActor& hero = IntoTheStillYards();
+    const AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+    const SceneObject& body = *goddess.Object().Find("Float");
+    int looks = 0;
+    hero.MoveEnforcePos(World::FindObject("Yard5")->Position());
+    Play("wait 10");  // she flies over from the first yard
+    for (const char* name : {"Chest_Magic", "Chest_Normal"}) {
+        const SceneObject& chest = *World::FindObject("Yard5")->Find(name);
+        const Vec3 middle = chest.Position();
+        for (const auto& [way, toward] : EightWays())
+            for (const float aside : {-2.0f, 0.0f, 2.0f}) {
+                const std::optional<Vec3> start =
+                    NavSurface::Nearest(middle - toward * 6.5f + Euler(0, 90, 0) * toward * aside, 1);
+                if (!start) continue;
+                hero.MoveEnforcePos(*start);
+                for (int wait = 0; wait < 100 && Distance(goddess.Position(), hero.hudTransform->Position()) > 3;
+                     ++wait)
+                    Play("wait 0.1");
+                Play("wait 1");
+                const auto look = [&] {
+                    ++looks;
+                    EXPECT_GT(GapToSolid(chest, body.Position()), 0)
+                        << fmt::format("{}, {} held from {} aside: her body stands in it, the hero at ({:.1f}, {:.1f})",
+                                       name, way, aside, hero.Position().x - middle.x, hero.Position().z - middle.z);
+                };
+                HoldKeys(driver, way, 1.5f, look);
+                for (int tenth = 0; tenth < 30; ++tenth) Play("wait 0.1"), look();
+            }
+    }
+    EXPECT_GE(looks, 500);
 }

@@ -2064,6 +2064,7 @@ private:
             }
     }
 
+public:
     /// The lowest column and row covered, and the highest.
     std::pair<glm::ivec2, glm::ivec2> Extent() const {
         glm::ivec2 low{Columns, Rows}, high{-1};
@@ -2073,6 +2074,7 @@ private:
         return {low, high};
     }
 
+private:
     std::vector<bool> cells = std::vector<bool>(Columns * Rows);
 };
 
@@ -2360,6 +2362,52 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
                 *World::FindObject("SpeakerCamera")->Get<Camera>(),
                 {World::FindObject("Speaker1"), World::FindObject("Speaker2")}, dayView, place);
         }
+    }
+}
+
+// In the last scene's talks no figure of the hall stands between the two who talk or over them, at every line of
+// them: the hall's own hero, seen from behind in the middle of it, stood at their shoulders as a second hero, beside
+// the hall's king as the talk's king spoke. What shows of the hall's figures round the two lies aside of them or
+// under the talk's window; one hidden behind one of the two is not seen.
+TEST_F(ScreenLayout, NoFigureOfTheLastScenesHallStandsBetweenOrOverItsSpeakers) {
+    for (const auto locale : Locales) {
+        const char* const language = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        Launch(locale);
+        EnterStage(10004);
+        Play("until scene Ending");
+        int lines = 0;
+        for (int look = 0; look < 600 && !IsShown("LobbyButton"); ++look) {
+            if (!IsShown("Hint")) {
+                Play("wait 0.2");
+                continue;
+            }
+            // In the night's dark, and in a line's black, the hall is not seen.
+            if (!IsShown("Night") && !IsShown("Window/Shade/Cover") && IsShown("Speaker1")) {
+                ++lines;
+                const Camera& eye = *World::FindObject("SpeakerCamera")->Get<Camera>();
+                ScreenCells framed;
+                for (const char* speaker : {"Speaker1", "Speaker2"}) framed.Cover(eye, *World::FindObject(speaker));
+                const auto [low, high] = framed.Extent();
+                for (const char* name : {"Kid", "King", "Lumi"}) {
+                    ScreenCells figure;
+                    figure.Cover(*Camera::Main(), *World::FindObject(name));
+                    int shown = 0;
+                    glm::ivec2 from{ScreenCells::Columns, ScreenCells::Rows}, to{-1};
+                    for (int row = low.y; row < ScreenCells::Rows; ++row)
+                        for (int column = low.x; column <= high.x; ++column)
+                            if (figure.At(column, row) && !framed.At(column, row))
+                                ++shown, from = glm::min(from, {column, row}), to = glm::max(to, {column, row});
+                    EXPECT_EQ(shown, 0) << fmt::format(
+                        "{} line {}: the hall's {} shows between or over the two who talk, {} cells from ({}, {}) to "
+                        "({}, {}); they stand from ({}, {}) to ({}, {})",
+                        language, lines, name, shown, from.x, from.y, to.x, to.y, low.x, low.y, high.x, high.y);
+                }
+            }
+            Play("tap NextButton; until gone Hint");
+        }
+        EXPECT_GE(lines, 20) << language << ": the hall's talks";
+        ASSERT_TRUE(IsShown("LobbyButton")) << language << ": the end never came";
+        Play("tap LobbyButton; until scene World; wait 1");
     }
 }
 

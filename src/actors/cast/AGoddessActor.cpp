@@ -164,10 +164,12 @@ void AGoddessActor::OnFrame() {
     asideShare = std::clamp(wanted, asideShare - step, asideShare + step);
     floatTr->SetLocalPosition(floatRest - Vec3{AsideFacingAway * asideShare, 0, 0});
     KeepBodyInsideWalls();
-    if (isRisingOverHead)
+    if (isRisingOverHead) {
         RiseClearOfHeroHead();
-    else
+    } else {
         KeepClearOnTheBattleScreen();
+        StayOutOfWalls();
+    }
 }
 
 // On the battle screen her body keeps in the picture off the panels at its top left and the banners across the stage,
@@ -341,22 +343,33 @@ void AGoddessActor::RiseClearOfHeroHead() {
 void AGoddessActor::KeepBodyInsideWalls() {
     if (!target) return;
     const Vec3 body = floatTr->Position();
-    const Vec3 from{target->Position().x, body.y, target->Position().z};
+    const Vec3 push = OutOfWalls(body);
+    const float release = WallReleaseSpeed * Time::Delta();
+    wallPush = glm::length(push) >= glm::length(wallPush) ? push : MoveTowards(wallPush, push, release);
+    floatTr->SetPosition(body + wallPush);
+}
+
+// What her body glides to off the hero and the panels in the picture may lie in a wall or in what stands beside him,
+// such as an opened chest, as he walks on: where her body ends up there, it is pushed out of it at once all the same.
+void AGoddessActor::StayOutOfWalls() {
+    if (target) floatTr->SetPosition(floatTr->Position() + OutOfWalls(floatTr->Position()));
+}
+
+Vec3 AGoddessActor::OutOfWalls(const Vec3& inBody) const {
+    const Vec3 from{target->Position().x, inBody.y, target->Position().z};
     Vec3 push{0};
     for (int wall = 0; wall < MaxWallsPushingOut; ++wall) {  // in a corner, out of one wall and then the other
-        const Vec3 toBody = Flat(body + push - from);
+        const Vec3 toBody = Flat(inBody + push - from);
         const float length = glm::length(toBody);
         if (length < 0.01f) break;
         const auto hit = Physics::Raycast({from, toBody}, length + WallClearance, LayerMask::Named("Wall"));
         if (!hit) break;
         const Vec3 normal = Normalized(Flat(hit->normal));
-        const float inside = glm::dot(body + push - hit->point, normal);
+        const float inside = glm::dot(inBody + push - hit->point, normal);
         if (inside >= WallClearance) break;
         push += normal * (WallClearance - inside);
     }
-    const float release = WallReleaseSpeed * Time::Delta();
-    wallPush = glm::length(push) >= glm::length(wallPush) ? push : MoveTowards(wallPush, push, release);
-    floatTr->SetPosition(body + wallPush);
+    return push;
 }
 
 void AGoddessActor::ShowHelpPage(GameDefine::HelpPage inHelpType) {

@@ -29,6 +29,9 @@ public:
 private:
     bool IsFarFromTarget() const;
     void KeepBodyInsideWalls();
+    void StayOutOfWalls();
+    /// How far her body, where it hangs, is to be pushed out of the walls that it lies in or beyond from the hero.
+    Vec3 OutOfWalls(const Vec3& inBody) const;
     void RiseClearOfHeroHead();
     void KeepClearOnTheBattleScreen();
     bool IsClearPlaceBlocked() const;

@@ -32,6 +32,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Tween.h"
 #include "engine/widgets/paint/TextLayout.h"
 #include "stages/GameSceneManager.h"
 #include "stages/StageTools.h"
@@ -2100,12 +2101,13 @@ float HeightOf(const SceneObject& inObject, bool inAlone = false) {
 /// than two heads, what rises out of the picture and what lies on the ground read as the room. A head is judged with
 /// what is worn on it. The walls read as the room too, but for what one draws over the wall below it, such as a
 /// banner, which is judged as a piece. A part named in the last list, or a part of one, may stand there: the place
-/// means it to.
+/// means it to. Wide too, a piece is judged however wide it stands: a turning part's arm sweeps past a head on its
+/// own, with the rest of it under a panel.
 void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inFramingEye,
                                    const std::vector<const SceneObject*>& inFramed, const Camera& inBackdropEye,
                                    std::vector<const SceneObject*> inPieces,
                                    const std::vector<const SceneObject*>& inWalls = {},
-                                   const std::set<std::string>& inMeant = {}) {
+                                   const std::set<std::string>& inMeant = {}, bool inWideToo = false) {
     inPieces.insert(inPieces.end(), inWalls.begin(), inWalls.end());
     constexpr int Reach = 2;             // cells, some 8 units on the screen
     constexpr float LowestStanding = 1;  // in the world: a floor, a rug or a bed of flowers lies lower
@@ -2142,7 +2144,7 @@ void ExpectNothingStandsOutOfAHead(const std::string& inPlace, const Camera& inF
             cells.Cover(inBackdropEye, *part, isAlone);
             if (cells.ReachesTop()) continue;
             for (const auto& [name, head] : heads) {
-                if (cells.Width() >= 2 * head.Width()) continue;
+                if (cells.Width() >= 2 * head.Width() && !inWideToo) continue;
                 // How near what shows of the part, over the head's middle, comes to the head, in cells.
                 int nearest = Reach + 1;
                 for (int row = head.MiddleRow(); row < ScreenCells::Rows; ++row)
@@ -2274,12 +2276,31 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
         {"part editor", "tap CustomButton"},
         {"accessories", "tap BuildBackButton; wait 1; tap AccessoryTab"},
     };
+    // What turns in the court, such as the windmill's sails, is judged over its whole turn too: a sail swung out
+    // from under the growth panel by the goddess's hair once in each of its sweeps.
+    const auto faults = [] {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
     for (const auto& [screen, reach, meant] : screens) {
         Play(fmt::format("{}; {}", reach, Settles));
-        ExpectNothingStandsOutOfAHead(
-            fmt::format("lobby's {}", screen), *Camera::Main(),
-            {ObjectAt("HeroCarrier/Hero"), &GameSceneManager::Instance().goddessActor->Object()}, *Camera::Main(),
-            court(), {}, meant);
+        const std::vector<const SceneObject*> framed = {ObjectAt("HeroCarrier/Hero"),
+                                                        &GameSceneManager::Instance().goddessActor->Object()};
+        const std::string place = fmt::format("lobby's {}", screen);
+        ExpectNothingStandsOutOfAHead(place, *Camera::Main(), framed, *Camera::Main(), court(), {}, meant);
+        for (const SceneObject* piece : court())
+            for (const TweenRotation* turn : piece->GetAllInChildren<TweenRotation>()) {
+                SceneObject& part = turn->Object();
+                const Quat was = part.LocalRotation();
+                // Its turn in 72 steps, 5 degrees each on a whole turn, up to the first step that stands out.
+                const int faultsBefore = faults();
+                constexpr int Steps = 72;
+                for (int step = 0; step < Steps && faults() == faultsBefore; ++step) {
+                    part.SetLocalRotation(Euler(turn->from + (turn->to - turn->from) * (float(step) / Steps)));
+                    ExpectNothingStandsOutOfAHead(fmt::format("{}, {} turned {}/{}", place, part.Path(), step, Steps),
+                                                  *Camera::Main(), framed, *Camera::Main(), {&part}, {}, meant, true);
+                }
+                part.SetLocalRotation(was);
+            }
     }
     LocalPlayer::Account().theater = heard;
     LocalPlayer::Account().isHelpPage = helped;
@@ -2335,9 +2356,6 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
         join({PiecesOf("Day/Court/Stations"), PiecesOf("Day/Court/Dressing"), PiecesOf("Day/Court/Town")});
     // The goddess floats up and down as she talks: each line is looked at a few times over her rise and fall, up to
     // the first look that finds a fault.
-    const auto faults = [] {
-        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    };
     const int faultsBefore = faults();
     for (int line = 1, look = 0; faults() == faultsBefore; ++look) {
         if (look == 6) {

@@ -339,6 +339,19 @@ protected:
 
 const GameDefine::Locale Locales[] = {GameDefine::Locale::KR, GameDefine::Locale::EN};
 
+/// What sets the goddess at the hero's height where her head's point, as it stands over her now, lies under a point of
+/// the main camera's picture (from its corner), as where he walks down the picture away from her. Her body, gliding
+/// aside of what it keeps clear of, still moves within her.
+std::function<void(Vec2)> HangerOf(AGoddessActor& ioGoddess) {
+    const Vec3 overHer = ioGoddess.hudTransform->Position() - ioGoddess.Object().Position();
+    return [&ioGoddess, overHer](Vec2 inPoint) {
+        const Ray ray = Camera::Main()->ScreenRay(inPoint);
+        const float height = StageHero().Position().y + overHer.y;
+        ioGoddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) -
+                                       overHer);
+    };
+}
+
 /// A word or speech bubble over the battle screen's panels, two foes' bars and names crossing, or a foe's bar across
 /// the hero from its foe.
 bool IsAboutRoom(const std::string& inFault) {
@@ -735,13 +748,9 @@ TEST_F(ScreenLayout, TheBattleScreenAndItsWindowsInBothLanguages) {
         // does where the hero fights up the screen: what she says and the banner read apart, frame by frame.
         Play("until gone PlayBanner/Message; until gone BattleItemName; key L; drop 8; until shown BattleItemName");
         const std::string cooling = LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야");
-        SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
-        const Vec3 overHer = GameSceneManager::Instance().goddessActor->hudTransform->Position() - goddess.Position();
-        const auto underTheBanner = [&] {
-            const Ray ray = Camera::Main()->ScreenRay(BoxOf("BattleItemRoot", "Body").Center() + ScreenSize / 2.0f);
-            const float height = StageHero().Position().y + overHer.y;
-            goddess.SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) - overHer);
-        };
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const auto hangUnder = HangerOf(goddess);
+        const auto underTheBanner = [&] { hangUnder(BoxOf("BattleItemRoot", "Body").Center() + ScreenSize / 2.0f); };
         underTheBanner();
         Play(fmt::format("key L; until shown {}", cooling));
         int together = 0;
@@ -1468,13 +1477,11 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
         EnterTheCrypt(locale);
         Play("wait 3.5");
         const std::string cooling = LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야");
-        SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
-        const Vec3 overHer = GameSceneManager::Instance().goddessActor->hudTransform->Position() - goddess.Position();
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const auto hangUnder = HangerOf(goddess);
         // Her head's point where what she says would lie on the loot's middle, at the height of his.
         const auto onTheLoot = [&](const Rect& inLoot) {
-            const Ray ray = Camera::Main()->ScreenRay(inLoot.Center() - Vec2{0, 40} + ScreenSize / 2.0f);
-            const float height = StageHero().Position().y + overHer.y;
-            goddess.SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) - overHer);
+            hangUnder(inLoot.Center() - Vec2{0, 40} + ScreenSize / 2.0f);
         };
         Play("wait 8; key L; wait 0.5; drop 2 5; wait 0.8");
         if (const std::optional<Rect> gold = LootOnCanvas()) onTheLoot(*gold);
@@ -1516,17 +1523,14 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysBesideTheHeroStaysOnHerSideOfHim) {
     Play("wait 0.5");
     ASSERT_TRUE(IsShown("RandomPassiveRoot"));
     AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
-    SceneObject& her = goddess.Object();
-    const Vec3 overHer = goddess.hudTransform->Position() - her.Position();
+    const auto hangUnder = HangerOf(goddess);
     const Camera& eye = *Camera::Main();
     // Her head's point left of his in the picture, as low as his feet: what she says, over it, stands across his
     // figure.
     const auto place = [&] {
         const Vec3 head = eye.WorldToScreen(StageHero().hudTransform->Position());
         const Vec3 feet = eye.WorldToScreen(StageHero().Position());
-        const Ray ray = eye.ScreenRay({head.x - 130, feet.y});
-        const float height = StageHero().Position().y + overHer.y;
-        her.SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) - overHer);
+        hangUnder({head.x - 130, feet.y});
     };
     place();
     TheaterManager::Instance().SimpleConversation(Camera::Main(), &goddess, "오버스킬수치를 이어나갈 수 있고");
@@ -2697,23 +2701,26 @@ TEST_F(ScreenLayout, TheBlessingsNoticeStandsClearOfTheGoddessAndTheTitle) {
     EXPECT_GT(titledUnder, 0) << "a floor's title shows while a notice is shown";
 }
 
-/// Frame by frame while a band shows over the goddess (`inBand`, none once it has gone): the most frames in a row in
-/// which her body lies under it, and the frames it shows (`outShown`). A picture now and then of her hidden there.
-int LongestUnder(PlayDriver& ioDriver, const AGoddessActor& inGoddess, int inGlideFrames,
-                 const std::function<std::optional<Rect>()>& inBand, const std::string& inShot, int& outShown) {
-    int underFor = 0, longest = 0;
-    outShown = 0;
+/// Frame by frame while a band shows over the goddess (`inBand`, none once it has gone), with nothing more done after
+/// each frame: it shows over 60 frames, and her body lies under it no more than `inGlideFrames` frames in a row. A
+/// picture now and then of her hidden there. `inWhat` names the band in the failures.
+void ExpectSheGlidesOutFromUnder(PlayDriver& ioDriver, const AGoddessActor& inGoddess, int inGlideFrames,
+                                 const std::function<std::optional<Rect>()>& inBand, const std::string& inShot,
+                                 const std::string& inWhat) {
+    int underFor = 0, longest = 0, shown = 0;
     for (int frame = 0; frame < 240; ++frame) {
         ioDriver.Run(fmt::format("wait {}", Time::FrameSeconds));
         const std::optional<Rect> band = inBand();
         if (!band) break;
-        ++outShown;
+        ++shown;
         underFor = MeshClearance(*Camera::Main(), *inGoddess.bodyTransform, *band) <= 0 ? underFor + 1 : 0;
         longest = std::max(longest, underFor);
         if (underFor > inGlideFrames && std::getenv("LAYOUT_SHOTS") && frame % 8 == 0)
             Window::SavePicture(fmt::format("{}/{}_{}.png", std::getenv("LAYOUT_SHOTS"), inShot, frame));
     }
-    return longest;
+    ioDriver.afterFrame = nullptr;
+    EXPECT_GT(shown, 60) << inWhat << " is shown";
+    EXPECT_LE(longest, inGlideFrames) << inWhat << " lies over the goddess, frames in a row";
 }
 
 // The goddess trails the hero up the picture, where the plate of a relic found comes down over the fight: her body
@@ -2729,30 +2736,21 @@ TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderTheFoundItemsPlate) {
         const Rect plate = BoxOf("BattleItemRoot", "Body");
         Play("until gone BattleItemName; wait 0.5");
         AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
-        const Vec3 overHer = goddess.hudTransform->Position() - goddess.Object().Position();
-        // She hangs under the plate's middle at his height, as where he walks down the picture away from her.
-        driver.afterFrame = [&] {
-            const Ray ray = Camera::Main()->ScreenRay(plate.Center() + ScreenSize / 2.0f);
-            const float height = StageHero().Position().y + overHer.y;
-            goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) -
-                                         overHer);
-        };
+        const auto hangUnder = HangerOf(goddess);
+        // She hangs under the plate's middle.
+        driver.afterFrame = [&] { hangUnder(plate.Center() + ScreenSize / 2.0f); };
         Play("wait 1");
         ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, plate), 0)
             << tag << ": with no plate shown, her body lies where it would be";
         Play("drop 8; until shown BattleItemName");
-        int shown = 0;
-        const int longest = LongestUnder(
+        ExpectSheGlidesOutFromUnder(
             driver, goddess, GlideFrames,
             [&]() -> std::optional<Rect> {
                 if (!IsShown("BattleItemName")) return std::nullopt;
                 EXPECT_EQ(BoxOf("BattleItemRoot", "Body").Center(), plate.Center()) << tag << ": the plate moved";
                 return plate;
             },
-            fmt::format("plate_{}", tag), shown);
-        driver.afterFrame = nullptr;
-        EXPECT_GT(shown, 60) << tag << ": the plate is shown";
-        EXPECT_LE(longest, GlideFrames) << tag << ": the plate lies over the goddess, frames in a row";
+            fmt::format("plate_{}", tag), fmt::format("{}: the plate", tag));
         LeaveStage();
     }
 }
@@ -3008,28 +3006,20 @@ TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderTheFloorsTitle) {
         const std::optional<Rect> settled = title->BandIn(uiCamera.Object());
         ASSERT_TRUE(settled) << tag << ": the title shows";
         AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
-        const Vec3 overHer = goddess.hudTransform->Position() - goddess.Object().Position();
+        const auto hangUnder = HangerOf(goddess);
         int pinned = 0;
         driver.afterFrame = [&] {
-            if (++pinned > 6) return;
-            const Ray ray = Camera::Main()->ScreenRay(settled->Center() + ScreenSize / 2.0f);
-            const float height = StageHero().Position().y + overHer.y;
-            goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) -
-                                         overHer);
+            if (++pinned <= 6) hangUnder(settled->Center() + ScreenSize / 2.0f);
         };
         Play("wait 0.1");
         ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, *settled), 0)
             << tag << ": her body lies under the title";
-        int shown = 0;
-        const int longest = LongestUnder(
+        ExpectSheGlidesOutFromUnder(
             driver, goddess, GlideFrames,
             [&]() -> std::optional<Rect> {
                 return IsShown("StageNameLabel") ? title->BandIn(uiCamera.Object()) : std::nullopt;
             },
-            fmt::format("title_under_{}", tag), shown);
-        driver.afterFrame = nullptr;
-        EXPECT_GT(shown, 60) << tag << ": the title is shown";
-        EXPECT_LE(longest, GlideFrames) << tag << ": the title lies over the goddess, frames in a row";
+            fmt::format("title_under_{}", tag), fmt::format("{}: the title", tag));
         LeaveStage();
     }
 }
@@ -3051,23 +3041,15 @@ TEST_F(ScreenLayout, TheGoddessGlidesOutFromUnderThePassivesOnOffer) {
         offer.min = glm::min(offer.min, box.min), offer.max = glm::max(offer.max, box.max);
     }
     AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
-    const Vec3 overHer = goddess.hudTransform->Position() - goddess.Object().Position();
+    const auto hangUnder = HangerOf(goddess);
     int pinned = 0;
     driver.afterFrame = [&] {
-        if (++pinned > 6) return;
-        const Ray ray = Camera::Main()->ScreenRay(offer.Center() + ScreenSize / 2.0f);
-        const float height = StageHero().Position().y + overHer.y;
-        goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y) -
-                                     overHer);
+        if (++pinned <= 6) hangUnder(offer.Center() + ScreenSize / 2.0f);
     };
     Play("wait 0.1");
     ASSERT_LE(MeshClearance(*Camera::Main(), *goddess.bodyTransform, offer), 0) << "her body lies under the offer";
-    int shown = 0;
-    const int longest = LongestUnder(
+    ExpectSheGlidesOutFromUnder(
         driver, goddess, GlideFrames,
         [&]() -> std::optional<Rect> { return IsShown("PassiveOffer3") ? std::optional{offer} : std::nullopt; },
-        "passives_offered", shown);
-    driver.afterFrame = nullptr;
-    EXPECT_GT(shown, 60) << "the offer is shown";
-    EXPECT_LE(longest, GlideFrames) << "the offer lies over the goddess, frames in a row";
+        "passives_offered", "the offer");
 }

@@ -2864,7 +2864,8 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
 // The hero fights the desert's boss, whose body stands over his head, in both languages: the skills he calls out
 // stand beside his head, off the boss's face, not under his feet where the boss stands near, within some ten units,
 // and his head apart from the boss's leaves room beside it: there they read as nobody's. Farther off the boss is seen
-// smaller, and they keep off his whole figure as before.
+// smaller, and they keep off his whole figure as before. Wherever they stand, they keep off his own face, even as he
+// dashes or leaps.
 TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutByTheBossStandBesideHisHead) {
     int called = 0;  // frames in which he calls one out
     for (const auto locale : Locales)
@@ -2873,7 +2874,7 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutByTheBossStandBesideHisHead) {
             Launch(locale);
             const std::string fight = fmt::format("{} seed {}", locale == GameDefine::Locale::KR ? "KR" : "EN", seed);
             FightInArena(10001);
-            std::map<std::string, int> under, onFace;
+            std::map<std::string, int> under, onFace, onHisFace;
             std::set<std::string> was;  // what lay wrong in the frame before
             driver.afterFrame = [&] {
                 const AHeroActor& hero = StageHero();
@@ -2906,12 +2907,14 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutByTheBossStandBesideHisHead) {
                         wrong(under, "under his feet");
                     if (MeshClearance(*Camera::Main(), boss->parts[Head]->Object(), box) <= 0)
                         wrong(onFace, "over the boss's face");
+                    // Nor on his own face, as he dashes or leaps under it.
+                    if (his && !his->Intersection(box).IsEmpty()) wrong(onHisFace, "over his face");
                 }
                 was = std::move(is);
             };
             Play("fight for 30");
             driver.afterFrame = nullptr;
-            for (const auto* frames : {&under, &onFace})
+            for (const auto* frames : {&under, &onFace, &onHisFace})
                 for (const auto& [word, count] : *frames) ADD_FAILURE() << word << " in " << count + 1 << " frames";
             LeaveStage();
         }

@@ -46,6 +46,7 @@ void BubbleSlot::Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPl
 }
 
 Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
+    std::optional<Vec2> headWas;  // the middle of the hero's head the frame before, on the screen
     for (float elapsed = 0, waited = 0; elapsed <= inLifetime && worldCamera && target;) {
         const Vec3 onScreen = worldCamera->WorldToScreen(target->Position());
         Object().SetPosition(uiCamera->ScreenToWorld({onScreen.x, onScreen.y, 0}));
@@ -97,8 +98,21 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             if (const std::optional<Rect> head = HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent());
                 head && x - halfWidth < head->max.x && x + halfWidth > head->min.x)
                 y = std::max(y, std::min(std::ceil(head->max.y + KeptClearGap - bottomReach), ceiling));
+        // His own words are placed before he steps in the frame: as he dashes or leaps, they keep off where he goes
+        // on to as well as where he stands, else they stand on his face as it is drawn.
+        const std::optional<Rect> heroHead =
+            isHis ? HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt;
+        const Vec2 stepping = heroHead && headWas ? heroHead->Center() - *headWas : Vec2{0};
+        headWas = heroHead ? std::optional<Vec2>{heroHead->Center()} : std::nullopt;
+        const auto ahead = [&](const Rect& inNow) {
+            return Rect{glm::min(inNow.min, inNow.min + stepping), glm::max(inNow.max, inNow.max + stepping)};
+        };
         std::vector<Rect> kept;
         if (const std::optional<Rect> figure = KeptClear()) kept.push_back(*figure);
+        // His own words keep off his own face too while they make room for the face he fights: moved aside of that
+        // face, or lowered toward him, they would lie across his.
+        if (heroHead && !kept.empty())
+            kept.push_back({ahead(*heroHead).min - Vec2{PopAllowance}, ahead(*heroHead).max + Vec2{PopAllowance}});
         if (!kept.empty() && hero && !isHis && eventSender->wordsOverOthers)
             for (const Rect& word : eventSender->wordsOverOthers(Object(), idx))  // as they rise and move on
                 kept.push_back({word.min - Vec2{PopAllowance}, word.max + Vec2{PopAllowance}});
@@ -167,7 +181,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             if (isHis) {
                 // What he says stays by him: aside of the face he fights, as low as beside his head where the face
                 // leaves room there; where it leaves room only far aside, under his feet.
-                const std::optional<Rect> his = FigureOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent());
+                std::optional<Rect> his = FigureOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent());
+                if (his) his = ahead(*his);
                 if (his && side) {
                     const float besideHead = std::floor(his->max.y - (topReach + bottomReach) / 2);
                     for (float atY = std::min(besideHead, side->y); atY < side->y; atY += LowerStep)

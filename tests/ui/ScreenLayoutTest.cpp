@@ -1555,6 +1555,69 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysBesideTheHeroStaysOnHerSideOfHim) {
     LeaveStage();
 }
 
+// In the practice yard the goddess gives her longest lessons with the hero a step and a half beside her, at her
+// either side, in both languages: her words, too wide to hang over her clear of him, leave his head seen, frame by
+// frame.
+TEST_F(ScreenLayout, TheGoddesssLessonBesideTheHeroLeavesHisHeadSeen) {
+    constexpr float Beside = 1.5f;  // in world units, from her to him across the picture
+    constexpr float Room = 40;      // over his head, in points, where his own words would stand
+    for (const auto locale : Locales) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        Launch(locale);
+        EnterStage(100001);
+        Play(
+            "until scene Tutorial; until shown Window/SkipButton; tap Window/SkipButton; "
+            "until gone Window/SkipButton; wait 12");
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const AHeroActor& hero = StageHero();
+        constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+        ASSERT_TRUE(hero.parts.size() > Head && hero.parts[Head]);
+        const Camera& ui = *UIInGameManager::Instance().uiCamera;
+        // The longest lines of the charge's, the loot's and the last yards' lessons.
+        std::vector<std::string> lines;
+        for (int line = 954109; line < 954132; ++line)
+            lines.push_back(LocalPlayer::LocaleManager().GetLocaleString(line));
+        std::ranges::sort(lines,
+                          [](const std::string& inA, const std::string& inB) { return inA.size() > inB.size(); });
+        lines.resize(4);
+        int shown = 0;
+        for (const std::string& line : lines)
+            for (const float side : {-1.0f, 1.0f}) {
+                const auto place = [&] {
+                    Vec3 at = hero.Position() + Camera::Main()->Object().Right() * (side * Beside);
+                    at.y = goddess.Object().Position().y;
+                    goddess.Object().SetPosition(at);
+                };
+                place();
+                TheaterManager::Instance().SimpleConversation(Camera::Main(), &goddess, line);
+                int onHead = 0;
+                for (int frame = 0; frame < 60; ++frame) {
+                    place();
+                    Play(fmt::format("wait {}", Time::FrameSeconds));
+                    const BubbleSlot* said = TheaterManager::Instance().BubbleOf(goddess.actorIdx);
+                    const SceneObject* pop = said ? said->Object().Find("Pop") : nullptr;
+                    if (!pop || !pop->IsShown()) continue;
+                    ++shown;
+                    const Rect words = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                    const std::optional<Rect> head = HeadOnScreen(hero, *Camera::Main(), ui, ui.Object());
+                    ASSERT_TRUE(head);
+                    const Rect over{Vec2{head->min.x, head->max.y}, Vec2{head->max.x, head->max.y + Room}};
+                    if ((MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), words) <= 0 ||
+                         !words.Intersection(over).IsEmpty()) &&
+                        ++onHead == 1 && std::getenv("LAYOUT_SHOTS"))
+                        Play(fmt::format("shot lesson_over_head_{}_{}_{}", tag, side < 0 ? "left" : "right",
+                                         line.size()));
+                    if (frame == 40 && std::getenv("LAYOUT_SHOTS"))
+                        Play(fmt::format("shot lesson_{}_{}_{}", tag, side < 0 ? "left" : "right", line.size()));
+                }
+                EXPECT_EQ(onHead, 0) << tag << ", she " << (side < 0 ? "left" : "right") << " of him: \"" << line
+                                     << "\" lies over his head or the room over it, frames";
+                TheaterManager::Instance().EndBubbleOf(goddess.actorIdx);
+            }
+        EXPECT_GT(shown, 200) << tag << ": her lessons were shown";
+    }
+}
+
 // On a new account's first visit to the lobby's dungeon screen the goddess flies in after the hero from behind the
 // stage panel: each line of her invitation shows only once she is in view, and stands over her head.
 TEST_F(ScreenLayout, TheGoddessInvitesTheHeroOnceSheIsSeen) {

@@ -26,6 +26,7 @@ constexpr float LowerStep = 4;       // by which the hero's words aside of a fac
 constexpr float NearBoss = 10;       // in world units, within which the boss's body stands about the hero's head
 constexpr float FarBoss = 15;        // in world units, beyond which the boss seen small stands over the hero's head
 constexpr float GroundShare = 0.2f;  // of the boss's height, the ground under his feet kept clear of the hero's words
+constexpr float OverHisHead = 48;    // the room over the hero's head kept for his words, in interface units
 constexpr float DropSpeed = 400;     // in interface units a second, as a slot let go by a panel comes back down
 constexpr float LongestWait = 6;     // in seconds, that words wait for their speaker to come into view
 
@@ -98,7 +99,15 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 head && x - halfWidth < head->max.x && x + halfWidth > head->min.x)
                 y = std::max(y, std::min(std::ceil(head->max.y + KeptClearGap - bottomReach), ceiling));
         std::vector<Rect> kept;
-        if (const std::optional<Rect> figure = KeptClear()) kept.push_back(*figure);
+        if (const std::optional<Rect> figure = KeptClear()) {
+            kept.push_back(*figure);
+            // And the room over his head, where his own words would stand: another's laid across it read as his,
+            // however little of it they take.
+            if (hero && !isHis)
+                if (const std::optional<Rect> head = HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent()))
+                    kept.push_back({Vec2{head->min.x - PopAllowance, head->max.y},
+                                    Vec2{head->max.x + PopAllowance, head->max.y + OverHisHead}});
+        }
         if (!kept.empty() && hero && !isHis && eventSender->wordsOverOthers)
             for (const Rect& word : eventSender->wordsOverOthers(Object(), idx))  // as they rise and move on
                 kept.push_back({word.min - Vec2{PopAllowance}, word.max + Vec2{PopAllowance}});

@@ -2860,10 +2860,12 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
 
 // The hero presses his skills with no stamina as the frost's second floor and the forge's first open, in both
 // languages: what the goddess says back stands clear of the floor's title, its rules too, frame by frame; once the
-// title has gone it comes back down to her head at a glide rather than drop there at once.
+// title has gone it comes back down to her head at a glide rather than drop there at once. Taken down under a notice
+// over her, it goes back up to her head at a glide once the notice has gone, rather than leap there.
 TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
     int spoke = 0;                  // frames in which she speaks as the title shows
     constexpr float MostDrop = 20;  // down in a frame, as she flies and at a glide
+    constexpr float MostRise = 20;  // and up
     for (const auto locale : Locales)
         for (const int stage : {3001, 4000}) {
             StartTheFight(1);
@@ -2871,6 +2873,7 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
             LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
             const std::string fight = fmt::format("{} stage {}", locale == GameDefine::Locale::KR ? "KR" : "EN", stage);
             int onTitle = 0, dropped = 0;  // frames in which what she says drops at once, the title gone
+            int rose = 0;                  // and rises at once, a notice over her gone
             std::optional<std::pair<std::string, float>> said;  // her line, and its height the frame before
             driver.afterFrame = [&] {
                 const SceneObject* title = World::FindObject("StageNameAnim");
@@ -2891,6 +2894,10 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
                     ++dropped % 4 == 1 && std::getenv("LAYOUT_SHOTS"))
                     Window::SavePicture(
                         fmt::format("{}/drop_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
+                if (said && said->first == words->PlainText() && height - said->second > MostRise && ++rose % 4 == 1 &&
+                    std::getenv("LAYOUT_SHOTS"))
+                    Window::SavePicture(
+                        fmt::format("{}/rise_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
                 said = {words->PlainText(), height};
                 if (!title || !title->IsShown() || !(title = title->Find("Body")) || !pop->Get<Widget>()) return;
                 ++spoke;
@@ -2916,9 +2923,29 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
                 fmt::format("until scene {}; until shown StageNameLabel; key K; wait 0.5; key K; wait 0.5; key K; "
                             "wait 0.5; key K; until gone StageNameLabel; wait 1",
                             LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
+            // Then a notice over her, which takes what she says down under its band as she speaks: once the notice
+            // has gone it comes back up to her head at a glide too.
+            UIDialog::Instance().ShowInGameSlideMessage(952602);
+            Play("until shown PlayBanner/Message; wait 0.3");
+            AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+            const auto hangUnder = HangerOf(goddess);
+            // Her head's point just under the band: her body clear of it, her words over her head on its lower half.
+            const Rect band = BoxOf("PlayBanner", "Band");
+            const Vec2 under = Vec2{band.Center().x, band.min.y - 10} + ScreenSize / 2.0f;
+            hangUnder(under);
+            TheaterManager::Instance().SimpleConversation(
+                Camera::Main(), &goddess, LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야"));
+            // Judged once they have settled under it, a moment after they pop up.
+            for (int frame = 0; frame < 240 && (frame < 60 || IsShown("PlayBanner/Message")); ++frame) {
+                hangUnder(under);
+                Play(fmt::format("wait {}", Time::FrameSeconds));
+                if (frame < 30) said.reset();
+            }
+            Play("wait 1");
             driver.afterFrame = nullptr;
             EXPECT_EQ(onTitle, 0) << fight << ": what the goddess says lies on the floor's title, frames";
             EXPECT_EQ(dropped, 0) << fight << ": frames in which what she says drops at once";
+            EXPECT_EQ(rose, 0) << fight << ": frames in which what she says rises at once";
             LeaveStage();
         }
     EXPECT_GT(spoke, 60) << "the goddess speaks as the title shows";

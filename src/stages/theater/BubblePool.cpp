@@ -28,6 +28,7 @@ constexpr float FarBoss = 15;        // in world units, beyond which the boss se
 constexpr float GroundShare = 0.2f;  // of the boss's height, the ground under his feet kept clear of the hero's words
 constexpr float OverHisHead = 48;    // the room over the hero's head kept for his words, in interface units
 constexpr float DropSpeed = 400;     // in interface units a second, as a slot let go by a panel comes back down
+constexpr float RiseSpeed = 400;     // and back up
 constexpr float LongestWait = 6;     // in seconds, that words wait for their speaker to come into view
 
 }  // namespace
@@ -132,7 +133,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         };
         const float natural = y;
         y = settled(x, natural);
-        const bool isLifted = y > natural;  // over a panel in its way
+        const bool isLifted = y > natural;   // over a panel in its way
+        const bool isLowered = y < natural;  // or under one
         // Taken down off a banner over his head, what he says would lie across his face: beside his head then, as it
         // goes aside of a face it keeps clear of.
         if (isHis)
@@ -311,7 +313,28 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             else
                 dropLeft = 0;
         }
+        // Taken down under a panel that has gone (a notice at the top, say), it goes back up to its place over the
+        // head at a glide too, off the panels, and never onto what it keeps clear of nor its speaker's face where it
+        // did not lie the frame before: taken down, it may have lain on them, and going up it leaves them. Not over a
+        // panel that has just come: on the way up it would lie under it, hidden, and so it stands clear at once.
+        if (wasLowered && !isLowered && shownAt && *shownAt < y) riseLeft = y - *shownAt;
+        if (isLowered || isLifted) riseLeft = 0;
+        if (riseLeft > 0) {
+            riseLeft = std::max(riseLeft - RiseSpeed * Time::Delta(), 0.0f);
+            const float held = y - riseLeft;
+            std::vector<Rect> faces = kept;
+            if (const std::optional<Rect> face =
+                    speaker ? HeadOnScreen(*speaker, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt)
+                faces.push_back({face->min - Vec2{PopAllowance}, face->max + Vec2{PopAllowance}});
+            const bool isOntoOne = std::ranges::any_of(
+                faces, [&](const Rect& inFace) { return coversAt(x, held, inFace) && !coversAt(x, *shownAt, inFace); });
+            if (!isOntoOne && settled(x, held) == held)
+                y = held;
+            else
+                riseLeft = 0;
+        }
         wasLifted = isLifted;
+        wasLowered = isLowered;
         shownAt = y;
         Object().SetLocalPosition({x, y, 0});
         co_await NextFrame();
@@ -413,7 +436,7 @@ std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
 
 void BubbleSlot::Deactive() {
     StopAllRoutines();
-    wasLifted = false, shownAt.reset(), dropLeft = 0, isWaiting = false;
+    wasLifted = false, wasLowered = false, shownAt.reset(), dropLeft = 0, riseLeft = 0, isWaiting = false;
     if (shown) shown->Show();
     eventSender->DeactiveSlot(*this);
 }

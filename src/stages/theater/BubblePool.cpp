@@ -314,28 +314,39 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 dropLeft = 0;
         }
         // Taken down under a panel that has gone (a notice at the top, say), it goes back up to its place over the
-        // head at a glide too, off the panels, and never onto what it keeps clear of nor its speaker's face where it
-        // did not lie the frame before: taken down, it may have lain on them, and going up it leaves them. Not over a
-        // panel that has just come: on the way up it would lie under it, hidden, and so it stands clear at once.
-        if (wasLowered && !isLowered && shownAt && *shownAt < y) riseLeft = y - *shownAt;
-        if (isLowered || isLifted) riseLeft = 0;
-        if (riseLeft > 0) {
-            riseLeft = std::max(riseLeft - RiseSpeed * Time::Delta(), 0.0f);
-            const float held = y - riseLeft;
+        // head at a glide too, and across to it where it stood aside, off the panels, and never onto what it keeps
+        // clear of nor its speaker's face where it did not lie as it stood the frame before: taken down, it may have
+        // lain on them, and going up it leaves them; straight up first where the way across would take it onto one.
+        // Not over a panel that has just come: on the way up it would lie under it, hidden, and so it stands clear at
+        // once. Nor the hero's own words, which stand by his head as it moves and turns: on the way they would cross
+        // his face.
+        if (wasLowered && !isLowered && shownAt && *shownAt < y && !isHis) isRising = true;
+        if (isLowered || isLifted || !shownAt) isRising = false;
+        if (isRising) {
+            const float step = RiseSpeed * Time::Delta();
             std::vector<Rect> faces = kept;
             if (const std::optional<Rect> face =
                     speaker ? HeadOnScreen(*speaker, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt)
                 faces.push_back({face->min - Vec2{PopAllowance}, face->max + Vec2{PopAllowance}});
-            const bool isOntoOne = std::ranges::any_of(
-                faces, [&](const Rect& inFace) { return coversAt(x, held, inFace) && !coversAt(x, *shownAt, inFace); });
-            if (!isOntoOne && settled(x, held) == held)
-                y = held;
+            const auto isClear = [&](float inX, float inY) {
+                return settled(inX, inY) == inY && std::ranges::none_of(faces, [&](const Rect& inFace) {
+                           return coversAt(inX, inY, inFace) && !coversAt(shownX, *shownAt, inFace);
+                       });
+            };
+            const float heldY = std::min(y, *shownAt + step);
+            const float heldX = shownX + std::clamp(x - shownX, -step, step);
+            if (heldY >= y && heldX == x)
+                isRising = false;
+            else if (isClear(heldX, heldY))
+                x = heldX, y = heldY;
+            else if (isClear(shownX, heldY))
+                x = shownX, y = heldY;
             else
-                riseLeft = 0;
+                isRising = false;
         }
         wasLifted = isLifted;
         wasLowered = isLowered;
-        shownAt = y;
+        shownAt = y, shownX = x;
         Object().SetLocalPosition({x, y, 0});
         co_await NextFrame();
     }
@@ -436,7 +447,7 @@ std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
 
 void BubbleSlot::Deactive() {
     StopAllRoutines();
-    wasLifted = false, wasLowered = false, shownAt.reset(), dropLeft = 0, riseLeft = 0, isWaiting = false;
+    wasLifted = false, wasLowered = false, shownAt.reset(), dropLeft = 0, isRising = false, isWaiting = false;
     if (shown) shown->Show();
     eventSender->DeactiveSlot(*this);
 }

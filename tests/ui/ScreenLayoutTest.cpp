@@ -1555,6 +1555,69 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysBesideTheHeroStaysOnHerSideOfHim) {
     LeaveStage();
 }
 
+// In the practice yard the goddess gives her longest lessons with the hero a step and a half beside her, at her
+// either side, in both languages: her words, too wide to hang over her clear of him, leave his head seen, frame by
+// frame.
+TEST_F(ScreenLayout, TheGoddesssLessonBesideTheHeroLeavesHisHeadSeen) {
+    constexpr float Beside = 1.5f;  // in world units, from her to him across the picture
+    constexpr float Room = 40;      // over his head, in points, where his own words would stand
+    for (const auto locale : Locales) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        Launch(locale);
+        EnterStage(100001);
+        Play(
+            "until scene Tutorial; until shown Window/SkipButton; tap Window/SkipButton; "
+            "until gone Window/SkipButton; wait 12");
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const AHeroActor& hero = StageHero();
+        constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+        ASSERT_TRUE(hero.parts.size() > Head && hero.parts[Head]);
+        const Camera& ui = *UIInGameManager::Instance().uiCamera;
+        // The longest lines of the charge's, the loot's and the last yards' lessons.
+        std::vector<std::string> lines;
+        for (int line = 954109; line < 954132; ++line)
+            lines.push_back(LocalPlayer::LocaleManager().GetLocaleString(line));
+        std::ranges::sort(lines,
+                          [](const std::string& inA, const std::string& inB) { return inA.size() > inB.size(); });
+        lines.resize(4);
+        int shown = 0;
+        for (const std::string& line : lines)
+            for (const float side : {-1.0f, 1.0f}) {
+                const auto place = [&] {
+                    Vec3 at = hero.Position() + Camera::Main()->Object().Right() * (side * Beside);
+                    at.y = goddess.Object().Position().y;
+                    goddess.Object().SetPosition(at);
+                };
+                place();
+                TheaterManager::Instance().SimpleConversation(Camera::Main(), &goddess, line);
+                int onHead = 0;
+                for (int frame = 0; frame < 60; ++frame) {
+                    place();
+                    Play(fmt::format("wait {}", Time::FrameSeconds));
+                    const BubbleSlot* said = TheaterManager::Instance().BubbleOf(goddess.actorIdx);
+                    const SceneObject* pop = said ? said->Object().Find("Pop") : nullptr;
+                    if (!pop || !pop->IsShown()) continue;
+                    ++shown;
+                    const Rect words = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                    const std::optional<Rect> head = HeadOnScreen(hero, *Camera::Main(), ui, ui.Object());
+                    ASSERT_TRUE(head);
+                    const Rect over{Vec2{head->min.x, head->max.y}, Vec2{head->max.x, head->max.y + Room}};
+                    if ((MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), words) <= 0 ||
+                         !words.Intersection(over).IsEmpty()) &&
+                        ++onHead == 1 && std::getenv("LAYOUT_SHOTS"))
+                        Play(fmt::format("shot lesson_over_head_{}_{}_{}", tag, side < 0 ? "left" : "right",
+                                         line.size()));
+                    if (frame == 40 && std::getenv("LAYOUT_SHOTS"))
+                        Play(fmt::format("shot lesson_{}_{}_{}", tag, side < 0 ? "left" : "right", line.size()));
+                }
+                EXPECT_EQ(onHead, 0) << tag << ", she " << (side < 0 ? "left" : "right") << " of him: \"" << line
+                                     << "\" lies over his head or the room over it, frames";
+                TheaterManager::Instance().EndBubbleOf(goddess.actorIdx);
+            }
+        EXPECT_GT(shown, 200) << tag << ": her lessons were shown";
+    }
+}
+
 // On a new account's first visit to the lobby's dungeon screen the goddess flies in after the hero from behind the
 // stage panel: each line of her invitation shows only once she is in view, and stands over her head.
 TEST_F(ScreenLayout, TheGoddessInvitesTheHeroOnceSheIsSeen) {
@@ -2797,10 +2860,12 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
 
 // The hero presses his skills with no stamina as the frost's second floor and the forge's first open, in both
 // languages: what the goddess says back stands clear of the floor's title, its rules too, frame by frame; once the
-// title has gone it comes back down to her head at a glide rather than drop there at once.
+// title has gone it comes back down to her head at a glide rather than drop there at once. Taken down under a notice
+// over her, it goes back up to her head at a glide once the notice has gone, rather than leap there.
 TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
     int spoke = 0;                  // frames in which she speaks as the title shows
     constexpr float MostDrop = 20;  // down in a frame, as she flies and at a glide
+    constexpr float MostRise = 20;  // and up
     for (const auto locale : Locales)
         for (const int stage : {3001, 4000}) {
             StartTheFight(1);
@@ -2808,6 +2873,7 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
             LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
             const std::string fight = fmt::format("{} stage {}", locale == GameDefine::Locale::KR ? "KR" : "EN", stage);
             int onTitle = 0, dropped = 0;  // frames in which what she says drops at once, the title gone
+            int rose = 0;                  // and rises at once, a notice over her gone
             std::optional<std::pair<std::string, float>> said;  // her line, and its height the frame before
             driver.afterFrame = [&] {
                 const SceneObject* title = World::FindObject("StageNameAnim");
@@ -2828,6 +2894,10 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
                     ++dropped % 4 == 1 && std::getenv("LAYOUT_SHOTS"))
                     Window::SavePicture(
                         fmt::format("{}/drop_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
+                if (said && said->first == words->PlainText() && height - said->second > MostRise && ++rose % 4 == 1 &&
+                    std::getenv("LAYOUT_SHOTS"))
+                    Window::SavePicture(
+                        fmt::format("{}/rise_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight, Time::FrameSerial()));
                 said = {words->PlainText(), height};
                 if (!title || !title->IsShown() || !(title = title->Find("Body")) || !pop->Get<Widget>()) return;
                 ++spoke;
@@ -2853,9 +2923,29 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
                 fmt::format("until scene {}; until shown StageNameLabel; key K; wait 0.5; key K; wait 0.5; key K; "
                             "wait 0.5; key K; until gone StageNameLabel; wait 1",
                             LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
+            // Then a notice over her, which takes what she says down under its band as she speaks: once the notice
+            // has gone it comes back up to her head at a glide too.
+            UIDialog::Instance().ShowInGameSlideMessage(952602);
+            Play("until shown PlayBanner/Message; wait 0.3");
+            AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+            const auto hangUnder = HangerOf(goddess);
+            // Her head's point just under the band: her body clear of it, her words over her head on its lower half.
+            const Rect band = BoxOf("PlayBanner", "Band");
+            const Vec2 under = Vec2{band.Center().x, band.min.y - 10} + ScreenSize / 2.0f;
+            hangUnder(under);
+            TheaterManager::Instance().SimpleConversation(
+                Camera::Main(), &goddess, LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야"));
+            // Judged once they have settled under it, a moment after they pop up.
+            for (int frame = 0; frame < 240 && (frame < 60 || IsShown("PlayBanner/Message")); ++frame) {
+                hangUnder(under);
+                Play(fmt::format("wait {}", Time::FrameSeconds));
+                if (frame < 30) said.reset();
+            }
+            Play("wait 1");
             driver.afterFrame = nullptr;
             EXPECT_EQ(onTitle, 0) << fight << ": what the goddess says lies on the floor's title, frames";
             EXPECT_EQ(dropped, 0) << fight << ": frames in which what she says drops at once";
+            EXPECT_EQ(rose, 0) << fight << ": frames in which what she says rises at once";
             LeaveStage();
         }
     EXPECT_GT(spoke, 60) << "the goddess speaks as the title shows";

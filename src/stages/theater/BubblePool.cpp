@@ -26,7 +26,9 @@ constexpr float LowerStep = 4;       // by which the hero's words aside of a fac
 constexpr float NearBoss = 10;       // in world units, within which the boss's body stands about the hero's head
 constexpr float FarBoss = 15;        // in world units, beyond which the boss seen small stands over the hero's head
 constexpr float GroundShare = 0.2f;  // of the boss's height, the ground under his feet kept clear of the hero's words
+constexpr float OverHisHead = 48;    // the room over the hero's head kept for his words, in interface units
 constexpr float DropSpeed = 400;     // in interface units a second, as a slot let go by a panel comes back down
+constexpr float RiseSpeed = 400;     // and back up
 constexpr float LongestWait = 6;     // in seconds, that words wait for their speaker to come into view
 
 }  // namespace
@@ -108,7 +110,15 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             return Rect{glm::min(inNow.min, inNow.min + stepping), glm::max(inNow.max, inNow.max + stepping)};
         };
         std::vector<Rect> kept;
-        if (const std::optional<Rect> figure = KeptClear()) kept.push_back(*figure);
+        if (const std::optional<Rect> figure = KeptClear()) {
+            kept.push_back(*figure);
+            // And the room over his head, where his own words would stand: another's laid across it read as his,
+            // however little of it they take.
+            if (hero && !isHis)
+                if (const std::optional<Rect> head = HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent()))
+                    kept.push_back({Vec2{head->min.x - PopAllowance, head->max.y},
+                                    Vec2{head->max.x + PopAllowance, head->max.y + OverHisHead}});
+        }
         // His own words keep off his own face too while they make room for the face he fights: moved aside of that
         // face, or lowered toward him, they would lie across his.
         if (heroHead && !kept.empty())
@@ -137,7 +147,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         };
         const float natural = y;
         y = settled(x, natural);
-        const bool isLifted = y > natural;  // over a panel in its way
+        const bool isLifted = y > natural;   // over a panel in its way
+        const bool isLowered = y < natural;  // or under one
         // Taken down off a banner over his head, what he says would lie across his face: beside his head then, as it
         // goes aside of a face it keeps clear of.
         if (isHis)
@@ -317,8 +328,40 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             else
                 dropLeft = 0;
         }
+        // Taken down under a panel that has gone (a notice at the top, say), it goes back up to its place over the
+        // head at a glide too, and across to it where it stood aside, off the panels, and never onto what it keeps
+        // clear of nor its speaker's face where it did not lie as it stood the frame before: taken down, it may have
+        // lain on them, and going up it leaves them; straight up first where the way across would take it onto one.
+        // Not over a panel that has just come: on the way up it would lie under it, hidden, and so it stands clear at
+        // once. Nor the hero's own words, which stand by his head as it moves and turns: on the way they would cross
+        // his face.
+        if (wasLowered && !isLowered && shownAt && *shownAt < y && !isHis) isRising = true;
+        if (isLowered || isLifted || !shownAt) isRising = false;
+        if (isRising) {
+            const float step = RiseSpeed * Time::Delta();
+            std::vector<Rect> faces = kept;
+            if (const std::optional<Rect> face =
+                    speaker ? HeadOnScreen(*speaker, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt)
+                faces.push_back({face->min - Vec2{PopAllowance}, face->max + Vec2{PopAllowance}});
+            const auto isClear = [&](float inX, float inY) {
+                return settled(inX, inY) == inY && std::ranges::none_of(faces, [&](const Rect& inFace) {
+                           return coversAt(inX, inY, inFace) && !coversAt(shownX, *shownAt, inFace);
+                       });
+            };
+            const float heldY = std::min(y, *shownAt + step);
+            const float heldX = shownX + std::clamp(x - shownX, -step, step);
+            if (heldY >= y && heldX == x)
+                isRising = false;
+            else if (isClear(heldX, heldY))
+                x = heldX, y = heldY;
+            else if (isClear(shownX, heldY))
+                x = shownX, y = heldY;
+            else
+                isRising = false;
+        }
         wasLifted = isLifted;
-        shownAt = y;
+        wasLowered = isLowered;
+        shownAt = y, shownX = x;
         Object().SetLocalPosition({x, y, 0});
         co_await NextFrame();
     }
@@ -419,7 +462,7 @@ std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
 
 void BubbleSlot::Deactive() {
     StopAllRoutines();
-    wasLifted = false, shownAt.reset(), dropLeft = 0, isWaiting = false;
+    wasLifted = false, wasLowered = false, shownAt.reset(), dropLeft = 0, isRising = false, isWaiting = false;
     if (shown) shown->Show();
     eventSender->DeactiveSlot(*this);
 }

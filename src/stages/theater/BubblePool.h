@@ -71,7 +71,10 @@ private:
     int byHeadSide = 0;      // -1 or 1: the side of his head the hero's words stand at, off the face he fights; 0: not
     bool wasLifted = false;  // over a panel in its way, the frame before
     std::optional<float> shownAt;  // its height the frame before, while it shows
+    float shownX = 0;              // and its place across
     float dropLeft = 0;            // of the way down it has yet to glide, once let go by a panel
+    bool wasLowered = false;       // under a panel in its way, the frame before
+    bool isRising = false;         // gliding back up to its place, once let go by a panel
     Ref<const AActorBase> speaker;
     Ref<SceneObject> shown;  // what it shows, hidden while it waits
     bool isWaiting = false;  // for the actor to come into view, before it first shows

@@ -1511,6 +1511,42 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
     }
 }
 
+// The hero, with a relic found, calls out a skill and takes a key, gold, both cubes and a weapon at once with the
+// passives on offer at the left of the screen, in both languages: the counts, laid right of the offer and aside of his
+// words under the found weapon's plate, stand clear of the button that shows his relics under the small map, where they
+// went under it.
+TEST_F(ScreenLayout, WhatTheHeroTakesKeepsOffTheRelicsButton) {
+    for (const auto locale : Locales) {
+        EnterTheCrypt(locale);
+        Play("wait 3.5");
+        LocalPlayer::Run().heroLevel = 2;
+        LocalPlayer::Run().UpdateSkillPoint();
+        Hub().AddExp(1, true);
+        // A relic found first, so that the button shows.
+        Play("drop 8; wait 8");
+        ASSERT_TRUE(IsShown("RandomPassiveRoot"));
+        const SceneObject& button = *Hub().Object().Find("RelicListButton");
+        int together = 0;
+        int found = 10;  // a weapon found with each, whose plate holds the top while the counts rise
+        for (const char* skill : {"L", "K", ";"}) {
+            Play(fmt::format("key {}; wait 0.3; drop {}; drop 1 2; drop 2 25; drop 3 66; drop 4 2", skill, found++));
+            for (int frame = 0; frame < 150; ++frame) {
+                Play(fmt::format("wait {}", Time::FrameSeconds));
+                const std::optional<Rect> loot = LootOnCanvas();
+                const std::optional<Rect> relics = button.IsShown() ? ShownOnCanvas(button) : std::nullopt;
+                if (!loot || !relics) continue;
+                ++together;
+                EXPECT_TRUE(loot->Intersection(*relics).IsEmpty())
+                    << (locale == GameDefine::Locale::KR ? "KR" : "EN") << " after " << skill << ", frame " << frame
+                    << ": what he takes lies under the relics' button";
+            }
+            Play("wait 2");
+        }
+        EXPECT_GT(together, 60) << "the counts and the relics' button were never shown together";
+        LeaveStage();
+    }
+}
+
 // The goddess floats left of the hero while the passives on offer hold the left of the screen, her lesson too wide to
 // hang over her clear of him and no room left of him: her words stand by her, never past him beside his head, where
 // they read as his.

@@ -687,6 +687,15 @@ void KeepByHisHead(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
 
+std::optional<Rect> RelicsButtonIn(const SceneObject& inSpace) {
+    if (!UIInGameManager::IsInit()) return std::nullopt;
+    static Ref<const UIInGameManager> found;
+    static Ref<SceneObject> button;
+    const UIInGameManager& hub = UIInGameManager::Instance();
+    if (found.Get() != &hub) found = &hub, button = hub.Object().Find("RelicListButton");
+    return button && button->IsShown() ? ShownBox(*button, inSpace) : std::nullopt;
+}
+
 void KeepRightOfSidePanels(SceneObject& ioWidget, float inPutX) {
     if (!ioWidget.Parent()) return;
     const std::vector<Rect> sides = SidePanels(*ioWidget.Parent());

@@ -69,6 +69,8 @@ void KeepOffHisFaceAsDrawn(SceneObject& ioWidget, int64_t inActor);
 /// passives on offer after a level-up, which neither way up nor down takes a box off, so that what is said keeps to
 /// their right. None off the battle screen.
 std::vector<Rect> SidePanels(const SceneObject& inSpace);
+/// The button that shows the hero's relics while held, under the small map, while it shows, in a space's units.
+std::optional<Rect> RelicsButtonIn(const SceneObject& inSpace);
 /// Moves a widget right of the side panels (`SidePanels`) where what it shows would lie under one while the point it
 /// was put over (`inPutX`, in its parent's units) stands right of that panel: a word over a foe beside the offer reads
 /// beside it, and one over a foe behind it stays with him, never sent off the screen's left edge.

@@ -104,6 +104,10 @@ void UIInGameItemGetPool::KeepOffHim(const AHeroActor& inHero) {
     if (const Camera* uiCamera = UIInGameManager::Instance().uiCamera; uiCamera && Camera::Main())
         if (const std::optional<Rect> head = HeadOnScreen(inHero, *Camera::Main(), *uiCamera, space))
             kept.push_back(*head);
+    // And off the relics' button under the small map, where the list laid aside of his words reaches it: left of it,
+    // since over it stands the map's name.
+    const std::optional<Rect> relics = RelicsButtonIn(space);
+    if (relics) kept.push_back(*relics);
     for (size_t tries = 0; tries <= kept.size(); ++tries) {
         const std::optional<Rect> list = WordBox(grid->Object());
         if (!list) return;
@@ -114,8 +118,10 @@ void UIInGameItemGetPool::KeepOffHim(const AHeroActor& inHero) {
         const float lift = std::ceil(crossed->max.y + ShoutGap - list->min.y);
         const float toLeft = std::floor(crossed->min.x - ShoutGap - list->max.x);
         const float toRight = std::ceil(crossed->max.x + ShoutGap - list->min.x);
+        const bool isRelics = relics && &*crossed == &kept.back();
         grid->Object().SetLocalPosition(grid->Object().LocalPosition() +
-                                        (list->max.y + lift <= ListCeiling()
+                                        (isRelics ? Axis::Right * toLeft
+                                         : list->max.y + lift <= ListCeiling()
                                              ? Axis::Up * lift
                                              : Axis::Right * (-toLeft <= toRight ? toLeft : toRight)));
     }

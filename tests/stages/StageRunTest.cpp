@@ -4415,6 +4415,14 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     // The frost's lanterns and crystals and the forge's windows, lava spouts, crucibles and throne.
     constexpr std::string_view Glows[] = {"Wall_Lamp", "Amethyst", "Crystals", "Wall_Window",
                                           "Wall_Lava", "Crucible", "Throne"};
+    // The frost's lanterns and amethysts and the stones reach far over the floor, and show more of their light round
+    // their feet than a glimmer: reaching little, the lanterns showed 13 in the frost and 6 in its arena, whose pale
+    // snow shows less of any light, the amethysts 6 there and the stones 11.
+    struct Reach {
+        std::string_view prop;
+        float inADungeon, inAnArena;
+    };
+    constexpr Reach ReachFurther[] = {{"Wall_Lamp", 18, 8.5f}, {"Amethyst", 10, 7}, {"Stone", 15, 5}};
     const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
     for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000},
                                          {"Dungeon_Desert", 2000},
@@ -4586,8 +4594,13 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                 EXPECT_GT(spots, 2) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
                                     << at.z << " is not seen beside him";
             }
-            EXPECT_GT(lightsMost, 5) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
-                                     << at.z << " lights nothing round it";
+            const std::string& prop = fire->Object().Parent()->name;
+            const auto reaching = std::ranges::find(ReachFurther, prop, &Reach::prop);
+            const float least = reaching == std::end(ReachFurther) ? 5
+                                : stageID < 10000                  ? reaching->inADungeon
+                                                                   : reaching->inAnArena;
+            EXPECT_GT(lightsMost, least) << scene << ": the " << prop << " at " << at.x << ", " << at.z
+                                         << " lights little round it";
         }
     }
 }

@@ -4402,9 +4402,11 @@ TEST_F(StageRun, UpHeldWalksTheHeroAtTheLiveBossAsTheViewTurnsAndHisSwingsLand) 
 // 65 and burnt out two thirds of him, one orange tone from hair to boots; the arena's pale green bowls raised his red,
 // green and blue by 10, 16 and 9 alike and left him a pale ghost by the wall; the stones' lights, hung low before their
 // gems, bleached a fifth of his head pale yellow behind the blessing stone, his face most of all, and the portal's pale
-// teal lifted his red, green and blue alike. A frost lantern, an amethyst and a cluster of crystals standing together
-// summed to white and bleached up to a quarter of his head; the forge's lava spouts, crucibles and throne raised his
-// red by 65 to 105 and burnt out the red of up to seven tenths of him.
+// teal lifted his red, green and blue alike; behind its whirl, whose rings added their light over him, fewer than 5 in
+// 100 more of the pixels of his head bleach, where the rings bleached up to a fifth of them. A frost lantern, an
+// amethyst and a cluster of crystals standing together summed to white and bleached up to a quarter of his head; the
+// forge's lava spouts, crucibles and throne raised his red by 65 to 105 and burnt out the red of up to seven tenths of
+// him.
 TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     constexpr Vec2i Size{640, 360};
@@ -4413,6 +4415,14 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     // The frost's lanterns and crystals and the forge's windows, lava spouts, crucibles and throne.
     constexpr std::string_view Glows[] = {"Wall_Lamp", "Amethyst", "Crystals", "Wall_Window",
                                           "Wall_Lava", "Crucible", "Throne"};
+    // The frost's lanterns and amethysts and the stones reach far over the floor, and show more of their light round
+    // their feet than a glimmer: reaching little, the lanterns showed 13 in the frost and 6 in its arena, whose pale
+    // snow shows less of any light, the amethysts 6 there and the stones 11.
+    struct Reach {
+        std::string_view prop;
+        float inADungeon, inAnArena;
+    };
+    constexpr Reach ReachFurther[] = {{"Wall_Lamp", 18, 8.5f}, {"Amethyst", 10, 7}, {"Stone", 15, 5}};
     const auto rgb = [](Color32 inPixel) { return Vec3{inPixel.r, inPixel.g, inPixel.b}; };
     for (const auto& [scene, stageID] : {std::pair{"Dungeon_Crypt", 1000},
                                          {"Dungeon_Desert", 2000},
@@ -4471,6 +4481,13 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
         std::ranges::stable_partition(others,
                                       [](const Light* inLight) { return inLight->Object().Parent()->name == "Stone"; });
         fires.insert(fires.end(), others.begin(), others.end());
+        // The portal's whirl goes out with the lamps, as a light of the portal's own.
+        std::vector<SceneObject*> whirls;
+        for (NextStagePortal* portal : World::FindAll<NextStagePortal>())
+            if (SceneObject* whirl = portal->Object().Find("Whirl")) whirls.push_back(whirl);
+        if (stageID < 10000) {
+            ASSERT_EQ(whirls.size(), 1) << scene;
+        }
         const WithoutShadows unshaded;
         Renderer renderer(false);
         const std::vector<MeshRenderer*> body = hero.Object().GetAllInChildren<MeshRenderer>();
@@ -4544,10 +4561,23 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                 // Hidden from the camera by what stands before him; round a stone, its plinth fades before him.
                 if (lit.size < (isFire ? 300 : 200)) continue;
                 ++spots;
+                // Behind the portal's whirl, within its half width aside of its middle as the view looks, the whirl
+                // alone keeps his colours: he is seen through it as it fades.
+                const float acrossTheView = std::abs(glm::dot(Flat(spot->position) - at, Flat(lens.Object().Right())));
+                if (fire->Object().Parent()->Get<NextStagePortal>() && acrossTheView < 3.9f) {
+                    for (SceneObject* whirl : whirls) whirl->SetActive(false);
+                    const Look unwhirled = look(at);
+                    for (SceneObject* whirl : whirls) whirl->SetActive(true);
+                    EXPECT_LT(lit.bleached - unwhirled.bleached, 0.05f)
+                        << scene << ": before the portal at " << spot->position.x << ", " << spot->position.z
+                        << ", its whirl turns his face white";
+                }
                 std::vector<float> strengths;
                 for (Light* lamp : lamps) strengths.push_back(lamp->intensity), lamp->intensity = 0;
+                for (SceneObject* whirl : whirls) whirl->SetActive(false);
                 const Look unlit = look(at);
                 for (size_t lamp = 0; lamp < lamps.size(); ++lamp) lamps[lamp]->intensity = strengths[lamp];
+                for (SceneObject* whirl : whirls) whirl->SetActive(true);
                 const std::string where =
                     fmt::format("{}: beside the {} at {}, {}", scene, fire->Object().Parent()->name, spot->position.x,
                                 spot->position.z);
@@ -4564,8 +4594,13 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
                 EXPECT_GT(spots, 2) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
                                     << at.z << " is not seen beside him";
             }
-            EXPECT_GT(lightsMost, 5) << scene << ": the " << fire->Object().Parent()->name << " at " << at.x << ", "
-                                     << at.z << " lights nothing round it";
+            const std::string& prop = fire->Object().Parent()->name;
+            const auto reaching = std::ranges::find(ReachFurther, prop, &Reach::prop);
+            const float least = reaching == std::end(ReachFurther) ? 5
+                                : stageID < 10000                  ? reaching->inADungeon
+                                                                   : reaching->inAnArena;
+            EXPECT_GT(lightsMost, least) << scene << ": the " << prop << " at " << at.x << ", " << at.z
+                                         << " lights little round it";
         }
     }
 }

@@ -2314,18 +2314,17 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     // round it, the banners on its walls, the foes who stand still through the talk, and its way out where it stands
     // open already.
     EnterStage(100001);
-    // The chain yard's two targets stand where the chain's leap, their bars and its way out need them, and are not
-    // judged: they stand behind the goddess's hair in its talk.
     const auto yard = [&](int inYard) {
         const std::string name = fmt::format("Yards/Yard{}", inYard);
         std::vector<const SceneObject*> pieces = join({PiecesOf(name + "/Dressing"), PiecesOf(name + "/Outside")});
         for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
-            if (foe->Object().IsShown() && inYard != 4) pieces.push_back(&foe->Object());
+            if (foe->Object().IsShown()) pieces.push_back(&foe->Object());
         for (const SceneObject* piece : ObjectAt(name)->Children())
             if (piece->Get<MeshRenderer>() || !piece->GetAllInChildren<MeshRenderer>().empty())
                 if (!std::set<std::string>{"Paving", "Walls", "Dressing", "Outside"}.contains(piece->name))
                     pieces.push_back(piece);
         if (const SceneObject* way = World::FindObject(fmt::format("Portal{}", inYard))) pieces.push_back(way);
+        if (std::getenv("LAYOUT_SHOTS")) Play(fmt::format("shot talk_yard{}", inYard));
         talk(fmt::format("yard {}", inYard), pieces, PiecesOf(name + "/Walls"));
     };
     constexpr const char* Opens = "until shown Window/SkipButton; wait 1";

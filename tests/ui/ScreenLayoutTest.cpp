@@ -1973,9 +1973,15 @@ std::vector<std::string> ControlsUnder(const Rect& inBox, const Canvas* inOwn) {
 
 TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguages) {
     // The blessing stone's first talk in each dungeon, and the boss's in each arena, a line read and the next begun,
-    // while the goddess floats up and down.
+    // while the goddess floats up and down. The hero wears the tallest thing a player may put on his head, the
+    // sprout, and the speakers, his sprout and all, keep clear of the bars and the purse's plates at the top left with
+    // room between: its leaf touched the key plate's end.
+    constexpr const char* TopLeftPanels[] = {"HpBar", "SteminaBar", "GoldLabelPlate", "KeyLabelPlate"};
     for (const auto locale : Locales) {
         Launch(locale);
+        constexpr int Sprout = 1021;
+        if (!LocalPlayer::Account().accCollections.contains(Sprout)) LocalPlayer::Account().AddAccCollection(Sprout);
+        LocalPlayer::Account().equipAcc[GameDefine::AccType::Head] = Sprout;
         for (const int stage : {1000, 2000, 3000, 4000, 10000, 10001, 10002, 10003}) {
             const TStage& row = *LocalPlayer::TableManager().stageData.GetTable(stage);
             const std::string tag = fmt::format("{} {}", locale == GameDefine::Locale::KR ? "KR" : "EN", row.mapScene);
@@ -1988,6 +1994,14 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
             const Canvas* own = World::FindObject("SkipButton")->GetInParents<Canvas>();
             std::set<std::string> covered;
             float room = SpeakersClearance(skip);
+            std::map<std::string, float> below;
+            const auto underPanels = [&] {
+                for (const char* panel : TopLeftPanels) {
+                    const float clear = SpeakersClearance(BoxOf(panel));
+                    below[panel] = below.contains(panel) ? std::min(below[panel], clear) : clear;
+                }
+            };
+            underPanels();
             Watch(locale, row.mapScene.c_str(),
                   [&] {
                       const std::function<void()> watching = driver.afterFrame;
@@ -1995,6 +2009,7 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
                           watching();
                           for (std::string& name : ControlsUnder(skip, own)) covered.insert(std::move(name));
                           room = std::min(room, SpeakersClearance(skip));
+                          underPanels();
                       };
                       Play("wait 1; key Return; wait 2.5");
                       driver.afterFrame = watching;
@@ -2002,6 +2017,8 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
                   {"SkipButton", "Line"});
             for (const std::string& name : covered) ADD_FAILURE() << tag << ": the skip button covers " << name;
             EXPECT_GE(room, 24) << tag << ": the skip button crowds a speaker";
+            for (const auto& [panel, clear] : below)
+                EXPECT_GE(clear, 8) << tag << ": a speaker reaches over " << panel << ", or stands right by it";
             if (std::getenv("LAYOUT_SHOTS"))
                 Play(fmt::format("shot {}_talk_{}", locale == GameDefine::Locale::KR ? "kr" : "en", row.mapScene));
             LeaveStage();

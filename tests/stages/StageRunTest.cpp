@@ -4605,9 +4605,29 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     }
 }
 
+/// How near a figure's shown meshes come, at the height of a piece's solid boxes or below, to the nearest of them on
+/// the floor, and the part that comes nearest.
+std::pair<float, std::string> FigureGapToSolid(const SceneObject& inFigure, const SceneObject& inPiece) {
+    float top = std::numeric_limits<float>::lowest();
+    for (const BoxCollider* box : inPiece.GetAllInChildren<BoxCollider>())
+        top = std::max(top, box->WorldBounds().max.y);
+    std::pair<float, std::string> least{std::numeric_limits<float>::max(), ""};
+    for (const MeshRenderer* renderer : inFigure.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsShown()) continue;
+        const Mat4 placement = renderer->Object().WorldMatrix();
+        for (const Vec3& vertex : renderer->mesh->vertices) {
+            const Vec3 at = placement * Vec4(vertex, 1);
+            if (at.y > top) continue;
+            if (const float gap = GapToSolid(inPiece, at); gap < least.first) least = {gap, renderer->Object().Path()};
+        }
+    }
+    return least;
+}
+
 // The goddess keeps her body out of what the hero walks round, as she does out of a wall: beside the practice yard's
-// opened chests, as her body glided aside off him in the picture, it glided into one, through its lid. However he walks
-// up to either of them and stops, her body's middle never stands in one.
+// opened chests, as her body glided aside off him in the picture, it glided into one, through its lid, and where her
+// body kept out, her wings, which reach out well past it, stood in the brown one's open mouth. However he walks up to
+// either of them and stops, neither her body's middle nor anything of her stands in one.
 TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
     AHeroActor& hero = IntoTheStillYards();
     const AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
@@ -4633,6 +4653,10 @@ TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
                     EXPECT_GT(GapToSolid(chest, body.Position()), 0)
                         << fmt::format("{}, {} held from {} aside: her body stands in it, the hero at ({:.1f}, {:.1f})",
                                        name, way, aside, hero.Position().x - middle.x, hero.Position().z - middle.z);
+                    const auto [gap, part] = FigureGapToSolid(goddess.Object(), chest);
+                    EXPECT_GT(gap, 0) << fmt::format(
+                        "{}, {} held from {} aside: her {} reaches into it, the hero at ({:.1f}, {:.1f})", name, way,
+                        aside, part, hero.Position().x - middle.x, hero.Position().z - middle.z);
                 };
                 HoldKeys(driver, way, 1.5f, look);
                 for (int tenth = 0; tenth < 30; ++tenth) Play("wait 0.1"), look();

@@ -2072,9 +2072,15 @@ std::vector<std::string> ControlsUnder(const Rect& inBox, const Canvas* inOwn) {
 
 TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguages) {
     // The blessing stone's first talk in each dungeon, and the boss's in each arena, a line read and the next begun,
-    // while the goddess floats up and down.
+    // while the goddess floats up and down. The hero wears the tallest thing a player may put on his head, the
+    // sprout, and the speakers, his sprout and all, keep clear of the bars and the purse's plates at the top left with
+    // room between: its leaf touched the key plate's end.
+    constexpr const char* TopLeftPanels[] = {"HpBar", "SteminaBar", "GoldLabelPlate", "KeyLabelPlate"};
     for (const auto locale : Locales) {
         Launch(locale);
+        constexpr int Sprout = 1021;
+        if (!LocalPlayer::Account().accCollections.contains(Sprout)) LocalPlayer::Account().AddAccCollection(Sprout);
+        LocalPlayer::Account().equipAcc[GameDefine::AccType::Head] = Sprout;
         for (const int stage : {1000, 2000, 3000, 4000, 10000, 10001, 10002, 10003}) {
             const TStage& row = *LocalPlayer::TableManager().stageData.GetTable(stage);
             const std::string tag = fmt::format("{} {}", locale == GameDefine::Locale::KR ? "KR" : "EN", row.mapScene);
@@ -2087,6 +2093,14 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
             const Canvas* own = World::FindObject("SkipButton")->GetInParents<Canvas>();
             std::set<std::string> covered;
             float room = SpeakersClearance(skip);
+            std::map<std::string, float> below;
+            const auto underPanels = [&] {
+                for (const char* panel : TopLeftPanels) {
+                    const float clear = SpeakersClearance(BoxOf(panel));
+                    below[panel] = below.contains(panel) ? std::min(below[panel], clear) : clear;
+                }
+            };
+            underPanels();
             Watch(locale, row.mapScene.c_str(),
                   [&] {
                       const std::function<void()> watching = driver.afterFrame;
@@ -2094,6 +2108,7 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
                           watching();
                           for (std::string& name : ControlsUnder(skip, own)) covered.insert(std::move(name));
                           room = std::min(room, SpeakersClearance(skip));
+                          underPanels();
                       };
                       Play("wait 1; key Return; wait 2.5");
                       driver.afterFrame = watching;
@@ -2101,6 +2116,8 @@ TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguage
                   {"SkipButton", "Line"});
             for (const std::string& name : covered) ADD_FAILURE() << tag << ": the skip button covers " << name;
             EXPECT_GE(room, 24) << tag << ": the skip button crowds a speaker";
+            for (const auto& [panel, clear] : below)
+                EXPECT_GE(clear, 8) << tag << ": a speaker reaches over " << panel << ", or stands right by it";
             if (std::getenv("LAYOUT_SHOTS"))
                 Play(fmt::format("shot {}_talk_{}", locale == GameDefine::Locale::KR ? "kr" : "en", row.mapScene));
             LeaveStage();
@@ -2413,18 +2430,17 @@ TEST_F(ScreenLayout, NothingOfAPlaceFramedCloseStandsOutOfAHead) {
     // round it, the banners on its walls, the foes who stand still through the talk, and its way out where it stands
     // open already.
     EnterStage(100001);
-    // The chain yard's two targets stand where the chain's leap, their bars and its way out need them, and are not
-    // judged: they stand behind the goddess's hair in its talk.
     const auto yard = [&](int inYard) {
         const std::string name = fmt::format("Yards/Yard{}", inYard);
         std::vector<const SceneObject*> pieces = join({PiecesOf(name + "/Dressing"), PiecesOf(name + "/Outside")});
         for (const AMonsterActor* foe : World::FindAll<AMonsterActor>())
-            if (foe->Object().IsShown() && inYard != 4) pieces.push_back(&foe->Object());
+            if (foe->Object().IsShown()) pieces.push_back(&foe->Object());
         for (const SceneObject* piece : ObjectAt(name)->Children())
             if (piece->Get<MeshRenderer>() || !piece->GetAllInChildren<MeshRenderer>().empty())
                 if (!std::set<std::string>{"Paving", "Walls", "Dressing", "Outside"}.contains(piece->name))
                     pieces.push_back(piece);
         if (const SceneObject* way = World::FindObject(fmt::format("Portal{}", inYard))) pieces.push_back(way);
+        if (std::getenv("LAYOUT_SHOTS")) Play(fmt::format("shot talk_yard{}", inYard));
         talk(fmt::format("yard {}", inYard), pieces, PiecesOf(name + "/Walls"));
     };
     constexpr const char* Opens = "until shown Window/SkipButton; wait 1";

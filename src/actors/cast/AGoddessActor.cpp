@@ -31,7 +31,9 @@ constexpr float HoverCheckTime = 0.2f;
 constexpr float AsideFacingAway = 7;   // in her own units, to her left, facing straight away from the camera
 constexpr float WallClearance = 0.7f;  // from the middle of her body to a wall that pushes it out
 constexpr int MaxWallsPushingOut = 3;
-constexpr float WallReleaseSpeed = 6;   // a second, as her body glides back out once no wall is in the way
+constexpr float WingAbove = 3.5f;      // about how far her figure rises over the middle of her body
+constexpr float WingReach = 1.9f;      // across the floor, from the middle of her body to her wings' tips, and a little
+constexpr float WallReleaseSpeed = 6;  // a second, as her body glides back out once no wall is in the way
 constexpr float HeadClearance = 0.05f;  // of his head's height in the picture, from her feet to the top of his hair
 constexpr float HeadSliver = 0.05f;     // of his head's box: an open arm of hers across a tuft of his hair
 constexpr float RiseSpeed = 12;         // a second
@@ -170,6 +172,12 @@ void AGoddessActor::OnFrame() {
         KeepClearOnTheBattleScreen();
         StayOutOfWalls();
     }
+}
+
+// Her following him and turning his way, after the frame's own work, swing her body, which hangs far behind her: it is
+// kept out of what stands beside him once more where they leave it, as it is drawn.
+void AGoddessActor::OnAfterAnimation() {
+    if (floatTr && worldCamera && !isRisingOverHead) StayOutOfWalls();
 }
 
 // On the battle screen her body keeps in the picture off the panels at its top left and the banners across the stage,
@@ -368,6 +376,23 @@ Vec3 AGoddessActor::OutOfWalls(const Vec3& inBody) const {
         const float inside = glm::dot(inBody + push - hit->point, normal);
         if (inside >= WallClearance) break;
         push += normal * (WallClearance - inside);
+    }
+    // Her wings reach out round her body on every side, wider than it: a solid box that stands within their reach at
+    // her height, as an opened chest beside her, pushes her body out from its nearest point until they clear it.
+    const Vec3 wings{WingReach, 0.05f, WingReach};
+    for (const Collider* solid :
+         Physics::OverlapBox(inBody + push, wings, Quat{1, 0, 0, 0}, LayerMask::Named("Wall"))) {
+        const auto* box = dynamic_cast<const BoxCollider*>(solid);
+        // A wall that rises over her hides what of her wings reaches into it; what stands lower shows them in it.
+        if (!box || box->trigger || solid->WorldBounds().max.y > inBody.y + WingAbove) continue;
+        const Mat4 placement = box->Object().WorldMatrix();
+        const Vec3 local = Vec3(glm::inverse(placement) * Vec4(inBody + push, 1)) - box->center;
+        const Vec3 half = box->size / 2.0f;
+        const Vec3 onBox{std::clamp(local.x, -half.x, half.x), local.y, std::clamp(local.z, -half.z, half.z)};
+        const Vec3 away = Flat(inBody + push - Vec3(placement * Vec4(onBox + box->center, 1)));
+        const float gap = glm::length(away);
+        // Her body inside one is for the walls' push above.
+        if (gap > 0.001f && gap < WingReach) push += away / gap * (WingReach - gap);
     }
     return push;
 }

@@ -12,6 +12,7 @@ public:
     void DialogActorInit() override;
     void ShowHelpPage(GameDefine::HelpPage inHelpType);
     void OnFrame() override;
+    void OnAfterAnimation() override;
 
     Ref<AHeroActor> target;
     Ref<SceneObject> targetTr;  // the point she flies to

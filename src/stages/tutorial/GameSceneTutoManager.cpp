@@ -47,6 +47,7 @@ void PlayOpenSound() {
 void GameSceneTutoManager::SetInitStage() {
     lobbyBtn->onClick = [this] { OnLobbyBtn(); };
     for (const Ref<TutorialMovePortal>& portal : movePortal) portal->Object().Hide();
+    if (goddessSpeaker) goddessOwnPlace = goddessSpeaker->LocalPosition();
 
     MakeHero();
     MakeMonster();
@@ -90,6 +91,10 @@ void GameSceneTutoManager::PlayStepConversation() {
     TheaterManager& theater = TheaterManager::Instance();
     theater.EndBubbles();
     if (tutoStep > 1) theater.HoldStage();
+    if (goddessSpeaker) {
+        const auto place = goddessTalkPlaces.find(tutoStep);
+        goddessSpeaker->SetLocalPosition(place != goddessTalkPlaces.end() ? place->second : goddessOwnPlace);
+    }
     theater.SetModelDialog(TheaterManager::GroupLines(FirstGroupID + tutoStep - 1), true,
                            [this] { StartTutoDialog(); });
 }

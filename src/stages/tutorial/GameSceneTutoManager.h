@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "stages/GameSceneManager.h"
@@ -47,6 +48,12 @@ private:
     std::vector<Ref<TutoMonsterBuilder>> totuMonsters;
     Ref<Button> lobbyBtn;
     bool isReminding = false;  // her bubble is a reminder of what opens the way
+    /// Her figure in the talks' window, and where she stands there in the talk that opens a step, where the yard
+    /// behind her needs her elsewhere than her own place.
+    Ref<SceneObject> goddessSpeaker;
+    std::map<int, Vec3> goddessTalkPlaces;
+    Vec3 goddessOwnPlace{0};
 
-    COMPONENT(GameSceneTutoManager, GameSceneManager, movePortal, totuMonsters, lobbyBtn)
+    COMPONENT(GameSceneTutoManager, GameSceneManager, movePortal, totuMonsters, lobbyBtn, goddessSpeaker,
+              goddessTalkPlaces)
 };

@@ -115,6 +115,12 @@ void UIDialog::ShowInGameSlideMessage(int localeKey) {
 }
 
 void UIDialog::ShowWindowSlideMessage(const std::string& message) {
+    // A window that keeps a spot for its notices, such as the pause window between its buttons, shows them there.
+    if (Widget* spot = FrontNoticeSpot()) {
+        ShowPlate(message, spot->Object().GetInParents<Canvas>()->RectOf(*spot).Center(), spot->size.x);
+        noticeSpotShown = spot;
+        return;
+    }
     ShowPlate(message, windowSlidePlace);
 }
 

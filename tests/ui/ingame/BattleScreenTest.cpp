@@ -620,16 +620,25 @@ TEST_F(BattleScreen, AFoesNumberUnderANoticeComingInKeepsOffItsBandAsItOpens) {
     }
 }
 
+// The weapon with the longest name taken in the pause window: its notice covers none of the window's panels or
+// buttons.
 TEST_F(BattleScreen, ANoticeOverThePauseWindowCoversNoneOfItsPanelsOrButtons) {
     Enter();
-    LocalPlayer::Run().AddDropWeapon(104);
+    const TWeapon* longest = nullptr;
+    const auto nameOf = [](const TWeapon* inRow) {
+        return LocalPlayer::LocaleManager().GetLocaleString(inRow->weaponName).size();
+    };
+    for (const TWeapon* row : LocalPlayer::TableManager().weaponData.GetAllTable())
+        if (row->id > 100 && (!longest || nameOf(row) > nameOf(longest))) longest = row;
+    ASSERT_TRUE(longest);
+    LocalPlayer::Run().AddDropWeapon(longest->id);
     Play("key Escape; wait 0.5; tap 00006; tap EquipWeaponButton; wait 0.5");
     const SceneObject& notice = *World::FindObject("WindowBanner");
     ASSERT_TRUE(notice.IsShown());
     EXPECT_TRUE(notice.Find("Message")->Get<Label>()->Text().ends_with("무기를 교체하였습니다."));
     const Rect plate = RectOnCanvas(*notice.Find("Band"));
     for (const SceneObject* part : {World::FindObject("PauseRoot")->Find("Window"), World::FindObject("GiveUpButton"),
-                                    World::FindObject("ResumeButton")})
+                                    World::FindObject("CombatHelpButton"), World::FindObject("ResumeButton")})
         EXPECT_TRUE(plate.Intersection(RectOnCanvas(*part)).IsEmpty()) << part->name;
 }
 

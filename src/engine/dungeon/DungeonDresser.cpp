@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr float SquaresPerArea = 2;
+constexpr float SquaresPerArea = 1;  // each mesh of joined pieces pays for every lamp that reaches its box
 constexpr int GroundReach = 2;       // squares of ground beyond the walls
 constexpr float CornerInset = 0.3f;  // of a square
 constexpr float ScatterSpread = 0.2f;

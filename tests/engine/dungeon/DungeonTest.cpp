@@ -179,4 +179,22 @@ TEST_F(DungeonTest, NoGroundOfADungeonOrAnArenaStandsOnALayerThatTheStageCameraS
         expectSolidGround(ObjectTemplate::Load(arena)->Instantiate(), arena);
 }
 
+// Each lamp is paid for by every pixel of each mesh whose box it reaches, so the rooms' still pieces are joined into
+// one mesh for each square rather than for a block of them: a floor then pays for the lamps near its own square, not
+// for every lamp that reaches any corner of a wider block.
+TEST_F(DungeonTest, TheRoomsJoinedMeshesReachNoFurtherThanAboutASquare) {
+    for (int seed = 0; seed < 8; ++seed) {
+        const Dungeon& dungeon = Build(seed, Themes[seed % 4]);
+        const float square = dungeon.Model().config.gridCellSize.x;
+        float widest = 0;
+        for (const MeshRenderer* renderer : dungeon.Object().GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->Object().name.starts_with("Area")) continue;
+            const Vec3 size = renderer->mesh->bounds.Size();
+            widest = std::max({widest, size.x, size.z});
+        }
+        EXPECT_GT(widest, 0) << Themes[seed % 4] << " seed " << seed;
+        EXPECT_LE(widest, 1.5f * square) << Themes[seed % 4] << " seed " << seed;
+    }
+}
+
 }  // namespace

@@ -93,6 +93,12 @@ protected:
     /// scene.
     std::string FightInArena(int inStageID, std::string_view inThen = {});
     static UIInGameManager& Hub() { return UIInGameManager::Instance(); }
+    /// The hero up a level, so that the passives are on offer at the left of the screen.
+    static void OfferThePassives() {
+        LocalPlayer::Run().heroLevel = 2;
+        LocalPlayer::Run().UpdateSkillPoint();
+        Hub().AddExp(1, true);
+    }
     static bool IsShown(std::string_view inName) {
         const SceneObject* object = World::FindObject(inName);
         return object && object->IsShown();
@@ -1519,9 +1525,7 @@ TEST_F(ScreenLayout, WhatTheHeroTakesKeepsOffTheRelicsButton) {
     for (const auto locale : Locales) {
         EnterTheCrypt(locale);
         Play("wait 3.5");
-        LocalPlayer::Run().heroLevel = 2;
-        LocalPlayer::Run().UpdateSkillPoint();
-        Hub().AddExp(1, true);
+        OfferThePassives();
         // A relic found first, so that the button shows.
         Play("drop 8; wait 8");
         ASSERT_TRUE(IsShown("RandomPassiveRoot"));
@@ -1553,9 +1557,7 @@ TEST_F(ScreenLayout, WhatTheHeroTakesKeepsOffTheRelicsButton) {
 TEST_F(ScreenLayout, WhatTheGoddessSaysBesideTheHeroStaysOnHerSideOfHim) {
     EnterTheCrypt(GameDefine::Locale::KR);
     Play("wait 3.5");
-    LocalPlayer::Run().heroLevel = 2;
-    LocalPlayer::Run().UpdateSkillPoint();
-    Hub().AddExp(1, true);
+    OfferThePassives();
     Play("wait 0.5");
     ASSERT_TRUE(IsShown("RandomPassiveRoot"));
     AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;

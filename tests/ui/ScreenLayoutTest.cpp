@@ -2914,8 +2914,9 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
 
 // The hero presses his skills with no stamina as the frost's second floor and the forge's first open, in both
 // languages: what the goddess says back stands clear of the floor's title, its rules too, frame by frame; once the
-// title has gone it comes back down to her head at a glide rather than drop there at once. Taken down under a notice
-// over her, it goes back up to her head at a glide once the notice has gone, rather than leap there.
+// title has gone it comes back down to her head at a glide rather than drop there at once. Under a notice over her
+// it goes over the band or under it from the frame it pops up, never from one to the other, and never on her own
+// face; taken down under it, it goes back up to her head at a glide once the notice has gone, rather than leap there.
 TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
     int spoke = 0;                  // frames in which she speaks as the title shows
     constexpr float MostDrop = 20;  // down in a frame, as she flies and at a glide
@@ -2977,23 +2978,38 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
                 fmt::format("until scene {}; until shown StageNameLabel; key K; wait 0.5; key K; wait 0.5; key K; "
                             "wait 0.5; key K; until gone StageNameLabel; wait 1",
                             LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
-            // Then a notice over her, which takes what she says down under its band as she speaks: once the notice
-            // has gone it comes back up to her head at a glide too.
-            UIDialog::Instance().ShowInGameSlideMessage(952602);
-            Play("until shown PlayBanner/Message; wait 0.3");
+            // Then a notice over her as she speaks, her head's point just under its band, her body clear of it: her
+            // words over her head stand on its lower half, or under its middle, and go over it or under it at once.
+            // Under it, they would lie on her face: beside her head then, or over the band. Once the notice has gone
+            // they come back to her head at a glide.
             AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
             const auto hangUnder = HangerOf(goddess);
-            // Her head's point just under the band: her body clear of it, her words over her head on its lower half.
-            const Rect band = BoxOf("PlayBanner", "Band");
-            const Vec2 under = Vec2{band.Center().x, band.min.y - 10} + ScreenSize / 2.0f;
-            hangUnder(under);
-            TheaterManager::Instance().SimpleConversation(
-                Camera::Main(), &goddess, LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야"));
-            // Judged once they have settled under it, a moment after they pop up.
-            for (int frame = 0; frame < 240 && (frame < 60 || IsShown("PlayBanner/Message")); ++frame) {
+            constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+            ASSERT_GT(goddess.parts.size(), Head) << fight << ": she has a head";
+            for (const float below : {10.0f, 30.0f}) {
+                UIDialog::Instance().ShowInGameSlideMessage(952602);
+                Play("until shown PlayBanner/Message; wait 0.3");
+                const Rect band = BoxOf("PlayBanner", "Band");
+                const Vec2 under = Vec2{band.Center().x, band.min.y - below} + ScreenSize / 2.0f;
                 hangUnder(under);
-                Play(fmt::format("wait {}", Time::FrameSeconds));
-                if (frame < 30) said.reset();
+                TheaterManager::Instance().SimpleConversation(
+                    Camera::Main(), &goddess, LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야"));
+                int onFace = 0;  // frames in which her words lie on her face
+                for (int frame = 0; frame < 240 && (frame < 60 || IsShown("PlayBanner/Message")); ++frame) {
+                    hangUnder(under);
+                    Play(fmt::format("wait {}", Time::FrameSeconds));
+                    const BubbleSlot* bubble = TheaterManager::Instance().BubbleOf(goddess.actorIdx);
+                    const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
+                    if (!pop || !pop->IsShown() || !pop->Get<Widget>() || !goddess.parts[Head]) continue;
+                    const Rect box = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                    if (MeshClearance(*Camera::Main(), goddess.parts[Head]->Object(), box) <= 0 && ++onFace % 8 == 1 &&
+                        std::getenv("LAYOUT_SHOTS"))
+                        Window::SavePicture(fmt::format("{}/on_her_face_{}_{}.png", std::getenv("LAYOUT_SHOTS"), fight,
+                                                        Time::FrameSerial()));
+                }
+                EXPECT_EQ(onFace, 0) << fight << ", " << below << " under the band: frames in which what she says "
+                                     << "lies on her face";
+                Play("until gone PlayBanner/Message; wait 1");
             }
             Play("wait 1");
             driver.afterFrame = nullptr;

@@ -138,11 +138,15 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const auto coversAny = [&](float inX, float inY) {
             return std::ranges::any_of(kept, [&](const Rect& inKept) { return coversAt(inX, inY, inKept); });
         };
-        // Its height once off the screen's panels, which it keeps off wherever it goes.
-        const auto settled = [&](float inX, float inY) {
+        // Its height once off the screen's panels, which it keeps off wherever it goes: over a banner or under it as
+        // it went the frame before, while it stays off one that way, so that it never flits from one side to the
+        // other as its speaker bobs a point up and down about the middle.
+        const auto settled = [&](float inX, float inY, std::optional<bool> inIsOver = std::nullopt) {
             return eventSender->wayOffPanels
-                       ? inY + eventSender->wayOffPanels(*Object().Parent(), {Vec2{inX - halfWidth, inY + bottomReach},
-                                                                              Vec2{inX + halfWidth, inY + topReach}})
+                       ? inY + eventSender->wayOffPanels(
+                                   *Object().Parent(),
+                                   {Vec2{inX - halfWidth, inY + bottomReach}, Vec2{inX + halfWidth, inY + topReach}},
+                                   inIsOver ? inIsOver : wentOver)
                        : inY;
         };
         const float natural = y;
@@ -315,6 +319,44 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             x = std::min(leftAt(y) + halfWidth, right - halfWidth);
             y = settled(x, y);
         }
+        // Taken down under a banner over its speaker's head, it would lie on her own face: beside her head then, under
+        // the band still, or over the band, whichever is nearer and covers no face, nor lies on a panel or what it
+        // keeps clear of; the way found is held while it stays clear, so that it never flits between them.
+        const std::optional<Rect> ownHead = speaker && !isHis && y < natural
+                                                ? HeadOnScreen(*speaker, *worldCamera, *uiCamera, *Object().Parent())
+                                                : std::nullopt;
+        const std::optional<Rect> ownFace =
+            ownHead ? std::optional<Rect>{{ownHead->min - Vec2{PopAllowance}, ownHead->max + Vec2{PopAllowance}}}
+                    : std::nullopt;
+        if (ownFace && coversAt(x, y, *ownFace)) {
+            const auto isClear = [&](float inX, float inY) {
+                return !coversAt(inX, inY, *ownFace) && !coversAny(inX, inY) && inX - halfWidth >= leftAt(inY) &&
+                       inX + halfWidth <= right && !isPastHim(inX);
+            };
+            std::array<std::optional<Vec2>, 3> ways;  // over the band, beside her head at the left, at the right
+            if (const float over = settled(x, natural, true); over > natural && isClear(x, over))
+                ways[0] = Vec2{x, over};
+            for (const int side : {1, 2}) {
+                const float atX = side == 1 ? std::floor(ownFace->min.x - KeptClearGap - halfWidth)
+                                            : std::ceil(ownFace->max.x + KeptClearGap + halfWidth);
+                if (const float atY = settled(atX, natural, false); atY <= natural && isClear(atX, atY))
+                    ways[side] = Vec2{atX, atY};
+            }
+            int best = offFaceWay >= 0 && ways[offFaceWay] ? offFaceWay : -1;
+            if (best < 0)
+                for (int way = 0; way < 3; ++way)
+                    if (ways[way] &&
+                        (best < 0 || glm::distance(*ways[way], Vec2{x, y}) < glm::distance(*ways[best], Vec2{x, y})))
+                        best = way;
+            offFaceWay = best;
+            if (best >= 0) x = ways[best]->x, y = ways[best]->y;
+        } else {
+            offFaceWay = -1;
+        }
+        wentOver = offFaceWay == 0               ? std::optional{true}
+                   : offFaceWay > 0 || isLowered ? std::optional{false}
+                   : isLifted                    ? std::optional{true}
+                                                 : std::nullopt;
         // Lifted over a panel that has gone (the floor's title, say), it comes back down to its place over the head
         // at a glide rather than at once, while the way keeps off what it keeps clear of: over its place, never on
         // the face under it.
@@ -463,6 +505,7 @@ std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
 void BubbleSlot::Deactive() {
     StopAllRoutines();
     wasLifted = false, wasLowered = false, shownAt.reset(), dropLeft = 0, isRising = false, isWaiting = false;
+    wentOver.reset(), offFaceWay = -1;
     if (shown) shown->Show();
     eventSender->DeactiveSlot(*this);
 }

@@ -75,6 +75,8 @@ private:
     float dropLeft = 0;            // of the way down it has yet to glide, once let go by a panel
     bool wasLowered = false;       // under a panel in its way, the frame before
     bool isRising = false;         // gliding back up to its place, once let go by a panel
+    std::optional<bool> wentOver;  // over a banner in its way the frame before, or under it
+    int offFaceWay = -1;           // off its speaker's face under a banner: 0 over it, 1 at her left, 2 at her right
     Ref<const AActorBase> speaker;
     Ref<SceneObject> shown;  // what it shows, hidden while it waits
     bool isWaiting = false;  // for the actor to come into view, before it first shows
@@ -122,8 +124,8 @@ public:
     /// While a stage's battle screen is shown: the way up (down where less than 0) that takes a box in a space's units
     /// off the screen's panels, which every slot keeps off; and where the words over the actors but one are shown in
     /// a widget's space, which every other actor's slot moves aside from as it does from the kept-clear figure. None:
-    /// nothing is kept off.
-    std::function<float(const SceneObject& inSpace, const Rect& inBox)> wayOffPanels;
+    /// nothing is kept off. Over a banner or under it the way `inIsOver` says, where given and there is room.
+    std::function<float(const SceneObject& inSpace, const Rect& inBox, std::optional<bool> inIsOver)> wayOffPanels;
     std::function<std::vector<Rect>(const SceneObject& inWidget, int64_t inActor)> wordsOverOthers;
     /// While a stage's battle screen is shown: where every word over the actors is shown in a widget's space, the
     /// hero's own numbers, notices and experience among them, which his words put beside his head keep off. None:

@@ -136,7 +136,9 @@ void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inAct
     SetUp();
     conversation->KeepClearOf(GameSceneManager::IsInit() ? GameSceneManager::Instance().heroActor.Get() : nullptr);
     conversation->KeepFaceClear(StageTools::StageBoss());
-    conversation->wayOffPanels = &WayOffPanels;
+    conversation->wayOffPanels = [](const SceneObject& inSpace, const Rect& inBox, std::optional<bool> inIsOver) {
+        return WayOffPanels(inSpace, inBox, inIsOver);
+    };
     conversation->wordsOverOthers = &WordsOverOthers;
     conversation->wordsShown = [](const SceneObject& inWidget) {
         std::vector<Rect> words = WordsOverOthers(inWidget, NoActor);

@@ -180,9 +180,10 @@ const std::vector<Panel>& PanelsOf(const SceneObject& inSpace) {
 
 /// The vertical way that takes a box off the panels it crosses, down off those at the top and up off those below,
 /// trying a few times; 0 where it crosses none. Over a banner only where that leaves it off `inRoomAmong` too, where
-/// given: all the panels, for a box taken off the banners alone.
+/// given: all the panels, for a box taken off the banners alone. Over a banner where it stands mostly over it, or where
+/// `inIsOver` says so, the way it went off one the frame before, which holds while it has room there.
 float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vector<Panel>* inRoomAmong = nullptr,
-                bool isDownOnly = false) {
+                bool isDownOnly = false, std::optional<bool> inIsOver = std::nullopt) {
     const std::vector<Panel>& roomAmong = inRoomAmong ? *inRoomAmong : inPanels;
     float way = 0;
     for (int tries = 0; tries < LiftTries; ++tries) {
@@ -199,7 +200,8 @@ float OffPanels(Rect inBox, const std::vector<Panel>& inPanels, const std::vecto
         // other panels.
         const auto isRoomOver = [&] {
             const Rect over{moved.min + Vec2{0, up}, moved.max + Vec2{0, up}};
-            return crossed->ceiling && moved.Center().y > crossed->box.Center().y && over.max.y <= *crossed->ceiling &&
+            const bool isMostlyOver = inIsOver ? *inIsOver : moved.Center().y > crossed->box.Center().y;
+            return crossed->ceiling && isMostlyOver && over.max.y <= *crossed->ceiling &&
                    std::ranges::none_of(
                        roomAmong, [&](const Panel& inPanel) { return !inPanel.Kept().Intersection(over).IsEmpty(); });
         };
@@ -750,8 +752,8 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside, st
     return lift;
 }
 
-float WayOffPanels(const SceneObject& inSpace, const Rect& inBox) {
-    return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace)) : 0;
+float WayOffPanels(const SceneObject& inSpace, const Rect& inBox, std::optional<bool> inIsOver) {
+    return UIInGameManager::IsInit() ? OffPanels(inBox, PanelsOf(inSpace), nullptr, false, inIsOver) : 0;
 }
 
 std::vector<Rect> FacesUnderTheBanners() {

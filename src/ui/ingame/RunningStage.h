@@ -58,7 +58,9 @@ float LiftClearOfOthers(SceneObject& ioWidget, int64_t inActor, int& ioAside,
                         std::optional<float> inRiseOffHisBar = std::nullopt);
 /// The way up (down where less than 0) that takes a box in a space's units off the battle screen's panels: down off
 /// the bars, the small map and the buttons at the top, up off the stick and the buttons below; 0 off the battle screen.
-float WayOffPanels(const SceneObject& inSpace, const Rect& inBox);
+/// Over a banner where the box stands mostly over it, else under; or the way `inIsOver` says, where there is room: the
+/// way a box that moves a point at a time went off it before, which then never flits from one side to the other.
+float WayOffPanels(const SceneObject& inSpace, const Rect& inBox, std::optional<bool> inIsOver = std::nullopt);
 /// The same, down off the panels at the top of the screen alone, under a banner even where there is room over it.
 float WayDownOffPanels(const SceneObject& inSpace, const Rect& inBox);
 /// Moves a word over an actor but the boss sideways off the boss's face as it is drawn now, on the side of it where it

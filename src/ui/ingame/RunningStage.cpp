@@ -625,6 +625,11 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
     for (const std::optional<Rect>& box : {clear.figure, clear.bossFace})
         if (box) kept.push_back(*box);
     kept.push_back(*face);
+    // Nor onto what she says over her head.
+    if (const AGoddessActor* goddess = GameSceneManager::Instance().goddessActor; goddess && TheaterManager::IsInit())
+        if (const BubbleSlot* said = TheaterManager::Instance().BubbleOf(goddess->actorIdx);
+            said && said->Object().IsShown())
+            if (const std::optional<Rect> reach = said->Reach(*ioWidget.Parent())) kept.push_back(*reach);
     // Each way off one of them, across the picture or up and down it, and the two together.
     std::vector<float> xs{0}, ys{0};
     for (const Rect& box : kept) {

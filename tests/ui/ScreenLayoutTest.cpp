@@ -1517,6 +1517,71 @@ TEST_F(ScreenLayout, WhatTheGoddessSaysKeepsOffTheGoldTheHeroTakes) {
     }
 }
 
+// The goddess floats over the hero's head, where his buff notices and the gold he takes rise, in both languages: her
+// face is seen through neither, frame by frame, her head held there however her body glides.
+TEST_F(ScreenLayout, TheHerosNoticesAndTheGoldHeTakesLeaveTheGoddesssFaceSeen) {
+    for (const auto locale : Locales) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        EnterTheCrypt(locale);
+        Play("wait 3.5");
+        AHeroActor& hero = StageHero();
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const Camera& ui = *Hub().uiCamera;
+        // She flies at the height of the point over his head: set there where it lies under a point of the picture.
+        const auto hangUnder = [&](Vec2 inPoint) {
+            const Ray ray = Camera::Main()->ScreenRay(inPoint);
+            const float height = hero.hudTransform->Position().y;
+            goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y));
+        };
+        const auto headOf = [&](const AActorBase& inActor) {
+            return HeadOnScreen(inActor, *Camera::Main(), ui, ui.Object());
+        };
+        // Her head's middle a little over his, in the lane his notices and the gold rise up: the point she hangs from
+        // is moved each frame by how far her head stands from there.
+        std::optional<Vec2> point;
+        int notices = 0, loot = 0, onHer = 0, inTheWay = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            if (frame % 60 == 0)
+                World::Find<UIInGameBuffInstancePool>()->BuffStart(
+                    hero, frame % 120 == 0 ? GameDefine::Buff::AttackUp_1 : GameDefine::Buff::CriUp_1);
+            if (frame % 45 == 20) Play("drop 2 5");
+            const std::optional<Rect> his = headOf(hero), hers = headOf(goddess);
+            ASSERT_TRUE(his && hers) << tag;
+            const Vec2 wanted = his->Center() + Vec2{0, (frame / 60 % 2 ? 1.6f : 1.0f) * his->Size().y};
+            point = (point ? *point : wanted) + wanted - hers->Center();
+            hangUnder(*point + ScreenSize / 2.0f);
+            Play(fmt::format("wait {}", Time::FrameSeconds));
+            const std::optional<Rect> face = headOf(goddess), over = headOf(hero);
+            if (!face || !over) continue;
+            // Where she stood in the way: her face over his head, within the width of a notice.
+            inTheWay +=
+                !face->Intersection({{over->min.x - 40, over->max.y}, {over->max.x + 40, over->max.y + 150}}).IsEmpty();
+            const auto check = [&](const std::optional<Rect>& inShown, const char* inWhat, int& ioCount) {
+                if (!inShown) return;
+                ++ioCount;
+                // Their boxes may meet at an edge, within a point, as both move.
+                const Rect both = inShown->Intersection(*face);
+                if (both.IsEmpty() || std::min(both.Size().x, both.Size().y) < 1) return;
+                if (++onHer == 1 && std::getenv("LAYOUT_SHOTS")) Play(fmt::format("shot goddess_face_{}", tag));
+                ADD_FAILURE() << tag << " frame " << frame << ": " << inWhat << " lies " << both.Size().x << " by "
+                              << both.Size().y << " points on the goddess's face";
+            };
+            for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
+                if (notice->target == &hero && notice->Object().IsShown())
+                    check(ShownOnCanvas(notice->Object()), "his notice", notices);
+            if ((frame == 30 || frame == 95 || frame == 125) && std::getenv("LAYOUT_SHOTS"))
+                Play(fmt::format("shot goddess_by_{}_{}", frame, tag));
+            check(LootOnCanvas(), "the gold he takes", loot);
+        }
+        std::cout << tag << ": her face over his head in " << inTheWay << " of 300 frames, his notices shown in "
+                  << notices << ", the gold in " << loot << ", on her face in " << onHer << "\n";
+        EXPECT_GT(inTheWay, 250) << tag << ": she was seldom over his head";
+        EXPECT_GT(notices, 150) << tag << ": his notices were seldom shown by her";
+        EXPECT_GT(loot, 100) << tag << ": the gold was seldom shown by her";
+        LeaveStage();
+    }
+}
+
 // The hero, with a relic found, calls out a skill and takes a key, gold, both cubes and a weapon at once with the
 // passives on offer at the left of the screen, in both languages: the counts, laid right of the offer and aside of his
 // words under the found weapon's plate, stand clear of the button that shows his relics under the small map, where they

@@ -6,6 +6,7 @@
 #include "actors/AActorBase.h"
 #include "actors/AHeroActor.h"
 #include "actors/AUnitActor.h"
+#include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/StaticFunction.h"
 #include "data/dialog/UIDialog.h"
@@ -605,6 +606,59 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
 
+std::optional<Rect> HerFaceShown(const SceneObject& inWidget) {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
+    const AGoddessActor* goddess =
+        GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
+    if (!uiCamera || !goddess || !goddess->Object().IsShown() || !Camera::Main() || !inWidget.Parent())
+        return std::nullopt;
+    const std::optional<Rect> head = HeadOnScreen(*goddess, *Camera::Main(), *uiCamera, *inWidget.Parent());
+    return head ? std::optional<Rect>(Rect{head->min - Vec2{Allowance}, head->max + Vec2{Allowance}}) : std::nullopt;
+}
+
+void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inAlsoKept,
+                    std::optional<Rect> inOver) {
+    const std::optional<Rect> face = HerFaceShown(ioWidget);
+    const std::optional<Rect> shown = WordBox(ioWidget);
+    if (!face || !shown || face->Intersection(*shown).IsEmpty()) return;
+    std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
+    kept.insert(kept.end(), inAlsoKept.begin(), inAlsoKept.end());
+    const KeptClear& clear = KeptClearIn(*ioWidget.Parent(), *Camera::Main(), *UIInGameManager::Instance().uiCamera);
+    for (const std::optional<Rect>& box : {clear.figure, clear.bossFace})
+        if (box) kept.push_back(*box);
+    kept.push_back(*face);
+    // Nor onto what she says over her head.
+    if (const AGoddessActor* goddess = GameSceneManager::Instance().goddessActor; goddess && TheaterManager::IsInit())
+        if (const BubbleSlot* said = TheaterManager::Instance().BubbleOf(goddess->actorIdx);
+            said && said->Object().IsShown())
+            if (const std::optional<Rect> reach = said->Reach(*ioWidget.Parent())) kept.push_back(*reach);
+    // Each way off one of them, across the picture or up and down it, and the two together.
+    std::vector<float> xs{0}, ys{0};
+    for (const Rect& box : kept) {
+        xs.push_back(std::floor(box.min.x - AsideGap - shown->max.x));
+        xs.push_back(std::ceil(box.max.x + AsideGap - shown->min.x));
+        ys.push_back(std::floor(box.min.y - AsideGap - shown->max.y));
+        ys.push_back(std::ceil(box.max.y + AsideGap - shown->min.y));
+    }
+    std::vector<Vec2> ways;
+    for (const float x : xs)
+        for (const float y : ys) ways.emplace_back(x, y);
+    std::ranges::stable_sort(ways, {}, [](const Vec2& inWay) { return std::abs(inWay.x) + std::abs(inWay.y); });
+    const SceneObject& space = *ioWidget.Parent();
+    const std::vector<Rect> sides = SidePanels(space);
+    const auto isCrossed = [](const std::vector<Rect>& inBoxes, const Rect& inBox) {
+        return std::ranges::any_of(inBoxes,
+                                   [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
+    };
+    for (const Vec2& way : ways) {
+        const Rect moved{shown->min + way, shown->max + way};
+        if (inOver && (moved.max.x <= inOver->min.x || moved.min.x >= inOver->max.x)) continue;
+        if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0) continue;
+        ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * way.x + Axis::Up * way.y);
+        return;
+    }
+}
+
 namespace {
 
 void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
@@ -628,6 +682,8 @@ void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
         him = FigureOnScreen(hero, *Camera::Main(), *uiCamera, space);
     }
     if (face) kept.push_back(*face);
+    // And the goddess's face, as she floats by him.
+    if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
     const std::optional<Rect> shown = ShownBox(ioWidget, space);
     const std::optional<Rect> head = HeadOnScreen(hero, *Camera::Main(), *uiCamera, space);
     const auto isCrossed = [](const Rect& inBox, const std::vector<Rect>& inBoxes) {
@@ -916,8 +972,10 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
 
 std::optional<Rect> RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inBelow) {
     if (!ioWidget.Parent() || !ioWidget.IsShown() || !UIInGameManager::IsInit()) return std::nullopt;
-    // His own, and the others' that a rise over his would lay it on.
+    // His own, and the others' that a rise over his would lay it on, and the goddess's face by the hero.
     std::vector<Rect> his = inBelow, kept = inBelow;
+    if (inActor == StageHero().actorIdx)
+        if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
     for (const UIDamageHud* number : UIInGameManager::Instance().Object().GetAllInChildren<UIDamageHud>())
         if (number->Object().IsShown())
             if (const std::optional<Rect> box = ShownBox(number->Object(), *ioWidget.Parent())) {

@@ -41,6 +41,16 @@ inline constexpr int64_t NoActor = -1;
 void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClearOfOthers = false,
                bool isOffPanels = true, bool isOnHisSide = false, std::optional<float> inPutX = std::nullopt,
                std::optional<float> inTowardX = std::nullopt);
+/// Where the goddess's head is seen now, in a widget's space, with a little room round it; none while she is not, or
+/// off a stage.
+std::optional<Rect> HerFaceShown(const SceneObject& inWidget);
+/// Moves a word off the goddess's head where what it shows lies over it, so that her face is seen as she floats by the
+/// hero: the least way aside, over or under it that lays it on none of what it keeps clear of for its actor
+/// (`KeepAside`), on neither the hero's figure nor the boss's face nor what she says, on none of `inAlsoKept` (in its
+/// parent's units) and on none of the panels. `inOver`: only to where it still stands over that box across the picture,
+/// for a foe's number over the foe it counts. It stays where it is where there is no such way.
+void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inAlsoKept = {},
+                    std::optional<Rect> inOver = std::nullopt);
 /// Moves the hero's own number, put over his head, off his shout and the face of the boss he fights where it would lie
 /// over them: to the place nearest his head that is clear of them, of his figure and of the panels (over his head,
 /// beside it, as low as it or under his feet), one off the others' words first. `ioWay` is the way it was moved the

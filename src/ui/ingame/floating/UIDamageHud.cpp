@@ -39,6 +39,13 @@ std::optional<float> BossOnScreenX(const SceneObject& inNumber) {
     return figure ? std::optional<float>(figure->Center().x) : std::nullopt;
 }
 
+/// Where an actor's figure is seen, in a widget's parent's units.
+std::optional<Rect> FigureOf(const SceneObject& inNumber, const AActorBase& inActor) {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
+    if (!uiCamera || !Camera::Main() || !inNumber.Parent()) return std::nullopt;
+    return FigureOnScreen(inActor, *Camera::Main(), *uiCamera, *inNumber.Parent());
+}
+
 }  // namespace
 
 void UIDamageHud::ClearTotals() {
@@ -50,6 +57,9 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
                                 GameDefine::Damage inDamageType) {
     eventSender = &inPool;
     idx = inActor.actorIdx;
+    counted = inActor.actorType != GameDefine::EActorType::Hero && inActor.actorType != GameDefine::EActorType::Boss
+                  ? &inActor
+                  : nullptr;
     if (inActor.actorType == GameDefine::EActorType::Boss)
         Object().SetLocalPosition(BossNumberPos);
     else
@@ -124,9 +134,12 @@ Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor,
         Object().SetLocalPosition(inPlace);
         if (isHis)
             KeepByHisHead(Object(), keptWay);
-        else
+        else {
             KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, true, false, std::nullopt,
                       inKeptFor == NoActor ? BossOnScreenX(Object()) : std::nullopt);
+            // Off the goddess's face too, where it still stands over the foe it counts.
+            if (counted) KeepOffHerFace(Object(), idx, WordsOverOthers(Object(), idx), FigureOf(Object(), *counted));
+        }
     }
 }
 

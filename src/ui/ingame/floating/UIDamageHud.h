@@ -46,7 +46,8 @@ private:
     bool isKeptAside = false;
     bool isHis = false;  // the hero's own, kept by his head from its place
     Vec3 keptPlace{0};
-    Vec2 keptWay{0};  // from its place, the frame before
+    Vec2 keptWay{0};                // from its place, the frame before
+    Ref<const AActorBase> counted;  // the foe it counts, but the boss, over whom it stands
 
     COMPONENT(UIDamageHud, Component, label_Damage, label_AddDamage, hitLabel, allyDmamageColor, allyCriBackColor,
               enemyDamageColor, enemyCriBackColor, criMark, anim)

@@ -125,6 +125,8 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
         // And over the loot rising over the hero: a gem taken as a blow sets his notice would read through its word.
         if (const std::optional<Rect> loot = LootShown(Object())) below.push_back(*loot);
         RiseClearOf(Object(), aside, actor, below);
+        // The hero's own keep off the face of the goddess, who floats by him.
+        if (target && target->IsHero()) KeepOffHerFace(Object(), actor, below);
         co_await NextFrame();
     }
     buffPool->DeactiveBuff(*this);

@@ -35,6 +35,7 @@ Routine UIInGameExp::Cor_CheckEndTime(Ref<UIInGameHeroInform> inEventSender) {
     for (float left = expAnim->clip->length; left > 0; left -= Time::Delta()) {
         Object().SetLocalPosition(place);
         KeepAside(Object(), aside, hero);
+        KeepOffHerFace(Object(), hero);
         co_await NextFrame();
     }
     inEventSender->OnDeactiveExp(*this);

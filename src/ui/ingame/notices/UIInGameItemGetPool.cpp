@@ -85,17 +85,23 @@ std::optional<Rect> UIInGameItemGetPool::BannerBandShown() const {
 // which follows him, and of his head as it is drawn, which a leap takes up into it: the name and the counts never lie
 // on one another, whichever came first. Put over him beside the passives on offer, it stands right of them.
 Routine UIInGameItemGetPool::Cor_KeepOffHim(Vec3 inPlace, Ref<const AHeroActor> inHero) {
+    keptOff = inHero;
     while (!entries.Active().empty() && inHero) {
         grid->Object().SetLocalPosition(inPlace);
         const std::optional<Rect> put = WordBox(grid->Object());
         KeepOffHim(*inHero);
         if (put) KeepRightOfSidePanels(grid->Object(), put->Center().x);
+        KeepOffHerFace(grid->Object(), inHero->actorIdx, KeptOffHim(*inHero));
         co_await NextFrame();
     }
 }
 
-void UIInGameItemGetPool::KeepOffHim(const AHeroActor& inHero) {
-    if (!grid->Object().Parent()) return;
+void UIInGameItemGetPool::OnAfterAnimation() {
+    if (!entries.Active().empty() && keptOff) KeepOffHerFace(grid->Object(), keptOff->actorIdx, KeptOffHim(*keptOff));
+}
+
+std::vector<Rect> UIInGameItemGetPool::KeptOffHim(const AHeroActor& inHero) const {
+    if (!grid->Object().Parent()) return {};
     const SceneObject& space = *grid->Object().Parent();
     std::vector<Rect> kept;
     if (TheaterManager::IsInit())
@@ -106,8 +112,14 @@ void UIInGameItemGetPool::KeepOffHim(const AHeroActor& inHero) {
             kept.push_back(*head);
     // And off the relics' button under the small map, where the list laid aside of his words reaches it: left of it,
     // since over it stands the map's name.
-    const std::optional<Rect> relics = RelicsButtonIn(space);
-    if (relics) kept.push_back(*relics);
+    if (const std::optional<Rect> relics = RelicsButtonIn(space)) kept.push_back(*relics);
+    return kept;
+}
+
+void UIInGameItemGetPool::KeepOffHim(const AHeroActor& inHero) {
+    if (!grid->Object().Parent()) return;
+    const std::vector<Rect> kept = KeptOffHim(inHero);
+    const std::optional<Rect> relics = RelicsButtonIn(*grid->Object().Parent());
     for (size_t tries = 0; tries <= kept.size(); ++tries) {
         const std::optional<Rect> list = WordBox(grid->Object());
         if (!list) return;

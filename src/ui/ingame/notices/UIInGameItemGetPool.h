@@ -40,6 +40,8 @@ public:
     void DeactiveUI() { entries.ReturnAll(); }
     void ShowItemGet(const GameStruct::DropItemData& inDropItemData);
     void DeactiveItemHud(UIIngameItemGetHud& inItemHud) { entries.Return(inItemHud); }
+    /// Its rows rise as their clips step, after it was placed in the frame: off the goddess's face as they are drawn.
+    void OnAfterAnimation() override;
     /// The rows of the list over the hero while any shows.
     const SceneObject* RowsShown() const;
     /// The found item's plate while it shows, at its whole size as it swells in, in points from the middle of the
@@ -53,11 +55,14 @@ private:
     /// The top that the rows rise to: the lower of the found item's plate and the in-game banner, in the list's
     /// parent's units.
     float ListCeiling() const;
+    /// What the rows keep off over him, in their parent's units: his shout, his head and the relics' button.
+    std::vector<Rect> KeptOffHim(const AHeroActor& inHero) const;
     /// Moves the list off what the hero says and off his head, where it crosses them: over them while the rows have
     /// room under the banners, else beside them.
     void KeepOffHim(const AHeroActor& inHero);
     Routine Cor_ShowBattleItem();
     Routine Cor_KeepOffHim(Vec3 inPlace, Ref<const AHeroActor> inHero);
+    Ref<const AHeroActor> keptOff;  // the hero whom the rows shown rise over
 
     Ref<Grid> grid;
     Ref<SceneObject> itemGetPrefab, itemNewMark, battleItemRoot;

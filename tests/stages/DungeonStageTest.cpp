@@ -10,6 +10,7 @@
 #include "actors/AMonsterActor.h"
 #include "actors/cast/ADialogActor.h"
 #include "actors/cast/AGoddessActor.h"
+#include "actors/drops/DropItemObject.h"
 #include "actors/traps/ATrapActor.h"
 #include "actors/traps/ATrapActorMace.h"
 #include "actors/traps/ATrapActorSpike.h"
@@ -1553,4 +1554,76 @@ TEST(DungeonStage, AHeroTurnedAwayByAFoeIsLetInWhereHeStandsOnceTheFoeDies) {
             EXPECT_NO_THROW(ioDriver.Run(fmt::format("expect {}", button)));
         }
     });
+}
+
+// The loot that a chest spills pops up out of it and flies into the hero: walked into from behind, where the spill
+// rises between the camera and him, or from a side, he stays in view through it, for the drops pass behind his figure.
+// Drawn over him, the twenty-one drops of a chest hid a third to nearly a half of him as it opened before him.
+TEST(DungeonStage, TheLootAChestSpillsBeforeTheHeroPassesBehindHim) {
+    constexpr double MostVeiled = 0.2;  // of his figure, by the drops alone; their shadows on him are left out
+    constexpr int Veil = 32;            // a change of more than an eighth of a colour's range
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    int walked = 0;
+    InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2000}}, {1}, [&](PlayDriver& ioDriver, uint64_t seed) {
+        LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds the walk
+        for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+        ioDriver.Run("wait 3");
+        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        const SceneObject& lens = *World::FindObject("Lens");
+        const Vec3 ahead = Normalized(Flat(lens.Forward())), right = Normalized(Flat(lens.Right()));
+        const std::pair<const char*, Vec3> walks[] = {{"S", -ahead}, {"D", right}, {"A", -right}};
+        int& keys = LocalPlayer::GamePlayInfo().dungeonData->chestKeyCount;
+        std::vector<ItemChest*> chests = World::FindAll<ItemChest>();
+        std::erase_if(chests, [](const ItemChest* inChest) { return !inChest->Object().IsShown(); });
+        ASSERT_GE(chests.size(), 2u) << "seed " << seed;
+        Renderer renderer(false);
+        const auto shot = [&] { return renderer.Capture({640, 360}, 0); };
+        const auto setShadows = [](const SceneObject& inObject, bool inCast) {
+            for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->castShadows = inCast;
+        };
+        for (ItemChest* chest : chests | std::views::take(2)) {
+            const Vec3 middle = chest->Object().Position();
+            for (const auto& [key, way] : walks) {
+                // A magic chest's spill: its weapon, then ten of gold and ten of cubes.
+                chest->SetChest({1001, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+                keys = 1;
+                hero.MoveEnforcePos(middle - way * 8.0f);
+                ioDriver.Run("wait 2");  // the camera glides after him
+                ioDriver.Run(fmt::format("down {}", key));
+                for (int frame = 0; frame < 150 && keys > 0; ++frame) ioDriver.Run("wait 0.02");
+                EXPECT_EQ(keys, 0) << chest->Object().name << " at " << middle.x << ", " << middle.z
+                                   << " stays shut, walked into by " << key << ", seed " << seed;
+                double most = 0;
+                for (int look = 0; look < 24 && keys == 0; ++look) {
+                    ioDriver.Run("wait 0.05");
+                    const std::vector<DropItemObject*> drops = World::FindAll<DropItemObject>();
+                    setShadows(hero.Object(), false);
+                    for (const DropItemObject* drop : drops) setShadows(drop->Object(), false);
+                    const std::vector<Color32> spilt = shot();
+                    for (const DropItemObject* drop : drops) ShowMeshes(drop->Object(), false);
+                    const std::vector<Color32> bare = shot();
+                    ShowMeshes(hero.Object(), false);
+                    const std::vector<Color32> empty = shot();
+                    ShowMeshes(hero.Object(), true);
+                    for (const DropItemObject* drop : drops)
+                        ShowMeshes(drop->Object(), true), setShadows(drop->Object(), true);
+                    setShadows(hero.Object(), true);
+                    int his = 0, veiled = 0;
+                    for (size_t pixel = 0; pixel < bare.size(); ++pixel) {
+                        if (bare[pixel] == empty[pixel]) continue;
+                        ++his;
+                        const Color32 a = spilt[pixel], b = bare[pixel];
+                        veiled +=
+                            std::abs(a.r - b.r) > Veil || std::abs(a.g - b.g) > Veil || std::abs(a.b - b.b) > Veil;
+                    }
+                    if (his > 0) most = std::max(most, double(veiled) / his);
+                }
+                ioDriver.Run(fmt::format("up {}", key));
+                walked += keys == 0;
+                EXPECT_LT(most, MostVeiled) << "the spill of " << chest->Object().name << " at " << middle.x << ", "
+                                            << middle.z << ", walked into by " << key << ", seed " << seed;
+            }
+        }
+    });
+    EXPECT_GE(walked, 10);
 }

@@ -3086,6 +3086,72 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
     EXPECT_GT(spoke, 60) << "the goddess speaks as the title shows";
 }
 
+// The goddess speaks as the hero leaps under her words, on the frost's second floor, in both languages: she answers his
+// leap called again while it cools, and speaks as he leaps in place and to either side. His figure rises into her words
+// and comes down again, she flies along beside him: her words make room for him and what he calls out, and leave his
+// face and hers seen, frame by frame.
+TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
+    int spoke = 0;  // frames in which she speaks as he leaps
+    for (const auto locale : Locales)
+        for (const int stage : {3001}) {
+            StartTheFight(1);
+            Launch(locale);
+            LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;
+            const std::string fight = fmt::format("{} stage {}", locale == GameDefine::Locale::KR ? "KR" : "EN", stage);
+            EnterStage(stage);
+            Play(fmt::format("until scene {}; until shown StageNameLabel; until gone StageNameLabel; wait 1",
+                             LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
+            int onFace = 0, onHers = 0;
+            bool wasOnFace = false, wasOnHers = false;
+            driver.afterFrame = [&] {
+                const AGoddessActor* goddess =
+                    GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
+                const BubbleSlot* bubble = goddess && TheaterManager::IsInit()
+                                               ? TheaterManager::Instance().BubbleOf(goddess->actorIdx)
+                                               : nullptr;
+                const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
+                const Label* words = pop ? pop->GetInChildren<Label>() : nullptr;
+                const bool onFaceWas = std::exchange(wasOnFace, false), onHersWas = std::exchange(wasOnHers, false);
+                if (!pop || !pop->IsShown() || !words || !pop->Get<Widget>() || !Camera::Main()) return;
+                ++spoke;
+                const auto shot = [&](std::string_view inWhat) {
+                    if (std::getenv("LAYOUT_SHOTS"))
+                        Window::SavePicture(fmt::format("{}/leap_{}_{}_{}.png", std::getenv("LAYOUT_SHOTS"), inWhat,
+                                                        fight, Time::FrameSerial()));
+                };
+                const Rect box = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
+                // Two frames in a row: in one a head may have turned under words placed before its clip stepped.
+                const AHeroActor& hero = StageHero();
+                wasOnFace = hero.parts.size() > Head && hero.parts[Head] &&
+                            MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), box) <= 0;
+                if (wasOnFace && onFaceWas && ++onFace % 4 == 1) shot("his_face");
+                wasOnHers = goddess->parts.size() > Head && goddess->parts[Head] &&
+                            MeshClearance(*Camera::Main(), goddess->parts[Head]->Object(), box) <= 0;
+                if (wasOnHers && onHersWas && ++onHers % 4 == 1) shot("her_face");
+            };
+            // His leap, then again while it cools: she answers as he flies. Then she speaks as he leaps in place and
+            // to either side, on the way out and on the way back.
+            for (const char* leap :
+                 {"key 3; wait 0.2; key 3", "key 3", "down A; wait 0.2; key 3", "down D; wait 0.2; key 3", "key 3"}) {
+                // Rested, and his skills cooled.
+                StageHero().unitSkill->currentStemina = StageHero().unitSkill->maxStemina;
+                for (const SkillPtr& skill : StageHero().unitSkill->GetSkillDataByType(GameDefine::SkillType::Skill))
+                    skill->currentCoolTime = skill->coolTime;
+                if (std::string_view(leap) != "key 3; wait 0.2; key 3")
+                    TheaterManager::Instance().SimpleConversation(
+                        Camera::Main(), GameSceneManager::Instance().goddessActor,
+                        LocalPlayer::LocaleManager().TranslateText("스킬 쿨타임중이야"));
+                Play(fmt::format("wait 0.2; {}; wait 1.2; up A; up D; wait 0.5", leap));
+            }
+            driver.afterFrame = nullptr;
+            EXPECT_EQ(onFace, 0) << fight << ": frames in which her words lie on his face";
+            EXPECT_EQ(onHers, 0) << fight << ": frames in which her words lie on her face";
+            LeaveStage();
+        }
+    EXPECT_GT(spoke, 200) << "she speaks as he leaps";
+}
+
 // The hero fights the desert's boss, whose body stands over his head, in both languages: the skills he calls out
 // stand beside his head, off the boss's face, not under his feet where the boss stands near, within some ten units,
 // and his head apart from the boss's leaves room beside it: there they read as nobody's. Farther off the boss is seen

@@ -29,6 +29,7 @@ constexpr float GroundShare = 0.2f;  // of the boss's height, the ground under h
 constexpr float OverHisHead = 48;    // the room over the hero's head kept for his words, in interface units
 constexpr float DropSpeed = 400;     // in interface units a second, as a slot let go by a panel comes back down
 constexpr float RiseSpeed = 400;     // and back up
+constexpr float GlideSpeed = 540;    // as another's words make room for the hero moving under them
 constexpr float LongestWait = 6;     // in seconds, that words wait for their speaker to come into view
 
 }  // namespace
@@ -109,9 +110,19 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         const auto ahead = [&](const Rect& inNow) {
             return Rect{glm::min(inNow.min, inNow.min + stepping), glm::max(inNow.max, inNow.max + stepping)};
         };
+        // What the hero says moves with his head after another's words are placed in the frame: in a leap it rises
+        // into them a frame later. Another's words keep off where it goes on to as well as where it stands.
+        const std::optional<Rect> hisHead =
+            hero && !isHis ? HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt;
+        const Vec2 hisStep = hisHead && hisHeadWas ? hisHead->Center() - *hisHeadWas : Vec2{0};
+        hisHeadWas = hisHead ? std::optional<Vec2>{hisHead->Center()} : std::nullopt;
+        const std::optional<Rect> hisWords = hero && !isHis ? WordsOf(*hero) : std::nullopt;
         std::vector<Rect> kept;
         if (const std::optional<Rect> figure = KeptClear()) {
             kept.push_back(*figure);
+            if (hisWords)
+                kept.push_back({glm::min(hisWords->min, hisWords->min + hisStep) - Vec2{PopAllowance},
+                                glm::max(hisWords->max, hisWords->max + hisStep) + Vec2{PopAllowance}});
             // And the room over his head, where his own words would stand: another's laid across it read as his,
             // however little of it they take.
             if (hero && !isHis)
@@ -135,6 +146,14 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             return inX - halfWidth < inKept.max.x && inX + halfWidth > inKept.min.x &&
                    inY + bottomReach < inKept.max.y && inY + topReach > inKept.min.y;
         };
+        // Another's words moved aside of the hero keep off their own speaker's face too, beside him as she flies:
+        // over her head where they belong they never lie on it.
+        const std::optional<Rect> speakerFace =
+            speaker && !isHis ? HeadOnScreen(*speaker, *worldCamera, *uiCamera, *Object().Parent()) : std::nullopt;
+        if (!kept.empty() && hero && !isHis && speakerFace)
+            if (const Rect face{speakerFace->min - Vec2{PopAllowance}, speakerFace->max + Vec2{PopAllowance}};
+                !coversAt(x, y, face))
+                kept.push_back(face);
         const auto coversAny = [&](float inX, float inY) {
             return std::ranges::any_of(kept, [&](const Rect& inKept) { return coversAt(inX, inY, inKept); });
         };
@@ -401,6 +420,76 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             else
                 isRising = false;
         }
+        // Another's words that make room for the hero go there at a glide as his figure comes up under them and goes
+        // down again, in a leap, say, rather than jump over or under it from one frame to the next: on from where
+        // they stood, as their speaker moves, by a step toward their place, while the step keeps off the panels and
+        // within the screen's edges (fitted to them by a step at most), off the faces, hers and his where it goes on
+        // to as well as where it stands, and off the words and loot shown by him; else held where they stood a
+        // moment, while that is clear. Where neither is, at once, as where a panel has just come or gone.
+        const Vec2 placeNow{place};
+        if (!isHis && hero && shownAt && placeWas && dropLeft == 0 && !isRising && isLifted == wasLifted &&
+            isLowered == wasLowered) {
+            const Vec2 from = glm::round(Vec2{shownX, *shownAt} + (placeNow - *placeWas));
+            const Vec2 way = Vec2{x, y} - from;
+            const float step = GlideSpeed * Time::Delta();
+            if (std::max(std::abs(way.x), std::abs(way.y)) > step) {
+                std::vector<Rect> shunned;
+                if (speakerFace)
+                    shunned.push_back({speakerFace->min - Vec2{PopAllowance}, speakerFace->max + Vec2{PopAllowance}});
+                if (const std::optional<Rect> head = HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent()))
+                    shunned.push_back({head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}});
+                if (hisWords)
+                    shunned.push_back({glm::min(hisWords->min, hisWords->min + hisStep) - Vec2{PopAllowance},
+                                       glm::max(hisWords->max, hisWords->max + hisStep) + Vec2{PopAllowance}});
+                if (eventSender->wordsOverOthers)
+                    for (const Rect& word : eventSender->wordsOverOthers(Object(), idx))
+                        shunned.push_back({word.min - Vec2{PopAllowance}, word.max + Vec2{PopAllowance}});
+                if (eventSender->lootShown)
+                    if (const std::optional<Rect> loot = eventSender->lootShown(Object()))
+                        shunned.push_back({loot->min - Vec2{PopAllowance}, loot->max + Vec2{PopAllowance}});
+                const auto rightAt = [&](float inY) {
+                    return std::min(
+                        inY + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x) : eventSender->rightEdge,
+                        ScreenSize.x / 2);
+                };
+                // Off the panels and within the edges by a step at most: under the panels at the top right, where
+                // its speaker rises so that it would reach beside them, or across.
+                const auto fitted = [&](Vec2 inAt) -> std::optional<Vec2> {
+                    if (const float off = settled(inAt.x, inAt.y); std::abs(off - inAt.y) <= step)
+                        inAt.y = off;
+                    else
+                        return std::nullopt;
+                    if (inAt.x + halfWidth > rightAt(inAt.y)) {
+                        if (const float under = std::floor(corner.y - topReach); inAt.y - under <= step &&
+                                                                                 inAt.x + halfWidth <= rightAt(under) &&
+                                                                                 settled(inAt.x, under) == under)
+                            inAt.y = under;
+                        else if (inAt.x + halfWidth - rightAt(inAt.y) <= step)
+                            inAt.x = rightAt(inAt.y) - halfWidth;
+                        else
+                            return std::nullopt;
+                    }
+                    if (const float edge = leftAt(inAt.y) + halfWidth; inAt.x < edge) {
+                        if (edge - inAt.x > step) return std::nullopt;
+                        inAt.x = edge;
+                    }
+                    if (inAt.y > ceiling || settled(inAt.x, inAt.y) != inAt.y || isPastHim(inAt.x) ||
+                        std::ranges::any_of(shunned,
+                                            [&](const Rect& inBox) { return coversAt(inAt.x, inAt.y, inBox); }))
+                        return std::nullopt;
+                    return inAt;
+                };
+                // A step straight toward its place, else up or down alone, or across alone; else held.
+                const Vec2 toward = glm::clamp(way, Vec2{-step}, Vec2{step});
+                for (const Vec2 held : {glm::round(from + toward), glm::round(from + Vec2{0, toward.y}),
+                                        glm::round(from + Vec2{toward.x, 0}), from})
+                    if (const std::optional<Vec2> at = fitted(held)) {
+                        x = at->x, y = at->y;
+                        break;
+                    }
+            }
+        }
+        placeWas = placeNow;
         wasLifted = isLifted;
         wasLowered = isLowered;
         shownAt = y, shownX = x;
@@ -467,15 +556,19 @@ std::optional<Rect> BubbleSlot::KeptClear() const {
     }
     std::optional<Rect> kept = FigureOnScreen(*figure, *worldCamera, *uiCamera, *Object().Parent());
     // And what he says over his head, which the others' words make room for.
-    const auto his = eventSender->activeList.find(figure->actorIdx);
-    if (kept && his != eventSender->activeList.end() && his->second && his->second->Object().IsShown() &&
-        !his->second->isWaiting) {
-        const BubbleSlot& slot = *his->second;
-        const Vec2 at{slot.Object().LocalPosition()};
-        kept = Rect{glm::min(kept->min, at + Vec2{-slot.halfWidth, slot.bottomReach}),
-                    glm::max(kept->max, at + Vec2{slot.halfWidth, slot.topReach})};
-    }
+    if (const std::optional<Rect> words = kept ? WordsOf(*figure) : std::nullopt)
+        kept = Rect{glm::min(kept->min, words->min), glm::max(kept->max, words->max)};
     return kept;
+}
+
+std::optional<Rect> BubbleSlot::WordsOf(const AActorBase& inActor) const {
+    const auto his = eventSender->activeList.find(inActor.actorIdx);
+    if (his == eventSender->activeList.end() || !his->second || !his->second->Object().IsShown() ||
+        his->second->isWaiting)
+        return std::nullopt;
+    const BubbleSlot& slot = *his->second;
+    const Vec2 at{slot.Object().LocalPosition()};
+    return Rect{at + Vec2{-slot.halfWidth, slot.bottomReach}, at + Vec2{slot.halfWidth, slot.topReach}};
 }
 
 std::optional<float> BubbleSlot::FaceDistance() const {
@@ -505,7 +598,7 @@ std::optional<Rect> BubbleSlot::Reach(const SceneObject& inSpace) const {
 void BubbleSlot::Deactive() {
     StopAllRoutines();
     wasLifted = false, wasLowered = false, shownAt.reset(), dropLeft = 0, isRising = false, isWaiting = false;
-    wentOver.reset(), offFaceWay = -1;
+    wentOver.reset(), offFaceWay = -1, placeWas.reset(), hisHeadWas.reset();
     if (shown) shown->Show();
     eventSender->DeactiveSlot(*this);
 }

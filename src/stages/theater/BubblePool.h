@@ -56,6 +56,8 @@ private:
     /// Where the figure that the slots keep clear of is seen, with what he says, in the slot's own units; none for
     /// the slot of that figure itself, or while none is kept clear or it is out of sight.
     std::optional<Rect> KeptClear() const;
+    /// What the actor says, where it stood as last placed, if it shows.
+    std::optional<Rect> WordsOf(const AActorBase& inActor) const;
     /// The face of the boss that the hero's words keep clear of, with room for their swell, in the slot's units.
     std::optional<Rect> FaceKeptClear() const;
     /// How far, in world units, the boss whose face the hero's words keep clear of stands from him; none without one.
@@ -70,13 +72,15 @@ private:
     float rise = 0;          // up (down where less than 0) from its height, where it has moved over or under the words
     int byHeadSide = 0;      // -1 or 1: the side of his head the hero's words stand at, off the face he fights; 0: not
     bool wasLifted = false;  // over a panel in its way, the frame before
-    std::optional<float> shownAt;  // its height the frame before, while it shows
-    float shownX = 0;              // and its place across
-    float dropLeft = 0;            // of the way down it has yet to glide, once let go by a panel
-    bool wasLowered = false;       // under a panel in its way, the frame before
-    bool isRising = false;         // gliding back up to its place, once let go by a panel
-    std::optional<bool> wentOver;  // over a banner in its way the frame before, or under it
-    int offFaceWay = -1;           // off its speaker's face under a banner: 0 over it, 1 at her left, 2 at her right
+    std::optional<float> shownAt;    // its height the frame before, while it shows
+    float shownX = 0;                // and its place across
+    std::optional<Vec2> placeWas;    // its speaker's point on the screen the frame before, that it follows
+    std::optional<Vec2> hisHeadWas;  // the middle of the hero's head the frame before, for another's words
+    float dropLeft = 0;              // of the way down it has yet to glide, once let go by a panel
+    bool wasLowered = false;         // under a panel in its way, the frame before
+    bool isRising = false;           // gliding back up to its place, once let go by a panel
+    std::optional<bool> wentOver;    // over a banner in its way the frame before, or under it
+    int offFaceWay = -1;             // off its speaker's face under a banner: 0 over it, 1 at her left, 2 at her right
     Ref<const AActorBase> speaker;
     Ref<SceneObject> shown;  // what it shows, hidden while it waits
     bool isWaiting = false;  // for the actor to come into view, before it first shows

@@ -684,6 +684,8 @@ void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
     if (face) kept.push_back(*face);
     // And the goddess's face, as she floats by him.
     if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
+    // And the counts of the loot he takes, which rise over his head as his numbers do.
+    if (const std::optional<Rect> loot = LootShown(ioWidget)) kept.push_back(*loot);
     const std::optional<Rect> shown = ShownBox(ioWidget, space);
     const std::optional<Rect> head = HeadOnScreen(hero, *Camera::Main(), *uiCamera, space);
     const auto isCrossed = [](const Rect& inBox, const std::vector<Rect>& inBoxes) {

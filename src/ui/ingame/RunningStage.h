@@ -51,11 +51,12 @@ std::optional<Rect> HerFaceShown(const SceneObject& inWidget);
 /// for a foe's number over the foe it counts. It stays where it is where there is no such way.
 void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inAlsoKept = {},
                     std::optional<Rect> inOver = std::nullopt);
-/// Moves the hero's own number, put over his head, off his shout and the face of the boss he fights where it would lie
-/// over them: to the place nearest his head that is clear of them, of his figure and of the panels (over his head,
-/// beside it, as low as it or under his feet), one off the others' words first. `ioWay` is the way it was moved the
-/// frame before, where it stays while that is about as near; with no such place, aside as `KeepAside` moves it.
-/// `isAsDrawn`: by him and off the boss's face as they are drawn now, after their clips stepped.
+/// Moves the hero's own number, put over his head, off his shout, the face of the boss he fights, the goddess's face
+/// and the counts of the loot he takes where it would lie over them: to the place nearest his head that is clear of
+/// them, of his figure and of the panels (over his head, beside it, as low as it or under his feet), one off the
+/// others' words first. `ioWay` is the way it was moved the frame before, where it stays while that is about as near;
+/// with no such place, aside as `KeepAside` moves it. `isAsDrawn`: by him and off the boss's face as they are drawn
+/// now, after their clips stepped.
 void KeepByHisHead(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn = false);
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in

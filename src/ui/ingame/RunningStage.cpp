@@ -974,10 +974,9 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
 
 std::optional<Rect> RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inBelow) {
     if (!ioWidget.Parent() || !ioWidget.IsShown() || !UIInGameManager::IsInit()) return std::nullopt;
-    // His own, and the others' that a rise over his would lay it on, and the goddess's face by the hero.
+    // His own, and the others' that a rise over his would lay it on, and the goddess's face as she floats by.
     std::vector<Rect> his = inBelow, kept = inBelow;
-    if (inActor == StageHero().actorIdx)
-        if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
+    if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
     for (const UIDamageHud* number : UIInGameManager::Instance().Object().GetAllInChildren<UIDamageHud>())
         if (number->Object().IsShown())
             if (const std::optional<Rect> box = ShownBox(number->Object(), *ioWidget.Parent())) {

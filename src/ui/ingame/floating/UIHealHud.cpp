@@ -45,7 +45,17 @@ Routine UIHealHud::Cor_HealDirection(Ref<UIDamageHudPool> inPool) {
                       number.max + Vec2{NumberRoom}};
         RiseClearOf(Object(), aside, idx, numbers);
         lift = std::max(lift, Object().LocalPosition().y - put.y);
+        // And off the goddess's face, as she floats by, clear of those numbers still.
+        KeepOffHerFace(Object(), idx, numbers);
+        keptNumbers = std::move(numbers);
+        isKept = true;
         co_await NextFrame();
     }
+    isKept = false;
     inPool->DeactiveHealHud(*this);
+}
+
+void UIHealHud::OnAfterAnimation() {
+    // Its clip lifts it after it was placed, and she may have floated on: off her face as both are drawn now.
+    if (isKept && Object().IsShown()) KeepOffHerFace(Object(), idx, keptNumbers);
 }

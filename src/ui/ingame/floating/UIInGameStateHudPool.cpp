@@ -52,4 +52,5 @@ void UIInGameStateHud::OnAfterAnimation() {
     if (!isKept || !Object().IsShown()) return;
     Object().SetLocalPosition(place);
     ::KeepAside(Object(), aside, NoActor, true);
+    KeepOffHerFace(Object(), NoActor);
 }

@@ -26,6 +26,7 @@
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/bars/UIInGameBossMeterHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/floating/UIHealHud.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameHeroInform.h"
@@ -43,6 +44,7 @@ constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its
 // Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
 // within the frame after a word has been placed by it.
 constexpr float Allowance = 8;
+constexpr float WordsApart = 4;  // at least, between a word moved off the goddess's face and what it keeps off
 // Added to how far the hero's own number stands from his head where it lies over the others' words: it rather stands a
 // little farther off them.
 constexpr float OthersCost = 30;
@@ -627,6 +629,10 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
     for (const std::optional<Rect>& box : {clear.figure, clear.bossFace})
         if (box) kept.push_back(*box);
     kept.push_back(*face);
+    // Nor onto the heals shown, which rise over the others' words and numbers.
+    for (const UIHealHud* heal : UIInGameManager::Instance().Object().GetAllInChildren<UIHealHud>())
+        if (&heal->Object() != &ioWidget && heal->Object().IsShown())
+            if (const std::optional<Rect> box = ShownBox(heal->Object(), *ioWidget.Parent())) kept.push_back(*box);
     // Nor onto what she says over her head.
     if (const AGoddessActor* goddess = GameSceneManager::Instance().goddessActor; goddess && TheaterManager::IsInit())
         if (const BubbleSlot* said = TheaterManager::Instance().BubbleOf(goddess->actorIdx);
@@ -653,7 +659,10 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
     for (const Vec2& way : ways) {
         const Rect moved{shown->min + way, shown->max + way};
         if (inOver && (moved.max.x <= inOver->min.x || moved.min.x >= inOver->max.x)) continue;
-        if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0) continue;
+        // A little apart from what it keeps off: a figure that comes to touch another reads as one with it.
+        if (isCrossed(kept, {moved.min - Vec2{WordsApart}, moved.max + Vec2{WordsApart}}) || isCrossed(sides, moved) ||
+            WayOffPanels(space, moved) != 0)
+            continue;
         ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * way.x + Axis::Up * way.y);
         return;
     }

@@ -46,9 +46,10 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
 std::optional<Rect> HerFaceShown(const SceneObject& inWidget);
 /// Moves a word off the goddess's head where what it shows lies over it, so that her face is seen as she floats by the
 /// hero: the least way aside, over or under it that lays it on none of what it keeps clear of for its actor
-/// (`KeepAside`), on neither the hero's figure nor the boss's face nor what she says, on none of `inAlsoKept` (in its
-/// parent's units) and on none of the panels. `inOver`: only to where it still stands over that box across the picture,
-/// for a foe's number over the foe it counts. It stays where it is where there is no such way.
+/// (`KeepAside`), on neither the hero's figure nor the boss's face nor what she says nor the heals shown, on none of
+/// `inAlsoKept` (in its parent's units), a little apart from them all, and on none of the panels. `inOver`: only to
+/// where it still stands over that box across the picture, for a foe's number or notice over him. It stays where it
+/// is where there is no such way.
 void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inAlsoKept = {},
                     std::optional<Rect> inOver = std::nullopt);
 /// Moves the hero's own number, put over his head, off his shout, the face of the boss he fights, the goddess's face

@@ -21,6 +21,8 @@ public:
 
 private:
     Routine Cor_HealDirection(Ref<UIDamageHudPool> inPool);
+    /// What it keeps off as it moves off the goddess's face, in its parent's units.
+    std::vector<Rect> KeptOffHer() const;
 
     Ref<Label> healLabel;
     Ref<ClipPlayer> anim;

@@ -13,6 +13,7 @@
 #include "actors/cast/AGoddessActor.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
+#include "data/helpers/DropFunctions.h"
 #include "data/services/LocaleManager.h"
 #include "data/tables/TConversation.h"
 #include "data/widgets/UICustomButton.h"
@@ -55,7 +56,9 @@
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/bars/UIInGameBossMeterHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/floating/UIHealHud.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
+#include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/map/UIInGameMapHud.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/notices/UIInGameStageName.h"
@@ -1580,6 +1583,126 @@ TEST_F(ScreenLayout, TheHerosNoticesAndTheGoldHeTakesLeaveTheGoddesssFaceSeen) {
         EXPECT_GT(loot, 100) << tag << ": the gold was seldom shown by her";
         LeaveStage();
     }
+}
+
+// The goddess floats by the hero as he fights in the crypt, over his head and over the foes beside him, in both
+// languages: the foes' numbers, the words of their states and their buffs, and the heals read off her face, frame by
+// frame; and his own numbers keep off the counts of the loot he takes.
+TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSeen) {
+    int faceSeen = 0, countsSeen = 0;
+    std::map<std::string, int> shown, onHer;
+    for (const auto& [seed, locale] : {std::pair{1, GameDefine::Locale::KR}, {2, GameDefine::Locale::EN}}) {
+        const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        StartTheFight(seed);
+        EnterTheCrypt(locale);
+        Play("wait 2");
+        AHeroActor& hero = StageHero();
+        AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+        const Camera& ui = *Hub().uiCamera;
+        const auto headOf = [&](const AActorBase& inActor) {
+            return HeadOnScreen(inActor, *Camera::Main(), ui, ui.Object());
+        };
+        const auto nearestFoe = [&]() -> AMonsterActor* {
+            AMonsterActor* nearest = nullptr;
+            for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
+                if (!monster->IsDie() && monster->actorType != GameDefine::EActorType::Boss &&
+                    (!nearest || glm::distance(monster->Position(), hero.Position()) <
+                                     glm::distance(nearest->Position(), hero.Position())))
+                    nearest = monster;
+            return nearest;
+        };
+        const auto crosses = [](const Rect& inA, const Rect& inB) {
+            const Rect both = inA.Intersection(inB);
+            return !both.IsEmpty() && std::min(both.Size().x, both.Size().y) >= 1;
+        };
+        std::optional<Vec2> point;
+        int frame = 0;
+        const std::function<void()> watching = driver.afterFrame;
+        driver.afterFrame = [&] {
+            if (watching) watching();
+            if (hero.CurrentHp() <= 0) return;
+            // What this frame shows, with her face where she floats now.
+            if (const std::optional<Rect> face = headOf(goddess)) {
+                ++faceSeen;
+                const auto check = [&](const SceneObject& inWord, const std::string& inWhat) {
+                    const std::optional<Rect> box = ShownOnCanvas(inWord);
+                    if (!box) return;
+                    ++shown[inWhat];
+                    if (!crosses(*box, *face)) return;
+                    if (++onHer[inWhat] <= 2 && std::getenv("LAYOUT_SHOTS"))
+                        Play(fmt::format("shot goddess_{}_{}_{}", tag, frame, onHer[inWhat]));
+                    ADD_FAILURE() << tag << " seed " << seed << " frame " << frame << ": " << inWhat
+                                  << " lies on the goddess's face";
+                };
+                for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                    if (const AActorBase* boss = StageTools::StageBoss(); number->Object().IsShown() &&
+                                                                          number->idx != hero.actorIdx &&
+                                                                          (!boss || number->idx != boss->actorIdx))
+                        check(number->Object(), "a foe's number");
+                for (const UIInGameStateHud* word : World::FindAll<UIInGameStateHud>())
+                    if (word->Object().IsShown()) check(word->Object(), "a state's word");
+                for (const UIHealHud* heal : World::FindAll<UIHealHud>())
+                    if (heal->Object().IsShown()) check(heal->Object(), "a heal");
+                for (const UIInGameBuffIntanceSlot* notice : World::FindAll<UIInGameBuffIntanceSlot>())
+                    if (notice->Object().IsShown() && notice->target && !notice->target->IsHero())
+                        check(notice->Object(), "a foe's buff notice");
+            }
+            // His numbers and the counts of what he takes.
+            if (const std::optional<Rect> loot = LootOnCanvas()) {
+                ++countsSeen;
+                for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                    if (number->Object().IsShown() && number->idx == hero.actorIdx)
+                        if (const std::optional<Rect> box = ShownOnCanvas(number->Object());
+                            box && crosses(*box, *loot)) {
+                            if (++onHer["his number on the loot"] <= 2 && std::getenv("LAYOUT_SHOTS"))
+                                Play(fmt::format("shot loot_{}_{}", tag, frame));
+                            ADD_FAILURE() << tag << " seed " << seed << " frame " << frame
+                                          << ": his number lies on the loot's counts";
+                        }
+            }
+            if ((frame == 85 || frame == 132 || frame == 148 || frame == 150 || frame == 431) &&
+                std::getenv("LAYOUT_SHOTS"))
+                Play(fmt::format("shot crypt_fight_{}_{}", tag, frame));
+            // Then she floats, her head a little over his or over the nearest foe's, by turns; and the words come.
+            const AMonsterActor* foe = frame / 90 % 2 ? nearestFoe() : nullptr;
+            const AActorBase& under = foe ? static_cast<const AActorBase&>(*foe) : hero;
+            const std::optional<Rect> his = headOf(under), hers = headOf(goddess);
+            if (his && hers) {
+                const Vec2 wanted = his->Center() + Vec2{(frame / 45 % 3 - 1) * 0.5f * his->Size().x,
+                                                         (frame / 30 % 2 ? 1.8f : 1.2f) * his->Size().y};
+                point = (point ? *point : wanted) + wanted - hers->Center();
+                const Ray ray = Camera::Main()->ScreenRay(*point + ScreenSize / 2.0f);
+                const float height = under.hudTransform->Position().y;
+                goddess.Object().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y));
+            }
+            ++frame;
+            if (AMonsterActor* near = nearestFoe()) {
+                if (frame % 40 == 5) Hub().ShowActorState(near, GameDefine::StateHudType::Miss);
+                if (frame % 70 == 10) Hub().StartBuff(near, GameDefine::Buff::MoveSpeed_1);
+                if (frame % 60 == 25) Hub().Heal(near, 15);
+                if (frame % 30 == 12) Hub().DamageHit(near, 5, GameDefine::Damage::Normal);
+            }
+            if (frame % 55 == 15) Hub().ShowActorState(&hero, GameDefine::StateHudType::Resist);
+            if (frame % 50 == 35) Hub().Heal(&hero, 20);
+            if (frame % 45 == 20) Hub().DamageHit(&hero, 10 + frame % 30, GameDefine::Damage::Normal);
+            if (frame % 80 == 0) {
+                GameStruct::DropItemData drop = StaticFunction::ItemIDToDropItemData(2);
+                drop.itemAmount = 5;
+                Hub().ShowDropItem(drop, hero.Position());
+            }
+        };
+        Play("fight for 20");
+        driver.afterFrame = watching;
+        if (hero.CurrentHp() <= 0) Play("until shown FailLobbyButton");
+        LeaveStage();
+    }
+    for (const auto& [what, count] : shown)
+        std::cout << what << ": shown in " << count << ", on her face in " << onHer[what] << "\n";
+    std::cout << "her face seen in " << faceSeen << " frames, the loot's counts in " << countsSeen
+              << ", his numbers on them in " << onHer["his number on the loot"] << "\n";
+    for (const char* what : {"a foe's number", "a state's word", "a heal", "a foe's buff notice"})
+        EXPECT_GT(shown[what], 100) << what << " was seldom shown by her";
+    EXPECT_GT(countsSeen, 300) << "the loot's counts were seldom shown";
 }
 
 // The hero, with a relic found, calls out a skill and takes a key, gold, both cubes and a weapon at once with the

@@ -26,6 +26,7 @@
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/bars/UIInGameBossMeterHud.h"
 #include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/floating/UIHealHud.h"
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameHeroInform.h"
@@ -43,6 +44,7 @@ constexpr float FarthestReach = 400;  // of what a word or a bar shows, from its
 // Round the hero's shout, which swells past its size as it pops up, and round the boss's face, which may move on
 // within the frame after a word has been placed by it.
 constexpr float Allowance = 8;
+constexpr float WordsApart = 4;  // at least, between a word moved off the goddess's face and what it keeps off
 // Added to how far the hero's own number stands from his head where it lies over the others' words: it rather stands a
 // little farther off them.
 constexpr float OthersCost = 30;
@@ -627,6 +629,10 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
     for (const std::optional<Rect>& box : {clear.figure, clear.bossFace})
         if (box) kept.push_back(*box);
     kept.push_back(*face);
+    // Nor onto the heals shown, which rise over the others' words and numbers.
+    for (const UIHealHud* heal : UIInGameManager::Instance().Object().GetAllInChildren<UIHealHud>())
+        if (&heal->Object() != &ioWidget && heal->Object().IsShown())
+            if (const std::optional<Rect> box = ShownBox(heal->Object(), *ioWidget.Parent())) kept.push_back(*box);
     // Nor onto what she says over her head.
     if (const AGoddessActor* goddess = GameSceneManager::Instance().goddessActor; goddess && TheaterManager::IsInit())
         if (const BubbleSlot* said = TheaterManager::Instance().BubbleOf(goddess->actorIdx);
@@ -653,7 +659,10 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
     for (const Vec2& way : ways) {
         const Rect moved{shown->min + way, shown->max + way};
         if (inOver && (moved.max.x <= inOver->min.x || moved.min.x >= inOver->max.x)) continue;
-        if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0) continue;
+        // A little apart from what it keeps off: a figure that comes to touch another reads as one with it.
+        if (isCrossed(kept, {moved.min - Vec2{WordsApart}, moved.max + Vec2{WordsApart}}) || isCrossed(sides, moved) ||
+            WayOffPanels(space, moved) != 0)
+            continue;
         ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * way.x + Axis::Up * way.y);
         return;
     }
@@ -684,6 +693,8 @@ void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
     if (face) kept.push_back(*face);
     // And the goddess's face, as she floats by him.
     if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
+    // And the counts of the loot he takes, which rise over his head as his numbers do.
+    if (const std::optional<Rect> loot = LootShown(ioWidget)) kept.push_back(*loot);
     const std::optional<Rect> shown = ShownBox(ioWidget, space);
     const std::optional<Rect> head = HeadOnScreen(hero, *Camera::Main(), *uiCamera, space);
     const auto isCrossed = [](const Rect& inBox, const std::vector<Rect>& inBoxes) {
@@ -972,10 +983,9 @@ std::vector<Rect> NumbersOver(const SceneObject& inWidget, int64_t inActor, bool
 
 std::optional<Rect> RiseOverHisNumbersNow(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inBelow) {
     if (!ioWidget.Parent() || !ioWidget.IsShown() || !UIInGameManager::IsInit()) return std::nullopt;
-    // His own, and the others' that a rise over his would lay it on, and the goddess's face by the hero.
+    // His own, and the others' that a rise over his would lay it on, and the goddess's face as she floats by.
     std::vector<Rect> his = inBelow, kept = inBelow;
-    if (inActor == StageHero().actorIdx)
-        if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
+    if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
     for (const UIDamageHud* number : UIInGameManager::Instance().Object().GetAllInChildren<UIDamageHud>())
         if (number->Object().IsShown())
             if (const std::optional<Rect> box = ShownBox(number->Object(), *ioWidget.Parent())) {

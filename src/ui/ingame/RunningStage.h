@@ -46,16 +46,18 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
 std::optional<Rect> HerFaceShown(const SceneObject& inWidget);
 /// Moves a word off the goddess's head where what it shows lies over it, so that her face is seen as she floats by the
 /// hero: the least way aside, over or under it that lays it on none of what it keeps clear of for its actor
-/// (`KeepAside`), on neither the hero's figure nor the boss's face nor what she says, on none of `inAlsoKept` (in its
-/// parent's units) and on none of the panels. `inOver`: only to where it still stands over that box across the picture,
-/// for a foe's number over the foe it counts. It stays where it is where there is no such way.
+/// (`KeepAside`), on neither the hero's figure nor the boss's face nor what she says nor the heals shown, on none of
+/// `inAlsoKept` (in its parent's units), a little apart from them all, and on none of the panels. `inOver`: only to
+/// where it still stands over that box across the picture, for a foe's number or notice over him. It stays where it
+/// is where there is no such way.
 void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inAlsoKept = {},
                     std::optional<Rect> inOver = std::nullopt);
-/// Moves the hero's own number, put over his head, off his shout and the face of the boss he fights where it would lie
-/// over them: to the place nearest his head that is clear of them, of his figure and of the panels (over his head,
-/// beside it, as low as it or under his feet), one off the others' words first. `ioWay` is the way it was moved the
-/// frame before, where it stays while that is about as near; with no such place, aside as `KeepAside` moves it.
-/// `isAsDrawn`: by him and off the boss's face as they are drawn now, after their clips stepped.
+/// Moves the hero's own number, put over his head, off his shout, the face of the boss he fights, the goddess's face
+/// and the counts of the loot he takes where it would lie over them: to the place nearest his head that is clear of
+/// them, of his figure and of the panels (over his head, beside it, as low as it or under his feet), one off the
+/// others' words first. `ioWay` is the way it was moved the frame before, where it stays while that is about as near;
+/// with no such place, aside as `KeepAside` moves it. `isAsDrawn`: by him and off the boss's face as they are drawn
+/// now, after their clips stepped.
 void KeepByHisHead(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn = false);
 /// Lifts a word just put over an actor, where it stands aside from the hero, above the words shown over others (their
 /// numbers, bars and names, what they say, and every state word), so that it is read on its own; the lift, in

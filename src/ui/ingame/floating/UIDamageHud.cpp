@@ -118,6 +118,8 @@ void UIDamageHud::OnAfterAnimation() {
         KeepByHisHead(Object(), keptWay, true);
     } else {
         KeepOffHisFaceAsDrawn(Object(), idx);
+        // And off the goddess's face as it is drawn, the clip having swelled and lifted it.
+        if (counted) KeepOffHerFace(Object(), idx, WordsOverOthers(Object(), idx), FigureOf(Object(), *counted));
     }
     // Moved after his notices were placed in the frame: they rise over it as it is drawn now.
     if (UIInGameBuffInstancePool* notices =

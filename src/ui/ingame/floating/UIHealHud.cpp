@@ -45,7 +45,26 @@ Routine UIHealHud::Cor_HealDirection(Ref<UIDamageHudPool> inPool) {
                       number.max + Vec2{NumberRoom}};
         RiseClearOf(Object(), aside, idx, numbers);
         lift = std::max(lift, Object().LocalPosition().y - put.y);
+        // And off the goddess's face, as she floats by, clear of those numbers still and of the others' words.
+        keptNumbers = std::move(numbers);
+        if (HerFaceShown(Object())) KeepOffHerFace(Object(), idx, KeptOffHer());
+        isKept = true;
         co_await NextFrame();
     }
+    isKept = false;
     inPool->DeactiveHealHud(*this);
+}
+
+std::vector<Rect> UIHealHud::KeptOffHer() const {
+    // A little apart from the words and numbers over every actor as they are drawn now, its own among them, which
+    // move too after it was placed: a heal that reaches one reads as one figure with it.
+    std::vector<Rect> kept = keptNumbers;
+    for (const Rect& box : WordsOverOthersNow(Object(), NoActor))
+        kept.emplace_back(box.min - Vec2{NumberRoom}, box.max + Vec2{NumberRoom});
+    return kept;
+}
+
+void UIHealHud::OnAfterAnimation() {
+    // Its clip lifts it after it was placed, and she may have floated on: off her face as both are drawn now.
+    if (isKept && Object().IsShown() && HerFaceShown(Object())) KeepOffHerFace(Object(), idx, KeptOffHer());
 }

@@ -67,6 +67,13 @@ std::optional<Rect> HisHead(const SceneObject& inNotice, const AUnitActor* inTar
     return head ? std::optional<Rect>(Rect{head->min - Vec2{Allowance}, head->max + Vec2{Allowance}}) : std::nullopt;
 }
 
+/// Where a foe's figure is seen, in a notice's space: his notices keep over him.
+std::optional<Rect> FigureOf(const SceneObject& inNotice, const AUnitActor& inTarget) {
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
+    if (!uiCamera || !Camera::Main() || !inNotice.Parent()) return std::nullopt;
+    return FigureOnScreen(inTarget, *Camera::Main(), *uiCamera, *inNotice.Parent());
+}
+
 }  // namespace
 
 void UIInGameBuffIntanceSlot::SetStartBuff(const AUnitActor& inTarget, GameDefine::Buff inBuff, float inLift) {
@@ -125,15 +132,23 @@ Routine UIInGameBuffIntanceSlot::Cor_BuffDirection(Ref<SceneObject> inTarget, fl
         // And over the loot rising over the hero: a gem taken as a blow sets his notice would read through its word.
         if (const std::optional<Rect> loot = LootShown(Object())) below.push_back(*loot);
         RiseClearOf(Object(), aside, actor, below);
-        // The hero's own keep off the face of the goddess, who floats by him.
-        if (target && target->IsHero()) KeepOffHerFace(Object(), actor, below);
+        // And off the face of the goddess, who floats by: a foe's only to where they still stand over him.
+        if (target) KeepOffHerFace(Object(), actor, below, OverHim());
+        keptBelow = std::move(below);
         co_await NextFrame();
     }
     buffPool->DeactiveBuff(*this);
 }
 
+std::optional<Rect> UIInGameBuffIntanceSlot::OverHim() const {
+    return target && !target->IsHero() ? FigureOf(Object(), *target) : std::nullopt;
+}
+
 void UIInGameBuffIntanceSlot::OnAfterAnimation() {
-    if (target && buffPool && Object().IsShown()) buffPool->RiseOverNumbersOf(target->actorIdx);
+    if (!target || !buffPool || !Object().IsShown()) return;
+    buffPool->RiseOverNumbersOf(target->actorIdx);
+    // And off the goddess's face as she is drawn now, which she floated into after it was placed.
+    KeepOffHerFace(Object(), target->actorIdx, keptBelow, OverHim());
 }
 
 void UIInGameBuffInstancePool::RiseOverNumbersOf(int64_t inActor) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "data/GameDefine.h"
 #include "data/widgets/WidgetPool.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Widget.h"
 
 class UIInGameBuffInstancePool;
 class AUnitActor;
@@ -28,6 +32,8 @@ private:
     void Show(const AUnitActor& inTarget, GameDefine::Buff inBuff, const char* inClipName, const char* inWording,
               float inLift);
     Routine Cor_BuffDirection(Ref<SceneObject> inTarget, float inLift);
+    /// Where a foe it is over is seen, which it keeps over as it moves off the goddess's face; none over the hero.
+    std::optional<Rect> OverHim() const;
 
     Ref<UIInGameBuffInstancePool> buffPool;
     Ref<ClipPlayer> buffAnim;
@@ -35,6 +41,7 @@ private:
     Ref<Label> buffLabel;
     Color goodBuffColor = Color::Hex(0x0000ff);  // of the outline
     Color badBuffColor = Color::Hex(0xff0000);
+    std::vector<Rect> keptBelow;  // what it rose over in the frame, in its parent's units
 
     COMPONENT(UIInGameBuffIntanceSlot, Component, buffPool, buffAnim, buffImg, buffLabel, goodBuffColor, badBuffColor)
 };

@@ -52,4 +52,6 @@ void UIInGameStateHud::OnAfterAnimation() {
     if (!isKept || !Object().IsShown()) return;
     Object().SetLocalPosition(place);
     ::KeepAside(Object(), aside, NoActor, true);
+    // And off the goddess's face, where it would lie on none of the others' words as they are drawn.
+    KeepOffHerFace(Object(), NoActor, WordsOverOthersNow(Object(), NoActor));
 }

@@ -16,6 +16,7 @@
 #include "actors/traps/ATrapActorSpike.h"
 #include "data/LocalPlayer.h"
 #include "data/records/DungeonData.h"
+#include "data/services/EffectChecker.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -29,6 +30,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
@@ -1556,19 +1558,26 @@ TEST(DungeonStage, AHeroTurnedAwayByAFoeIsLetInWhereHeStandsOnceTheFoeDies) {
     });
 }
 
-// The loot that a chest spills pops up out of it and flies into the hero: walked into from behind, where the spill
-// rises between the camera and him, or from a side, he stays in view through it, for the drops pass behind his figure.
-// Drawn over him, the twenty-one drops of a chest hid a third to nearly a half of him as it opened before him.
+// The loot that a chest spills pops up out of it and flies into the hero, among the sparks and glow of its opening:
+// walked into from behind, where the spill rises between the camera and him, or from a side, he stays in view through
+// it, for the drops and the sparks pass behind his figure, and the flying drops cast no shadow on him.
+// Drawn over him, the twenty-one drops of a chest hid a third to nearly a half of him as it opened before him; with
+// the drops behind him, the faded sparks and glow still washed over his face, and the drops' shadows darkened it by up
+// to a fifth.
 TEST(DungeonStage, TheLootAChestSpillsBeforeTheHeroPassesBehindHim) {
-    constexpr double MostVeiled = 0.2;  // of his figure, by the drops alone; their shadows on him are left out
-    constexpr int Veil = 32;            // a change of more than an eighth of a colour's range
+    constexpr double MostVeiled = 0.2;         // of his figure, by the drops alone; their shadows on him are left out
+    constexpr double MostVeiledByGlow = 0.02;  // of his face, by the opening's sparks and glow
+    constexpr double MostDarkened = 0.02;      // of his face's brightness, by the drops' shadows
+    constexpr int Veil = 32;                   // a change of more than an eighth of a colour's range
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     int walked = 0;
+    double mostSeenGlow = 0;
     InEachDungeon({{"Dungeon_Crypt", 1000}, {"Dungeon_Desert", 2000}}, {1}, [&](PlayDriver& ioDriver, uint64_t seed) {
         LocalPlayer::Account().theater[GameDefine::Theater::BuffStone] = true;  // no talk holds the walk
         for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
         ioDriver.Run("wait 3");
         AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        const SceneObject& face = *hero.Object().Find("Head");
         const SceneObject& lens = *World::FindObject("Lens");
         const Vec3 ahead = Normalized(Flat(lens.Forward())), right = Normalized(Flat(lens.Right()));
         const std::pair<const char*, Vec3> walks[] = {{"S", -ahead}, {"D", right}, {"A", -right}};
@@ -1578,9 +1587,20 @@ TEST(DungeonStage, TheLootAChestSpillsBeforeTheHeroPassesBehindHim) {
         ASSERT_GE(chests.size(), 2u) << "seed " << seed;
         Renderer renderer(false);
         const auto shot = [&] { return renderer.Capture({640, 360}, 0); };
-        const auto setShadows = [](const SceneObject& inObject, bool inCast) {
-            for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>()) mesh->castShadows = inCast;
+        // Each mesh's own setting, kept to be put back.
+        std::map<MeshRenderer*, bool> casts;
+        const auto setShadows = [&](const SceneObject& inObject, bool inCast) {
+            for (MeshRenderer* mesh : inObject.GetAllInChildren<MeshRenderer>())
+                mesh->castShadows = inCast && casts.try_emplace(mesh, mesh->castShadows).first->second;
         };
+        // The opening's emitters, taken out of the picture by a layer that no camera of the stage shows.
+        const auto showGlow = [](std::vector<std::pair<SceneObject*, Layer>>& ioGlow, bool inIsShown) {
+            for (auto& [object, layer] : ioGlow) object->layer = inIsShown ? layer : Layer::Named("EditModel");
+        };
+        const auto changed = [](const Color32& inA, const Color32& inB) {
+            return std::abs(inA.r - inB.r) > Veil || std::abs(inA.g - inB.g) > Veil || std::abs(inA.b - inB.b) > Veil;
+        };
+        const auto brightness = [](const Color32& inColor) { return double(inColor.r + inColor.g + inColor.b); };
         for (ItemChest* chest : chests | std::views::take(2)) {
             const Vec3 middle = chest->Object().Position();
             for (const auto& [key, way] : walks) {
@@ -1593,12 +1613,24 @@ TEST(DungeonStage, TheLootAChestSpillsBeforeTheHeroPassesBehindHim) {
                 for (int frame = 0; frame < 150 && keys > 0; ++frame) ioDriver.Run("wait 0.02");
                 EXPECT_EQ(keys, 0) << chest->Object().name << " at " << middle.x << ", " << middle.z
                                    << " stays shut, walked into by " << key << ", seed " << seed;
-                double most = 0;
+                double most = 0, mostByGlow = 0, darkest = 0;
                 for (int look = 0; look < 24 && keys == 0; ++look) {
-                    ioDriver.Run("wait 0.05");
+                    ioDriver.Run(look == 0 ? "wait 0.02" : "wait 0.05");
                     const std::vector<DropItemObject*> drops = World::FindAll<DropItemObject>();
-                    setShadows(hero.Object(), false);
+                    std::vector<std::pair<SceneObject*, Layer>> glow;
+                    for (EffectChecker* effect : World::FindAll<EffectChecker>())
+                        if (effect->Object().IsShown() && Distance(effect->Object().Position(), middle) < 0.5f)
+                            for (ParticleEmitter* emitter : effect->Object().GetAllInChildren<ParticleEmitter>())
+                                glow.emplace_back(&emitter->Object(), emitter->Object().layer);
+                    const std::vector<Color32> lit = shot();  // as a player sees it
                     for (const DropItemObject* drop : drops) setShadows(drop->Object(), false);
+                    const std::vector<Color32> unshaded = shot();
+                    ShowMeshes(face, false);
+                    const std::vector<Color32> faceless = shot();
+                    ShowMeshes(face, true);
+                    setShadows(hero.Object(), false);
+                    const std::vector<Color32> glowing = shot();
+                    showGlow(glow, false);
                     const std::vector<Color32> spilt = shot();
                     for (const DropItemObject* drop : drops) ShowMeshes(drop->Object(), false);
                     const std::vector<Color32> bare = shot();
@@ -1608,22 +1640,34 @@ TEST(DungeonStage, TheLootAChestSpillsBeforeTheHeroPassesBehindHim) {
                     for (const DropItemObject* drop : drops)
                         ShowMeshes(drop->Object(), true), setShadows(drop->Object(), true);
                     setShadows(hero.Object(), true);
-                    int his = 0, veiled = 0;
+                    showGlow(glow, true);
+                    int his = 0, veiled = 0, seenGlow = 0;
+                    double faceLit = 0, faceUnshaded = 0;
+                    int faceSeen = 0, faceGlow = 0;
                     for (size_t pixel = 0; pixel < bare.size(); ++pixel) {
+                        seenGlow += changed(glowing[pixel], spilt[pixel]);
+                        if (unshaded[pixel] != faceless[pixel])
+                            faceLit += brightness(lit[pixel]), faceUnshaded += brightness(unshaded[pixel]), ++faceSeen,
+                                faceGlow += changed(glowing[pixel], spilt[pixel]);
                         if (bare[pixel] == empty[pixel]) continue;
                         ++his;
-                        const Color32 a = spilt[pixel], b = bare[pixel];
-                        veiled +=
-                            std::abs(a.r - b.r) > Veil || std::abs(a.g - b.g) > Veil || std::abs(a.b - b.b) > Veil;
+                        veiled += changed(spilt[pixel], bare[pixel]);
                     }
                     if (his > 0) most = std::max(most, double(veiled) / his);
+                    if (faceSeen > 0) mostByGlow = std::max(mostByGlow, double(faceGlow) / faceSeen);
+                    if (faceUnshaded > 0) darkest = std::max(darkest, 1 - faceLit / faceUnshaded);
+                    mostSeenGlow = std::max(mostSeenGlow, double(seenGlow) / double(bare.size()));
                 }
                 ioDriver.Run(fmt::format("up {}", key));
                 walked += keys == 0;
-                EXPECT_LT(most, MostVeiled) << "the spill of " << chest->Object().name << " at " << middle.x << ", "
-                                            << middle.z << ", walked into by " << key << ", seed " << seed;
+                const std::string walk = fmt::format("the spill of {} at {}, {}, walked into by {}, seed {}",
+                                                     chest->Object().name, middle.x, middle.z, key, seed);
+                EXPECT_LT(most, MostVeiled) << walk;
+                EXPECT_LT(mostByGlow, MostVeiledByGlow) << "by its sparks and glow, " << walk;
+                EXPECT_LT(darkest, MostDarkened) << "his face in the drops' shadows, " << walk;
             }
         }
     });
     EXPECT_GE(walked, 10);
+    EXPECT_GT(mostSeenGlow, 0.01) << "the sparks and glow of a chest's opening are seen round it";
 }

@@ -22,6 +22,9 @@ constexpr float FadedOpacity = 0.3f;
 constexpr float SightClearance = 0.5f;
 constexpr int TrianglesPerHandOver = 4000;
 constexpr int BehindQueue = BlendedQueue - 1;  // after every other solid mesh, before the blended ones
+// The stencil's marks: where a faded mesh was drawn, and where what the camera keeps clear was, which counts as both.
+constexpr GLint FadedMark = 1;
+constexpr GLint ClearMark = 2;
 
 /// The lines along which what stands on the camera's seeThrough layers is drawn faint: from its eye to just short of
 /// the point it keeps in sight, of the ones above and below it, and of those beside it and the one below: a crate that
@@ -333,7 +336,8 @@ void Renderer::FillDrawList(Camera& ioCamera, Vec2i inPixels, const std::vector<
     drawList.Clear();
     ioCamera.Draw(drawList, float(inPixels.y) / ScreenSize.y);
 
-    drawList.Use({}, BlendedQueue + 2 * int(drawList.vertices.size()));
+    const int flatQueue = BlendedQueue + 2 * int(drawList.vertices.size());
+    drawList.Use({}, flatQueue);
     const Frustum view(viewProjection);
     LineRenderer::All().ForEach([&](const LineRenderer& inLine) {
         if (ioCamera.layers.Has(inLine.Object().layer)) inLine.Draw(ioCamera, drawList);
@@ -365,6 +369,9 @@ void Renderer::FillDrawList(Camera& ioCamera, Vec2i inPixels, const std::vector<
         if (!ioCamera.layers.Has(object.layer) ||
             !view.Meets({object.Position() - ParticleReach, object.Position() + ParticleReach}))
             return;
+        // The sparks of a thing kept behind what is kept clear lie behind it as its meshes do: a chest's opening
+        // bursts round the hero who walks into it from behind, and never over his face.
+        drawList.Use({.isKeptBehind = ioCamera.keptBehind.Has(object.layer)}, flatQueue);
         const size_t first = drawList.vertices.size();
         inEmitter.Draw(ioCamera, drawList);
         const std::span drawn = std::span(drawList.vertices).subspan(first);
@@ -481,9 +488,9 @@ void Renderer::DrawMesh(const PlacedMesh& inMesh, const Camera& inCamera, const 
     // weight hung over both would be drawn over them where it is kept behind him.
     const bool isBehind = !isBlended && inCamera.keptBehind.Has(renderer.Object().layer);
     const bool marksClear = !isBlended && !isBehind && inCamera.keptClear.Has(renderer.Object().layer);
-    if (inMesh.isFaded) glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    if (inMesh.isFaded) glStencilFunc(GL_NOTEQUAL, FadedMark, FadedMark);
     if (isBehind) glStencilFunc(GL_EQUAL, 0, 0xff);
-    if (marksClear) glStencilFunc(GL_ALWAYS, 1, 0xff), glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    if (marksClear) glStencilFunc(GL_ALWAYS, FadedMark | ClearMark, 0xff), glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
     Switch(GL_STENCIL_TEST, inMesh.isFaded || marksClear || isBehind);
     GpuMesh::Draw(*renderer.mesh);
     glDisable(GL_STENCIL_TEST);
@@ -541,7 +548,11 @@ void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(flatLayout);
+    // What is kept behind passes where nothing kept clear was drawn, and leaves the marks as they are.
+    Switch(GL_STENCIL_TEST, style.isKeptBehind);
+    if (style.isKeptBehind) glStencilFunc(GL_EQUAL, 0, ClearMark), glStencilMask(0);
     glDrawArrays(GL_TRIANGLES, GLint(inBatch.first), GLsizei(inBatch.count));
+    if (style.isKeptBehind) glStencilMask(0xff), glDisable(GL_STENCIL_TEST);
 }
 
 void Renderer::Count(FrameCounts::Pass& ioPass, size_t inTriangles) {

@@ -2240,10 +2240,10 @@ TEST_F(ScreenLayout, TheCraftStageInBothLanguages) {
     }
 }
 
-/// The battle screen's controls that a box covers: its buttons, the small map and the blessing's countdown, on any
-/// canvas drawn but the conversation's own.
-std::vector<std::string> ControlsUnder(const Rect& inBox, const Canvas* inOwn) {
-    std::vector<std::string> covered;
+/// The battle screen's controls, each by its name and box: its buttons, the small map and the blessing's countdown,
+/// on any canvas drawn but the conversation's own.
+std::vector<std::pair<std::string, Rect>> Controls(const Canvas* inOwn) {
+    std::vector<std::pair<std::string, Rect>> controls;
     for (const Canvas* canvas : Canvas::FrontToBack()) {
         bool isOwn = false;  // the conversation's shade has a canvas of its own below it
         for (const SceneObject* up = &canvas->Object(); up && !isOwn; up = up->Parent()) isOwn = up == &inOwn->Object();
@@ -2253,11 +2253,70 @@ std::vector<std::string> ControlsUnder(const Rect& inBox, const Canvas* inOwn) {
             const bool isControl = object.Get<Button>() || object.Get<UICustomButton>() || object.name == "MapTitle" ||
                                    object.name == "BuffRoot" ||
                                    (object.name == "Plate" && object.Parent() && object.Parent()->name == "MapRoot");
-            if (isControl && object.IsShown() && !inBox.Intersection(canvas->RectOf(*entry.widget)).IsEmpty())
-                covered.push_back(object.name);
+            if (isControl && object.IsShown()) controls.emplace_back(object.name, canvas->RectOf(*entry.widget));
         }
     }
+    return controls;
+}
+
+/// The battle screen's controls that a box covers.
+std::vector<std::string> ControlsUnder(const Rect& inBox, const Canvas* inOwn) {
+    std::vector<std::string> covered;
+    for (auto& [name, box] : Controls(inOwn))
+        if (!inBox.Intersection(box).IsEmpty()) covered.push_back(std::move(name));
     return covered;
+}
+
+// In a practice yard's talk the two who talk stand clear of the controls that show round them, with a little room,
+// over every frame of it as the goddess floats and beats her wings: in the chain yard's, where she stands farther right
+// than in the others', her wing lay over the top of the button of the second skill.
+TEST_F(ScreenLayout, NothingOfThoseWhoTalkInAPracticeYardLiesOnAControlInBothLanguages) {
+    constexpr float Room = 6;  // screen points
+    for (const auto locale : Locales) {
+        const char* const language = locale == GameDefine::Locale::KR ? "KR" : "EN";
+        Launch(locale);
+        EnterStage(100001);
+        Play("until scene Tutorial");
+        // From each yard's talk to the next yard's, as the layout of the place framed close is walked.
+        const std::string reaches[] = {
+            "",
+            "walk into Portal1",
+            "walk to AttackSpawn1; fight for 20; walk into Portal2",
+            "press SkillButton1; wait 1.5; release; wait 2; walk into Portal3",
+        };
+        for (int yard = 1; yard <= 4; ++yard) {
+            if (yard > 1) Play("tap Window/SkipButton; until gone Window/SkipButton; wait 8; " + reaches[yard - 1]);
+            Play("until shown Window/SkipButton; wait 0.5");
+            const Canvas* own = World::FindObject("SkipButton")->GetInParents<Canvas>();
+            std::map<std::string, float> least;  // by who talks and the control
+            const auto look = [&] {
+                const SceneObject* eye = World::FindObject("SpeakerCamera");
+                if (!eye || !eye->IsShown()) return;
+                for (const auto& [control, box] : Controls(own))
+                    for (const char* speaker : {"Speaker1", "Speaker2"}) {
+                        const SceneObject* one = World::FindObject(speaker);
+                        if (!one || !one->IsShown()) continue;
+                        const float room = MeshClearance(*eye->Get<Camera>(), *one, box);
+                        const std::string key = fmt::format("{} and {}", speaker, control);
+                        least[key] = least.contains(key) ? std::min(least[key], room) : room;
+                    }
+            };
+            const std::function<void()> watching = driver.afterFrame;
+            driver.afterFrame = [&] {
+                if (watching) watching();
+                look();
+            };
+            Play("wait 1; key Return; wait 2.5");
+            driver.afterFrame = watching;
+            ASSERT_FALSE(least.empty()) << language << " yard " << yard << ": no control was seen by the talk";
+            for (const auto& [pair, room] : least)
+                EXPECT_GE(room, Room) << language << " yard " << yard << ": " << pair << " stand " << room << " apart";
+            if (std::getenv("LAYOUT_SHOTS")) Play(fmt::format("shot {}_talk_yard{}", language, yard));
+        }
+        Play(
+            "tap Window/SkipButton; until gone Window/SkipButton; wait 1; tap LobbyButton; until shown OkButton; "
+            "tap OkButton; until scene World; wait 1");
+    }
 }
 
 TEST_F(ScreenLayout, AStagesTalkLeavesTheMapAndTheButtonsUncoveredInBothLanguages) {

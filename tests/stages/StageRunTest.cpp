@@ -3995,6 +3995,70 @@ TEST_F(StageRun, TheFightsViewStaysUprightOverTheFloorAsTheBossLeapsOntoTheHero)
     EXPECT_GT(leaps, 0);
 }
 
+// A grown hero fights each boss with the bot, on several seeds, as the boss leaps and rushes about him: the fight's
+// view keeps his figure out from under the buttons, the stick and the bars at the top. Under one of them for a moment,
+// as he dodges past the screen's edge, he is soon back; he once stood at the right edge for a second across the skill
+// buttons as the view swung round the forge's boss.
+TEST_F(StageRun, TheFightsViewKeepsTheHeroOutFromUnderTheControlsAsHeFightsEachBoss) {
+    constexpr float Under = 0.25f;  // of his box, covered by one of them, beyond which he is under it
+    constexpr int MostFramesUnder = 12;
+    const char* const controls[] = {"AttackButton",  "SkillButton1",  "SkillButton2", "SkillButton3", "DodgeButton",
+                                    "PotionButton",  "Joystick/Base", "HpBar",        "SteminaBar",   "GoldLabelPlate",
+                                    "KeyLabelPlate", "PassiveButton", "BossHp",       "PauseButton"};
+    for (const auto& [scene, stageID] : BossArenas)
+        for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+            Engine::Reset();
+            PlayDriver run{Application::DataFolder(), seed};
+            Launch();
+            int type = 0;
+            for (int& level : LocalPlayer::Account().cubeGrowthLevel)
+                level = std::array{20, 10, 10, 20, 20, 10, 10}[type++];
+            IntoTheBossRoom(run, seed, scene, stageID);
+            GameSceneManager& stage = GameSceneManager::Instance();
+            const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+            const AHeroActor& hero = *stage.heroActor;
+            const auto shownBoxes = [&] {
+                std::vector<std::pair<std::string_view, Rect>> boxes;
+                for (const std::string_view name : controls) {
+                    const std::string_view root = name.substr(0, name.find('/'));
+                    const SceneObject* control = World::FindObject(root);
+                    if (control && root != name) control = control->Find(name.substr(root.size() + 1));
+                    if (control && control->IsShown() && control->Get<Widget>())
+                        boxes.emplace_back(name, OnScreen(*control->Get<Widget>()));
+                }
+                return boxes;
+            };
+            const auto isThisStage = [at = &stage] { return &GameSceneManager::Instance() == at; };
+            int frames = 0, under = 0, inARow = 0, longest = 0;
+            float deepest = 0;
+            std::string longestUnder, deepestUnder;
+            std::set<std::string_view> seen;
+            run.afterFrame = [&] {
+                if (!isThisStage() || hero.IsDie() || !StageTools::StageBoss()) return;
+                ++frames;
+                const Rect figure = MeshesOnScreen(lens, *hero.bodyTransform);
+                std::string over;
+                for (const auto& [name, box] : shownBoxes()) {
+                    seen.insert(name);
+                    const float share = CoveredShare(box, figure);
+                    if (share > deepest) deepest = share, deepestUnder = name;
+                    if (share > Under && over.empty()) over = std::string(name);
+                }
+                under += !over.empty();
+                inARow = over.empty() ? 0 : inARow + 1;
+                if (inARow > longest) longest = inARow, longestUnder = over;
+            };
+            PlaySteps(run, "fight for 40");
+            run.afterFrame = nullptr;
+            std::cout << scene << " seed " << seed << ": under the controls in " << under << " of " << frames
+                      << " frames, " << longest << " in a row (" << longestUnder << "), at most " << deepest
+                      << " of him (" << deepestUnder << ")\n";
+            EXPECT_GT(frames, 10 * 60) << scene << " seed " << seed;
+            EXPECT_EQ(seen.size(), std::size(controls)) << scene << " seed " << seed << ": the controls are shown";
+            EXPECT_LE(longest, MostFramesUnder) << scene << " seed " << seed << ": he stands under " << longestUnder;
+        }
+}
+
 // A boss who lunges, charges, leaps or slides at the hero, near or far, face on or a little aside, meets his body and
 // goes on round it, never through it: the charge took the boss right through him, and the leap brought his middle down
 // within a unit of the hero's. Met on the way, the hero takes the blow; under a leap's spring he is passed over.

@@ -261,7 +261,9 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                          bossFace->max - Vec2{PopAllowance + HeadsOverlap}}
                         .Intersection(*head)
                         .IsEmpty()) {
-                    const Rect face{head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}};
+                    // Off his head where it goes on to in this frame as well as where it stands: placed beside
+                    // it as it is, they stand on his face once he has dashed on a step.
+                    const Rect face{ahead(*head).min - Vec2{PopAllowance}, ahead(*head).max + Vec2{PopAllowance}};
                     // As high as his head's middle, else lower while its middle stays by his head: the boss's
                     // face, worn with its headdress, may reach down about his.
                     const float middle = (topReach + bottomReach) / 2;

@@ -87,12 +87,14 @@ void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
     // never sent across him from its foe for it.
     if (const std::optional<Rect> loot = LootShown(ioBar.Object())) ioBar.RiseStraightOver(*loot);
     // And over the other foes' numbers, which stay where they were put as the foe walks on under them.
-    std::vector<Rect> nearer = NumbersOver(ioBar.Object(), ioBar.actorIdx);
+    std::vector<Rect> bars;
     for (const Ref<UIActorHpHud>& bar : nearestFirst) {
         if (bar.Get() == &ioBar) break;
         if (const std::optional<Rect> box = bar && bar->Object().IsShown() ? boxOf(*bar, false) : std::nullopt)
-            nearer.push_back({box->min - Vec2{BarsRoom}, box->max + Vec2{BarsRoom}});
+            bars.push_back({box->min - Vec2{BarsRoom}, box->max + Vec2{BarsRoom}});
     }
+    std::vector<Rect> nearer = NumbersOver(ioBar.Object(), ioBar.actorIdx);
+    nearer.insert(nearer.end(), bars.begin(), bars.end());
     const Vec3 put = ioBar.Object().LocalPosition();
     if (!nearer.empty()) ioBar.RiseOver(nearer);
     // Risen, over its own foe's numbers too, which hang just over where it stands.
@@ -100,6 +102,20 @@ void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
         !his.empty() && ioBar.Object().LocalPosition() != put) {
         nearer.insert(nearer.end(), his.begin(), his.end());
         ioBar.RiseOver(nearer);
+    }
+    // Where a pack stands stacked up to the panels at the top, with no room over all their bars and numbers, the way
+    // beside them may take it under the panels at a corner, which hold it down onto a nearer bar: then over the
+    // nearer bars alone, which it must never lie on, though it cross a number.
+    const auto onABar = [&] {
+        const std::optional<Rect> shown = WordBox(ioBar.Object());
+        return shown &&
+               std::ranges::any_of(bars, [&](const Rect& inBar) { return !inBar.Intersection(*shown).IsEmpty(); });
+    };
+    if (onABar()) {
+        const Vec3 placed = ioBar.Object().LocalPosition();
+        ioBar.Object().SetLocalPosition(put);
+        ioBar.RiseOver(bars);
+        if (onABar()) ioBar.Object().SetLocalPosition(placed);
     }
     boxOf(ioBar, true);
 }

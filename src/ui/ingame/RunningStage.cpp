@@ -523,8 +523,9 @@ std::vector<Rect> WallsRightOf(const SceneObject& inWidget, const std::optional<
 }
 
 /// What a word over the actor keeps clear of: the hero's figure, shout and experience but for his own words, which
-/// keep clear of the shout alone; the boss's face but for the boss's own. And in `outNotAcross`, what it is not sent
-/// across from where it was put: the hero's figure and the boss's face, of those it keeps clear of.
+/// keep clear of the shout alone; the boss's face but for the boss's own; for a state's word or a heal, the counts of
+/// the loot he takes. And in `outNotAcross`, what it is not sent across from where it was put: the hero's figure and
+/// the boss's face, of those it keeps clear of.
 std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::vector<Rect>* outNotAcross = nullptr) {
     const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
     if (!GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor || !Camera::Main() || !uiCamera ||
@@ -548,6 +549,9 @@ std::vector<Rect> KeptFrom(const SceneObject& inWidget, int64_t inActor, std::ve
         boxes.push_back(*kept.bossFace);
         if (outNotAcross) outNotAcross->push_back(*kept.bossFace);
     }
+    // The words of states and the heals keep off the counts of the loot he takes, which rise over his head by them.
+    if (inWidget.Get<UIInGameStateHud>() || inWidget.Get<UIHealHud>())
+        if (const std::optional<Rect> loot = LootShown(inWidget)) boxes.push_back(*loot);
     return boxes;
 }
 

@@ -34,7 +34,7 @@ Routine UIHealHud::Cor_HealDirection(Ref<UIDamageHudPool> inPool) {
     // Once risen it stays as high, so that it does not drop back under the number as the two move on their ways.
     const Vec3 put = Object().LocalPosition();
     float lift = 0;
-    int aside = 0;
+    aside = 0;
     for (float left = anim->clip->length / ClipSpeed; left > 0; left -= Time::Delta()) {
         Object().SetLocalPosition(put + Axis::Up * lift);
         KeepAside(Object(), aside, idx);
@@ -65,6 +65,11 @@ std::vector<Rect> UIHealHud::KeptOffHer() const {
 }
 
 void UIHealHud::OnAfterAnimation() {
-    // Its clip lifts it after it was placed, and she may have floated on: off her face as both are drawn now.
-    if (isKept && Object().IsShown() && HerFaceShown(Object())) KeepOffHerFace(Object(), idx, KeptOffHer());
+    if (!isKept || !Object().IsShown()) return;
+    // Its clip lifts it after it was placed, and the counts of the loot he takes rise and move on, as she floats on:
+    // aside of them and off her face as all are drawn now.
+    if (const std::optional<Rect> loot = LootShown(Object()), shown = WordBox(Object());
+        loot && shown && !loot->Intersection(*shown).IsEmpty())
+        KeepAside(Object(), aside, idx);
+    if (HerFaceShown(Object())) KeepOffHerFace(Object(), idx, KeptOffHer());
 }

@@ -14,7 +14,7 @@ class UIDamageHudPool;
 class UIHealHud final : public Component {
 public:
     void ShowHealHud(UIDamageHudPool& inPool, const AActorBase& inActor, int inHeal);
-    /// Keeps off the goddess's face as it is drawn.
+    /// Keeps off the counts of the loot the hero takes and the goddess's face as they are drawn.
     void OnAfterAnimation() override;
 
     int64_t idx = 0;  // of the actor
@@ -28,6 +28,7 @@ private:
     Ref<ClipPlayer> anim;
     std::vector<Rect> keptNumbers;  // the numbers it rose over in the frame, in its parent's units
     bool isKept = false;            // while it is placed frame by frame
+    int aside = 0;                  // the side it was moved to last, of what it keeps clear of
 
     COMPONENT(UIHealHud, Component, healLabel, anim)
 };

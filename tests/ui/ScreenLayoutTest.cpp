@@ -1587,9 +1587,10 @@ TEST_F(ScreenLayout, TheHerosNoticesAndTheGoldHeTakesLeaveTheGoddesssFaceSeen) {
 
 // The goddess floats by the hero as he fights in the crypt, over his head and over the foes beside him, in both
 // languages: the foes' numbers, the words of their states and their buffs, and the heals read off her face, frame by
-// frame; and his own numbers keep off the counts of the loot he takes.
+// frame; his own numbers, the words of states and the heals keep off the counts of the loot he takes; and the numbers
+// of foes struck at once never lie on one another.
 TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSeen) {
-    int faceSeen = 0, countsSeen = 0;
+    int faceSeen = 0, countsSeen = 0, together = 0;
     std::map<std::string, int> shown, onHer;
     for (const auto& [seed, locale] : {std::pair{1, GameDefine::Locale::KR}, {2, GameDefine::Locale::EN}}) {
         const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
@@ -1647,19 +1648,41 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
                     if (notice->Object().IsShown() && notice->target && !notice->target->IsHero())
                         check(notice->Object(), "a foe's buff notice");
             }
-            // His numbers and the counts of what he takes.
+            // His numbers, the words of states and the heals, and the counts of what he takes.
             if (const std::optional<Rect> loot = LootOnCanvas()) {
                 ++countsSeen;
+                const auto keptOff = [&](const SceneObject& inWord, const std::string& inWhat) {
+                    const std::optional<Rect> box = ShownOnCanvas(inWord);
+                    if (!box || !crosses(*box, *loot)) return;
+                    if (++onHer[inWhat] <= 2 && std::getenv("LAYOUT_SHOTS"))
+                        Play(fmt::format("shot loot_{}_{}", tag, frame));
+                    ADD_FAILURE() << tag << " seed " << seed << " frame " << frame << ": " << inWhat;
+                };
                 for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
                     if (number->Object().IsShown() && number->idx == hero.actorIdx)
-                        if (const std::optional<Rect> box = ShownOnCanvas(number->Object());
-                            box && crosses(*box, *loot)) {
-                            if (++onHer["his number on the loot"] <= 2 && std::getenv("LAYOUT_SHOTS"))
-                                Play(fmt::format("shot loot_{}_{}", tag, frame));
-                            ADD_FAILURE() << tag << " seed " << seed << " frame " << frame
-                                          << ": his number lies on the loot's counts";
-                        }
+                        keptOff(number->Object(), "his number on the loot");
+                for (const UIInGameStateHud* word : World::FindAll<UIInGameStateHud>())
+                    if (word->Object().IsShown()) keptOff(word->Object(), "a state's word on the loot");
+                for (const UIHealHud* heal : World::FindAll<UIHealHud>())
+                    if (heal->Object().IsShown()) keptOff(heal->Object(), "a heal on the loot");
             }
+            // The foes' numbers, each read whole: none lies on another's figures.
+            std::vector<Rect> numbers;
+            for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
+                if (const AActorBase* boss = StageTools::StageBoss(); number->Object().IsShown() &&
+                                                                      number->idx != hero.actorIdx &&
+                                                                      (!boss || number->idx != boss->actorIdx))
+                    if (const std::optional<Rect> box = ShownOnCanvas(number->Object())) {
+                        for (const Rect& other : numbers)
+                            if (crosses(*box, other)) {
+                                if (++onHer["a foe's number on another"] <= 2 && std::getenv("LAYOUT_SHOTS"))
+                                    Play(fmt::format("shot numbers_{}_{}", tag, frame));
+                                ADD_FAILURE() << tag << " seed " << seed << " frame " << frame
+                                              << ": a foe's number lies on another's";
+                            }
+                        numbers.push_back(*box);
+                    }
+            together += numbers.size() > 1;
             if ((frame == 85 || frame == 132 || frame == 148 || frame == 150 || frame == 431) &&
                 std::getenv("LAYOUT_SHOTS"))
                 Play(fmt::format("shot crypt_fight_{}_{}", tag, frame));
@@ -1682,6 +1705,12 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
                 if (frame % 60 == 25) Hub().Heal(near, 15);
                 if (frame % 30 == 12) Hub().DamageHit(near, 5, GameDefine::Damage::Normal);
             }
+            // And a blast that strikes the others at once, a number over each, where a pack stands close together.
+            if (frame % 30 == 12)
+                for (AMonsterActor* monster : World::FindAll<AMonsterActor>())
+                    if (!monster->IsDie() && monster->actorType != GameDefine::EActorType::Boss &&
+                        monster != nearestFoe())
+                        Hub().DamageHit(monster, 100 + frame % 100, GameDefine::Damage::Normal);
             if (frame % 55 == 15) Hub().ShowActorState(&hero, GameDefine::StateHudType::Resist);
             if (frame % 50 == 35) Hub().Heal(&hero, 20);
             if (frame % 45 == 20) Hub().DamageHit(&hero, 10 + frame % 30, GameDefine::Damage::Normal);
@@ -1699,10 +1728,14 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
     for (const auto& [what, count] : shown)
         std::cout << what << ": shown in " << count << ", on her face in " << onHer[what] << "\n";
     std::cout << "her face seen in " << faceSeen << " frames, the loot's counts in " << countsSeen
-              << ", his numbers on them in " << onHer["his number on the loot"] << "\n";
+              << ", his numbers on them in " << onHer["his number on the loot"] << ", state words in "
+              << onHer["a state's word on the loot"] << ", heals in " << onHer["a heal on the loot"]
+              << "; foes' numbers shown together in " << together << ", one on another's in "
+              << onHer["a foe's number on another"] << "\n";
     for (const char* what : {"a foe's number", "a state's word", "a heal", "a foe's buff notice"})
         EXPECT_GT(shown[what], 100) << what << " was seldom shown by her";
     EXPECT_GT(countsSeen, 300) << "the loot's counts were seldom shown";
+    EXPECT_GT(together, 300) << "the foes' numbers were seldom shown together";
 }
 
 // The hero, with a relic found, calls out a skill and takes a key, gold, both cubes and a weapon at once with the

@@ -672,6 +672,55 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
     }
 }
 
+void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor) {
+    if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return;
+    const SceneObject& space = *ioWidget.Parent();
+    const std::optional<Rect> shown = WordBox(ioWidget);
+    if (!shown) return;
+    std::vector<Rect> numbers;
+    for (const Word& word : WordsShown(false))
+        if (word.isNumber && word.actor != inActor && word.object && word.object.Get() != &ioWidget &&
+            word.object->IsShown())
+            if (const std::optional<Rect> box = ShownBox(*word.object, space)) numbers.push_back(*box);
+    const auto isCrossed = [](const std::vector<Rect>& inBoxes, const Rect& inBox) {
+        return std::ranges::any_of(inBoxes,
+                                   [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
+    };
+    if (!isCrossed(numbers, *shown)) return;
+    // Apart from them by the gap that keeps two on one line from reading as one, and as wide as they grow yet.
+    std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
+    for (const Word& word : WordsShown(false))
+        if (auto* number = word.isNumber && word.actor != inActor && word.object && word.object.Get() != &ioWidget &&
+                                   word.object->IsShown()
+                               ? word.object->Get<UIDamageHud>()
+                               : nullptr)
+            if (const std::optional<Rect> box = ShownBox(*word.object, space)) {
+                const Vec2 apart{number->GrowthToCome() / 2 + NumbersGap, PanelGap};
+                kept.emplace_back(box->min - apart, box->max + apart);
+            }
+    std::vector<Rect> others;
+    for (const Rect& box : OthersShown(ioWidget, inActor))
+        if (!isCrossed(numbers, box)) others.push_back(box);
+    std::vector<float> xs{0}, ys{0};
+    for (const Rect& box : kept) {
+        xs.push_back(std::floor(box.min.x - shown->max.x));
+        xs.push_back(std::ceil(box.max.x - shown->min.x));
+        ys.push_back(std::floor(box.min.y - shown->max.y));
+        ys.push_back(std::ceil(box.max.y - shown->min.y));
+    }
+    const std::vector<Rect> sides = SidePanels(space);
+    std::optional<Vec2> best;
+    float least = std::numeric_limits<float>::max();
+    for (const float x : xs)
+        for (const float y : ys) {
+            const Rect moved{shown->min + Vec2{x, y}, shown->max + Vec2{x, y}};
+            if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0) continue;
+            const float far = std::abs(x) + std::abs(y) + (isCrossed(others, moved) ? OthersCost : 0);
+            if (far < least) least = far, best = Vec2{x, y};
+        }
+    if (best) ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
+}
+
 namespace {
 
 void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {

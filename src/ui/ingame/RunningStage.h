@@ -52,6 +52,12 @@ std::optional<Rect> HerFaceShown(const SceneObject& inWidget);
 /// is where there is no such way.
 void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Rect>& inAlsoKept = {},
                     std::optional<Rect> inOver = std::nullopt);
+/// Moves a foe's number off the numbers over the other actors where it has come to lie on one, as a pack is struck at
+/// once: pushed down off the panels at the top of the screen, or aside off a face, onto one it had been lifted over,
+/// its figures would be hidden. The least way aside, over or under it that lays it on none of them, with a gap on
+/// either side, nor on what it keeps clear of for its actor (`KeepAside`) nor on the panels; of those ways, one clear
+/// of the others' other words first. It stays where it is where there is no such way.
+void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor);
 /// Moves the hero's own number, put over his head, off his shout, the face of the boss he fights, the goddess's face
 /// and the counts of the loot he takes where it would lie over them: to the place nearest his head that is clear of
 /// them, of his figure and of the panels (over his head, beside it, as low as it or under his feet), one off the

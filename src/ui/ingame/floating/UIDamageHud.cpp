@@ -118,6 +118,8 @@ void UIDamageHud::OnAfterAnimation() {
         KeepByHisHead(Object(), keptWay, true);
     } else {
         KeepOffHisFaceAsDrawn(Object(), idx);
+        // Moved off his face, or lifted by its clip, onto another foe's number: off it, so that both read whole.
+        if (counted) KeepOffOthersNumbers(Object(), idx);
         // And off the goddess's face as it is drawn, the clip having swelled and lifted it.
         if (counted) KeepOffHerFace(Object(), idx, WordsOverOthers(Object(), idx), FigureOf(Object(), *counted));
     }
@@ -139,6 +141,9 @@ Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor,
         else {
             KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, true, false, std::nullopt,
                       inKeptFor == NoActor ? BossOnScreenX(Object()) : std::nullopt);
+            // Pushed down off the panels, or aside off a face, onto the number of another of a pack struck at once,
+            // which it had been lifted over: off that one too.
+            if (counted) KeepOffOthersNumbers(Object(), idx);
             // Off the goddess's face too, where it still stands over the foe it counts.
             if (counted) KeepOffHerFace(Object(), idx, WordsOverOthers(Object(), idx), FigureOf(Object(), *counted));
         }

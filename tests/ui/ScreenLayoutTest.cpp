@@ -1585,12 +1585,14 @@ TEST_F(ScreenLayout, TheHerosNoticesAndTheGoldHeTakesLeaveTheGoddesssFaceSeen) {
     }
 }
 
+constexpr float HealOnNumberShare = 0.005f;  // of the frames a heal shows by the foes' numbers, at most, on one
+
 // The goddess floats by the hero as he fights in the crypt, over his head and over the foes beside him, in both
 // languages: the foes' numbers, the words of their states and their buffs, and the heals read off her face, frame by
 // frame; his own numbers, the words of states and the heals keep off the counts of the loot he takes; and the numbers
 // of foes struck at once never lie on one another.
 TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSeen) {
-    int faceSeen = 0, countsSeen = 0, together = 0;
+    int faceSeen = 0, countsSeen = 0, together = 0, healsByNumbers = 0, healsOnNumbers = 0;
     std::map<std::string, int> shown, onHer;
     for (const auto& [seed, locale] : {std::pair{1, GameDefine::Locale::KR}, {2, GameDefine::Locale::EN}}) {
         const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
@@ -1683,6 +1685,15 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
                         numbers.push_back(*box);
                     }
             together += numbers.size() > 1;
+            // And the heals, which rise over the numbers: seldom on one, as one comes up under it.
+            for (const UIHealHud* heal : World::FindAll<UIHealHud>())
+                if (const std::optional<Rect> box =
+                        heal->Object().IsShown() ? ShownOnCanvas(heal->Object()) : std::nullopt;
+                    box && !numbers.empty()) {
+                    ++healsByNumbers;
+                    healsOnNumbers +=
+                        std::ranges::any_of(numbers, [&](const Rect& inNumber) { return crosses(*box, inNumber); });
+                }
             if ((frame == 85 || frame == 132 || frame == 148 || frame == 150 || frame == 431) &&
                 std::getenv("LAYOUT_SHOTS"))
                 Play(fmt::format("shot crypt_fight_{}_{}", tag, frame));
@@ -1731,11 +1742,15 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
               << ", his numbers on them in " << onHer["his number on the loot"] << ", state words in "
               << onHer["a state's word on the loot"] << ", heals in " << onHer["a heal on the loot"]
               << "; foes' numbers shown together in " << together << ", one on another's in "
-              << onHer["a foe's number on another"] << "\n";
+              << onHer["a foe's number on another"] << "; a heal by them in " << healsByNumbers << ", on one in "
+              << healsOnNumbers << "\n";
     for (const char* what : {"a foe's number", "a state's word", "a heal", "a foe's buff notice"})
         EXPECT_GT(shown[what], 100) << what << " was seldom shown by her";
     EXPECT_GT(countsSeen, 300) << "the loot's counts were seldom shown";
     EXPECT_GT(together, 300) << "the foes' numbers were seldom shown together";
+    EXPECT_GT(healsByNumbers, 300) << "the heals were seldom shown by the foes' numbers";
+    EXPECT_LE(static_cast<float>(healsOnNumbers), HealOnNumberShare * static_cast<float>(healsByNumbers))
+        << "a heal lies on a foe's number too often";
 }
 
 // The hero, with a relic found, calls out a skill and takes a key, gold, both cubes and a weapon at once with the

@@ -43,6 +43,9 @@ Routine UIHealHud::Cor_HealDirection(Ref<UIDamageHudPool> inPool) {
         for (Rect& number : numbers)
             number = {Vec2{number.min.x, std::min(number.min.y, put.y)} - Vec2{NumberRoom},
                       number.max + Vec2{NumberRoom}};
+        // Nor on the others' numbers, as a pack beside its actor is struck: over them as well.
+        for (const Rect& number : NumbersOver(Object(), idx, false))
+            numbers.emplace_back(number.min - Vec2{NumberRoom}, number.max + Vec2{NumberRoom});
         RiseClearOf(Object(), aside, idx, numbers);
         lift = std::max(lift, Object().LocalPosition().y - put.y);
         // And off the goddess's face, as she floats by, clear of those numbers still and of the others' words.
@@ -71,5 +74,6 @@ void UIHealHud::OnAfterAnimation() {
     if (const std::optional<Rect> loot = LootShown(Object()), shown = WordBox(Object());
         loot && shown && !loot->Intersection(*shown).IsEmpty())
         KeepAside(Object(), aside, idx);
+    KeepOffOthersNumbers(Object(), idx);
     if (HerFaceShown(Object())) KeepOffHerFace(Object(), idx, KeptOffHer());
 }

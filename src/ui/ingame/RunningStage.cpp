@@ -702,21 +702,25 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor) {
     for (const Rect& box : OthersShown(ioWidget, inActor))
         if (!isCrossed(numbers, box)) others.push_back(box);
     std::vector<float> xs{0}, ys{0};
-    for (const Rect& box : kept) {
-        xs.push_back(std::floor(box.min.x - shown->max.x));
-        xs.push_back(std::ceil(box.max.x - shown->min.x));
-        ys.push_back(std::floor(box.min.y - shown->max.y));
-        ys.push_back(std::ceil(box.max.y - shown->min.y));
-    }
+    for (const std::vector<Rect>* boxes : {&kept, &others})
+        for (const Rect& box : *boxes) {
+            xs.push_back(std::floor(box.min.x - shown->max.x));
+            xs.push_back(std::ceil(box.max.x - shown->min.x));
+            ys.push_back(std::floor(box.min.y - shown->max.y));
+            ys.push_back(std::ceil(box.max.y - shown->min.y));
+        }
     const std::vector<Rect> sides = SidePanels(space);
     std::optional<Vec2> best;
+    bool isBestClear = false;
     float least = std::numeric_limits<float>::max();
     for (const float x : xs)
         for (const float y : ys) {
             const Rect moved{shown->min + Vec2{x, y}, shown->max + Vec2{x, y}};
             if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0) continue;
-            const float far = std::abs(x) + std::abs(y) + (isCrossed(others, moved) ? OthersCost : 0);
-            if (far < least) least = far, best = Vec2{x, y};
+            const bool isClear = !isCrossed(others, moved);
+            if (const float far = std::abs(x) + std::abs(y);
+                !best || (isClear && !isBestClear) || (isClear == isBestClear && far < least))
+                least = far, best = Vec2{x, y}, isBestClear = isClear;
         }
     if (best) ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
 }

@@ -71,6 +71,9 @@ public:
     /// Of its layers, those drawn solid after every other solid thing and never over what it keeps clear: where the
     /// goddess floats before the hero, she is seen whole in her own colours round him, and he whole before her.
     LayerMask keptBehind{};
+    /// Of its layers, those whose particles pass behind what it keeps clear as well: an aura's sparks that circle a
+    /// speaker in a close-up go round him, never over his face.
+    LayerMask sparksKeptBehind{};
     /// Set: what this camera shows stands in the scene's own light, its brightest directional light on any layer and
     /// its ambient light, as if the main camera showed it there; without the scene's fog and shadows.
     bool isLitAsTheScene = false;
@@ -85,5 +88,5 @@ private:
 
     COMPONENT(Camera, Component, layers, depth, orthographic, orthographicSize, fieldOfView, nearClip, farClip,
               background, textureSize, seeThrough, seeThroughWhole, keptAbove, keptBelow, keptAside, keptClear,
-              keptBehind, isLitAsTheScene)
+              keptBehind, sparksKeptBehind, isLitAsTheScene)
 };

@@ -27,7 +27,8 @@ struct DrawList {
     struct Style {
         const Texture* texture = nullptr;
         bool isDepthTested = true;
-        Vec4 clip{0, 0, 1, 1};  // the viewport's left, bottom, right and top
+        Vec4 clip{0, 0, 1, 1};      // the viewport's left, bottom, right and top
+        bool isKeptBehind = false;  // drawn only where nothing that the camera keeps clear was drawn
 
         bool operator==(const Style&) const = default;
     };

@@ -366,7 +366,10 @@ void Renderer::FillDrawList(Camera& ioCamera, Vec2i inPixels, const std::vector<
             !view.Meets({object.Position() - ParticleReach, object.Position() + ParticleReach}))
             return;
         const size_t first = drawList.vertices.size();
+        const bool isBehind = ioCamera.sparksKeptBehind.Has(object.layer);
+        if (isBehind) drawList.Use({.isKeptBehind = true}, BlendedQueue + 2 * int(first));
         inEmitter.Draw(ioCamera, drawList);
+        if (isBehind) drawList.Use({}, BlendedQueue + 2 * int(drawList.vertices.size()));
         const std::span drawn = std::span(drawList.vertices).subspan(first);
         if (!sightLine || !ioCamera.seeThrough.Has(object.layer) || drawn.empty()) return;
         Bounds reach{drawn.front().position, drawn.front().position};
@@ -540,8 +543,11 @@ void Renderer::DrawBatch(const DrawList::Batch& inBatch, const PixelRect& inArea
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    if (style.isKeptBehind) glStencilFunc(GL_EQUAL, 0, 0xff);
+    Switch(GL_STENCIL_TEST, style.isKeptBehind);
     glBindVertexArray(flatLayout);
     glDrawArrays(GL_TRIANGLES, GLint(inBatch.first), GLsizei(inBatch.count));
+    glDisable(GL_STENCIL_TEST);
 }
 
 void Renderer::Count(FrameCounts::Pass& ioPass, size_t inTriangles) {

@@ -753,15 +753,9 @@ TEST_F(StageRun, AnAuraTheHeroWearsGoesRoundHisFaceInATalksCloseUpNeverOverIt) {
             const std::vector<Color32> headless = shot();
             ShowMeshes(head, true);
             aura->SetLocalPosition(at);
-            int face = 0, veiled = 0;
-            for (size_t pixel = 0; pixel < bare.size(); ++pixel) {
-                if (bare[pixel] == headless[pixel]) continue;
-                ++face;
-                const Color32 a = worn[pixel], b = bare[pixel];
-                veiled += std::abs(a.r - b.r) > Veil || std::abs(a.g - b.g) > Veil || std::abs(a.b - b.b) > Veil;
-            }
+            int face = 0;
+            most = std::max(most, ShareVeiled(worn, bare, headless, Veil, &face));
             ASSERT_GT(face, 400) << "his face is out of the picture";
-            most = std::max(most, double(veiled) / face);
         }
         EXPECT_LT(most, MostVeiled) << row->accModelPath << " over his face";
         Play("tap NextButton; wait 0.3");

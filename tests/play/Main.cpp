@@ -85,9 +85,14 @@ int main(int argc, char** argv) {
             LocalPlayer::Instance().StartRoutine(&LocalPlayer::Cor_InitGame);
             const TStage* stage = LocalPlayer::TableManager().stageData.GetTable(stageID);
             if (!stage) throw std::runtime_error("there is no such stage");
-            LocalPlayer::GamePlayInfo().loadStageID = stageID;
+            // As the lobby's Enter starts a run: fresh health and stamina, and the worn accessories' bonus.
+            GamePlayInfo& play = LocalPlayer::GamePlayInfo();
+            play.currentHp = 0;
+            play.currentStemina = 0;
+            play.loadStageID = stageID;
             if (weaponID != 0) ChooseDefaultWeapon(weaponID);
             LocalPlayer::Run().DungeonStart();
+            LocalPlayer::Run().SetAccBonusCount();
             LocalPlayer::Run().clearStageID = DungeonOfStage(stageID);
             options.scene = stage->mapScene;
         }

@@ -72,6 +72,21 @@ inline double ScreenShareOf(const std::vector<MeshRenderer*>& inMeshes) {
     return double(changed) / double(with.size());
 }
 
+/// Of the pixels that a figure fills (those where inBare and inEmpty, the picture without it, differ), the share that
+/// inCovered changes by more than inVeil in some colour; and in outFigure, how many it fills.
+inline double ShareVeiled(const std::vector<Color32>& inCovered, const std::vector<Color32>& inBare,
+                          const std::vector<Color32>& inEmpty, int inVeil, int* outFigure = nullptr) {
+    int figure = 0, veiled = 0;
+    for (size_t pixel = 0; pixel < inBare.size(); ++pixel) {
+        if (inBare[pixel] == inEmpty[pixel]) continue;
+        ++figure;
+        const Color32 a = inCovered[pixel], b = inBare[pixel];
+        veiled += std::abs(a.r - b.r) > inVeil || std::abs(a.g - b.g) > inVeil || std::abs(a.b - b.b) > inVeil;
+    }
+    if (outFigure) *outFigure = figure;
+    return figure == 0 ? 0 : double(veiled) / figure;
+}
+
 /// The share of the hero's pixels on the screen that inCover, drawn over him faint or solid, changes by more than an
 /// eighth of a colour's range: where it is that faint, his figure reads through it as through nothing.
 inline double HeroShareVeiledBy(const SceneObject& inCover) {
@@ -86,12 +101,5 @@ inline double HeroShareVeiledBy(const SceneObject& inCover) {
     const std::vector<Color32> empty = renderer.Capture(Size, 0);
     ShowMeshes(hero, true);
     ShowMeshes(inCover, true);
-    int his = 0, veiled = 0;
-    for (size_t pixel = 0; pixel < bare.size(); ++pixel) {
-        if (bare[pixel] == empty[pixel]) continue;
-        ++his;
-        const Color32 a = covered[pixel], b = bare[pixel];
-        veiled += std::abs(a.r - b.r) > Veil || std::abs(a.g - b.g) > Veil || std::abs(a.b - b.b) > Veil;
-    }
-    return his == 0 ? 0 : double(veiled) / his;
+    return ShareVeiled(covered, bare, empty, Veil);
 }

@@ -716,6 +716,53 @@ TEST_F(StageRun, TheHeroWearsWhatThePlayerPutOnHimInATalksCloseUpAndInTheEnding)
         << "the ending's hero";
 }
 
+// An aura that the hero wears goes round him in a talk's close-up as it does in a fight, but behind his figure: its
+// hearts, flakes, embers and sparks never cross his face. Drawn over him, a heart as big as his eye hid his nose.
+TEST_F(StageRun, AnAuraTheHeroWearsGoesRoundHisFaceInATalksCloseUpNeverOverIt) {
+    constexpr double MostVeiled = 0.01;  // of his face's pixels, at any look
+    constexpr int Veil = 24;             // a change of nearly a tenth of a colour's range
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    Enter("Dungeon_Crypt", 1000);
+    TConversation line;
+    line.modelID_1 = GameDefine::CustomModelID;
+    line.conversation_1 = "Round and round.";
+    Renderer renderer(false);
+    const auto shot = [&] { return renderer.Capture({640, 360}, 0); };
+    int auras = 0;
+    for (const TAcc* row : LocalPlayer::TableManager().accData.GetAllTable()) {
+        if (row->accType != GameDefine::AccType::Effect) continue;
+        ++auras;
+        AccountData& account = LocalPlayer::Account();
+        if (!account.accCollections.contains(row->id)) account.AddAccCollection(row->id);
+        account.equipAcc[GameDefine::AccType::Effect] = row->id;
+        TheaterManager::Instance().SetModelDialog({&line}, true, [] {});
+        Play("until shown NextButton");
+        const SceneObject* speaker = World::FindObject("Speaker1");
+        ASSERT_TRUE(speaker && speaker->Find("Head"));
+        const SceneObject& head = *speaker->Find("Head");
+        SceneObject* aura = speaker->Get<ADialogActor>()->defaultModel->WornAcc(GameDefine::AccType::Effect);
+        ASSERT_TRUE(aura) << row->accModelPath;
+        double most = 0;
+        for (int look = 0; look < 20; ++look) {  // one round of the hearts' and flakes' orbit
+            Play("wait 0.2");
+            const std::vector<Color32> worn = shot();
+            const Vec3 at = aura->LocalPosition();
+            aura->SetLocalPosition(at + Vec3{0, 0, 1000});  // all of it, sparks with it, out of the picture
+            const std::vector<Color32> bare = shot();
+            ShowMeshes(head, false);
+            const std::vector<Color32> headless = shot();
+            ShowMeshes(head, true);
+            aura->SetLocalPosition(at);
+            int face = 0;
+            most = std::max(most, ShareVeiled(worn, bare, headless, Veil, &face));
+            ASSERT_GT(face, 400) << "his face is out of the picture";
+        }
+        EXPECT_LT(most, MostVeiled) << row->accModelPath << " over his face";
+        Play("tap NextButton; wait 0.3");
+    }
+    EXPECT_GE(auras, 5);
+}
+
 // A talk's balloon pops up as each line comes, but its letters come only once it stands still: each is typed where the
 // whole line will stand, and none moves after it has come.
 TEST_F(StageRun, ATalksLettersComeWhereTheyStayOnceTheBalloonHasGrown) {

@@ -67,7 +67,8 @@ constexpr const char* LobbyPanels[] = {
 /// high over it lies in the picture on what stands well behind her, and keeps off it as it does off a figure. A solid
 /// wider than this across the floor is a wall or a floor, which she keeps out of instead.
 constexpr float LowSolidWidest = 8;
-constexpr float LowSolidsAround = 12;      // across the floor, from her body to the low solids she looks at
+constexpr float LowSolidMargin = 6;        // screen units, more than the margin she keeps off the rest
+constexpr float LowSolidsAround = 24;      // across the floor, from her body to the low solids she looks at
 constexpr float SearchEvery = 0.25f;       // seconds between two searches for her clear place
 constexpr float SearchAgainAfter = 0.05f;  // seconds, at the soonest, as the place she glides to is in the way
 constexpr float NearInPicture = 0.5f;      // of the screen's height, from her body to a figure she keeps off
@@ -138,6 +139,20 @@ PictureBox SolidInPicture(const Camera& inCamera, const BoxCollider& inBox) {
         if (onScreen.z <= 0) return {};
         seen.min = glm::min(seen.min, Vec2{onScreen}), seen.max = glm::max(seen.max, Vec2{onScreen});
     }
+    return seen;
+}
+
+/// A low solid box in a camera's picture with what is drawn of the thing it stands for, such as a brick's studs over
+/// its top, in screen units.
+PictureBox LowSolidInPicture(const Camera& inCamera, const BoxCollider& inBox) {
+    PictureBox seen = SolidInPicture(inCamera, inBox);
+    if (const SceneObject* thing = inBox.Object().Parent(); thing && !seen.IsEmpty())
+        if (const PictureBox drawn = InPicture(inCamera, *thing);
+            !drawn.IsEmpty() && drawn.max.x - drawn.min.x < 2 * (seen.max.x - seen.min.x) &&
+            drawn.max.y - drawn.min.y < 2 * (seen.max.y - seen.min.y))
+            seen.min = glm::min(seen.min, drawn.min), seen.max = glm::max(seen.max, drawn.max);
+    // With room for her wings' beat and her bob between two searches, which reach past the box measured at the last.
+    if (!seen.IsEmpty()) seen.min -= Vec2{LowSolidMargin}, seen.max += Vec2{LowSolidMargin};
     return seen;
 }
 
@@ -292,7 +307,7 @@ bool AGoddessActor::IsClearPlaceBlocked() const {
     if (std::ranges::any_of(BandsShown(), meets)) return true;
     if (std::ranges::any_of(lowSolids, [&](const Ref<SceneObject>& inSolid) {
             const BoxCollider* box = inSolid ? inSolid->Get<BoxCollider>() : nullptr;
-            return box && meets(SolidInPicture(*worldCamera, *box));
+            return box && meets(LowSolidInPicture(*worldCamera, *box));
         }))
         return true;
     return std::ranges::any_of(nearFigures, [&](const NearFigure& inFigure) {
@@ -363,7 +378,7 @@ void AGoddessActor::SeekClearPlaceOnTheBattleScreen(const UIInGameAllyHud& inHud
         if (bounds.max.y > lowest ||
             std::max(bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z) > LowSolidWidest)
             continue;
-        if (const PictureBox seen = SolidInPicture(*worldCamera, *box); !seen.IsEmpty()) {
+        if (const PictureBox seen = LowSolidInPicture(*worldCamera, *box); !seen.IsEmpty()) {
             keepOff.push_back(seen);
             lowSolids.push_back(&box->Object());
         }
@@ -405,12 +420,26 @@ void AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, boo
         float cost;
         Vec2 shift;
     };
+    // A place that she glides to through something that the place she is at clears comes after every other.
+    const auto glidesThrough = [&](Vec2 inShift) {
+        const PictureBox was{her.min + now, her.max + now};
+        for (const float share : {0.25f, 0.5f, 0.75f}) {
+            const Vec2 on = now + (inShift - now) * share;
+            const PictureBox moved{her.min + on, her.max + on};
+            if (std::ranges::any_of(
+                    keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox) && !Overlaps(was, inBox); }))
+                return true;
+        }
+        return false;
+    };
     std::vector<Place> places;
     for (const float x : acrossX)
         for (const float y : acrossY)
             if (const Vec2 shift{x, y}; !crosses(shift))
                 // Across the picture first: she keeps near his height, beside him.
-                places.push_back({glm::length(Vec2{x, AcrossFirst * y}) + inKeep * glm::length(shift - now), shift});
+                places.push_back({glm::length(Vec2{x, AcrossFirst * y}) + inKeep * glm::length(shift - now) +
+                                      (glidesThrough(shift) ? ScreenSize.x * 10 : 0),
+                                  shift});
     std::ranges::sort(places, {}, &Place::cost);
     // Nor may it take her into a wall or beyond one from the hero: a ray for the best places alone, in turn.
     const Vec3 from{target->Position().x, at.y, target->Position().z};

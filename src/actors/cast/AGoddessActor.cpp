@@ -449,12 +449,13 @@ void AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, boo
                Physics::Raycast({from, toPlace}, glm::length(toPlace) + WallClearance, LayerMask::Named("Wall"));
     };
     // The floor's ways are measured where her body hangs, and a long shift takes her nearer the camera or further from
-    // it: where it puts her body is measured again before it is taken.
-    // Nor may it bring her so near the camera that she grows over the picture.
+    // it: no shift may bring her so near it that she grows over the picture, and in the lobby, where the shifts are
+    // long, where it puts her body is measured again against the panels before it is taken.
     const auto meetsWhereItPuts = [&](const Vec3& inPush) {
         const PictureBox moved = InPicture(*worldCamera, Moved(herAround, at + inPush));
         if (moved.IsEmpty() || moved.max.y - moved.min.y > MostGrowth * (her.max.y - her.min.y)) return true;
-        return std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); });
+        return !inOnScreen &&
+               std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); });
     };
     int rays = 0;
     for (const Place& place : places) {

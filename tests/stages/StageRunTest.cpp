@@ -4716,6 +4716,42 @@ TEST_F(StageRun, ALightLightsTheRoomRoundItWithoutWashingOutTheHeroBesideIt) {
     }
 }
 
+// Seen from over the hero's shoulder, the goddess high over the low bricks of the third practice yard lay in the
+// picture on what stands well behind her: walked up and left into its back corner, she hung over the gold brick, her
+// hair and wing in it. However he walks from where he comes in, walking and come to a stop, nothing of her lies over a
+// brick in the picture.
+TEST_F(StageRun, TheGoddessFloatsClearOfTheThirdYardsBricksInThePicture) {
+    AHeroActor& hero = IntoTheStillYards();
+    const AGoddessActor& goddess = *GameSceneManager::Instance().goddessActor;
+    const Camera& camera = *World::FindObject("Lens")->Get<Camera>();
+    const SceneObject& yard = *World::FindObject("Yard3");
+    const Vec3 arrival = World::FindObject("Arrival3")->Position();
+    int looks = 0;
+    for (const auto& [way, toward] : EightWays()) {
+        hero.MoveEnforcePos(arrival);
+        for (int wait = 0; wait < 100 && Distance(goddess.Position(), hero.hudTransform->Position()) > 3; ++wait)
+            Play("wait 0.1");
+        Play("wait 1");
+        float tenths = 0;
+        const auto look = [&] {
+            ++looks, tenths += 0.1f;
+            const Rect her = MeshesOnScreen(camera, goddess.Object());
+            for (const char* name : {"Brick_Red", "Brick_Blue", "Brick_Gold"}) {
+                const Rect brick = MeshesOnScreen(camera, *yard.Find(name));
+                const Vec2 overlap = glm::max(her.Intersection(brick).Size(), Vec2{0});
+                EXPECT_EQ(overlap.x * overlap.y, 0) << fmt::format(
+                    "{} held, after {:.1f} s: she lies on {} by {:.0f} x {:.0f}, the hero at ({:.1f}, "
+                    "{:.1f})",
+                    way, tenths, name, overlap.x, overlap.y, hero.Position().x - yard.Position().x,
+                    hero.Position().z - yard.Position().z);
+            }
+        };
+        HoldKeys(driver, way, 4, look);
+        for (int tenth = 0; tenth < 30; ++tenth) Play("wait 0.1"), look();
+    }
+    EXPECT_GE(looks, 500);
+}
+
 /// How near a figure's shown meshes come, at the height of a piece's solid boxes or below, to the nearest of them on
 /// the floor, and the part that comes nearest.
 std::pair<float, std::string> FigureGapToSolid(const SceneObject& inFigure, const SceneObject& inPiece) {

@@ -1,6 +1,7 @@
 #include "actors/cast/AGoddessActor.h"
 
 #include <functional>
+#include <set>
 
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
@@ -16,6 +17,7 @@
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/notices/UIInGameStageName.h"
+#include "ui/lobby/UIWorldManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
 
 REGISTER_COMPONENT(AGoddessActor)
@@ -38,19 +40,40 @@ constexpr float HeadClearance = 0.05f;  // of his head's height in the picture, 
 constexpr float HeadSliver = 0.05f;     // of his head's box: an open arm of hers across a tuft of his hair
 constexpr float RiseSpeed = 12;         // a second
 constexpr float SinkSpeed = 3;
-constexpr float ClearMargin = 6;   // screen units, between her body and what it keeps off on the battle screen
-constexpr float ClearSpeed = 40;   // a second, as her body moves to its clear place and back
-constexpr float AcrossFirst = 3;   // how much more a shift up or down the picture weighs than one across it
-constexpr float ClearKeep = 1.5f;  // of a screen unit that a clear place differs from hers: how much she keeps to it
+constexpr float ClearMargin = 6;  // screen units, between her body and what it keeps off on the battle screen
+constexpr float ClearSpeed = 40;  // a second, as her body moves to its clear place and back
+// In the lobby she flies from one screen to the next under a swinging camera, as its panels come in: she keeps to her
+// clear place at each frame, and back to the hero's side as soon as that is clear.
+constexpr float LobbyClearKeep = 0.5f;
+constexpr float MostGrowth = 1.25f;  // of her height in the picture, as her body shifts to a clear place
+constexpr float AcrossFirst = 3;     // how much more a shift up or down the picture weighs than one across it
+constexpr float ClearKeep = 1.5f;    // of a screen unit that a clear place differs from hers: how much she keeps to it
 /// The battle screen's panels at the top left: the hero's level, bars and purse.
 constexpr const char* TopLeftPanels[] = {"HeroInform", "HpBar", "SteminaBar", "GoldLabelPlate", "KeyLabelPlate"};
 /// The passives on offer after a level, down the screen's left below those panels: a box of their own, since the
 /// ground between them and the bars' right ends is open.
 constexpr const char* OfferPanel = "RandomPassiveRoot";
+/// The lobby's panels and buttons, on each of its screens that shows her: she flies from one screen's spot to the next
+/// under the camera as it swings over, and floats clear of them on her way as well as where she comes to hover.
+constexpr const char* LobbyPanels[] = {
+    "DungeonButton", "ModelButton",      "BuildUpButton",    "OptionButton",    "LobbyHelpButton", "LobbyButton",
+    "StagePanel",    "LoadoutPanel",     "GrowthInfo",       "Wallet",          "BackButton",      "WeaponHelpButton",
+    "EquipInform",   "WeaponWell",       "CollectionPanel",  "DragHint",        "SkillSlot1",      "SkillSlot2",
+    "SkillSlot3",    "DiceWell",         "RerollButton",     "SkillHelpButton", "GrowthPanel",     "StoryBookButton",
+    "CraftButton",   "GrowthHelpButton", "LookTab",          "AccessoryTab",    "Heading",         "ListPanel",
+    "CustomButton",  "ShareButton",      "HideWeaponButton", "PosePlate",       "Backdrop",        "ResetButton",
+    "ApplyButton",   "BuildHelpButton",  "BuildBackButton",  "WornPanel"};
+/// What stands low on the floor, such as a brick or a crate, under her: seen from over the hero's shoulder, her body
+/// high over it lies in the picture on what stands well behind her, and keeps off it as it does off a figure. A solid
+/// wider than this across the floor is a wall or a floor, which she keeps out of instead.
+constexpr float LowSolidWidest = 8;
+constexpr float LowSolidMargin = 6;        // screen units, more than the margin she keeps off the rest
+constexpr float LowSolidsAround = 24;      // across the floor, from her body to the low solids she looks at
 constexpr float SearchEvery = 0.25f;       // seconds between two searches for her clear place
 constexpr float SearchAgainAfter = 0.05f;  // seconds, at the soonest, as the place she glides to is in the way
 constexpr float NearInPicture = 0.5f;      // of the screen's height, from her body to a figure she keeps off
 constexpr int MostRaysASearch = 4;         // to the walls, for the best places in turn
+constexpr int MostRaysALobbySearch = 16;   // where the court's houses stand in the way of many
 constexpr float FigureLookUpEvery = 2;     // seconds: the figures of a stage come and go seldom
 
 using PictureBox = AGoddessActor::PictureBox;
@@ -102,6 +125,34 @@ PictureBox InPicture(const Camera& inCamera, const SceneObject& inObject) {
         if (box.IsEmpty()) return {};
         seen.min = glm::min(seen.min, box.min), seen.max = glm::max(seen.max, box.max);
     }
+    return seen;
+}
+
+/// A solid box in a camera's picture, in screen units, as it stands turned; empty when it is not before the camera.
+PictureBox SolidInPicture(const Camera& inCamera, const BoxCollider& inBox) {
+    PictureBox seen;
+    const Mat4 placement = inBox.Object().WorldMatrix();
+    const Vec3 half = inBox.size / 2.0f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z};
+        const Vec3 onScreen = inCamera.WorldToScreen(Vec3(placement * Vec4(inBox.center + local, 1)));
+        if (onScreen.z <= 0) return {};
+        seen.min = glm::min(seen.min, Vec2{onScreen}), seen.max = glm::max(seen.max, Vec2{onScreen});
+    }
+    return seen;
+}
+
+/// A low solid box in a camera's picture with what is drawn of the thing it stands for, such as a brick's studs over
+/// its top, in screen units.
+PictureBox LowSolidInPicture(const Camera& inCamera, const BoxCollider& inBox) {
+    PictureBox seen = SolidInPicture(inCamera, inBox);
+    if (const SceneObject* thing = inBox.Object().Parent(); thing && !seen.IsEmpty())
+        if (const PictureBox drawn = InPicture(inCamera, *thing);
+            !drawn.IsEmpty() && drawn.max.x - drawn.min.x < 2 * (seen.max.x - seen.min.x) &&
+            drawn.max.y - drawn.min.y < 2 * (seen.max.y - seen.min.y))
+            seen.min = glm::min(seen.min, drawn.min), seen.max = glm::max(seen.max, drawn.max);
+    // With room for her wings' beat and her bob between two searches, which reach past the box measured at the last.
+    if (!seen.IsEmpty()) seen.min -= Vec2{LowSolidMargin}, seen.max += Vec2{LowSolidMargin};
     return seen;
 }
 
@@ -166,9 +217,7 @@ void AGoddessActor::OnFrame() {
     asideShare = std::clamp(wanted, asideShare - step, asideShare + step);
     floatTr->SetLocalPosition(floatRest - Vec3{AsideFacingAway * asideShare, 0, 0});
     KeepBodyInsideWalls();
-    if (isRisingOverHead) {
-        RiseClearOfHeroHead();
-    } else {
+    if (!isRisingOverHead) {
         KeepClearOnTheBattleScreen();
         StayOutOfWalls();
     }
@@ -177,7 +226,14 @@ void AGoddessActor::OnFrame() {
 // Her following him and turning his way, after the frame's own work, swing her body, which hangs far behind her: it is
 // kept out of what stands beside him once more where they leave it, as it is drawn.
 void AGoddessActor::OnAfterAnimation() {
-    if (floatTr && worldCamera && !isRisingOverHead) StayOutOfWalls();
+    if (!floatTr || !worldCamera) return;
+    // In the lobby she moves off the panels as the frame left them, and then over his head where it is in her way.
+    if (isRisingOverHead) {
+        KeepClearOfTheLobbysPanels();
+        RiseClearOfHeroHead();
+    } else {
+        StayOutOfWalls();
+    }
 }
 
 // On the battle screen her body keeps in the picture off the panels at its top left and the banners across the stage,
@@ -193,9 +249,48 @@ void AGoddessActor::KeepClearOnTheBattleScreen() {
     } else {
         sinceSearch += Time::Delta(), sinceFigureLookUp += Time::Delta();
         if (sinceSearch >= SearchEvery || (sinceSearch >= SearchAgainAfter && IsClearPlaceBlocked()))
-            SeekClearPlace(*hud);
+            SeekClearPlaceOnTheBattleScreen(*hud);
     }
     clearPush = MoveTowards(clearPush, clearWanted, ClearSpeed * Time::Delta());
+    floatTr->SetPosition(floatTr->Position() + clearPush);
+}
+
+// In the lobby her body keeps in the picture off the panels and buttons of the screen that shows, all the way as she
+// flies after the hero from one screen's spot to the next and the camera swings over and the panels come in: the
+// place is sought at each frame, since all of them move at once, and it glides there quickly.
+void AGoddessActor::KeepClearOfTheLobbysPanels() {
+    if (std::ranges::any_of(panelObjects, [](const Ref<SceneObject>& inPanel) { return !inPanel; }) ||
+        panelObjects.empty()) {
+        panelObjects.clear();
+        const std::set<std::string_view> names(std::begin(LobbyPanels), std::end(LobbyPanels));
+        const std::function<void(SceneObject&)> look = [&](SceneObject& inPart) {
+            if (names.contains(inPart.name))
+                panelObjects.push_back(&inPart);
+            else
+                for (SceneObject* child : inPart.Children()) look(*child);
+        };
+        if (UIWorldManager* screens = World::Find<UIWorldManager>()) look(screens->Object());
+    }
+    lobbyPanels.clear();
+    for (const SceneObject* panel : panelObjects) {
+        if (!panel->IsShown()) continue;
+        PictureBox box;
+        const Widget* widget = panel->Get<Widget>();
+        if (const Canvas* canvas = widget ? panel->GetInParents<Canvas>() : nullptr) {
+            if (const Rect rect = canvas->RectOf(*widget); !rect.IsEmpty())
+                box = {rect.min + ScreenSize / 2.0f, rect.max + ScreenSize / 2.0f};
+        } else {
+            box = OnCanvas(*panel);
+        }
+        if (!box.IsEmpty()) lobbyPanels.push_back(box);
+    }
+    if (!target || lobbyPanels.empty()) {
+        clearWanted = Vec3{0};
+    } else {
+        herAround = AroundObject(*floatTr);
+        SeekClearPlace(lobbyPanels, false, LobbyClearKeep);
+    }
+    clearPush = clearWanted;
     floatTr->SetPosition(floatTr->Position() + clearPush);
 }
 
@@ -210,6 +305,11 @@ bool AGoddessActor::IsClearPlaceBlocked() const {
         return true;
     // A banner may have come down since the search: measured now.
     if (std::ranges::any_of(BandsShown(), meets)) return true;
+    if (std::ranges::any_of(lowSolids, [&](const Ref<SceneObject>& inSolid) {
+            const BoxCollider* box = inSolid ? inSolid->Get<BoxCollider>() : nullptr;
+            return box && meets(LowSolidInPicture(*worldCamera, *box));
+        }))
+        return true;
     return std::ranges::any_of(nearFigures, [&](const NearFigure& inFigure) {
         const SceneObject* figure = inFigure.object;
         return figure && figure->IsShown() &&
@@ -217,7 +317,7 @@ bool AGoddessActor::IsClearPlaceBlocked() const {
     });
 }
 
-void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
+void AGoddessActor::SeekClearPlaceOnTheBattleScreen(const UIInGameAllyHud& inHud) {
     sinceSearch = 0;
     // The panels and the figures are looked up now and then, and measured at each search.
     if (std::ranges::any_of(panelObjects, [](const Ref<SceneObject>& inPanel) { return !inPanel; }) ||
@@ -266,6 +366,30 @@ void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
             nearFigures.push_back({&figure->Object(), around});
         }
     }
+    // And what stands low on the floor round her, under her.
+    lowSolids.clear();
+    const float lowest = floatTr->Position().y + herAround.min.y;
+    for (const Collider* solid : Physics::OverlapBox(Flat(floatTr->Position()) + Vec3{0, lowest / 2, 0},
+                                                     Vec3{LowSolidsAround, std::max(lowest, 0.1f) / 2, LowSolidsAround},
+                                                     Quat{1, 0, 0, 0}, LayerMask::Named("Wall"))) {
+        const auto* box = dynamic_cast<const BoxCollider*>(solid);
+        if (!box || box->trigger) continue;
+        const Bounds bounds = solid->WorldBounds();
+        if (bounds.max.y > lowest ||
+            std::max(bounds.max.x - bounds.min.x, bounds.max.z - bounds.min.z) > LowSolidWidest)
+            continue;
+        if (const PictureBox seen = LowSolidInPicture(*worldCamera, *box); !seen.IsEmpty()) {
+            keepOff.push_back(seen);
+            lowSolids.push_back(&box->Object());
+        }
+    }
+    SeekClearPlace(keepOff, true, ClearKeep);
+}
+
+void AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, bool inOnScreen, float inKeep) {
+    const std::vector<PictureBox>& keepOff = inKeepOff;
+    const PictureBox her = InPicture(*worldCamera, Moved(herAround, floatTr->Position()));
+    if (her.IsEmpty()) return;
     // Screen units a world unit across the view and towards the camera, along the floor, make.
     const Vec3 at = floatTr->Position(), right = Normalized(Flat(worldCamera->Object().Right())),
                toward = -Normalized(Flat(worldCamera->Object().Forward()));
@@ -282,7 +406,9 @@ void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
     };
     const auto crosses = [&](Vec2 inShift) {
         const PictureBox moved{her.min + inShift, her.max + inShift};
-        if (moved.min.x < 0 || moved.min.y < 0 || moved.max.x > ScreenSize.x || moved.max.y > ScreenSize.y) return true;
+        if (inOnScreen &&
+            (moved.min.x < 0 || moved.min.y < 0 || moved.max.x > ScreenSize.x || moved.max.y > ScreenSize.y))
+            return true;
         return std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); });
     };
     std::vector<float> acrossX{0}, acrossY{0};
@@ -294,12 +420,26 @@ void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
         float cost;
         Vec2 shift;
     };
+    // A place that she glides to through something that the place she is at clears comes after every other.
+    const auto glidesThrough = [&](Vec2 inShift) {
+        const PictureBox was{her.min + now, her.max + now};
+        for (const float share : {0.25f, 0.5f, 0.75f}) {
+            const Vec2 on = now + (inShift - now) * share;
+            const PictureBox moved{her.min + on, her.max + on};
+            if (std::ranges::any_of(
+                    keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox) && !Overlaps(was, inBox); }))
+                return true;
+        }
+        return false;
+    };
     std::vector<Place> places;
     for (const float x : acrossX)
         for (const float y : acrossY)
             if (const Vec2 shift{x, y}; !crosses(shift))
                 // Across the picture first: she keeps near his height, beside him.
-                places.push_back({glm::length(Vec2{x, AcrossFirst * y}) + ClearKeep * glm::length(shift - now), shift});
+                places.push_back({glm::length(Vec2{x, AcrossFirst * y}) + inKeep * glm::length(shift - now) +
+                                      (glidesThrough(shift) ? ScreenSize.x * 10 : 0),
+                                  shift});
     std::ranges::sort(places, {}, &Place::cost);
     // Nor may it take her into a wall or beyond one from the hero: a ray for the best places alone, in turn.
     const Vec3 from{target->Position().x, at.y, target->Position().z};
@@ -308,14 +448,24 @@ void AGoddessActor::SeekClearPlace(const UIInGameAllyHud& inHud) {
         return glm::length(toPlace) > 0.01f &&
                Physics::Raycast({from, toPlace}, glm::length(toPlace) + WallClearance, LayerMask::Named("Wall"));
     };
+    // The floor's ways are measured where her body hangs, and a long shift takes her nearer the camera or further from
+    // it: no shift may bring her so near it that she grows over the picture, and in the lobby, where the shifts are
+    // long, where it puts her body is measured again against the panels before it is taken.
+    const auto meetsWhereItPuts = [&](const Vec3& inPush) {
+        const PictureBox moved = InPicture(*worldCamera, Moved(herAround, at + inPush));
+        if (moved.IsEmpty() || moved.max.y - moved.min.y > MostGrowth * (her.max.y - her.min.y)) return true;
+        return !inOnScreen &&
+               std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); });
+    };
     int rays = 0;
     for (const Place& place : places) {
         const Vec3 push = inWorld(place.shift);
+        if (glm::length(place.shift) > 0 && meetsWhereItPuts(push)) continue;
         if (glm::length(place.shift) == 0) {
             clearWanted = push;
             return;
         }
-        if (rays++ == MostRaysASearch) break;
+        if (rays++ == (inOnScreen ? MostRaysASearch : MostRaysALobbySearch)) break;
         if (!isWalledOff(at + push)) {
             clearWanted = push;
             return;

@@ -36,7 +36,11 @@ private:
     void RiseClearOfHeroHead();
     void KeepClearOnTheBattleScreen();
     bool IsClearPlaceBlocked() const;
-    void SeekClearPlace(const UIInGameAllyHud& inHud);
+    void SeekClearPlaceOnTheBattleScreen(const UIInGameAllyHud& inHud);
+    void KeepClearOfTheLobbysPanels();
+    /// Seeks the least shift of her body in the picture that clears all of these and keeps out of the walls, and
+    /// whole on the screen if asked; the more it keeps to, the more she keeps to the place she glides to already.
+    void SeekClearPlace(const std::vector<PictureBox>& inKeepOff, bool inOnScreen, float inKeep);
     /// Her body, which hangs below and behind the point she flies to, and where it hangs as her template has it.
     Ref<SceneObject> floatTr;
     Vec3 floatRest{0};
@@ -56,6 +60,8 @@ private:
         Bounds around;
     };
     std::vector<NearFigure> nearFigures;
+    std::vector<Ref<SceneObject>> lowSolids;  // what stands low on the floor under her, as the last search found
+    std::vector<PictureBox> lobbyPanels;      // as they show this frame
     std::vector<Ref<SceneObject>> panelObjects;
     Ref<SceneObject> offerObject;
     std::vector<Ref<ADialogActor>> figures;

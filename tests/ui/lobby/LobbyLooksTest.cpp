@@ -144,6 +144,55 @@ TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
     }
 }
 
+// The goddess flies after the hero from one screen's spot to the next as the camera swings over and the screen's
+// panels come in: at no frame of her way does she float behind one of them (going into the hero's own screen she once
+// hung half behind its Custom button, under its title).
+TEST_F(LobbyLooks, TheGoddessFloatsClearOfEachScreensPanelsAllTheWayIn) {
+    Enter();
+    const struct {
+        const char* screen;
+        const char* reach;  // from the screen before it, up to the tap that opens it
+        std::vector<const char*> panels;
+    } screens[] = {
+        {"dungeon", "tap DungeonButton", {"StagePanel", "LoadoutPanel", "GrowthInfo/Plate", "Wallet"}},
+        {"weapons",
+         "tap WeaponChangeButton",
+         {"BackButton", "WeaponHelpButton", "EquipInform", "WeaponWell", "CollectionPanel", "DragHint"}},
+        {"skills",
+         "key Escape; until shown SkillChangeButton; tap SkillChangeButton",
+         {"SkillSlot1", "SkillSlot2", "SkillSlot3", "DiceWell", "RerollButton", "BackButton", "SkillHelpButton"}},
+        {"level-up",
+         "key Escape; until shown EnterButton; key Escape; until shown BuildUpButton; tap BuildUpButton",
+         {"GrowthPanel", "GrowthInfo/Plate", "StoryBookButton", "CraftButton", "GrowthHelpButton"}},
+        {"my hero",
+         "tap LobbyButton; until shown ModelButton; tap ModelButton",
+         {"ListPanel", "CustomButton", "ShareButton", "HideWeaponButton", "PosePlate"}},
+        {"part editor", "tap CustomButton", {"Backdrop", "ResetButton", "ApplyButton", "BuildHelpButton"}},
+        {"accessories", "tap BuildBackButton; wait 1; tap AccessoryTab", {"ListPanel", "WornPanel"}},
+    };
+    const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+    const Rect onScreen{Vec2{0}, ScreenSize};
+    for (const auto& [screen, reach, panels] : screens) {
+        Play(reach);
+        int frames = 0;
+        for (int frame = 1; frame <= 8 * 60; ++frame) {
+            Play("wait 0.016");
+            const Rect her = FigureOnScreen(goddess).Intersection(onScreen);
+            if (her.IsEmpty()) continue;
+            ++frames;
+            for (const char* name : panels) {
+                const size_t slash = std::string_view(name).find('/');
+                const SceneObject* panel = World::FindObject(std::string_view(name).substr(0, slash));
+                if (!panel || !panel->IsShown()) continue;
+                const Vec2 overlap = glm::max(her.Intersection(PanelOnScreen(name)).Size(), Vec2{0});
+                EXPECT_EQ(overlap.x * overlap.y, 0) << screen << " at " << frame / 60.0f << " s: the goddess is behind "
+                                                    << name << " by " << overlap.x << " x " << overlap.y;
+            }
+        }
+        EXPECT_GT(frames, 60) << screen << ": the goddess is seen for no more than a second";
+    }
+}
+
 // The dungeon screen's teal lamp lights the gate's whirl, not the goddess who floats before it: in its full light her
 // pale face and hair burned to white.
 TEST_F(LobbyLooks, TheGoddessKeepsTheColoursOfHerFaceOnTheDungeonScreen) {

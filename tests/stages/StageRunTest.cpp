@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <span>
@@ -73,6 +74,7 @@
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/bars/UIInGameBossHpHud.h"
+#include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/passive/UIHeroPassiveManager.h"
 #include "voxel/model/DefaultModel.h"
 
@@ -4810,4 +4812,67 @@ TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
             }
     }
     EXPECT_GE(looks, 500);
+}
+
+// What the fight last paid, taken as the hero leaves a place for a talk that holds the stage still: a passive, gold
+// and a relic. The band that names the passive, the loot over him and the found relic's plate go with the fight, and
+// lie on none of the talk, on whose clock they would stand until it ends.
+TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    const auto takeThePay = [&](const std::string& inWhere) {
+        DungeonData& run = LocalPlayer::Run();
+        if (run.remainPassivePoint <= 0) ++run.heroLevel;
+        run.goldCount += 1000;
+        UIHeroPassiveManager& passives = *World::Find<UIHeroPassiveManager>();
+        run.UpdateSkillPoint();
+        run.SetRandomPassiveType();
+        passives.ShowRandomPassive();
+        const int taken = std::accumulate(run.heroPassive.begin(), run.heroPassive.end(), 0);
+        const UIInGameItemGetPool& loot = *UIInGameManager::Instance().Loot();
+        Play("drop 2 100; drop 9");
+        for (int look = 0; look < 30 && !(loot.RowsShown() && loot.BannerBandShown()); ++look) Play("wait 0.1");
+        Play("until shown PassiveOffer1; tap PassiveOffer1; wait 0.2");
+        ASSERT_EQ(std::accumulate(run.heroPassive.begin(), run.heroPassive.end(), 0), taken + 1) << inWhere;
+        ASSERT_NE(passives.PassiveTakenShown(), nullptr) << inWhere << ": no band for the passive taken";
+        ASSERT_NE(loot.RowsShown(), nullptr) << inWhere << ": no loot shown";
+        ASSERT_TRUE(loot.BannerBandShown()) << inWhere << ": no plate for the weapon cube";
+    };
+    const auto expectNothingOverTheTalk = [&](const std::string& inWhere) {
+        ASSERT_TRUE(TheaterManager::Instance().IsTalkOpen()) << inWhere << ": no talk";
+        const UIInGameItemGetPool& loot = *UIInGameManager::Instance().Loot();
+        for (int look = 0; look < 30; ++look) {
+            const std::string when = fmt::format("{}: over the talk {:.1f} s in", inWhere, look * 0.1);
+            EXPECT_EQ(World::Find<UIHeroPassiveManager>()->PassiveTakenShown(), nullptr) << when << ", the passive";
+            EXPECT_EQ(loot.RowsShown(), nullptr) << when << ", the loot";
+            EXPECT_FALSE(loot.BannerBandShown()) << when << ", the weapon cube's plate";
+            Play("wait 0.1");
+        }
+    };
+
+    // Into the third yard's gate at a run, the second yard's lesson done.
+    StartTheTutorial(driver);
+    constexpr const char* Conversation =
+        "until shown Window/SkipButton; wait 2.5; key Return; wait 2.5; tap Window/SkipButton; "
+        "until gone Window/SkipButton";
+    Play(fmt::format("{}; walk into Portal1; {}; walk to AttackSpawn1; fight for 20", Conversation, Conversation));
+    auto& tutorial = dynamic_cast<GameSceneTutoManager&>(GameSceneManager::Instance());
+    const float backWall = World::FindObject("Yard2")->Find("Floor")->Get<Collider>()->WorldBounds().max.z;
+    tutorial.heroActor->MoveEnforcePos({World::FindObject("Portal2")->Position().x, 0, backWall - 4});
+    takeThePay("the second yard");
+    Play("down W");
+    for (int look = 0; look < 30 && tutorial.tutoStep == 2; ++look) Play("wait 0.1");
+    Play("up W");
+    ASSERT_EQ(tutorial.tutoStep, 3) << "the hero did not reach the third yard";
+    Play("until shown Window/SkipButton");
+    expectNothingOverTheTalk("the third yard");
+    Play("tap Window/SkipButton; until gone Window/SkipButton");
+
+    // A dungeon's first buff stone, whose talk holds the stage as well.
+    LocalPlayer::Account().theater.erase(GameDefine::Theater::BuffStone);
+    const GameSceneManager& dungeon = Enter("Dungeon_Crypt", 1000);
+    for (int look = 0; look < 50 && dungeon.disableBackKey; ++look) Play("wait 0.1");  // a found item has its plate
+    takeThePay("a dungeon");
+    TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::BuffStone);
+    Play("until shown Window/SkipButton");
+    expectNothingOverTheTalk("the buff stone's talk");
 }

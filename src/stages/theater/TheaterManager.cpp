@@ -17,6 +17,7 @@
 #include "stages/theater/UIModelDialog.h"
 #include "stages/theater/UISimpleConversation.h"
 #include "ui/ingame/RunningStage.h"
+#include "ui/ingame/UIInGameManager.h"
 
 REGISTER_COMPONENT(TheaterManager)
 
@@ -101,10 +102,12 @@ void TheaterManager::OnFrame() {
 
 void TheaterManager::HoldStage(bool isHeld) {
     if (isHeld == std::exchange(isStageHeld, isHeld)) return;
-    if (!isHeld)
+    if (!isHeld) {
         Time::SetScale(1);
-    else if (!UIDialog::Instance().IsFading())
-        Time::SetScale(0);  // from the next frame on, before any foe has moved again
+        return;
+    }
+    if (!UIDialog::Instance().IsFading()) Time::SetScale(0);  // from the next frame on, before any foe has moved again
+    if (UIInGameManager::IsInit()) UIInGameManager::Instance().PutAwayFightNotices();
 }
 
 void TheaterManager::SetModelDialog(const Lines& inLines, bool isSkip, std::function<void()> inEndCall) {

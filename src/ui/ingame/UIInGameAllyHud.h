@@ -47,6 +47,7 @@ public:
 
     /// His level and experience, and the numbers of the experience he takes.
     const UIInGameHeroInform* HeroInform() const { return heroInform; }
+    UIInGameHeroInform* HeroInform() { return heroInform; }
 
 private:
     Routine Cor_ShowChain();

@@ -26,8 +26,10 @@
 #include "ui/ingame/floating/UIInGameBuffInstancePool.h"
 #include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/map/UIInGameMapHud.h"
+#include "ui/ingame/notices/UIInGameHeroInform.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/notices/UIInGameStageName.h"
+#include "ui/ingame/passive/UIHeroPassiveManager.h"
 #include "ui/ingame/pause/UIInGamePause.h"
 #include "ui/ingame/result/UIIngameResult.h"
 #include "ui/ingame/shop/UIInGameShop.h"
@@ -254,6 +256,11 @@ void UIInGameManager::CloseBuffStone() {
 
 bool UIInGameManager::IsStageWindowOpen() const {
     return (ingameShop && ingameShop->IsOpen()) || (mindStoneHud && mindStoneHud->IsOpen());
+}
+
+void UIInGameManager::PutAwayFightNotices() {
+    allyHud->HeroInform()->Passives().PutAwayPassiveTaken();
+    itemPool->PutAway();
 }
 
 void UIInGameManager::PutAwayStageWindows() {

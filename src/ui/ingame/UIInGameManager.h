@@ -80,6 +80,9 @@ public:
     /// The hero has fallen: the merchant's and the stones' windows and buttons go, and the big map gives way to the
     /// small one, so that nothing stays open to be used over him.
     void PutAwayStageWindows();
+    /// A talk that holds the stage still begins: the notices of the fight, which count the stage's time, would stand
+    /// over it until it ends, and go with what they told.
+    void PutAwayFightNotices();
     /// The merchant's window or the seal stone's panel is open over the stage.
     bool IsStageWindowOpen() const;
 

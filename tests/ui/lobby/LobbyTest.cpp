@@ -141,6 +141,24 @@ TEST_F(Lobby, TheBackKeyGoesOneLevelUp) {
     EXPECT_FALSE(Application::IsQuitting());
 }
 
+// A panel opened over a screen, which its own close button shuts: the back key shuts it alone, and the next one leaves
+// the screen.
+TEST_F(Lobby, TheBackKeyOnAPanelOverAScreenShutsThePanelAlone) {
+    Enter();
+    Play("tap BuildUpButton; until shown HelpCloseButton; key Escape; until gone HelpCloseButton");
+    Play("tap StoryBookButton; until shown StoryBookRoot; key Escape; wait 1");
+    EXPECT_EQ(World::FindObject("StoryBookRoot"), nullptr) << "the story book is still open";
+    EXPECT_NE(World::FindObject("StoryBookButton"), nullptr) << "the growth screen went with the story book";
+    Play("key Escape; until shown DungeonButton");
+
+    Play("tap DungeonButton; until shown EnterButton; tap SkillChangeButton; until shown CollectionButton; wait 1");
+    if (World::FindObject("HelpCloseButton")) Play("key Escape; until gone HelpCloseButton");
+    Play("tap CollectionButton; until shown CollectionRoot; key Escape; wait 1");
+    EXPECT_EQ(World::FindObject("CollectionRoot"), nullptr) << "the skill collection is still open";
+    EXPECT_NE(World::FindObject("CollectionButton"), nullptr) << "the skill view went with the collection";
+    Play("key Escape; until gone CollectionButton; until shown EnterButton");
+}
+
 TEST_F(Lobby, ASubViewMovesTheCameraAloneAndItSettlesOnTheAnchor) {
     Enter();
     const auto spot = [](std::string_view inName) { return World::FindObject(inName)->Position(); };

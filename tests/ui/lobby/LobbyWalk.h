@@ -21,8 +21,9 @@ inline const std::vector<LobbyStop>& LobbyWalk() {
         {"skills", "key Escape; until shown SkillChangeButton; tap SkillChangeButton; wait 1"},
         {"skill card", "press SkillSlot1; wait 0.5"},
         {"skill collection", "release; wait 2; tap CollectionButton; until shown CollectionClose; wait 1"},
-        // The back key leaves the skill view with its collection: the dungeon view takes touches again.
-        {"dungeon after the skill collection", "key Escape; until shown EnterButton; wait 1"},
+        // The back key shuts the collection, the next one leaves the skill view: the dungeon view takes touches again.
+        {"dungeon after the skill collection",
+         "key Escape; until gone CollectionClose; key Escape; until shown EnterButton; wait 1"},
         {"dungeon's next stage", "tap StageUpButton; wait 0.5; tap StageDownButton; wait 0.5"},
         {"level-up", "key Escape; until shown BuildUpButton; tap BuildUpButton; until shown CraftButton; wait 1"},
         {"level bought", "tap 001/StoneButton; wait 1.5"},

@@ -37,6 +37,7 @@ public:
     /// After the run's gold has changed: the passives on offer that it no longer or now reaches.
     void UpdateWallet();
     const UIHeroPassiveManager& Passives() const { return *passiveManager; }
+    UIHeroPassiveManager& Passives() { return *passiveManager; }
     /// The experience numbers rising over the hero.
     const std::vector<Ref<UIInGameExp>>& ExpShown() const { return expNumbers.Active(); }
 

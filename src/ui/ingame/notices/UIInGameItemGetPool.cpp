@@ -194,6 +194,13 @@ void UIInGameItemGetPool::FillBanner(const GameStruct::DropItemData& inDropItemD
     }
 }
 
+void UIInGameItemGetPool::PutAway() {
+    DeactiveUI();
+    StopRoutine(&UIInGameItemGetPool::Cor_ShowBattleItem);
+    itemQue.clear();
+    battleItemRoot->Hide();
+}
+
 Routine UIInGameItemGetPool::Cor_ShowBattleItem() {
     while (!itemQue.empty() && !IsBackKeyLocked()) {
         battleItemRoot->Show();

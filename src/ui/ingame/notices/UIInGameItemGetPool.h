@@ -38,6 +38,9 @@ class UIInGameItemGetPool final : public Component {
 public:
     void SetInit();
     void DeactiveUI() { entries.ReturnAll(); }
+    /// The list and the found item's plate taken down before their time, with the plates still to come: what they
+    /// tell is already in his hands.
+    void PutAway();
     void ShowItemGet(const GameStruct::DropItemData& inDropItemData);
     void DeactiveItemHud(UIIngameItemGetHud& inItemHud) { entries.Return(inItemHud); }
     /// Its rows rise as their clips step, after it was placed in the frame: off the goddess's face as they are drawn.

@@ -122,6 +122,11 @@ const SceneObject* UIHeroPassiveManager::PassiveTakenShown() const {
     return showResultAnim && showResultAnim->Object().IsShown() ? showResultAnim->Object().Find("Body") : nullptr;
 }
 
+void UIHeroPassiveManager::PutAwayPassiveTaken() {
+    StopRoutine(&UIHeroPassiveManager::Cor_ShowPassiveResult);
+    showResultAnim->Object().Hide();
+}
+
 Routine UIHeroPassiveManager::Cor_ShowPassiveResult(GameDefine::PassiveType inPassiveType) {
     constexpr float ShownTime = 2;
     const PassiveStanding passive(inPassiveType);

@@ -34,6 +34,8 @@ public:
     void MarkOfferPrices();
     /// The band that names the passive just taken, while it shows.
     const SceneObject* PassiveTakenShown() const;
+    /// Takes that band down before its time, for a talk that holds the stage still, whose clock it would stand on.
+    void PutAwayPassiveTaken();
 
 private:
     void DisablePassive();

@@ -51,6 +51,7 @@ public:
     void SetInit();
     void ShowSkillCollect() { root->Show(); }
     void OnClose() { root->Hide(); }
+    bool IsOpen() const { return root->IsShown(); }
 
 private:
     void CreateList();

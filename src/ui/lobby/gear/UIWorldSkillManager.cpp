@@ -96,6 +96,13 @@ void UIWorldSkillManager::DisableWindow() {
     skillRoot->Hide();
 }
 
+void UIWorldSkillManager::BackKeyResponse() {
+    if (skillCollect->IsOpen())
+        skillCollect->OnClose();
+    else
+        OnDungeonScreenBtn();
+}
+
 void UIWorldSkillManager::OnDungeonScreenBtn() {
     eventSender->OnChangeDungeonBtn();
 }

@@ -44,7 +44,8 @@ public:
     void SetInit(UIWorldDungeonScreen& inEventSender, AHeroActor& inTarget);
     void ShowSkillWIndow();
     void DisableWindow();
-    void BackKeyResponse() override { OnDungeonScreenBtn(); }
+    /// One level up: out of the collection open over the view, as its close button, else to the dungeon view.
+    void BackKeyResponse() override;
     void OnDungeonScreenBtn();
     void OnPressSlot_1() { OnPressSlot(0); }
     void OnPressSlot_2() { OnPressSlot(1); }

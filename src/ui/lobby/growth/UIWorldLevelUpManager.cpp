@@ -31,6 +31,13 @@ void UIWorldLevelUpManager::DisAbleBuildUp() {
     root->Hide();
 }
 
+void UIWorldLevelUpManager::BackKeyResponse() {
+    if (storyBook->IsOpen())
+        storyBook->OnCloseBtn();
+    else
+        OnLobbyBtn();
+}
+
 void UIWorldLevelUpManager::OnLobbyBtn() {
     eventSender->OnWorldType(UIWorldManager::WorldType::Lobby);
 }

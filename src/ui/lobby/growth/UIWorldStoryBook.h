@@ -35,6 +35,7 @@ public:
     void ShowStoryBook();
     void OnSelectSlot(const TStoryBook& inStoryBook);
     void OnCloseBtn();
+    bool IsOpen() const { return root->IsShown(); }
 
 private:
     void CreateList();

@@ -706,11 +706,12 @@ TEST_F(ScreenLayout, TheGrowthStatsReadApartAndLeaveTheHeroInViewInBothLanguages
                 << tag << " after " << 1 + look << " s: the stats box hides the goddess's head";
             Play("wait 1");
         }
-        // The stats stay open as the player left them when he leaves the screen and comes back; the story book still
-        // opens over them, its list whole.
-        Walk(locale, {{"story book over the growth stats",
-                       "key Escape; until shown BuildUpButton; wait 1; tap BuildUpButton; until shown StoryBookButton; "
-                       "wait 1; tap StoryBookButton; until shown StoryClose; wait 1"}});
+        // The stats stay open as the player left them when he leaves the screen by its lobby button and comes back;
+        // the story book still opens over them, its list whole.
+        Walk(locale,
+             {{"story book over the growth stats",
+               "tap LobbyButton; until shown BuildUpButton; wait 1; tap BuildUpButton; until shown StoryBookButton; "
+               "wait 1; tap StoryBookButton; until shown StoryClose; wait 1"}});
         EXPECT_TRUE(stats.IsShown()) << tag;
     }
 }

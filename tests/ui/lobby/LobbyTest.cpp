@@ -141,22 +141,43 @@ TEST_F(Lobby, TheBackKeyGoesOneLevelUp) {
     EXPECT_FALSE(Application::IsQuitting());
 }
 
-// A panel opened over a screen, which its own close button shuts: the back key shuts it alone, and the next one leaves
-// the screen.
+// A panel opened over a screen, which its own close button shuts: the back key shuts it alone, and the next one goes a
+// level up from the screen.
 TEST_F(Lobby, TheBackKeyOnAPanelOverAScreenShutsThePanelAlone) {
-    Enter();
-    Play("tap BuildUpButton; until shown HelpCloseButton; key Escape; until gone HelpCloseButton");
-    Play("tap StoryBookButton; until shown StoryBookRoot; key Escape; wait 1");
-    EXPECT_EQ(World::FindObject("StoryBookRoot"), nullptr) << "the story book is still open";
-    EXPECT_NE(World::FindObject("StoryBookButton"), nullptr) << "the growth screen went with the story book";
-    Play("key Escape; until shown DungeonButton");
-
-    Play("tap DungeonButton; until shown EnterButton; tap SkillChangeButton; until shown CollectionButton; wait 1");
-    if (World::FindObject("HelpCloseButton")) Play("key Escape; until gone HelpCloseButton");
-    Play("tap CollectionButton; until shown CollectionRoot; key Escape; wait 1");
-    EXPECT_EQ(World::FindObject("CollectionRoot"), nullptr) << "the skill collection is still open";
-    EXPECT_NE(World::FindObject("CollectionButton"), nullptr) << "the skill view went with the collection";
-    Play("key Escape; until gone CollectionButton; until shown EnterButton");
+    const struct {
+        const char* panel;  // what the back key should shut
+        const char* reach;  // from the lobby menu to the screen
+        const char* open;
+        const char* screen;  // shown on the screen under the panel
+        const char* leave;   // the second back key, and back to the lobby menu
+    } cases[] = {
+        {"StoryBookRoot", "tap BuildUpButton; until shown StoryBookButton",
+         "tap StoryBookButton; until shown StoryBookRoot", "StoryBookButton", "key Escape; until shown DungeonButton"},
+        {"FullRoot", "tap BuildUpButton; until shown StoryBookButton", "tap ShowButton; until shown FullRoot",
+         "StoryBookButton", "key Escape; until shown DungeonButton"},
+        {"CollectionRoot",
+         "tap DungeonButton; until shown EnterButton; tap SkillChangeButton; until shown CollectionButton",
+         "tap CollectionButton; until shown CollectionRoot", "CollectionButton",
+         "key Escape; until gone CollectionButton; until shown EnterButton; key Escape; until shown DungeonButton"},
+        {"FullRoot", "tap DungeonButton; until shown EnterButton", "tap ShowButton; until shown FullRoot",
+         "EnterButton", "key Escape; until shown DungeonButton"},
+        {"AccReveal", "tap DungeonButton; until shown EnterButton; tap ShopButton; until shown AccTabButton",
+         "tap AccTabButton; tap 400; tap OkButton; until shown AccRevealClose", "AccTabButton",
+         "key Escape; until gone AccTabButton; until shown EnterButton; key Escape; until shown DungeonButton"},
+    };
+    for (const auto& [panel, reach, open, screen, leave] : cases) {
+        SCOPED_TRACE(fmt::format("{} over {}", panel, screen));
+        Enter();  // afresh, so that a case left astray does not lead the next one
+        Account().silverCubeCount = 400;  // an accessory box's price
+        Play(reach);
+        Play("wait 1");
+        if (World::FindObject("HelpCloseButton")) Play("key Escape; until gone HelpCloseButton");
+        Play(open);
+        Play("key Escape; wait 1");
+        EXPECT_EQ(World::FindObject(panel), nullptr) << "the panel is still open";
+        EXPECT_NE(World::FindObject(screen), nullptr) << "the screen went with the panel";
+        Play(leave);
+    }
 }
 
 TEST_F(Lobby, ASubViewMovesTheCameraAloneAndItSettlesOnTheAnchor) {

@@ -12,6 +12,7 @@ public:
     void SetInform();
     void OnShowRoot() { fullRoot->Show(); }
     void OnDisableRoot() { fullRoot->Hide(); }
+    bool IsOpen() const { return fullRoot->IsShown(); }
 
 private:
     Ref<SceneObject> fullRoot;

@@ -127,6 +127,12 @@ void UIWorldDungeonManager::DIsableDungeon() {
     dungeonRoot->Hide();
 }
 
+bool UIWorldDungeonManager::CloseGrowthInfo() {
+    if (!dungeonRoot->IsShown() || !heroGrowthInfo->IsOpen()) return false;
+    heroGrowthInfo->OnDisableRoot();
+    return true;
+}
+
 void UIWorldDungeonManager::SetInform() {
     const UnitData& hero = Hero();
     weaponInform->SetWeaponInform(*hero.weaponData);

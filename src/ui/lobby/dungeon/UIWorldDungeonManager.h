@@ -43,6 +43,8 @@ public:
     void SetInit(UIWorldDungeonScreen& inEventSender);
     void ShowDungeon();
     void DIsableDungeon();
+    /// Shuts the stats panel open over the view, as its close button does; false when it was not open.
+    bool CloseGrowthInfo();
 
 private:
     void SetInform();

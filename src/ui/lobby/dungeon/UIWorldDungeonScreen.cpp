@@ -33,6 +33,10 @@ void UIWorldDungeonScreen::DIsableDungeon() {
     root->Hide();
 }
 
+void UIWorldDungeonScreen::BackKeyResponse() {
+    if (!dungeonScreen->CloseGrowthInfo()) OnLobbyBtn();
+}
+
 void UIWorldDungeonScreen::ChangeMenu() {
     if (dungeonLight) dungeonLight->Hide();
     if (characterLight) characterLight->Hide();

@@ -10,7 +10,7 @@ class UIWorldSkillManager;
 class UIWorldWeaponManager;
 
 /// The lobby's way into play. Of its three views the dungeon view picks the stage; the skill and weapon views change
-/// the loadout. The back key goes to the lobby menu.
+/// the loadout.
 class UIWorldDungeonScreen final : public Component, public IBackKeyPopUp {
 public:
     enum class DungeonWindow { Dungeon, Skill, Weapon, Max };
@@ -18,7 +18,8 @@ public:
     void SetInit(UIWorldManager& inEventSender, AHeroActor& inTarget);
     void ShowDungeon();
     void DIsableDungeon();
-    void BackKeyResponse() override { OnLobbyBtn(); }
+    /// One level up: out of the stats panel open over the dungeon view, as its close button, else to the lobby menu.
+    void BackKeyResponse() override;
 
     // The views' buttons; the skill and weapon views come back through OnChangeDungeonBtn.
     void OnChangeDungeonBtn();

@@ -145,6 +145,12 @@ void UIWorldHeroGrowth::ShowHeroGrowth() {
         goddess->ShowHelpPage(GameDefine::HelpPage::HeroGrowth);
 }
 
+bool UIWorldHeroGrowth::CloseGrowthInfo() {
+    if (!heroGrowthInfo->IsOpen()) return false;
+    heroGrowthInfo->OnDisableRoot();
+    return true;
+}
+
 void UIWorldHeroGrowth::UpdateList() {
     for (const auto& [type, slot] : growthSlotList)
         if (slot) slot->UpdateSlot();

@@ -59,6 +59,8 @@ public:
     void UpdateList();
     void UpdateWallet();
     void OnShopBtn();
+    /// Shuts the stats panel open over the list, as its close button does; false when it was not open.
+    bool CloseGrowthInfo();
     /// After a level has been bought and saved.
     void OnLevelUpButton(const THeroGrowth& inGrowthTable, int inLevel);
 

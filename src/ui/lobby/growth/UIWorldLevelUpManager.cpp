@@ -34,7 +34,7 @@ void UIWorldLevelUpManager::DisAbleBuildUp() {
 void UIWorldLevelUpManager::BackKeyResponse() {
     if (storyBook->IsOpen())
         storyBook->OnCloseBtn();
-    else
+    else if (!heroGrowth->CloseGrowthInfo())
         OnLobbyBtn();
 }
 

@@ -14,7 +14,8 @@ public:
     void SetInit(UIWorldManager& inEventSender);
     void ShowBuildUpLevel();
     void DisAbleBuildUp();
-    /// One level up: out of the story book open over the screen, as its close button, else to the lobby.
+    /// One level up: out of the story book or the stats panel open over the screen, as its close button, else to the
+    /// lobby.
     void BackKeyResponse() override;
     void OnLobbyBtn();
     void OnOpenStroyBook();

@@ -179,6 +179,13 @@ void UIWorldShop::SetShopType() {
     if (shown < static_cast<int>(shopTapButton.size())) MoveMark(*tapSelectMark, *shopTapButton[shown]);
 }
 
+void UIWorldShop::BackKeyResponse() {
+    if (accDirectionRoot->IsShown())
+        OnCloseAccDirection();
+    else
+        OnCloseBtn();
+}
+
 void UIWorldShop::OnCloseBtn() {
     BackKeyManager::Instance().RemovePopup(this);
     StopAllRoutines();

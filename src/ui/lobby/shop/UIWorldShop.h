@@ -32,7 +32,8 @@ public:
     void ShowShop(GameDefine::ShopType inShopType, UpdateEvent inUpdateEvent);
     void OnSelectTap(GameDefine::ShopType inShopType);
     void OnCloseBtn();
-    void BackKeyResponse() override { OnCloseBtn(); }
+    /// Out of the accessory just drawn, as its close button, else out of the shop.
+    void BackKeyResponse() override;
 
     /// Pays for a row, or shows the rewarded video of a free one, and grants it.
     void OnBuyItem(int inShopID);

@@ -3208,6 +3208,28 @@ TEST_F(ScreenLayout, TheSkillsTheHeroCallsOutLeaveHisFaceSeen) {
     EXPECT_GT(called, 120) << "he calls out his skills";
 }
 
+namespace {
+
+/// The goddess, her bubble, its pop and the words in it, as far as each is there in this frame.
+struct HerWords {
+    const AGoddessActor* goddess = nullptr;
+    const BubbleSlot* bubble = nullptr;
+    const SceneObject* pop = nullptr;
+    const Label* words = nullptr;
+};
+
+HerWords HerWordsNow() {
+    HerWords her;
+    her.goddess = GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
+    her.bubble =
+        her.goddess && TheaterManager::IsInit() ? TheaterManager::Instance().BubbleOf(her.goddess->actorIdx) : nullptr;
+    her.pop = her.bubble ? her.bubble->Object().Find("Pop") : nullptr;
+    her.words = her.pop ? her.pop->GetInChildren<Label>() : nullptr;
+    return her;
+}
+
+}  // namespace
+
 // The hero presses his skills with no stamina as the frost's second floor and the forge's first open, in both
 // languages: what the goddess says back stands clear of the floor's title, its rules too, frame by frame; once the
 // title has gone it comes back down to her head at a glide rather than drop there at once. Under a notice over her
@@ -3228,13 +3250,7 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
             std::optional<std::pair<std::string, float>> said;  // her line, and its height the frame before
             driver.afterFrame = [&] {
                 const SceneObject* title = World::FindObject("StageNameAnim");
-                const AGoddessActor* goddess =
-                    GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
-                const BubbleSlot* bubble = goddess && TheaterManager::IsInit()
-                                               ? TheaterManager::Instance().BubbleOf(goddess->actorIdx)
-                                               : nullptr;
-                const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
-                const Label* words = pop ? pop->GetInChildren<Label>() : nullptr;
+                const auto [goddess, bubble, pop, words] = HerWordsNow();
                 if (!pop || !pop->IsShown() || !words) {
                     said.reset();
                     return;
@@ -3336,13 +3352,7 @@ TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
             int onFace = 0, onHers = 0;
             bool wasOnFace = false, wasOnHers = false;
             driver.afterFrame = [&] {
-                const AGoddessActor* goddess =
-                    GameSceneManager::IsInit() ? GameSceneManager::Instance().goddessActor.Get() : nullptr;
-                const BubbleSlot* bubble = goddess && TheaterManager::IsInit()
-                                               ? TheaterManager::Instance().BubbleOf(goddess->actorIdx)
-                                               : nullptr;
-                const SceneObject* pop = bubble ? bubble->Object().Find("Pop") : nullptr;
-                const Label* words = pop ? pop->GetInChildren<Label>() : nullptr;
+                const auto [goddess, bubble, pop, words] = HerWordsNow();
                 const bool onFaceWas = std::exchange(wasOnFace, false), onHersWas = std::exchange(wasOnHers, false);
                 if (!pop || !pop->IsShown() || !words || !pop->Get<Widget>() || !Camera::Main()) return;
                 ++spoke;

@@ -167,7 +167,7 @@ TEST_F(Lobby, TheBackKeyOnAPanelOverAScreenShutsThePanelAlone) {
     };
     for (const auto& [panel, reach, open, screen, leave] : cases) {
         SCOPED_TRACE(fmt::format("{} over {}", panel, screen));
-        Enter();  // afresh, so that a case left astray does not lead the next one
+        Enter();                          // afresh, so that a case left astray does not lead the next one
         Account().silverCubeCount = 400;  // an accessory box's price
         Play(reach);
         Play("wait 1");

@@ -448,12 +448,12 @@ protected:
         return {hero, boss, hero.unitSkill->FindSKillData(LeapSlam)};
     }
 
-    /// Sets the stilled boss down at the arena's middle facing inBossFacing and the hero at inHeroAt facing
-    /// inHeroFacing, lets them settle, and has the boss, his mind on the hero, start the skill at once.
+    /// Sets the stilled boss down at inBossAt, the arena's middle unless told, facing inBossFacing and the hero at
+    /// inHeroAt facing inHeroFacing, lets them settle, and has the boss, his mind on the hero, start the skill at once.
     void StartTheBossSkill(AMonsterActor& ioBoss, const SkillPtr& inSkill, const Vec3& inBossFacing, AHeroActor& ioHero,
-                           const Vec3& inHeroAt, const Vec3& inHeroFacing) {
+                           const Vec3& inHeroAt, const Vec3& inHeroFacing, const Vec3& inBossAt = Vec3{0}) {
         ioBoss.AiController()->SetEnabled(false);
-        ioBoss.Object().SetPosition(Vec3{0});
+        ioBoss.Object().SetPosition(inBossAt);
         ioBoss.Object().SetRotation(LookRotation(inBossFacing));
         ioHero.Object().SetPosition(inHeroAt);
         ioHero.Object().SetRotation(LookRotation(inHeroFacing));
@@ -4149,6 +4149,64 @@ TEST_F(StageRun, ABossRushingAtTheHeroStrikesHimAndGoesRoundHimNeverThroughHim) 
         }
     }
     EXPECT_GT(rushes, 0);
+}
+
+// The frost boss charging or leaping at a hero who stands by the arena's rim, head on or into a corner, comes
+// to a stop against its wall with his figure still in the arena, his broad arms and belly included, not half sunk into
+// the bank: he is far wider than the hero, for whom the floor's edge is drawn.
+TEST_F(StageRun, TheFrostBossRushingAtTheHeroByTheArenasRimStopsWithHisFigureOutOfItsWall) {
+    constexpr int Rushes[] = {5021, 5022};       // charge, leap
+    constexpr float MostShareInTheWall = 0.04f;  // of his pieces' breadth seen from above
+    constexpr float HeroOffTheWall = 3;
+    const auto area = [](const Bounds& inBox) {
+        return std::max(0.0f, inBox.Size().x) * std::max(0.0f, inBox.Size().z);
+    };
+    AHeroActor& hero = *Enter("Boss_Frost", 10002).heroActor;
+    AMonsterActor& boss = FaceTheStilledBoss();
+    const SceneObject& arena = *World::FindObject("Arena");
+    std::vector<Bounds> walls;
+    for (const Collider* solid : arena.GetAllInChildren<Collider>())
+        if (solid->Object().layer == Layer::Named("Wall") && !solid->trigger) walls.push_back(solid->WorldBounds());
+    ASSERT_FALSE(walls.empty());
+    const Bounds floor = arena.Find("Colliders")->Find("Floor")->Get<Collider>()->WorldBounds();
+    const float east = floor.max.x, west = floor.min.x, north = floor.max.z;
+    const std::pair<Vec3, Vec3> toTheRim[] = {
+        // where the hero stands, and where the boss starts from
+        {{east - HeroOffTheWall, 0, 0}, {east - 16, 0, 0}},
+        {{west + HeroOffTheWall, 0, 4}, {west + 16, 0, 4}},
+        {{0, 0, north - HeroOffTheWall}, {0, 0, north - 16}},
+        {{east - HeroOffTheWall, 0, north - HeroOffTheWall}, {east - 14, 0, north - 14}},
+    };
+    int rushes = 0;
+    for (const int skillID : Rushes) {
+        const SkillPtr skill = boss.unitSkill->FindSKillData(skillID);
+        ASSERT_TRUE(skill) << skillID;
+        for (const auto& [heroAt, bossAt] : toTheRim) {
+            hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+            StartTheBossSkill(boss, skill, Flat(heroAt - bossAt), hero, heroAt, bossAt - heroAt, bossAt);
+            float worst = 0, nearest = std::numeric_limits<float>::max();
+            Vec3 worstAt{0};
+            for (int frame = 0; frame < 150; ++frame) {
+                Engine::Step();
+                float inside = 0, whole = 0;
+                for (const Bounds& piece : PiecesInWorld(boss.Object())) {
+                    whole += area(piece);
+                    for (const Bounds& wall : walls)
+                        inside += area({glm::max(piece.min, wall.min), glm::min(piece.max, wall.max)});
+                }
+                nearest = std::min(nearest, Distance(Flat(boss.Position()), Flat(heroAt)));
+                if (whole > 0 && inside / whole > worst) worst = inside / whole, worstAt = boss.Position();
+            }
+            const std::string rush =
+                fmt::format("skill {} at the hero by the rim at ({:.0f}, {:.0f})", skillID, heroAt.x, heroAt.z);
+            EXPECT_LT(nearest, Distance(Flat(bossAt), Flat(heroAt)) - 4) << rush << ": he never went at the hero";
+            EXPECT_LE(worst, MostShareInTheWall)
+                << fmt::format("{} left {:.2f} of his figure in the wall, standing at ({:.1f}, {:.1f})", rush, worst,
+                               worstAt.x, worstAt.z);
+            ++rushes;
+        }
+    }
+    EXPECT_EQ(rushes, 8);
 }
 
 // The gate shuts well behind the hero, and its wall stands in front of its bars: nowhere in the world

@@ -1,6 +1,7 @@
 #include "actors/body/MovementBase.h"
 
 #include "actors/AUnitActor.h"
+#include "engine/render/MeshRenderer.h"
 
 REGISTER_COMPONENT(MovementBase)
 
@@ -11,6 +12,7 @@ namespace {
 constexpr float SpeedBuffShare = 0.4f;
 constexpr float WalkTurnShare = 0.6f;  // of the way to the new heading, each frame
 constexpr float ArrivalDistance = 1;
+constexpr const char* WeaponJoint = "Wrist";  // what hangs from it is held, not the body
 
 }  // namespace
 
@@ -21,7 +23,25 @@ void MovementBase::InitMovement(AMoveActor& inActor) {
     moveAgent->SetEnabled(false);
     // A boss's body holds through his rushes, and they go round the hero rather than through him.
     moveAgent->isSolid = actor->actorType == GameDefine::EActorType::Boss;
+    moveAgent->wallReach = 0;
     EndSkillNavPriority();
+}
+
+float MovementBase::BodyReach() const {
+    const Mat4 toActor = glm::inverse(Object().WorldMatrix());
+    const auto isHeld = [](const SceneObject* inPiece) {
+        for (; inPiece; inPiece = inPiece->Parent())
+            if (inPiece->name == WeaponJoint) return true;
+        return false;
+    };
+    float reach = 0;
+    for (const MeshRenderer* piece : Object().GetAllInChildren<MeshRenderer>()) {
+        if (!piece->mesh || isHeld(&piece->Object())) continue;
+        const Bounds box = piece->mesh->bounds.Transformed(toActor * piece->Object().WorldMatrix());
+        const float x = std::max(-box.min.x, box.max.x), z = std::max(-box.min.z, box.max.z);
+        reach = std::max(reach, std::hypot(x, z));
+    }
+    return reach * std::abs(Object().WorldScale().x);
 }
 
 void MovementBase::UpdateMoveSpeed() {
@@ -73,6 +93,9 @@ void MovementBase::MoveRootMotion(const Vec3& moveDelta) {
 }
 
 void MovementBase::SetStopEgent(bool isStop) {
+    // Every order goes through here; by the first the body has its figure built, and a solid one keeps all of it on
+    // the near side of the walls.
+    if (moveAgent->isSolid && moveAgent->wallReach == 0) moveAgent->wallReach = BodyReach();
     moveAgent->isStopped = isStop;
 }
 

@@ -24,6 +24,9 @@ public:
     bool IsDestination() const;
 
 private:
+    /// How far the body's figure at rest reaches out from its middle along the ground, whichever way it turns; what it
+    /// holds is left out.
+    float BodyReach() const;
     void SetPriority(GameDefine::NavPriority inBoss, GameDefine::NavPriority inHero, GameDefine::NavPriority inOther);
 
     Ref<AUnitActor> actor;

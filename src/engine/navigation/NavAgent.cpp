@@ -134,6 +134,7 @@ NavRoute* NavAgent::CurrentRoute() const {
         route->Place(NavMesh::Current(), placedAt);
         if (route->IsPlaced()) ApplyPosition();
     }
+    if (route->IsPlaced()) route->clearance = std::max(0.0f, std::max(Girth(), wallReach) - route->Mesh()->agentRadius);
     return route->IsPlaced() ? route.get() : nullptr;
 }
 

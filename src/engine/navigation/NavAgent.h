@@ -42,6 +42,9 @@ public:
     /// Its body holds with its avoidance off: those who give way to it keep out of it, one who went through it comes
     /// out of it at once, and its moves past another's body go round it.
     bool isSolid = false;
+    /// How far its middle keeps from the walls, at the world's size, when that is more than its girth: a body whose
+    /// figure reaches out beyond it, as a broad beast's does, stays whole on the near side of a wall.
+    float wallReach = 0;
 
 private:
     /// The route, brought up to date with the object and the scene's mesh; null while disabled or off the mesh.

@@ -154,6 +154,7 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const Surface& inFloors, const std::vecto
     for (const Surface& wall : inWalls) baker.Block(wall);
 
     auto mesh = std::make_shared<NavMesh>();
+    mesh->agentRadius = inAgentRadius;
     if (!baker.Finish(mesh->polygons) || dtStatusFailed(mesh->query.init(&mesh->polygons, MaxSearchNodes)))
         return nullptr;
     return mesh;

@@ -35,6 +35,8 @@ public:
 
     dtNavMeshQuery query;
     dtQueryFilter filter;
+    /// How far the walkable area keeps from the walls: the girth of the agent it was baked for.
+    float agentRadius = 0;
 
 private:
     /// The share of the way that is free, with the polygons crossed.

@@ -15,7 +15,10 @@ constexpr float FirstStep = 0.2f;     // of a walk that slides along a wall asla
 // Of a walk along the way that gets on when it slides along a wall aslant: a wall at a steeper slant than a corner's
 // mitre lets the walker by; one square to the way, or at the mitre, holds him.
 constexpr float AslantShare = 0.7f;
-constexpr float AslantReach = 0.85f;  // of the reach: how far to either side a corner's flat edge may end
+constexpr float AslantReach = 0.85f;     // of the reach: how far to either side a corner's flat edge may end
+constexpr float LeastClearance = 0.25f;  // a body no wider than that beyond the mesh's margin walks as the mesh lets it
+constexpr float ClearanceSlack = 0.05f;
+constexpr int ClearingSteps = 3;  // a corner's two walls, and one more for a wall met on the way off another
 
 float FlatDistance(const Vec3& inA, const Vec3& inB) {
     return glm::length(Flat(inB - inA));
@@ -56,11 +59,33 @@ void NavRoute::Move(const Vec3& inOffset) {
     const float length = glm::length(Flat(inOffset));
     if (!(length > 0) || !std::isfinite(length)) return;
 
+    const Vec3 from = Position();
     const float slides = std::min(std::ceil(length / LongestSlide), float(MaxSlides));
     for (int i = 0; i < int(slides); ++i) {
         const Vec3 target = Position() + Flat(inOffset) / slides;
         corridor.movePosition(&target.x, &mesh->query, &mesh->filter);
         if (!destination) DropDestination();  // or the corridor would grow, leading back to the start
+    }
+    KeepClear(from);
+}
+
+void NavRoute::KeepClear(const Vec3& inFrom) {
+    if (!(clearance > LeastClearance)) return;
+    for (int i = 0; i < ClearingSteps; ++i) {
+        float distance = 0;
+        Vec3 hit{0}, away{0};
+        if (dtStatusFailed(mesh->query.findDistanceToWall(corridor.getFirstPoly(), corridor.getPos(), clearance,
+                                                          &mesh->filter, &distance, &hit.x, &away.x)))
+            return;
+        if (distance >= clearance - ClearanceSlack) return;
+        away = Flat(away);
+        // On the very edge the wall gives no way out; the way he came is one.
+        if (!(distance > OffTheWall) || !std::isfinite(glm::length(away)) || glm::length(away) < 0.5f)
+            away = Normalized(Flat(inFrom - Position()));
+        if (away == Vec3{0}) return;
+        const Vec3 target = Position() + away * (clearance - distance);
+        corridor.movePosition(&target.x, &mesh->query, &mesh->filter);
+        if (!destination) DropDestination();
     }
 }
 

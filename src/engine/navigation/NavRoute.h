@@ -22,7 +22,7 @@ public:
 
     // Once placed:
     Vec3 Position() const;
-    /// Slides along walls.
+    /// Slides along walls, and ends no nearer to them than the clearance.
     void Move(const Vec3& inOffset);
     /// The way to one side, no further than inReach, after which a walk along inWay is free for inReach, or slides on
     /// along a wall that runs steeply aslant to it from the first step: how a move square against a wall gets round the
@@ -39,8 +39,16 @@ public:
     /// Takes a straighter way if this point can be seen from the position.
     void CutCornerToward(const Vec3& inPoint);
 
+    /// How much further than the mesh's own margin the walker's middle keeps from the walls: what of his girth the
+    /// mesh was not baked for.
+    float clearance = 0;
+
 private:
     static constexpr int MaxCorners = 128;
+
+    /// Steps back from the walls nearer than the clearance, away from each in turn; inFrom is where the move began,
+    /// which is the way back from a wall whose edge he stands right on.
+    void KeepClear(const Vec3& inFrom);
 
     std::shared_ptr<NavMesh> mesh;
     dtPathCorridor corridor;

@@ -740,6 +740,11 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, std::optional<
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
     if (loot) kept.emplace_back(loot->min - Vec2{PanelGap}, loot->max + Vec2{PanelGap});
     kept.insert(kept.end(), apart.begin(), apart.end());
+    // And the hero's figure as drawn now, for a foe's number moved after the clips stepped.
+    if (const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
+        inOver && uiCamera && Camera::Main() && GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor)
+        if (const std::optional<Rect> him = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, space))
+            kept.push_back(*him);
     std::vector<Rect> others;
     for (const Rect& box : OthersShown(ioWidget, inActor))
         if (!isCrossed(numbers, box)) others.push_back(box);

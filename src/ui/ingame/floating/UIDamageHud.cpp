@@ -153,9 +153,9 @@ Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor,
                       inKeptFor == NoActor ? BossOnScreenX(Object()) : std::nullopt);
             // Lifted over the others' words past the top of the screen, or put over a foe gone off it: back within
             // it. Pushed down off the panels, or aside off a face, onto the number of another of a pack struck at
-            // once, which it had been lifted over, or onto the counts of the loot the hero takes: off them too.
+            // once, which it had been lifted over: off that one too. Off the loot's counts as the hero is drawn.
             KeepOnScreen(Object());
-            if (counted) KeepOffOthersNumbers(Object(), idx, FigureOf(Object(), *counted));
+            if (counted) KeepOffOthersNumbers(Object(), idx);
             // Off the goddess's face too, where it still stands over the foe it counts.
             if (counted) KeepOffHerFace(Object(), idx, KeptOffHer(), FigureOf(Object(), *counted));
         }

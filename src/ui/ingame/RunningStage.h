@@ -57,7 +57,14 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
 /// its figures would be hidden. The least way aside, over or under it that lays it on none of them, with a gap on
 /// either side, nor on what it keeps clear of for its actor (`KeepAside`) nor on the panels; of those ways, one clear
 /// of the others' other words first. It stays where it is where there is no such way.
-void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor);
+/// `inOver`: where its foe is seen, in its parent's units, for a foe's number: it keeps off the counts of the loot the
+/// hero takes as well, the way that leaves it over its foe first. It is kept whole within the screen.
+void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, std::optional<Rect> inOver = std::nullopt);
+/// Where the screen is, in a space's units under a canvas.
+std::optional<Rect> ScreenIn(const SceneObject& inSpace);
+/// Moves a word whose letters leave the screen back in by the least way; come down past its top, under the panels
+/// there.
+void KeepOnScreen(SceneObject& ioWidget);
 /// Moves the hero's own number, put over his head, off his shout, the face of the boss he fights, the goddess's face
 /// and the counts of the loot he takes where it would lie over them: to the place nearest his head that is clear of
 /// them, of his figure and of the panels (over his head, beside it, as low as it or under his feet), one off the

@@ -1590,8 +1590,8 @@ constexpr float HealOnNumberShare = 0.005f;  // of the frames a heal shows by th
 
 // The goddess floats by the hero as he fights in the crypt, over his head and over the foes beside him, in both
 // languages: the foes' numbers, the words of their states and their buffs, and the heals read off her face, frame by
-// frame; his own numbers, the words of states and the heals keep off the counts of the loot he takes; and the numbers
-// of foes struck at once never lie on one another.
+// frame; his own numbers, the words of states and the heals keep off the counts of the loot he takes, and so do the
+// foes' numbers, a killed foe's too; and the numbers of foes struck at once never lie on one another.
 TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSeen) {
     int faceSeen = 0, countsSeen = 0, together = 0, healsByNumbers = 0, healsOnNumbers = 0, foesByLoot = 0, onBars = 0;
     std::map<std::string, int> shown, onHer;

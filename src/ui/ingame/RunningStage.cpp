@@ -705,7 +705,7 @@ void KeepOnScreen(SceneObject& ioWidget) {
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * whole(way.x) + Axis::Up * whole(way.y + down));
 }
 
-void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, std::optional<Rect> inOver) {
+void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, std::optional<Rect> inOver) {
     if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return;
     const SceneObject& space = *ioWidget.Parent();
     const std::optional<Rect> shown = WordBox(ioWidget);
@@ -720,7 +720,7 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, std::optional<
                                    [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
     };
     // A foe's number keeps off the counts of the loot the hero takes too, which rise over his head by it.
-    const std::optional<Rect> loot = inOver ? LootShown(ioWidget) : std::nullopt;
+    const std::optional<Rect> loot = isFoes ? LootShown(ioWidget) : std::nullopt;
     const bool isOnLoot = loot && !loot->Intersection(*shown).IsEmpty();
     // Apart from them by the gap that keeps two on one line from reading as one, and as wide as they grow yet.
     std::vector<Rect> apart;
@@ -735,14 +735,14 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, std::optional<
             }
     // Brought down within the screen beside one, too near to read apart from it: aside of it as well.
     const std::optional<Rect> screen = ScreenIn(space);
-    const bool isNear = inOver && screen && shown->max.y >= screen->max.y - PanelGap - 1 && isCrossed(apart, *shown);
+    const bool isNear = isFoes && screen && shown->max.y >= screen->max.y - PanelGap - 1 && isCrossed(apart, *shown);
     if (!isCrossed(numbers, *shown) && !isOnLoot && !isNear) return;
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
     if (loot) kept.emplace_back(loot->min - Vec2{PanelGap}, loot->max + Vec2{PanelGap});
     kept.insert(kept.end(), apart.begin(), apart.end());
     // And the hero's figure as drawn now, for a foe's number moved after the clips stepped.
     if (const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
-        inOver && uiCamera && Camera::Main() && GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor)
+        isFoes && uiCamera && Camera::Main() && GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor)
         if (const std::optional<Rect> him = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, space))
             kept.push_back(*him);
     std::vector<Rect> others;

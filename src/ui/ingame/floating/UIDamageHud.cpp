@@ -64,9 +64,8 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
                                 GameDefine::Damage inDamageType) {
     eventSender = &inPool;
     idx = inActor.actorIdx;
-    counted = inActor.actorType != GameDefine::EActorType::Hero && inActor.actorType != GameDefine::EActorType::Boss
-                  ? &inActor
-                  : nullptr;
+    isFoes = inActor.actorType != GameDefine::EActorType::Hero && inActor.actorType != GameDefine::EActorType::Boss;
+    counted = isFoes ? &inActor : nullptr;
     if (inActor.actorType == GameDefine::EActorType::Boss)
         Object().SetLocalPosition(BossNumberPos);
     else
@@ -127,11 +126,12 @@ void UIDamageHud::OnAfterAnimation() {
         KeepOffHisFaceAsDrawn(Object(), idx);
         // Lifted by its clip past the top of the screen: back within it, the number of a foe gone too. Moved off his
         // face, or lifted, onto another foe's number or the counts of the loot the hero takes: off them, so that both
-        // read whole.
+        // read whole; so does the number of a foe killed and seen no more, where it lies nearest.
         KeepOnScreen(Object());
-        if (counted) KeepOffOthersNumbers(Object(), idx, FigureOf(Object(), *counted));
+        const std::optional<Rect> over = counted ? FigureOf(Object(), *counted) : std::nullopt;
+        if (isFoes) KeepOffOthersNumbers(Object(), idx, true, over);
         // And off the goddess's face as it is drawn, the clip having swelled and lifted it.
-        if (counted) KeepOffHerFace(Object(), idx, KeptOffHer(), FigureOf(Object(), *counted));
+        if (isFoes) KeepOffHerFace(Object(), idx, KeptOffHer(), over);
     }
     // Moved after his notices were placed in the frame: they rise over it as it is drawn now.
     if (UIInGameBuffInstancePool* notices =
@@ -155,9 +155,10 @@ Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor,
             // it. Pushed down off the panels, or aside off a face, onto the number of another of a pack struck at
             // once, which it had been lifted over: off that one too. Off the loot's counts as the hero is drawn.
             KeepOnScreen(Object());
-            if (counted) KeepOffOthersNumbers(Object(), idx);
+            if (isFoes) KeepOffOthersNumbers(Object(), idx);
             // Off the goddess's face too, where it still stands over the foe it counts.
-            if (counted) KeepOffHerFace(Object(), idx, KeptOffHer(), FigureOf(Object(), *counted));
+            if (isFoes)
+                KeepOffHerFace(Object(), idx, KeptOffHer(), counted ? FigureOf(Object(), *counted) : std::nullopt);
         }
     }
 }

@@ -53,6 +53,7 @@ private:
     Vec3 keptPlace{0};
     Vec2 keptWay{0};                // from its place, the frame before
     Ref<const AActorBase> counted;  // the foe it counts, but the boss, over whom it stands
+    bool isFoes = false;            // a foe's, but the boss's: kept so once its foe has gone
 
     COMPONENT(UIDamageHud, Component, label_Damage, label_AddDamage, hitLabel, allyDmamageColor, allyCriBackColor,
               enemyDamageColor, enemyCriBackColor, criMark, anim)

@@ -736,7 +736,12 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     // Brought down within the screen beside one, too near to read apart from it: aside of it as well.
     const std::optional<Rect> screen = ScreenIn(space);
     const bool isNear = isFoes && screen && shown->max.y >= screen->max.y - PanelGap - 1 && isCrossed(apart, *shown);
-    if (!isCrossed(numbers, *shown) && !isOnLoot && !isNear) return;
+    // Laid on another foe's bar and name, by its clip or as he walks under it: off them too, where a way clear of the
+    // others' words is found by its foe, so that it is still read as his (within its own height of his figure, or of
+    // where it is once he has been killed).
+    std::vector<Rect> bars = isFoes ? BarsOverOthers(ioWidget, inActor) : std::vector<Rect>{};
+    const bool isMoved = isCrossed(numbers, *shown) || isOnLoot || isNear;
+    if (!isMoved && !isCrossed(bars, *shown)) return;
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
     if (loot) kept.emplace_back(loot->min - Vec2{PanelGap}, loot->max + Vec2{PanelGap});
     kept.insert(kept.end(), apart.begin(), apart.end());
@@ -749,7 +754,7 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     for (const Rect& box : OthersShown(ioWidget, inActor))
         if (!isCrossed(numbers, box)) others.push_back(box);
     std::vector<float> xs{0}, ys{0};
-    for (const std::vector<Rect>* boxes : {&kept, &others})
+    for (const std::vector<Rect>* boxes : {&kept, &others, &bars})
         for (const Rect& box : *boxes) {
             xs.push_back(std::floor(box.min.x - shown->max.x));
             xs.push_back(std::ceil(box.max.x - shown->min.x));
@@ -757,6 +762,9 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
             ys.push_back(std::ceil(box.max.y - shown->min.y));
         }
     const std::vector<Rect> sides = SidePanels(space);
+    const Vec2 reach{0, shown->Size().y};
+    const Rect by =
+        inOver ? Rect{inOver->min - reach, inOver->max + reach} : Rect{shown->min - reach, shown->max + reach};
     // Of the ways that leave it whole on the screen: one clear of the others' words first, then one over its foe,
     // then the least.
     std::optional<Vec2> best;
@@ -768,7 +776,8 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
             if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0 ||
                 !IsWithin(screen, moved))
                 continue;
-            const bool isClear = !isCrossed(others, moved);
+            const bool isClear = !isCrossed(others, moved) && !isCrossed(bars, moved);
+            if (!isMoved && (!isClear || by.Intersection(moved).IsEmpty())) continue;
             const bool isOver = !inOver || (moved.max.x > inOver->min.x && moved.min.x < inOver->max.x);
             const float far = std::abs(x) + std::abs(y);
             if (!best || (isClear != isBestClear ? isClear : isOver != isBestOver ? isOver : far < least))

@@ -59,7 +59,8 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
 /// of the others' other words first. It stays where it is where there is no such way.
 /// `isFoes`: a foe's number, which keeps off the counts of the loot the hero takes as well, and off his figure as it is
 /// drawn; `inOver`: where its foe is seen, in its parent's units, the way that leaves it over its foe first (none once
-/// the foe has been killed). It is kept whole within the screen.
+/// the foe has been killed); laid on another foe's bar and name alone, it moves off them only to a place by its foe
+/// that is clear of the others' words. It is kept whole within the screen.
 void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes = false,
                           std::optional<Rect> inOver = std::nullopt);
 /// Where the screen is, in a space's units under a canvas.

@@ -1590,10 +1590,11 @@ constexpr float HealOnNumberShare = 0.005f;  // of the frames a heal shows by th
 
 // The goddess floats by the hero as he fights in the crypt, over his head and over the foes beside him, in both
 // languages: the foes' numbers, the words of their states and their buffs, and the heals read off her face, frame by
-// frame; his own numbers, the words of states and the heals keep off the counts of the loot he takes; and the numbers
-// of foes struck at once never lie on one another.
+// frame; his own numbers, the words of states and the heals keep off the counts of the loot he takes, and so do the
+// foes' numbers, a killed foe's too; the numbers of foes struck at once never lie on one another, nor on another foe's
+// bar and name, and stay whole within the screen.
 TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSeen) {
-    int faceSeen = 0, countsSeen = 0, together = 0, healsByNumbers = 0, healsOnNumbers = 0;
+    int faceSeen = 0, countsSeen = 0, together = 0, healsByNumbers = 0, healsOnNumbers = 0, foesByLoot = 0;
     std::map<std::string, int> shown, onHer;
     for (const auto& [seed, locale] : {std::pair{1, GameDefine::Locale::KR}, {2, GameDefine::Locale::EN}}) {
         const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
@@ -1676,6 +1677,27 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
                                                                       number->idx != hero.actorIdx &&
                                                                       (!boss || number->idx != boss->actorIdx))
                     if (const std::optional<Rect> box = ShownOnCanvas(number->Object())) {
+                        // Whole within the screen, off the loot's counts, and off the others' bars and names: this
+                        // fight leaves room for each.
+                        const auto fault = [&](const std::string& inWhat) {
+                            if (++onHer[inWhat] <= 2 && std::getenv("LAYOUT_SHOTS"))
+                                Play(fmt::format("shot edge_{}_{}", tag, frame));
+                            ADD_FAILURE() << tag << " seed " << seed << " frame " << frame << ": " << inWhat;
+                        };
+                        if (box->min.x < -ScreenSize.x / 2 || box->max.x > ScreenSize.x / 2 ||
+                            box->min.y < -ScreenSize.y / 2 || box->max.y > ScreenSize.y / 2)
+                            fault("a foe's number off the screen");
+                        if (const std::optional<Rect> loot = LootOnCanvas()) {
+                            ++foesByLoot;
+                            if (crosses(*box, *loot)) fault("a foe's number on the loot");
+                        }
+                        for (const UIActorHpHud* bar : World::FindAll<UIActorHpHud>())
+                            if (bar->actorIdx != number->idx && bar->Object().IsShown())
+                                if (const std::optional<Rect> other = ShownOnCanvas(bar->Object());
+                                    other && crosses(*box, *other)) {
+                                    fault("a foe's number on another's bar or name");
+                                    break;
+                                }
                         for (const Rect& other : numbers)
                             if (crosses(*box, other)) {
                                 if (++onHer["a foe's number on another"] <= 2 && std::getenv("LAYOUT_SHOTS"))
@@ -1744,12 +1766,15 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
               << onHer["a state's word on the loot"] << ", heals in " << onHer["a heal on the loot"]
               << "; foes' numbers shown together in " << together << ", one on another's in "
               << onHer["a foe's number on another"] << "; a heal by them in " << healsByNumbers << ", on one in "
-              << healsOnNumbers << "\n";
+              << healsOnNumbers << "; a foe's number by the loot in " << foesByLoot << ", on it in "
+              << onHer["a foe's number on the loot"] << ", off the screen in " << onHer["a foe's number off the screen"]
+              << ", on another's bar or name in " << onHer["a foe's number on another's bar or name"] << "\n";
     for (const char* what : {"a foe's number", "a state's word", "a heal", "a foe's buff notice"})
         EXPECT_GT(shown[what], 100) << what << " was seldom shown by her";
     EXPECT_GT(countsSeen, 300) << "the loot's counts were seldom shown";
     EXPECT_GT(together, 300) << "the foes' numbers were seldom shown together";
     EXPECT_GT(healsByNumbers, 300) << "the heals were seldom shown by the foes' numbers";
+    EXPECT_GT(foesByLoot, 100) << "the foes' numbers were seldom shown by the loot's counts";
     EXPECT_LE(static_cast<float>(healsOnNumbers), HealOnNumberShare * static_cast<float>(healsByNumbers))
         << "a heal lies on a foe's number too often";
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
@@ -612,6 +613,12 @@ void KeepAside(SceneObject& ioWidget, int& ioAside, int64_t inActor, bool isClea
     if (put) KeepRightOfSidePanels(ioWidget, put->Center().x);
 }
 
+/// Whether a box lies whole within the screen (any, where none is known).
+bool IsWithin(const std::optional<Rect>& inScreen, const Rect& inBox) {
+    return !inScreen || (inBox.min.x >= inScreen->min.x && inBox.max.x <= inScreen->max.x &&
+                         inBox.min.y >= inScreen->min.y && inBox.max.y <= inScreen->max.y);
+}
+
 std::optional<Rect> HerFaceShown(const SceneObject& inWidget) {
     const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera.Get() : nullptr;
     const AGoddessActor* goddess =
@@ -656,6 +663,7 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
     std::ranges::stable_sort(ways, {}, [](const Vec2& inWay) { return std::abs(inWay.x) + std::abs(inWay.y); });
     const SceneObject& space = *ioWidget.Parent();
     const std::vector<Rect> sides = SidePanels(space);
+    const std::optional<Rect> screen = ScreenIn(space);
     const auto isCrossed = [](const std::vector<Rect>& inBoxes, const Rect& inBox) {
         return std::ranges::any_of(inBoxes,
                                    [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
@@ -665,14 +673,39 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
         if (inOver && (moved.max.x <= inOver->min.x || moved.min.x >= inOver->max.x)) continue;
         // A little apart from what it keeps off: a figure that comes to touch another reads as one with it.
         if (isCrossed(kept, {moved.min - Vec2{WordsApart}, moved.max + Vec2{WordsApart}}) || isCrossed(sides, moved) ||
-            WayOffPanels(space, moved) != 0)
+            WayOffPanels(space, moved) != 0 || !IsWithin(screen, moved))
             continue;
         ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * way.x + Axis::Up * way.y);
         return;
     }
 }
 
-void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor) {
+std::optional<Rect> ScreenIn(const SceneObject& inSpace) {
+    const Canvas* canvas = inSpace.GetInParents<Canvas>();
+    if (!canvas) return std::nullopt;
+    Rect around{Vec2{INFINITY}, Vec2{-INFINITY}};
+    for (const Vec2 corner : {-ScreenSize / 2.0f, ScreenSize / 2.0f}) {
+        const Vec2 point = inSpace.ToLocalPoint(canvas->Object().ToWorldPoint({corner, 0}));
+        around = {glm::min(around.min, point), glm::max(around.max, point)};
+    }
+    return around;
+}
+
+void KeepOnScreen(SceneObject& ioWidget) {
+    if (!ioWidget.Parent()) return;
+    const std::optional<Rect> screen = ScreenIn(*ioWidget.Parent()), shown = WordBox(ioWidget);
+    if (!screen || !shown || IsWithin(screen, *shown)) return;
+    // In by the least way, each side; lifted past the top, it comes down under the panels there.
+    const Vec2 way{std::max(screen->min.x - shown->min.x, 0.0f) + std::min(screen->max.x - shown->max.x, 0.0f),
+                   std::max(screen->min.y - shown->min.y, 0.0f) + std::min(screen->max.y - shown->max.y, 0.0f)};
+    const Rect moved{shown->min + way, shown->max + way};
+    const float down = way.y < 0 ? std::min(WayDownOffPanels(*ioWidget.Parent(), moved), 0.0f) : 0;
+    // Whole points, rounded away from the edge it crossed.
+    const auto whole = [](float inWay) { return inWay > 0 ? std::ceil(inWay) : std::floor(inWay); };
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * whole(way.x) + Axis::Up * whole(way.y + down));
+}
+
+void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, std::optional<Rect> inOver) {
     if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return;
     const SceneObject& space = *ioWidget.Parent();
     const std::optional<Rect> shown = WordBox(ioWidget);
@@ -686,23 +719,42 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor) {
         return std::ranges::any_of(inBoxes,
                                    [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
     };
-    if (!isCrossed(numbers, *shown)) return;
+    // A foe's number keeps off the counts of the loot the hero takes too, which rise over his head by it.
+    const std::optional<Rect> loot = isFoes ? LootShown(ioWidget) : std::nullopt;
+    const bool isOnLoot = loot && !loot->Intersection(*shown).IsEmpty();
     // Apart from them by the gap that keeps two on one line from reading as one, and as wide as they grow yet.
-    std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
+    std::vector<Rect> apart;
     for (const Word& word : WordsShown(false))
         if (auto* number = word.isNumber && word.actor != inActor && word.object && word.object.Get() != &ioWidget &&
                                    word.object->IsShown()
                                ? word.object->Get<UIDamageHud>()
                                : nullptr)
             if (const std::optional<Rect> box = ShownBox(*word.object, space)) {
-                const Vec2 apart{number->GrowthToCome() / 2 + NumbersGap, PanelGap};
-                kept.emplace_back(box->min - apart, box->max + apart);
+                const Vec2 gap{number->GrowthToCome() / 2 + NumbersGap, PanelGap};
+                apart.emplace_back(box->min - gap, box->max + gap);
             }
+    // Brought down within the screen beside one, too near to read apart from it: aside of it as well.
+    const std::optional<Rect> screen = ScreenIn(space);
+    const bool isNear = isFoes && screen && shown->max.y >= screen->max.y - PanelGap - 1 && isCrossed(apart, *shown);
+    // Laid on another foe's bar and name, by its clip or as he walks under it: off them too, where a way clear of the
+    // others' words is found by its foe, so that it is still read as his (within its own height of his figure, or of
+    // where it is once he has been killed).
+    std::vector<Rect> bars = isFoes ? BarsOverOthers(ioWidget, inActor) : std::vector<Rect>{};
+    const bool isMoved = isCrossed(numbers, *shown) || isOnLoot || isNear;
+    if (!isMoved && !isCrossed(bars, *shown)) return;
+    std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
+    if (loot) kept.emplace_back(loot->min - Vec2{PanelGap}, loot->max + Vec2{PanelGap});
+    kept.insert(kept.end(), apart.begin(), apart.end());
+    // And the hero's figure as drawn now, for a foe's number moved after the clips stepped.
+    if (const Camera* uiCamera = UIInGameManager::Instance().uiCamera;
+        isFoes && uiCamera && Camera::Main() && GameSceneManager::IsInit() && GameSceneManager::Instance().heroActor)
+        if (const std::optional<Rect> him = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, space))
+            kept.push_back(*him);
     std::vector<Rect> others;
     for (const Rect& box : OthersShown(ioWidget, inActor))
         if (!isCrossed(numbers, box)) others.push_back(box);
     std::vector<float> xs{0}, ys{0};
-    for (const std::vector<Rect>* boxes : {&kept, &others})
+    for (const std::vector<Rect>* boxes : {&kept, &others, &bars})
         for (const Rect& box : *boxes) {
             xs.push_back(std::floor(box.min.x - shown->max.x));
             xs.push_back(std::ceil(box.max.x - shown->min.x));
@@ -710,17 +762,26 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor) {
             ys.push_back(std::ceil(box.max.y - shown->min.y));
         }
     const std::vector<Rect> sides = SidePanels(space);
+    const Vec2 reach{0, shown->Size().y};
+    const Rect by =
+        inOver ? Rect{inOver->min - reach, inOver->max + reach} : Rect{shown->min - reach, shown->max + reach};
+    // Of the ways that leave it whole on the screen: one clear of the others' words first, then one over its foe,
+    // then the least.
     std::optional<Vec2> best;
-    bool isBestClear = false;
+    bool isBestClear = false, isBestOver = false;
     float least = std::numeric_limits<float>::max();
     for (const float x : xs)
         for (const float y : ys) {
             const Rect moved{shown->min + Vec2{x, y}, shown->max + Vec2{x, y}};
-            if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0) continue;
-            const bool isClear = !isCrossed(others, moved);
-            if (const float far = std::abs(x) + std::abs(y);
-                !best || (isClear && !isBestClear) || (isClear == isBestClear && far < least))
-                least = far, best = Vec2{x, y}, isBestClear = isClear;
+            if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0 ||
+                !IsWithin(screen, moved))
+                continue;
+            const bool isClear = !isCrossed(others, moved) && !isCrossed(bars, moved);
+            if (!isMoved && (!isClear || by.Intersection(moved).IsEmpty())) continue;
+            const bool isOver = !inOver || (moved.max.x > inOver->min.x && moved.min.x < inOver->max.x);
+            const float far = std::abs(x) + std::abs(y);
+            if (!best || (isClear != isBestClear ? isClear : isOver != isBestOver ? isOver : far < least))
+                least = far, best = Vec2{x, y}, isBestClear = isClear, isBestOver = isOver;
         }
     if (best) ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
 }

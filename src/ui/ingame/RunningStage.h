@@ -57,7 +57,17 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
 /// its figures would be hidden. The least way aside, over or under it that lays it on none of them, with a gap on
 /// either side, nor on what it keeps clear of for its actor (`KeepAside`) nor on the panels; of those ways, one clear
 /// of the others' other words first. It stays where it is where there is no such way.
-void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor);
+/// `isFoes`: a foe's number, which keeps off the counts of the loot the hero takes as well, and off his figure as it is
+/// drawn; `inOver`: where its foe is seen, in its parent's units, the way that leaves it over its foe first (none once
+/// the foe has been killed); laid on another foe's bar and name alone, it moves off them only to a place by its foe
+/// that is clear of the others' words. It is kept whole within the screen.
+void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes = false,
+                          std::optional<Rect> inOver = std::nullopt);
+/// Where the screen is, in a space's units under a canvas.
+std::optional<Rect> ScreenIn(const SceneObject& inSpace);
+/// Moves a word whose letters leave the screen back in by the least way; come down past its top, under the panels
+/// there.
+void KeepOnScreen(SceneObject& ioWidget);
 /// Moves the hero's own number, put over his head, off his shout, the face of the boss he fights, the goddess's face
 /// and the counts of the loot he takes where it would lie over them: to the place nearest his head that is clear of
 /// them, of his figure and of the panels (over his head, beside it, as low as it or under his feet), one off the

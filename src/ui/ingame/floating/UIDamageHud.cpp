@@ -48,6 +48,13 @@ std::optional<Rect> FigureOf(const SceneObject& inNumber, const AActorBase& inAc
 
 }  // namespace
 
+std::vector<Rect> UIDamageHud::KeptOffHer() const {
+    // The others' words, and the counts of the loot the hero takes, which it has been moved off.
+    std::vector<Rect> kept = WordsOverOthers(Object(), idx);
+    if (const std::optional<Rect> loot = LootShown(Object())) kept.push_back(*loot);
+    return kept;
+}
+
 void UIDamageHud::ClearTotals() {
     totalDamageValue = hitCount = addDamage = 0;
     criMark->Object().Hide();
@@ -57,9 +64,8 @@ void UIDamageHud::ShowDamageHud(UIDamageHudPool& inPool, const AActorBase& inAct
                                 GameDefine::Damage inDamageType) {
     eventSender = &inPool;
     idx = inActor.actorIdx;
-    counted = inActor.actorType != GameDefine::EActorType::Hero && inActor.actorType != GameDefine::EActorType::Boss
-                  ? &inActor
-                  : nullptr;
+    isFoes = inActor.actorType != GameDefine::EActorType::Hero && inActor.actorType != GameDefine::EActorType::Boss;
+    counted = isFoes ? &inActor : nullptr;
     if (inActor.actorType == GameDefine::EActorType::Boss)
         Object().SetLocalPosition(BossNumberPos);
     else
@@ -118,10 +124,14 @@ void UIDamageHud::OnAfterAnimation() {
         KeepByHisHead(Object(), keptWay, true);
     } else {
         KeepOffHisFaceAsDrawn(Object(), idx);
-        // Moved off his face, or lifted by its clip, onto another foe's number: off it, so that both read whole.
-        if (counted) KeepOffOthersNumbers(Object(), idx);
+        // Lifted by its clip past the top of the screen: back within it, the number of a foe gone too. Moved off his
+        // face, or lifted, onto another foe's number or the counts of the loot the hero takes: off them, so that both
+        // read whole; so does the number of a foe killed and seen no more, where it lies nearest.
+        KeepOnScreen(Object());
+        const std::optional<Rect> over = counted ? FigureOf(Object(), *counted) : std::nullopt;
+        if (isFoes) KeepOffOthersNumbers(Object(), idx, true, over);
         // And off the goddess's face as it is drawn, the clip having swelled and lifted it.
-        if (counted) KeepOffHerFace(Object(), idx, WordsOverOthers(Object(), idx), FigureOf(Object(), *counted));
+        if (isFoes) KeepOffHerFace(Object(), idx, KeptOffHer(), over);
     }
     // Moved after his notices were placed in the frame: they rise over it as it is drawn now.
     if (UIInGameBuffInstancePool* notices =
@@ -141,11 +151,14 @@ Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor,
         else {
             KeepAside(Object(), aside, inKeptFor, inKeptFor == NoActor, true, false, std::nullopt,
                       inKeptFor == NoActor ? BossOnScreenX(Object()) : std::nullopt);
-            // Pushed down off the panels, or aside off a face, onto the number of another of a pack struck at once,
-            // which it had been lifted over: off that one too.
-            if (counted) KeepOffOthersNumbers(Object(), idx);
+            // Lifted over the others' words past the top of the screen, or put over a foe gone off it: back within
+            // it. Pushed down off the panels, or aside off a face, onto the number of another of a pack struck at
+            // once, which it had been lifted over: off that one too. Off the loot's counts as the hero is drawn.
+            KeepOnScreen(Object());
+            if (isFoes) KeepOffOthersNumbers(Object(), idx);
             // Off the goddess's face too, where it still stands over the foe it counts.
-            if (counted) KeepOffHerFace(Object(), idx, WordsOverOthers(Object(), idx), FigureOf(Object(), *counted));
+            if (isFoes)
+                KeepOffHerFace(Object(), idx, KeptOffHer(), counted ? FigureOf(Object(), *counted) : std::nullopt);
         }
     }
 }

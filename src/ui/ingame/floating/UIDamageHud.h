@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "data/GameDefine.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Widget.h"
 
 class AActorBase;
 class ClipPlayer;
@@ -32,6 +35,8 @@ private:
     /// way, first to the side given, and of all the others' words for no one's (`NoActor`: the boss's); and off the
     /// battle screen's panels. The hero's own (`isHis`) by his head instead (`KeepByHisHead`).
     Routine Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor, bool inIsHis);
+    /// What a foe's number moved off the goddess's face keeps off besides: the others' words and the loot's counts.
+    std::vector<Rect> KeptOffHer() const;
 
     Ref<Label> label_Damage, label_AddDamage, hitLabel;
     Ref<Sprite> criMark;
@@ -48,6 +53,7 @@ private:
     Vec3 keptPlace{0};
     Vec2 keptWay{0};                // from its place, the frame before
     Ref<const AActorBase> counted;  // the foe it counts, but the boss, over whom it stands
+    bool isFoes = false;            // a foe's, but the boss's: kept so once its foe has gone
 
     COMPONENT(UIDamageHud, Component, label_Damage, label_AddDamage, hitLabel, allyDmamageColor, allyCriBackColor,
               enemyDamageColor, enemyCriBackColor, criMark, anim)

@@ -4815,8 +4815,9 @@ TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
 }
 
 // What the fight last paid, taken as the hero leaves a place for a talk that holds the stage still: a passive, gold
-// and a relic. The band that names the passive, the loot over him and the found relic's plate go with the fight, and
-// lie on none of the talk, on whose clock they would stand until it ends.
+// and a relic, and the banner that tells him he has no potion left. The band that names the passive, the loot over
+// him, the found relic's plate and the banner go with the fight, and lie on none of the talk, on whose clock they
+// would stand until it ends.
 TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     const auto takeThePay = [&](const std::string& inWhere) {
@@ -4836,6 +4837,9 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
         ASSERT_NE(passives.PassiveTakenShown(), nullptr) << inWhere << ": no band for the passive taken";
         ASSERT_NE(loot.RowsShown(), nullptr) << inWhere << ": no loot shown";
         ASSERT_TRUE(loot.BannerBandShown()) << inWhere << ": no plate for the weapon cube";
+        run.potionCount = 0;
+        Play("tap PotionButton");
+        ASSERT_EQ(UIDialog::Instance().StageBannersShown().size(), 1u) << inWhere << ": no banner for the potion";
     };
     const auto expectNothingOverTheTalk = [&](const std::string& inWhere) {
         ASSERT_TRUE(TheaterManager::Instance().IsTalkOpen()) << inWhere << ": no talk";
@@ -4845,6 +4849,7 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
             EXPECT_EQ(World::Find<UIHeroPassiveManager>()->PassiveTakenShown(), nullptr) << when << ", the passive";
             EXPECT_EQ(loot.RowsShown(), nullptr) << when << ", the loot";
             EXPECT_FALSE(loot.BannerBandShown()) << when << ", the weapon cube's plate";
+            EXPECT_TRUE(UIDialog::Instance().StageBannersShown().empty()) << when << ", the banner for the potion";
             Play("wait 0.1");
         }
     };

@@ -4873,8 +4873,9 @@ TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
 }
 
 // What the fight last paid, taken as the hero leaves a place for a talk that holds the stage still: a passive, gold
-// and a relic. The band that names the passive, the loot over him and the found relic's plate go with the fight, and
-// lie on none of the talk, on whose clock they would stand until it ends.
+// and a relic, the banner that tells him he has no potion left, and the name of a skill he calls. The band that names
+// the passive, the loot over him, the found relic's plate, the banner and his shout go with the fight, and lie on none
+// of the talk, on whose clock they would stand until it ends.
 TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     const auto takeThePay = [&](const std::string& inWhere) {
@@ -4894,6 +4895,13 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
         ASSERT_NE(passives.PassiveTakenShown(), nullptr) << inWhere << ": no band for the passive taken";
         ASSERT_NE(loot.RowsShown(), nullptr) << inWhere << ": no loot shown";
         ASSERT_TRUE(loot.BannerBandShown()) << inWhere << ": no plate for the weapon cube";
+        run.potionCount = 0;
+        Play("tap PotionButton");
+        ASSERT_EQ(UIDialog::Instance().StageBannersShown().size(), 1u) << inWhere << ": no banner for the potion";
+        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        TheaterManager::Instance().SimpleConversation(Camera::Main(), &hero, "Orbit Blades");
+        for (int look = 0; look < 10 && !TheaterManager::Instance().BubbleOf(hero.actorIdx); ++look) Play("wait 0.05");
+        ASSERT_NE(TheaterManager::Instance().BubbleOf(hero.actorIdx), nullptr) << inWhere << ": no shout by him";
     };
     const auto expectNothingOverTheTalk = [&](const std::string& inWhere) {
         ASSERT_TRUE(TheaterManager::Instance().IsTalkOpen()) << inWhere << ": no talk";
@@ -4903,6 +4911,9 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
             EXPECT_EQ(World::Find<UIHeroPassiveManager>()->PassiveTakenShown(), nullptr) << when << ", the passive";
             EXPECT_EQ(loot.RowsShown(), nullptr) << when << ", the loot";
             EXPECT_FALSE(loot.BannerBandShown()) << when << ", the weapon cube's plate";
+            EXPECT_TRUE(UIDialog::Instance().StageBannersShown().empty()) << when << ", the banner for the potion";
+            EXPECT_EQ(TheaterManager::Instance().BubbleOf(GameSceneManager::Instance().heroActor->actorIdx), nullptr)
+                << when << ", his shout";
             Play("wait 0.1");
         }
     };

@@ -2343,7 +2343,8 @@ std::vector<std::string> ControlsUnder(const Rect& inBox, const Canvas* inOwn) {
 
 // In a practice yard's talk the two who talk stand clear of the controls that show round them, with a little room,
 // over every frame of it as the goddess floats and beats her wings: in the chain yard's, where she stands farther right
-// than in the others', her wing lay over the top of the button of the second skill.
+// than in the others', her wing lay over the top of the button of the second skill. Neither comes up near the row of
+// the talk's skip button at the top of the screen either: there her halo rose right under it, beside the button.
 TEST_F(ScreenLayout, NothingOfThoseWhoTalkInAPracticeYardLiesOnAControlInBothLanguages) {
     constexpr float Room = 6;  // screen points
     for (const auto locale : Locales) {
@@ -2363,9 +2364,15 @@ TEST_F(ScreenLayout, NothingOfThoseWhoTalkInAPracticeYardLiesOnAControlInBothLan
             Play("until shown Window/SkipButton; wait 0.5");
             const Canvas* own = World::FindObject("SkipButton")->GetInParents<Canvas>();
             std::map<std::string, float> least;  // by who talks and the control
+            // The row of the screen's top that the skip button stands in, across the whole width: the goddess's halo
+            // came up right under it, beside the button.
+            const Rect skip = BoxOf("SkipButton");
+            const Rect skipRow{{-ScreenSize.x / 2, skip.min.y}, {ScreenSize.x / 2, ScreenSize.y / 2}};
+            float skipRoom = SpeakersClearance(skipRow);
             const auto look = [&] {
                 const SceneObject* eye = World::FindObject("SpeakerCamera");
                 if (!eye || !eye->IsShown()) return;
+                skipRoom = std::min(skipRoom, SpeakersClearance(skipRow));
                 for (const auto& [control, box] : Controls(own))
                     for (const char* speaker : {"Speaker1", "Speaker2"}) {
                         const SceneObject* one = World::FindObject(speaker);
@@ -2385,6 +2392,8 @@ TEST_F(ScreenLayout, NothingOfThoseWhoTalkInAPracticeYardLiesOnAControlInBothLan
             ASSERT_FALSE(least.empty()) << language << " yard " << yard << ": no control was seen by the talk";
             for (const auto& [pair, room] : least)
                 EXPECT_GE(room, Room) << language << " yard " << yard << ": " << pair << " stand " << room << " apart";
+            EXPECT_GE(skipRoom, 24) << language << " yard " << yard << ": a speaker reaches " << skipRoom
+                                    << " under the foot of the skip button";
             if (std::getenv("LAYOUT_SHOTS")) Play(fmt::format("shot {}_talk_yard{}", language, yard));
         }
         Play(

@@ -114,6 +114,11 @@ void UIDialog::ShowInGameSlideMessage(int localeKey) {
     ShowInGameSlideMessage(TextOfKey(localeKey));
 }
 
+void UIDialog::PutAwayInGameSlideMessage() {
+    StopRoutine(&UIDialog::Cor_ShowInGameSlideMessage);
+    ingameSlideRoot->Hide();
+}
+
 void UIDialog::ShowWindowSlideMessage(const std::string& message) {
     // A window that keeps a spot for its notices, such as the pause window between its buttons, shows them there.
     if (Widget* spot = FrontNoticeSpot()) {

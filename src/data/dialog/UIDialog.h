@@ -38,6 +38,9 @@ public:
     void ShowSlideMessage(int localeKey);
     void ShowInGameSlideMessage(const std::string& message);
     void ShowInGameSlideMessage(int localeKey);
+    /// The in-game banner taken down before its time, for a talk that holds the stage still, whose clock it would
+    /// stand on until the talk ends.
+    void PutAwayInGameSlideMessage();
     /// Over an open window, on real time: a plate fitted to the words at the foot of the screen, clear of the
     /// window's title and of what it lists.
     void ShowWindowSlideMessage(const std::string& message);

@@ -108,6 +108,9 @@ void TheaterManager::HoldStage(bool isHeld) {
     }
     if (!UIDialog::Instance().IsFading()) Time::SetScale(0);  // from the next frame on, before any foe has moved again
     if (UIInGameManager::IsInit()) UIInGameManager::Instance().PutAwayFightNotices();
+    // What the fight's actors were saying, such as the name of the skill the hero called, goes too: on the stage's
+    // clock it would hang under the talk's shade until the end, with the faces of the talk drawn over it.
+    if (isSetUp) conversation->DeactiveAllList();
 }
 
 void TheaterManager::SetModelDialog(const Lines& inLines, bool isSkip, std::function<void()> inEndCall) {

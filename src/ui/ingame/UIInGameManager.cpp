@@ -261,6 +261,7 @@ bool UIInGameManager::IsStageWindowOpen() const {
 void UIInGameManager::PutAwayFightNotices() {
     allyHud->HeroInform()->Passives().PutAwayPassiveTaken();
     itemPool->PutAway();
+    UIDialog::Instance().PutAwayInGameSlideMessage();
 }
 
 void UIInGameManager::PutAwayStageWindows() {

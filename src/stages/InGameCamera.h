@@ -27,6 +27,9 @@ private:
     /// What stands between the lens and the hero is drawn faint while on.
     void KeepHeroInSight(bool inIsOn);
     Vec3 AheadOfHero(float inSteps) const;
+    /// How far out along the boom the fight's view stands this frame, as a share of its pose, for the whole boss to
+    /// stand in the picture.
+    float BossEaseBack() const;
     void DampRootToward(const Vec3& inPoint);
 
     Routine Cor_TraceTarget();
@@ -42,6 +45,9 @@ private:
     float forwardValue = 1;
     float basicRotationSpeed = 0.02f;  // share of the turn made each frame
     float bossRotationSpeed = 0.05f;
+    float bossHeadRoom = 0.95f;    // the highest the top of the boss stands in the picture, of its height
+    float bossMostEaseBack = 2;    // share of the boom's length
+    float bossEaseInSpeed = 0.5f;  // share of the boom's length a second, back in once he is down
 
     Ref<SceneObject> cameraRootTr;
     Ref<SceneObject> shakeTr;
@@ -52,7 +58,10 @@ private:
     Ref<SceneObject> traceTarget;
     Ref<SceneObject> bossTarget;
     Vec3 velocity_2{0};
+    Vec3 bossBoom{0};  // the boom of the fight's view, as it blends into its pose
+    float easeBack = 1;
 
-    COMPONENT(InGameCamera, Component, traceSpeed, forwardValue, basicRotationSpeed, bossRotationSpeed, cameraRootTr,
-              cameraTr, shakeTr, basicCameraPos, bossCameraPos, bossShowCameraPos)
+    COMPONENT(InGameCamera, Component, traceSpeed, forwardValue, basicRotationSpeed, bossRotationSpeed, bossHeadRoom,
+              bossMostEaseBack, bossEaseInSpeed, cameraRootTr, cameraTr, shakeTr, basicCameraPos, bossCameraPos,
+              bossShowCameraPos)
 };

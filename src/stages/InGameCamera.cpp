@@ -125,9 +125,14 @@ void InGameCamera::DampRootToward(const Vec3& inPoint) {
     cameraRootTr->SetPosition(inPoint + (gap + drift) * decay);
 }
 
+Vec3 InGameCamera::EaseOutWay() const {
+    return bossEaseBackWay == Vec3{0} ? bossBoom : Normalized(bossEaseBackWay) * glm::length(bossBoom);
+}
+
 // The view looks at the boss's feet. Leaping, he springs high over them, and the view, which turns after him gently,
-// would lose his head over the picture's top: it eases back along its boom, turned as it is, just as far as keeps the
-// top of him under bossHeadRoom, which also draws the hero in toward the middle, away from the buttons at the sides.
+// would lose his head over the picture's top: it eases out along bossEaseBackWay, turned as it is, just as far as keeps
+// the top of him under bossHeadRoom, which also draws the hero in toward the middle, away from the buttons at the
+// sides.
 float InGameCamera::BossEaseBack() const {
     const Camera* lens = shakeTr->Get<Camera>();
     if (!lens) return 1;
@@ -138,17 +143,17 @@ float InGameCamera::BossEaseBack() const {
         if (box.Size().y > 0.1f) top = std::max(top, box.max.y);  // a mark on the floor is left out
     }
     if (top < bossTarget->Position().y) return 1;
-    // In the lens's frame: the top of the boss over his feet, and the way the boom runs out.
+    // In the lens's frame: the top of the boss over his feet, seen from its pose, and a boom's length of the way out.
     const Quat toLens = glm::inverse(cameraTr->Rotation());
-    const Vec3 head =
-        toLens * (Vec3{bossTarget->Position().x, top, bossTarget->Position().z} - cameraRootTr->Position());
-    const Vec3 out = toLens * (cameraRootTr->Rotation() * bossBoom);
+    const Vec3 head = toLens * (Vec3{bossTarget->Position().x, top, bossTarget->Position().z} -
+                                cameraRootTr->Position() - cameraRootTr->Rotation() * bossBoom);
+    const Vec3 out = toLens * (cameraRootTr->Rotation() * EaseOutWay());
     // The top stands at the picture's edge where its height is that share of its depth.
     const float edge = std::tan(glm::radians(lens->fieldOfView) / 2) * (2 * bossHeadRoom - 1);
-    // Seen from the root plus that many booms, head.y - s * out.y = edge * (head.z - s * out.z).
+    // Eased out by s booms, head.y - s * out.y = edge * (head.z - s * out.z).
     const float gain = edge * out.z - out.y;
     if (gain >= 0) return 1;
-    return std::clamp((edge * head.z - head.y) / gain, 1.0f, bossMostEaseBack);
+    return 1 + std::clamp((edge * head.z - head.y) / gain, 0.0f, bossMostEaseBack - 1);
 }
 
 Routine InGameCamera::Cor_TraceTarget() {
@@ -183,7 +188,7 @@ Routine InGameCamera::Cor_TraceBossTarget() {
                           bossRotationSpeed * following, glm::radians(BearingMostTurnSpeed) * Time::Delta());
         TurnUprightToward(*cameraTr, boss, bossRotationSpeed, LensMostPitch);
         easeBack = std::max(BossEaseBack(), easeBack - bossEaseInSpeed * Time::Delta());
-        cameraTr->SetLocalPosition(bossBoom * easeBack);
+        cameraTr->SetLocalPosition(bossBoom + EaseOutWay() * (easeBack - 1));
         KeepHeroInSight(true);
         co_await NextFrame();
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 REGISTER_COMPONENT(InGameCamera)
 
@@ -94,6 +95,8 @@ void InGameCamera::SetBossCamera(SceneObject& inHero, SceneObject& inBoss) {
     StopMode();
     traceTarget = &inHero;
     bossTarget = &inBoss;
+    bossBoom = cameraTr->LocalPosition();
+    easeBack = 1;
     StartRoutine(&InGameCamera::Cor_TraceBossTarget);
     StartRoutine(&InGameCamera::Cor_ChangeBossCamera);
 }
@@ -120,6 +123,37 @@ void InGameCamera::DampRootToward(const Vec3& inPoint) {
     const Vec3 drift = (velocity_2 + gap * stiffness) * Time::Delta();
     velocity_2 = (velocity_2 - drift * stiffness) * decay;
     cameraRootTr->SetPosition(inPoint + (gap + drift) * decay);
+}
+
+Vec3 InGameCamera::EaseOutWay() const {
+    return bossEaseBackWay == Vec3{0} ? bossBoom : Normalized(bossEaseBackWay) * glm::length(bossBoom);
+}
+
+// The view looks at the boss's feet. Leaping, he springs high over them, and the view, which turns after him gently,
+// would lose his head over the picture's top: it eases out along bossEaseBackWay, turned as it is, just as far as keeps
+// the top of him under bossHeadRoom, which also draws the hero in toward the middle, away from the buttons at the
+// sides.
+float InGameCamera::BossEaseBack() const {
+    const Camera* lens = shakeTr->Get<Camera>();
+    if (!lens) return 1;
+    float top = -std::numeric_limits<float>::max();
+    for (const MeshRenderer* renderer : bossTarget->GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
+        if (box.Size().y > 0.1f) top = std::max(top, box.max.y);  // a mark on the floor is left out
+    }
+    if (top < bossTarget->Position().y) return 1;
+    // In the lens's frame: the top of the boss over his feet, seen from its pose, and a boom's length of the way out.
+    const Quat toLens = glm::inverse(cameraTr->Rotation());
+    const Vec3 head = toLens * (Vec3{bossTarget->Position().x, top, bossTarget->Position().z} -
+                                cameraRootTr->Position() - cameraRootTr->Rotation() * bossBoom);
+    const Vec3 out = toLens * (cameraRootTr->Rotation() * EaseOutWay());
+    // The top stands at the picture's edge where its height is that share of its depth.
+    const float edge = std::tan(glm::radians(lens->fieldOfView) / 2) * (2 * bossHeadRoom - 1);
+    // Eased out by s booms, head.y - s * out.y = edge * (head.z - s * out.z).
+    const float gain = edge * out.z - out.y;
+    if (gain >= 0) return 1;
+    return 1 + std::clamp((edge * head.z - head.y) / gain, 0.0f, bossMostEaseBack - 1);
 }
 
 Routine InGameCamera::Cor_TraceTarget() {
@@ -153,6 +187,8 @@ Routine InGameCamera::Cor_TraceBossTarget() {
         TurnUprightToward(*cameraRootTr, boss, bossRotationSpeed, RootMostPitch, &bearing,
                           bossRotationSpeed * following, glm::radians(BearingMostTurnSpeed) * Time::Delta());
         TurnUprightToward(*cameraTr, boss, bossRotationSpeed, LensMostPitch);
+        easeBack = std::max(BossEaseBack(), easeBack - bossEaseInSpeed * Time::Delta());
+        cameraTr->SetLocalPosition(bossBoom + EaseOutWay() * (easeBack - 1));
         KeepHeroInSight(true);
         co_await NextFrame();
     }
@@ -161,7 +197,7 @@ Routine InGameCamera::Cor_TraceBossTarget() {
 Routine InGameCamera::Cor_ChangeBossCamera() {
     for (float t = 0; t < 1;) {
         t += Time::Delta() * BossBlendSpeed;
-        cameraTr->SetLocalPosition(Lerp(cameraTr->LocalPosition(), bossCameraPos->LocalPosition(), t));
+        bossBoom = Lerp(bossBoom, bossCameraPos->LocalPosition(), std::min(t, 1.0f));
         co_await NextFrame();
     }
 }

@@ -27,6 +27,10 @@ private:
     /// What stands between the lens and the hero is drawn faint while on.
     void KeepHeroInSight(bool inIsOn);
     Vec3 AheadOfHero(float inSteps) const;
+    /// How far out the fight's view stands this frame for the whole boss to stand in the picture: 1 at its pose, and
+    /// one more for each boom's length it eases out.
+    float BossEaseBack() const;
+    Vec3 EaseOutWay() const;  // a boom's length of the way out, in the root's frame
     void DampRootToward(const Vec3& inPoint);
 
     Routine Cor_TraceTarget();
@@ -42,6 +46,10 @@ private:
     float forwardValue = 1;
     float basicRotationSpeed = 0.02f;  // share of the turn made each frame
     float bossRotationSpeed = 0.05f;
+    float bossHeadRoom = 0.95f;    // the highest the top of the boss stands in the picture, of its height
+    float bossMostEaseBack = 2;    // as BossEaseBack counts
+    float bossEaseInSpeed = 0.5f;  // share of the boom's length a second, back in once he is down
+    Vec3 bossEaseBackWay{0};       // the way it eases out, in the root's frame; along the boom where none is given
 
     Ref<SceneObject> cameraRootTr;
     Ref<SceneObject> shakeTr;
@@ -52,7 +60,10 @@ private:
     Ref<SceneObject> traceTarget;
     Ref<SceneObject> bossTarget;
     Vec3 velocity_2{0};
+    Vec3 bossBoom{0};  // the boom of the fight's view, as it blends into its pose
+    float easeBack = 1;
 
-    COMPONENT(InGameCamera, Component, traceSpeed, forwardValue, basicRotationSpeed, bossRotationSpeed, cameraRootTr,
-              cameraTr, shakeTr, basicCameraPos, bossCameraPos, bossShowCameraPos)
+    COMPONENT(InGameCamera, Component, traceSpeed, forwardValue, basicRotationSpeed, bossRotationSpeed, bossHeadRoom,
+              bossMostEaseBack, bossEaseInSpeed, bossEaseBackWay, cameraRootTr, cameraTr, shakeTr, basicCameraPos,
+              bossCameraPos, bossShowCameraPos)
 };

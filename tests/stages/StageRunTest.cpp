@@ -3998,11 +3998,12 @@ TEST_F(StageRun, TheFightsViewStandsInNothingOfTheArenaAsTheHeroStepsRoundTheBos
 // side he leaps from and whether the hero stands, walks in under him or dodges through him as he comes down, facing
 // him or turned away. The fight's view turns after the boss as he passes over the hero and behind him, round the
 // upright: frame by frame the lens stays well over the floor, never tilts the horizon, and keeps the hero in the
-// picture.
+// picture, and the boss's head too at the height of his spring, which went out over the top for half a second.
 TEST_F(StageRun, TheFightsViewStaysUprightOverTheFloorAsTheBossLeapsOntoTheHero) {
     constexpr int LeapSkill = 5022;
     constexpr float LowestLens = 4;   // over the floor; it sank under it as the crypt's boss came down on the hero
     constexpr float MostRoll = 0.5f;  // degrees; it rolled by 3 to 6 in every leap, by 15 as it went under
+    constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
     int leaps = 0;
     for (const auto& [scene, stageID] : BossArenas) {
         AHeroActor& hero = *Enter(scene, stageID).heroActor;
@@ -4022,8 +4023,8 @@ TEST_F(StageRun, TheFightsViewStaysUprightOverTheFloorAsTheBossLeapsOntoTheHero)
                         const std::string leapt =
                             fmt::format("{}: the boss leaps from {} degrees at {} apart, the hero turned {} doing '{}'",
                                         scene, 90 * side, apart, turned, heroDoes);
-                        float lowest = 1e9f, mostRoll = 0;
-                        int unseen = 0;
+                        float lowest = 1e9f, mostRoll = 0, highestHead = 0;
+                        int unseen = 0, headOut = 0;
                         for (int frame = 0; frame < 150; ++frame) {
                             if (frame == 24 && *heroDoes) Play(heroDoes);  // as he springs
                             if (frame == 60) Play("up W");
@@ -4032,11 +4033,15 @@ TEST_F(StageRun, TheFightsViewStaysUprightOverTheFloorAsTheBossLeapsOntoTheHero)
                             mostRoll = std::max(mostRoll, std::abs(glm::degrees(std::asin(eye.Right().y))));
                             const Vec3 seen = lens.WorldToViewport(hero.Position() + Axis::Up);
                             unseen += !(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1);
+                            const float head = MeshesOnScreen(lens, boss.parts[Head]->Object()).max.y / ScreenSize.y;
+                            headOut += head > 1, highestHead = std::max(highestHead, head);
                         }
                         ASSERT_GT(glm::length(Flat(boss.Position())), 10) << leapt << ": he did not leap";
                         EXPECT_GT(lowest, LowestLens) << leapt << ": the lens came down to " << lowest;
                         EXPECT_LT(mostRoll, MostRoll) << leapt << ": the horizon tilted by " << mostRoll;
                         EXPECT_EQ(unseen, 0) << leapt << ": the hero out of the picture for " << unseen << " frames";
+                        EXPECT_EQ(headOut, 0) << leapt << ": the boss's head over the picture's top for " << headOut
+                                              << " frames, up to " << highestHead << " of its height";
                         ++leaps;
                     }
         }

@@ -765,6 +765,66 @@ TEST_F(StageRun, AnAuraTheHeroWearsGoesRoundHisFaceInATalksCloseUpNeverOverIt) {
     EXPECT_GE(auras, 5);
 }
 
+// In a fight an aura goes round the hero as in a talk's close-up: its hearts, flakes, embers and sparks pass behind his
+// figure at the front of their circle, never across his face or body, and are still seen round him. Drawn over him, the
+// hearts and flakes crossed his face at the front of each round.
+TEST_F(StageRun, AnAuraTheHeroWearsInAFightGoesRoundHimNeverOverHim) {
+    constexpr double MostVeiled = 0.01;  // of his face's pixels, and of his figure's, at any look
+    constexpr int Veil = 24;             // a change of nearly a tenth of a colour's range
+    constexpr int LeastSeen = 40;        // pixels of the aura round him, at some look
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+    AHeroActor& hero = *stage.heroActor;
+    const SceneObject& head = *hero.Object().Find("Head");
+    const SceneObject& body = *hero.Object().Find("Root");
+    Renderer renderer(false);
+    const auto shot = [&] { return renderer.Capture({640, 360}, 0); };
+    int auras = 0;
+    for (const TAcc* row : LocalPlayer::TableManager().accData.GetAllTable()) {
+        if (row->accType != GameDefine::AccType::Effect) continue;
+        ++auras;
+        AccountData& account = LocalPlayer::Account();
+        if (!account.accCollections.contains(row->id)) account.AddAccCollection(row->id);
+        account.equipAcc[GameDefine::AccType::Effect] = row->id;
+        hero.WearEquippedAcc();
+        SceneObject* aura = hero.defaultModel->WornAcc(GameDefine::AccType::Effect);
+        ASSERT_TRUE(aura) << row->accModelPath;
+        double mostOnFace = 0, mostOnFigure = 0;
+        int seen = 0;
+        for (int look = 0; look < 20; ++look) {  // one round of the hearts' and flakes' orbit
+            Play("wait 0.2");
+            // His figure without his shadow on the floor, which is no part of him that the aura may cross.
+            std::vector<std::pair<MeshRenderer*, bool>> casts;
+            for (MeshRenderer* mesh : body.GetAllInChildren<MeshRenderer>())
+                casts.emplace_back(mesh, std::exchange(mesh->castShadows, false));
+            const std::vector<Color32> worn = shot();
+            const Vec3 at = aura->LocalPosition();
+            aura->SetLocalPosition(at + Vec3{0, 0, 1000});  // all of it, sparks with it, out of the picture
+            const std::vector<Color32> bare = shot();
+            ShowMeshes(head, false);
+            const std::vector<Color32> headless = shot();
+            ShowMeshes(body, false);
+            const std::vector<Color32> empty = shot();
+            ShowMeshes(body, true);
+            ShowMeshes(head, true);
+            aura->SetLocalPosition(at);
+            for (auto [mesh, casting] : casts) mesh->castShadows = casting;
+            int face = 0, figure = 0;
+            mostOnFace = std::max(mostOnFace, ShareVeiled(worn, bare, headless, Veil, &face));
+            mostOnFigure = std::max(mostOnFigure, ShareVeiled(worn, bare, empty, Veil, &figure));
+            ASSERT_GT(face, 200) << "his face is out of the picture";
+            ASSERT_GT(figure, face);
+            seen = std::max(seen, int(std::inner_product(worn.begin(), worn.end(), bare.begin(), 0, std::plus<>(),
+                                                         std::not_equal_to<>())));
+        }
+        EXPECT_LT(mostOnFace, MostVeiled) << row->accModelPath << " over his face";
+        EXPECT_LT(mostOnFigure, MostVeiled) << row->accModelPath << " over his figure";
+        EXPECT_GT(seen, LeastSeen) << row->accModelPath << " is not seen round him";
+    }
+    EXPECT_GE(auras, 5);
+}
+
 // A talk's balloon pops up as each line comes, but its letters come only once it stands still: each is typed where the
 // whole line will stand, and none moves after it has come.
 TEST_F(StageRun, ATalksLettersComeWhereTheyStayOnceTheBalloonHasGrown) {

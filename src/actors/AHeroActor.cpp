@@ -35,6 +35,7 @@ void AHeroActor::Init_UnitSetting(std::shared_ptr<UnitData> inUnitData) {
 void AHeroActor::After_UnitSetting() {
     AAIActor::After_UnitSetting();
     SpreadLayer();
+    defaultModel->SetSocketLayer(GameDefine::AccType::Effect, auraLayer);
     unitSkill->AddSkill(GameDefine::AvoidSkillID);
     animEventContoller->AddAnim(GameDefine::AvoidSkillName_1);
     animEventContoller->AddAnim(GameDefine::AvoidSkillName_2);

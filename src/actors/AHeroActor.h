@@ -22,10 +22,11 @@ public:
 
     int currentPressSkillID = 0;
     float skillUpSpeed = 1;  // charge stages a second
+    Layer auraLayer;         // of the aura he wears, which the camera draws behind his figure
 
 private:
     Routine Cor_CheckBuildUpCount();
     void UpdateSkillColorFactors();
 
-    COMPONENT(AHeroActor, AAIActor)
+    COMPONENT(AHeroActor, AAIActor, auraLayer)
 };

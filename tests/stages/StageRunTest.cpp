@@ -80,6 +80,42 @@
 
 namespace {
 
+/// The auras of the accessory table.
+std::vector<const TAcc*> Auras() {
+    std::vector<const TAcc*> auras;
+    for (const TAcc* row : LocalPlayer::TableManager().accData.GetAllTable())
+        if (row->accType == GameDefine::AccType::Effect) auras.push_back(row);
+    return auras;
+}
+
+/// Gives the account that accessory and puts it on: the hero wears it from his next dressing.
+void PutOn(const TAcc& inRow) {
+    AccountData& account = LocalPlayer::Account();
+    if (!account.accCollections.contains(inRow.id)) account.AddAccCollection(inRow.id);
+    account.equipAcc[inRow.accType] = inRow.id;
+}
+
+/// Pictures of a figure that wears inAura, at one look: as it is, with all of the aura out of the picture, with that
+/// and inHead's meshes hidden, and with inBody's hidden as well where it is given.
+struct AuraLook {
+    std::vector<Color32> worn, bare, headless, empty;
+};
+AuraLook LookAtAura(Renderer& ioRenderer, SceneObject& ioAura, const SceneObject& inHead,
+                    const SceneObject* inBody = nullptr) {
+    const auto shot = [&] { return ioRenderer.Capture({640, 360}, 0); };
+    AuraLook look;
+    look.worn = shot();
+    const Vec3 at = ioAura.LocalPosition();
+    ioAura.SetLocalPosition(at + Vec3{0, 0, 1000});  // all of it, sparks with it, out of the picture
+    look.bare = shot();
+    ShowMeshes(inHead, false);
+    look.headless = shot();
+    if (inBody) ShowMeshes(*inBody, false), look.empty = shot(), ShowMeshes(*inBody, true);
+    ShowMeshes(inHead, true);
+    ioAura.SetLocalPosition(at);
+    return look;
+}
+
 /// The four boss arenas, by scene and stage row.
 constexpr std::pair<const char*, int> BossArenas[] = {
     {"Boss_Crypt", 10000}, {"Boss_Desert", 10001}, {"Boss_Frost", 10002}, {"Boss_Forge", 10003}};
@@ -729,14 +765,9 @@ TEST_F(StageRun, AnAuraTheHeroWearsGoesRoundHisFaceInATalksCloseUpNeverOverIt) {
     line.modelID_1 = GameDefine::CustomModelID;
     line.conversation_1 = "Round and round.";
     Renderer renderer(false);
-    const auto shot = [&] { return renderer.Capture({640, 360}, 0); };
-    int auras = 0;
-    for (const TAcc* row : LocalPlayer::TableManager().accData.GetAllTable()) {
-        if (row->accType != GameDefine::AccType::Effect) continue;
-        ++auras;
-        AccountData& account = LocalPlayer::Account();
-        if (!account.accCollections.contains(row->id)) account.AddAccCollection(row->id);
-        account.equipAcc[GameDefine::AccType::Effect] = row->id;
+    const std::vector<const TAcc*> auras = Auras();
+    for (const TAcc* row : auras) {
+        PutOn(*row);
         TheaterManager::Instance().SetModelDialog({&line}, true, [] {});
         Play("until shown NextButton");
         const SceneObject* speaker = World::FindObject("Speaker1");
@@ -747,22 +778,60 @@ TEST_F(StageRun, AnAuraTheHeroWearsGoesRoundHisFaceInATalksCloseUpNeverOverIt) {
         double most = 0;
         for (int look = 0; look < 20; ++look) {  // one round of the hearts' and flakes' orbit
             Play("wait 0.2");
-            const std::vector<Color32> worn = shot();
-            const Vec3 at = aura->LocalPosition();
-            aura->SetLocalPosition(at + Vec3{0, 0, 1000});  // all of it, sparks with it, out of the picture
-            const std::vector<Color32> bare = shot();
-            ShowMeshes(head, false);
-            const std::vector<Color32> headless = shot();
-            ShowMeshes(head, true);
-            aura->SetLocalPosition(at);
+            const AuraLook seen = LookAtAura(renderer, *aura, head);
             int face = 0;
-            most = std::max(most, ShareVeiled(worn, bare, headless, Veil, &face));
+            most = std::max(most, ShareVeiled(seen.worn, seen.bare, seen.headless, Veil, &face));
             ASSERT_GT(face, 400) << "his face is out of the picture";
         }
         EXPECT_LT(most, MostVeiled) << row->accModelPath << " over his face";
         Play("tap NextButton; wait 0.3");
     }
-    EXPECT_GE(auras, 5);
+    EXPECT_GE(auras.size(), 5u);
+}
+
+// In a fight an aura goes round the hero as in a talk's close-up: its hearts, flakes, embers and sparks pass behind his
+// figure at the front of their circle, never across his face or body, and are still seen round him. Drawn over him, the
+// hearts and flakes crossed his face at the front of each round.
+TEST_F(StageRun, AnAuraTheHeroWearsInAFightGoesRoundHimNeverOverHim) {
+    constexpr double MostVeiled = 0.01;  // of his face's pixels, and of his figure's, at any look
+    constexpr int Veil = 24;             // a change of nearly a tenth of a colour's range
+    constexpr int LeastSeen = 40;        // pixels of the aura round him, at some look
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
+    for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
+    AHeroActor& hero = *stage.heroActor;
+    const SceneObject& head = *hero.Object().Find("Head");
+    const SceneObject& body = *hero.Object().Find("Root");
+    Renderer renderer(false);
+    const std::vector<const TAcc*> auras = Auras();
+    for (const TAcc* row : auras) {
+        PutOn(*row);
+        hero.WearEquippedAcc();
+        SceneObject* aura = hero.defaultModel->WornAcc(GameDefine::AccType::Effect);
+        ASSERT_TRUE(aura) << row->accModelPath;
+        double mostOnFace = 0, mostOnFigure = 0;
+        int mostSeen = 0;
+        for (int look = 0; look < 20; ++look) {  // one round of the hearts' and flakes' orbit
+            Play("wait 0.2");
+            // His figure without his shadow on the floor, which is no part of him that the aura may cross.
+            std::vector<std::pair<MeshRenderer*, bool>> casts;
+            for (MeshRenderer* mesh : body.GetAllInChildren<MeshRenderer>())
+                casts.emplace_back(mesh, std::exchange(mesh->castShadows, false));
+            const AuraLook seen = LookAtAura(renderer, *aura, head, &body);
+            for (auto [mesh, casting] : casts) mesh->castShadows = casting;
+            int face = 0, figure = 0;
+            mostOnFace = std::max(mostOnFace, ShareVeiled(seen.worn, seen.bare, seen.headless, Veil, &face));
+            mostOnFigure = std::max(mostOnFigure, ShareVeiled(seen.worn, seen.bare, seen.empty, Veil, &figure));
+            ASSERT_GT(face, 200) << "his face is out of the picture";
+            ASSERT_GT(figure, face);
+            mostSeen = std::max(mostSeen, int(std::inner_product(seen.worn.begin(), seen.worn.end(), seen.bare.begin(),
+                                                                 0, std::plus<>(), std::not_equal_to<>())));
+        }
+        EXPECT_LT(mostOnFace, MostVeiled) << row->accModelPath << " over his face";
+        EXPECT_LT(mostOnFigure, MostVeiled) << row->accModelPath << " over his figure";
+        EXPECT_GT(mostSeen, LeastSeen) << row->accModelPath << " is not seen round him";
+    }
+    EXPECT_GE(auras.size(), 5u);
 }
 
 // A talk's balloon pops up as each line comes, but its letters come only once it stands still: each is typed where the

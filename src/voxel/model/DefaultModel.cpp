@@ -33,6 +33,10 @@ void DefaultModel::MoveAcc(GameDefine::AccType inType, Vec3 inPos) {
         Log::Info("해당 위치에는 악세가 없습니다{}", EnumName(inType));
 }
 
+void DefaultModel::SetSocketLayer(GameDefine::AccType inType, Layer inLayer) {
+    StaticFunction::ChangeLayer(*accPivot.at(static_cast<size_t>(inType)), inLayer);
+}
+
 void DefaultModel::ReleaseAcc(GameDefine::AccType inType) {
     const auto socket = static_cast<size_t>(inType);
     SceneObject* acc = std::exchange(accObject.at(socket), nullptr);

@@ -19,6 +19,8 @@ public:
     void MoveAcc(GameDefine::AccType inType, Vec3 inPos);
     void ReleaseAcc(GameDefine::AccType inType);
     void ReleaseAllAcc();
+    /// Puts that socket, and what it holds, on the layer.
+    void SetSocketLayer(GameDefine::AccType inType, Layer inLayer);
     /// What that socket holds, or null.
     SceneObject* WornAcc(GameDefine::AccType inType) const { return accObject[static_cast<size_t>(inType)]; }
 

@@ -19,6 +19,7 @@
 #include "ui/ingame/notices/UIInGameStageName.h"
 #include "ui/lobby/UIWorldManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
+#include "voxel/model/DefaultModel.h"
 
 REGISTER_COMPONENT(AGoddessActor)
 
@@ -284,6 +285,12 @@ void AGoddessActor::KeepClearOfTheLobbysPanels() {
         }
         if (!box.IsEmpty()) lobbyPanels.push_back(box);
     }
+    // And what the hero holds up or wears out from his back, such as a balloon on its string over his shoulder: drawn
+    // nearer the camera than she hovers, it would stand over her face.
+    if (target && target->defaultModel && !lobbyPanels.empty())
+        for (const auto slot : {GameDefine::AccType::Hand, GameDefine::AccType::Body})
+            if (const SceneObject* worn = target->defaultModel->WornAcc(slot); worn && worn->IsShown())
+                if (const PictureBox box = InPicture(*worldCamera, *worn); !box.IsEmpty()) lobbyPanels.push_back(box);
     if (!target || lobbyPanels.empty()) {
         clearWanted = Vec3{0};
     } else {

@@ -222,6 +222,31 @@ TEST_F(LobbyLooks, TheGoddessKeepsHerFaceClearOfTheBalloonTheHeroHolds) {
     EXPECT_LT(worst, 0.05f) << "at " << when << " s the balloon covers " << worst * 100 << " % of her face";
 }
 
+// Into the hero's own screen the camera swings low over the court: she once dropped out of the picture from 0.8 s to
+// 3.2 s, a speck far across the square where her push clear of the panels had thrown her body, and then came in beside
+// him all at once. She stays in the picture all the way in, and never leaps across it in a frame.
+TEST_F(LobbyLooks, TheGoddessStaysInThePictureAllTheWayIntoTheHerosScreen) {
+    Enter();
+    const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+    const Rect onScreen{Vec2{0}, ScreenSize};
+    Play("tap ModelButton");
+    Rect was = FigureOnScreen(goddess);
+    int unseen = 0;
+    float firstUnseen = 0, farthest = 0, when = 0;  // seconds, of her width in a frame, seconds
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+        Play("wait 0.016");
+        const Rect her = FigureOnScreen(goddess);
+        // Most of her figure in the picture: a wing's tip may leave it at a side for a moment.
+        const Vec2 seen = glm::max(her.Intersection(onScreen).Size(), Vec2{0});
+        if (seen.x * seen.y < 0.5f * her.Size().x * her.Size().y && !unseen++) firstUnseen = frame / 60.0f;
+        const float leap = glm::length(her.Center() - was.Center()) / std::max(her.Size().x, was.Size().x);
+        if (leap > farthest) farthest = leap, when = frame / 60.0f;
+        was = her;
+    }
+    EXPECT_EQ(unseen, 0) << "she is out of the picture for " << unseen / 60.0f << " s from " << firstUnseen << " s";
+    EXPECT_LT(farthest, 1.0f) << "at " << when << " s she leaps " << farthest << " times her width in a frame";
+}
+
 // The dungeon screen's teal lamp lights the gate's whirl, not the goddess who floats before it: in its full light her
 // pale face and hair burned to white.
 TEST_F(LobbyLooks, TheGoddessKeepsTheColoursOfHerFaceOnTheDungeonScreen) {

@@ -19,6 +19,7 @@
 #include "ui/ingame/notices/UIInGameStageName.h"
 #include "ui/lobby/UIWorldManager.h"
 #include "ui/lobby/help/HelpPageManager.h"
+#include "voxel/model/DefaultModel.h"
 
 REGISTER_COMPONENT(AGoddessActor)
 
@@ -284,6 +285,12 @@ void AGoddessActor::KeepClearOfTheLobbysPanels() {
         }
         if (!box.IsEmpty()) lobbyPanels.push_back(box);
     }
+    // And what the hero holds up or wears out from his back, such as a balloon on its string over his shoulder: drawn
+    // nearer the camera than she hovers, it would stand over her face.
+    if (target && target->defaultModel && !lobbyPanels.empty())
+        for (const auto slot : {GameDefine::AccType::Hand, GameDefine::AccType::Body})
+            if (const SceneObject* worn = target->defaultModel->WornAcc(slot); worn && worn->IsShown())
+                if (const PictureBox box = InPicture(*worldCamera, *worn); !box.IsEmpty()) lobbyPanels.push_back(box);
     if (!target || lobbyPanels.empty()) {
         clearWanted = Vec3{0};
     } else {
@@ -449,11 +456,14 @@ void AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, boo
                Physics::Raycast({from, toPlace}, glm::length(toPlace) + WallClearance, LayerMask::Named("Wall"));
     };
     // The floor's ways are measured where her body hangs, and a long shift takes her nearer the camera or further from
-    // it: no shift may bring her so near it that she grows over the picture, and in the lobby, where the shifts are
+    // it: no shift may bring her so near it that she grows over the picture, nor so far off that she shrinks in it, as
+    // a shift up the picture does under the lobby's camera as it swings low over the court, where it took her out of
+    // the picture, a tiny figure across the square, and left her there; and in the lobby, where the shifts are
     // long, where it puts her body is measured again against the panels before it is taken.
     const auto meetsWhereItPuts = [&](const Vec3& inPush) {
         const PictureBox moved = InPicture(*worldCamera, Moved(herAround, at + inPush));
-        if (moved.IsEmpty() || moved.max.y - moved.min.y > MostGrowth * (her.max.y - her.min.y)) return true;
+        const float height = moved.max.y - moved.min.y, was = her.max.y - her.min.y;
+        if (moved.IsEmpty() || height > MostGrowth * was || height * MostGrowth < was) return true;
         return !inOnScreen &&
                std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); });
     };

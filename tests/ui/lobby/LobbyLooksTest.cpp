@@ -21,6 +21,7 @@
 #include "tests/ui/lobby/LobbyWalk.h"
 #include "ui/lobby/growth/UIWorldStoryBook.h"
 #include "ui/lobby/help/HelpPageManager.h"
+#include "voxel/model/DefaultModel.h"
 
 namespace {
 
@@ -191,6 +192,59 @@ TEST_F(LobbyLooks, TheGoddessFloatsClearOfEachScreensPanelsAllTheWayIn) {
         }
         EXPECT_GT(frames, 60) << screen << ": the goddess is seen for no more than a second";
     }
+}
+
+// A balloon held on its string stands up over the hero's shoulder, nearer the camera than the goddess hovers beside his
+// head on his own screen: it once hid her face there. She keeps her face clear of it as she does of his head, from
+// soon after she comes in and on.
+TEST_F(LobbyLooks, TheGoddessKeepsHerFaceClearOfTheBalloonTheHeroHolds) {
+    constexpr int Balloon = 4003;
+    StartAsASeasonedPlayer();
+    ASSERT_EQ(LocalPlayer::TableManager().accData[Balloon]->accType, GameDefine::AccType::Hand);
+    LocalPlayer::Account().AddAccCollection(Balloon);
+    LocalPlayer::Account().equipAcc[GameDefine::AccType::Hand] = Balloon;
+    World::LoadScene("World");
+    Play("until scene World; wait 4; until shown DungeonButton");
+    const SceneObject* balloon =
+        GameSceneManager::Instance().heroActor->defaultModel->WornAcc(GameDefine::AccType::Hand);
+    ASSERT_NE(balloon, nullptr);
+    const SceneObject& face = *GameSceneManager::Instance().goddessActor->Object().Find("Head");
+    Play("tap ModelButton; until shown CustomButton; wait 4");
+    float worst = 0, when = 0;  // the most of her face that it covers, and when
+    for (int frame = 1; frame <= 8 * 60; ++frame) {
+        Play("wait 0.016");
+        const Rect her = FigureOnScreen(face), held = FigureOnScreen(*balloon);
+        ASSERT_FALSE(her.IsEmpty() || held.IsEmpty());
+        const Vec2 overlap = glm::max(her.Intersection(held).Size(), Vec2{0});
+        const float covered = overlap.x * overlap.y / (her.Size().x * her.Size().y);
+        if (covered > worst) worst = covered, when = 4 + frame / 60.0f;
+    }
+    EXPECT_LT(worst, 0.05f) << "at " << when << " s the balloon covers " << worst * 100 << " % of her face";
+}
+
+// Into the hero's own screen the camera swings low over the court: she once dropped out of the picture from 0.8 s to
+// 3.2 s, a speck far across the square where her push clear of the panels had thrown her body, and then came in beside
+// him all at once. She stays in the picture all the way in, and never leaps across it in a frame.
+TEST_F(LobbyLooks, TheGoddessStaysInThePictureAllTheWayIntoTheHerosScreen) {
+    Enter();
+    const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+    const Rect onScreen{Vec2{0}, ScreenSize};
+    Play("tap ModelButton");
+    Rect was = FigureOnScreen(goddess);
+    int unseen = 0;
+    float firstUnseen = 0, farthest = 0, when = 0;  // seconds, of her width in a frame, seconds
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+        Play("wait 0.016");
+        const Rect her = FigureOnScreen(goddess);
+        // Most of her figure in the picture: a wing's tip may leave it at a side for a moment.
+        const Vec2 seen = glm::max(her.Intersection(onScreen).Size(), Vec2{0});
+        if (seen.x * seen.y < 0.5f * her.Size().x * her.Size().y && !unseen++) firstUnseen = frame / 60.0f;
+        const float leap = glm::length(her.Center() - was.Center()) / std::max(her.Size().x, was.Size().x);
+        if (leap > farthest) farthest = leap, when = frame / 60.0f;
+        was = her;
+    }
+    EXPECT_EQ(unseen, 0) << "she is out of the picture for " << unseen / 60.0f << " s from " << firstUnseen << " s";
+    EXPECT_LT(farthest, 1.0f) << "at " << when << " s she leaps " << farthest << " times her width in a frame";
 }
 
 // The dungeon screen's teal lamp lights the gate's whirl, not the goddess who floats before it: in its full light her

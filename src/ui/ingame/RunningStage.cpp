@@ -753,6 +753,13 @@ void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
         face = boss && !boss->IsDie() ? HeadOnScreen(*boss, *Camera::Main(), *uiCamera, space) : std::nullopt;
         if (face) face = Rect{face->min - Vec2{Allowance}, face->max + Vec2{Allowance}};
         him = FigureOnScreen(hero, *Camera::Main(), *uiCamera, space);
+        // And his shout where it stands now: it follows his head after the frame's start, as far as he went in a
+        // jump across the map.
+        if (const BubbleSlot* shout =
+                TheaterManager::IsInit() ? TheaterManager::Instance().BubbleOf(hero.actorIdx) : nullptr;
+            shout && shout->Object().IsShown())
+            if (const std::optional<Rect> reach = shout->Reach(space))
+                kept.push_back({reach->min - Vec2{Allowance}, reach->max + Vec2{Allowance}});
     }
     if (face) kept.push_back(*face);
     // And the goddess's face, as she floats by him.

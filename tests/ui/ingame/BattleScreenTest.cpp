@@ -460,26 +460,35 @@ TEST_F(BattleScreen, TheHerosCalledNameKeepsOffHisOwnNumbers) {
         Hub().DamageHit(hero, 100, GameDefine::Damage::Normal);
         Hub().DamageHit(hero, 12, GameDefine::Damage::Burn);
     };
-    for (const bool isHitFirst : {false, true}) {
-        SCOPED_TRACE(isHitFirst ? "struck, then his name" : "his name, then struck");
-        Play("wait 3");
-        isHitFirst ? hit() : call();
-        driver.Run(fmt::format("wait {}", Time::FrameSeconds));
-        isHitFirst ? call() : hit();
-        int together = 0;
-        float least = std::numeric_limits<float>::max();
-        for (int frame = 0; frame < 60; ++frame) {
+    const Camera& eye = *Camera::Main();
+    const Vec3 rest = hero->Object().Position();
+    for (const Vec2 jump : {Vec2{0}, Vec2{-200, 0}, Vec2{200, 0}, Vec2{0, 150}, Vec2{0, -150}})
+        for (const bool isHitFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, then a jump of {} {}",
+                                     isHitFirst ? "struck, then his name" : "his name, then struck", jump.x, jump.y));
+            hero->Object().SetPosition(rest);
+            Play("wait 3");
+            isHitFirst ? hit() : call();
             driver.Run(fmt::format("wait {}", Time::FrameSeconds));
-            const std::optional<Rect> name = HisCalledName(*hero), number = HisNumber(*hero);
-            if (!name || !number) continue;
-            ++together;
-            least = std::min(least, GapBetween(*name, *number));
-            if (frame == 10 && std::getenv("LAYOUT_SHOTS"))
-                Play(fmt::format("shot his_name_and_number_{}", isHitFirst ? "hit_first" : "name_first"));
+            isHitFirst ? call() : hit();
+            if (jump != Vec2{0}) {
+                const Vec3 feet = eye.WorldToScreen(hero->Object().Position());
+                hero->Object().SetPosition(eye.ScreenToWorld({feet.x + jump.x, feet.y + jump.y, feet.z}));
+            }
+            int together = 0;
+            float least = std::numeric_limits<float>::max();
+            for (int frame = 0; frame < 60; ++frame) {
+                driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+                const std::optional<Rect> name = HisCalledName(*hero), number = HisNumber(*hero);
+                if (!name || !number) continue;
+                ++together;
+                least = std::min(least, GapBetween(*name, *number));
+                if (frame == 10 && std::getenv("LAYOUT_SHOTS"))
+                    Play(fmt::format("shot his_name_and_number_{}", isHitFirst ? "hit_first" : "name_first"));
+            }
+            EXPECT_GT(together, 20);
+            EXPECT_GE(least, Apart) << "his name and his number touch";
         }
-        EXPECT_GT(together, 20);
-        EXPECT_GE(least, Apart) << "his name and his number touch";
-    }
 }
 
 // The hero picks up coins by a foe just struck, beside or behind him: the counts rising over the hero's head and the

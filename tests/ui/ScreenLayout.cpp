@@ -38,12 +38,13 @@ constexpr float ShadeAlpha = 0.15f;  // over the whole screen, sets a window apa
 constexpr float BarsApart = 2;       // points between two foes' bars and names, at the least
 const Rect Screen{-ScreenSize / 2.0f, ScreenSize / 2.0f};
 /// The battle screen's bars and panels: the hero's bars, purse and buffs at the top left, the boss's bar, the small map
-/// and the buttons in the top right corner; the stick, and the buttons under the right thumb.
-/// The hero's bar is told from the foes' by its parent.
+/// and the buttons in the top right corner; the stick, and the buttons under the right thumb; the level-up mark's
+/// words. The hero's bar is told from the foes' by its parent.
 constexpr std::string_view Panels[] = {
-    "PassiveButton", "HudRoot/HpBar", "SteminaBar",  "GoldLabelPlate",  "KeyLabelPlate", "HeroBuffs",    "BuffRoot",
-    "PauseButton",   "MapRoot",       "BossHp",      "RelicListButton", "Joystick",      "AttackButton", "SkillButton1",
-    "SkillButton2",  "SkillButton3",  "DodgeButton", "PotionButton",    "PlayBanner",    "LobbyBanner"};
+    "PassiveButton", "HudRoot/HpBar", "SteminaBar",      "GoldLabelPlate", "KeyLabelPlate",   "HeroBuffs",
+    "BuffRoot",      "PauseButton",   "MapRoot",         "BossHp",         "RelicListButton", "Joystick",
+    "AttackButton",  "SkillButton1",  "SkillButton2",    "SkillButton3",   "DodgeButton",     "PotionButton",
+    "PlayBanner",    "LobbyBanner",   "LevelUpMark/Text"};
 
 /// What hangs over an actor: his bar and name, which follow him, and the numbers and words put over him, which stay
 /// where they were put and rise; what he says follows him.

@@ -91,7 +91,8 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
 
 /// The battle screen's panels that the words over the actors keep off, in a space's units: the hero's bars, purse and
 /// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over,
-/// and the banner under them that names what was found while it shows; and the stick and the buttons below; and a
+/// and the banner under them that names what was found while it shows; and the stick and the buttons below, and the
+/// level-up mark's words low in the middle while it shows, which a word laid on would read as one with; and a
 /// banner across the top of the screen while it shows, drawn over them all.
 /// Each with whether it holds the top of the screen, off which a word moves down, else up. None while the big map is
 /// open, which covers them all.
@@ -104,17 +105,22 @@ struct Panel {
     /// For a banner, the foot and the top of its band once it has opened whole, which the words under it keep above
     /// and those over it below.
     std::optional<float> foot, top;
+    /// For a notice's words with no plate of their own (the level-up mark's), the room kept round them, or a word
+    /// laid close by reads as one with them.
+    float room = 0;
     /// What a word keeps off: a banner at its whole band's height.
     Rect Kept() const {
-        return {{box.min.x, foot ? std::min(box.min.y, *foot) : box.min.y},
-                {box.max.x, top ? std::max(box.max.y, *top) : box.max.y}};
+        return {{box.min.x - room, (foot ? std::min(box.min.y, *foot) : box.min.y) - room},
+                {box.max.x + room, (top ? std::max(box.max.y, *top) : box.max.y) + room}};
     }
 };
-constexpr const char* PanelNames[] = {"PassiveButton",   "HudRoot/HpBar", "SteminaBar",    "GoldLabelPlate",
-                                      "KeyLabelPlate",   "HeroBuffs",     "BuffRoot",      "PauseButton",
-                                      "MapRoot/Plate",   "MapTitle",      "MapTitlePlate", "BossHp",
-                                      "RelicListButton", "Joystick/Base", "AttackButton",  "SkillButton1",
-                                      "SkillButton2",    "SkillButton3",  "DodgeButton",   "PotionButton"};
+constexpr const char* PanelNames[] = {
+    "PassiveButton",   "HudRoot/HpBar", "SteminaBar",      "GoldLabelPlate", "KeyLabelPlate", "HeroBuffs",
+    "BuffRoot",        "PauseButton",   "MapRoot/Plate",   "MapTitle",       "MapTitlePlate", "BossHp",
+    "RelicListButton", "Joystick/Base", "AttackButton",    "SkillButton1",   "SkillButton2",  "SkillButton3",
+    "DodgeButton",     "PotionButton",  "LevelUpMark/Text"};
+constexpr std::string_view Mark = "Text";  // the level-up mark's words, on the list
+constexpr float MarkRoom = 4;              // kept round them, past the gap off a panel
 constexpr const char* FoundBanner = "BattleItemRoot/Body";
 std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
     static Ref<const UIInGameManager> found;
@@ -134,7 +140,8 @@ std::vector<Panel> PanelsNow(const SceneObject& inSpace) {
         for (const Ref<SceneObject>& object : objects)
             if (object && object->IsShown())
                 if (const std::optional<Rect> box = ShownBox(*object, inSpace))
-                    panels.push_back({*box, box->Center().y > middle.y});
+                    panels.push_back({*box, box->Center().y > middle.y, std::nullopt, std::nullopt, std::nullopt,
+                                      object->name == Mark ? MarkRoom : 0});
         // The banners stand on a canvas of their own, laid over the screen as the battle screen's is.
         if (UIDialog::IsInit())
             for (const SceneObject* banner : UIDialog::Instance().StageBannersShown()) {
@@ -807,12 +814,23 @@ void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {
         face = boss && !boss->IsDie() ? HeadOnScreen(*boss, *Camera::Main(), *uiCamera, space) : std::nullopt;
         if (face) face = Rect{face->min - Vec2{Allowance}, face->max + Vec2{Allowance}};
         him = FigureOnScreen(hero, *Camera::Main(), *uiCamera, space);
+        // And his shout where it stands now: it follows his head after the frame's start, as far as he went in a
+        // jump across the map.
+        if (const BubbleSlot* shout =
+                TheaterManager::IsInit() ? TheaterManager::Instance().BubbleOf(hero.actorIdx) : nullptr;
+            shout && shout->Object().IsShown())
+            if (const std::optional<Rect> reach = shout->Reach(space))
+                kept.push_back({reach->min - Vec2{Allowance}, reach->max + Vec2{Allowance}});
     }
     if (face) kept.push_back(*face);
     // And the goddess's face, as she floats by him.
     if (const std::optional<Rect> hers = HerFaceShown(ioWidget)) kept.push_back(*hers);
     // And the counts of the loot he takes, which rise over his head as his numbers do.
     if (const std::optional<Rect> loot = LootShown(ioWidget)) kept.push_back(*loot);
+    // And the level-up mark's words low under him, which it would read as one with: the rest of the panels its place
+    // keeps it off.
+    for (const Panel& panel : PanelsOf(space))
+        if (panel.room > 0) kept.push_back(panel.Kept());
     const std::optional<Rect> shown = ShownBox(ioWidget, space);
     const std::optional<Rect> head = HeadOnScreen(hero, *Camera::Main(), *uiCamera, space);
     const auto isCrossed = [](const Rect& inBox, const std::vector<Rect>& inBoxes) {

@@ -366,6 +366,131 @@ TEST_F(BattleScreen, TheHerosSkillNameKeepsOffHimInALeapAndOffTheCountOfWhatHePi
     }
 }
 
+/// The gap between two boxes, the farther way apart they stand; below 0 where they cross.
+float GapBetween(const Rect& inOne, const Rect& inOther) {
+    return std::max({inOne.min.x - inOther.max.x, inOther.min.x - inOne.max.x, inOne.min.y - inOther.max.y,
+                     inOther.min.y - inOne.max.y});
+}
+
+/// What the hero's called name and his own damage number show, on the canvas.
+std::optional<Rect> HisCalledName(const AHeroActor& inHero) {
+    for (const BubbleSlot* shown : World::FindAll<BubbleSlot>())
+        if (shown->Object().IsShown() && shown->idx == inHero.actorIdx)
+            return RectOnCanvas(*shown->Object().Find("Pop"));
+    return std::nullopt;
+}
+std::optional<Rect> HisNumber(const AHeroActor& inHero) {
+    std::optional<Rect> around;
+    for (UIDamageHud* number : World::FindAll<UIDamageHud>())
+        if (number->Object().IsShown() && number->idx == inHero.actorIdx)
+            for (const char* name : {"Label_Damage", "Label_AddDamage"})
+                if (Label& label = *number->Object().Find(name)->Get<Label>();
+                    label.Object().IsShown() && !label.PlainText().empty()) {
+                    const Rect box = TextOnCanvas(label);
+                    around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+                }
+    return around;
+}
+
+// The hero levels up low on the screen, his head just under the level-up mark, and calls out a skill or is struck:
+// his called name and his number keep a few points off the mark's words while it shows, read as two notices.
+TEST_F(BattleScreen, TheWordsOfTheFightKeepOffTheLevelUpMark) {
+    constexpr float Apart = 3;  // points between a word and the mark's words, at the least
+    Enter();
+    ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
+    Play("wait 0.1");
+    const Camera& eye = *Camera::Main();
+    const Vec3 rest = hero->Object().Position();
+    struct Row {
+        const char* name;
+        std::function<void()> show;
+        std::function<std::optional<Rect>()> shown;
+    };
+    const Row rows[] = {
+        {"his called name",
+         [&] { TheaterManager::Instance().SimpleConversation(Camera::Main(), hero, "Orbit Blades"); },
+         [&] { return HisCalledName(*hero); }},
+        {"his number", [&] { Hub().DamageHit(hero, 1234, GameDefine::Damage::Normal); },
+         [&] { return HisNumber(*hero); }},
+    };
+    for (const float under : {10.0f, 40.0f})
+        for (const Row& row : rows) {
+            SCOPED_TRACE(fmt::format("{}, his head {} under the mark", row.name, under));
+            hero->Object().SetPosition(rest);
+            Play("wait 3");
+            Hub().allyHud->ShowPassivePoint();
+            Play("wait 0.1");
+            const SceneObject& mark = *World::FindObject("LevelUpMark");  // found once it shows
+            Label& words = *mark.Find("Text")->Get<Label>();
+            const Rect below = TextOnCanvas(words);
+            for (int tries = 0; tries < 4; ++tries) {
+                const Vec3 over = eye.WorldToScreen(hero->hudTransform->Position());
+                const Vec3 feet = eye.WorldToScreen(hero->Object().Position());
+                const float to = below.min.y - under + ScreenSize.y / 2 - over.y;
+                hero->Object().SetPosition(eye.ScreenToWorld({feet.x, feet.y + to, feet.z}));
+            }
+            Play("wait 0.1");
+            row.show();
+            int together = 0;
+            float least = std::numeric_limits<float>::max();
+            for (int frame = 0; frame < 60; ++frame) {
+                driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+                const std::optional<Rect> box = row.shown();
+                if (!box || !mark.IsShown() || mark.LocalScale().y < 1) continue;
+                ++together;
+                least = std::min(least, GapBetween(*box, TextOnCanvas(words)));
+                if (frame == 30 && std::getenv("LAYOUT_SHOTS"))
+                    Play(fmt::format("shot level_up_mark_{}_{}", row.name == rows[0].name ? "name" : "number", under));
+            }
+            EXPECT_GT(together, 20);
+            EXPECT_GE(least, Apart) << "it lies on the mark's words";
+            Play("wait 2");
+        }
+}
+
+// The hero calls out a skill's name as he is struck and burnt, in either order: his name and his own number, with its
+// burn over it, keep a few points apart from the pop to the fade, read as two.
+TEST_F(BattleScreen, TheHerosCalledNameKeepsOffHisOwnNumbers) {
+    constexpr float Apart = 4;  // points between his name's plate and his number's letters, at the least
+    Enter();
+    ObjectTemplate::Load("UIPrefab/Theater")->Instantiate();
+    Play("wait 0.1");
+    const auto call = [&] { TheaterManager::Instance().SimpleConversation(Camera::Main(), hero, "Dash Slash"); };
+    const auto hit = [&] {
+        Hub().DamageHit(hero, 100, GameDefine::Damage::Normal);
+        Hub().DamageHit(hero, 12, GameDefine::Damage::Burn);
+    };
+    const Camera& eye = *Camera::Main();
+    const Vec3 rest = hero->Object().Position();
+    for (const Vec2 jump : {Vec2{0}, Vec2{-200, 0}, Vec2{200, 0}, Vec2{0, 150}, Vec2{0, -150}})
+        for (const bool isHitFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, then a jump of {} {}",
+                                     isHitFirst ? "struck, then his name" : "his name, then struck", jump.x, jump.y));
+            hero->Object().SetPosition(rest);
+            Play("wait 3");
+            isHitFirst ? hit() : call();
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            isHitFirst ? call() : hit();
+            if (jump != Vec2{0}) {
+                const Vec3 feet = eye.WorldToScreen(hero->Object().Position());
+                hero->Object().SetPosition(eye.ScreenToWorld({feet.x + jump.x, feet.y + jump.y, feet.z}));
+            }
+            int together = 0;
+            float least = std::numeric_limits<float>::max();
+            for (int frame = 0; frame < 60; ++frame) {
+                driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+                const std::optional<Rect> name = HisCalledName(*hero), number = HisNumber(*hero);
+                if (!name || !number) continue;
+                ++together;
+                least = std::min(least, GapBetween(*name, *number));
+                if (frame == 10 && std::getenv("LAYOUT_SHOTS"))
+                    Play(fmt::format("shot his_name_and_number_{}", isHitFirst ? "hit_first" : "name_first"));
+            }
+            EXPECT_GT(together, 20);
+            EXPECT_GE(least, Apart) << "his name and his number touch";
+        }
+}
+
 // The hero picks up coins by a foe just struck, beside or behind him: the counts rising over the hero's head and the
 // foe's bar and name read apart, the bar rising over the counts, which stay where they were put.
 TEST_F(BattleScreen, TheCountsOfWhatTheHeroPicksUpReadClearOfTheBarOfAFoeBesideHim) {

@@ -427,7 +427,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         // they stood, as their speaker moves, by a step toward their place, while the step keeps off the panels and
         // within the screen's edges (fitted to them by a step at most), off the faces, hers and his where it goes on
         // to as well as where it stands, and off the words and loot shown by him; else held where they stood a
-        // moment, while that is clear. Where neither is, at once, as where a panel has just come or gone.
+        // moment, while that is clear; else by a longer step, or held clear of those as they are drawn. Where none
+        // is, at once, as where a panel has just come or gone.
         const Vec2 placeNow{place};
         if (!isHis && hero && shownAt && placeWas && dropLeft == 0 && !isRising && isLifted == wasLifted &&
             isLowered == wasLowered) {
@@ -455,8 +456,9 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                         ScreenSize.x / 2);
                 };
                 // Off the panels and within the edges by a step at most: under the panels at the top right, where
-                // its speaker rises so that it would reach beside them, or across.
-                const auto fitted = [&](Vec2 inAt) -> std::optional<Vec2> {
+                // its speaker rises so that it would reach beside them, or across; and off what it shuns, by so much
+                // room about it.
+                const auto fitted = [&](Vec2 inAt, float inRoom) -> std::optional<Vec2> {
                     if (const float off = settled(inAt.x, inAt.y); std::abs(off - inAt.y) <= step)
                         inAt.y = off;
                     else
@@ -476,16 +478,31 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                         inAt.x = edge;
                     }
                     if (inAt.y > ceiling || settled(inAt.x, inAt.y) != inAt.y || isPastHim(inAt.x) ||
-                        std::ranges::any_of(shunned,
-                                            [&](const Rect& inBox) { return coversAt(inAt.x, inAt.y, inBox); }))
+                        std::ranges::any_of(shunned, [&](const Rect& inBox) {
+                            const Vec2 less{PopAllowance - inRoom};
+                            return coversAt(inAt.x, inAt.y, {inBox.min + less, inBox.max - less});
+                        }))
                         return std::nullopt;
                     return inAt;
                 };
-                // A step straight toward its place, else up or down alone, or across alone; else held.
-                const Vec2 toward = glm::clamp(way, Vec2{-step}, Vec2{step});
-                for (const Vec2 held : {glm::round(from + toward), glm::round(from + Vec2{0, toward.y}),
-                                        glm::round(from + Vec2{toward.x, 0}), from})
-                    if (const std::optional<Vec2> at = fitted(held)) {
+                // A step straight toward its place, else up or down alone, or across alone, else held; else a step
+                // twice as long, as his head comes down beside them faster than they glide; else held while they
+                // keep off what they shun as it is drawn, his words rising under them, say, if not as it swells.
+                const auto toward = [&](Vec2 inWay, float inStep) {
+                    return glm::round(from + glm::clamp(inWay, Vec2{-inStep}, Vec2{inStep}));
+                };
+                const std::array<std::pair<Vec2, float>, 8> steps{{
+                    {toward(way, step), PopAllowance},
+                    {toward({0, way.y}, step), PopAllowance},
+                    {toward({way.x, 0}, step), PopAllowance},
+                    {from, PopAllowance},
+                    {toward(way, 2 * step), PopAllowance},
+                    {toward({0, way.y}, 2 * step), PopAllowance},
+                    {toward({way.x, 0}, 2 * step), PopAllowance},
+                    {from, 0},
+                }};
+                for (const auto& [held, room] : steps)
+                    if (const std::optional<Vec2> at = fitted(held, room)) {
                         x = at->x, y = at->y;
                         break;
                     }

@@ -92,7 +92,8 @@ void UIInGameManager::DeactiveUI() {
 }
 
 void UIInGameManager::BackKeyResponse() {
-    if (!IsBackKeyLocked()) OnPauseBtn();
+    // The big map lies over the stage as a window does: the back key shuts it first, and pauses only from the stage.
+    if (!IsBackKeyLocked() && !mapHud->ShowSmall()) OnPauseBtn();
 }
 
 void UIInGameManager::OnPauseBtn() {

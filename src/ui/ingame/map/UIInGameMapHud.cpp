@@ -90,7 +90,11 @@ void UIInGameMapHud::SetInit() {
     DeactiveMapHud();
     const bool hasMap = StageKind() == GameDefine::StageType::Normal;
     root->SetActive(hasMap);
-    if (!hasMap) return;
+    // A stage with no map keeps none open from the one before, which would take the back key for itself.
+    if (!hasMap) {
+        isSmallType = true;
+        return;
+    }
 
     GameSceneManager& stage = GameSceneManager::Instance();
     const RoomFinder& rooms = *stage.RoomFinder();
@@ -235,8 +239,10 @@ bool UIInGameMapHud::IsUnderAWindow() {
     return UIInGameManager::IsInit() && UIInGameManager::Instance().IsStageWindowOpen();
 }
 
-void UIInGameMapHud::ShowSmall() {
-    if (!isSmallType) OnChangeMapType();
+bool UIInGameMapHud::ShowSmall() {
+    if (isSmallType) return false;
+    OnChangeMapType();
+    return true;
 }
 
 void UIInGameMapHud::OnChangeMapType() {

@@ -16,8 +16,9 @@ class Sprite;
 class UIInGameMapHud final : public Component {
 public:
     void SetInit();
-    /// Gives the stage back from the big map, as the corner button would; the small map stays as it is.
-    void ShowSmall();
+    /// Gives the stage back from the big map, as the corner button would; the small map stays as it is. True when the
+    /// big map was open.
+    bool ShowSmall();
 
 private:
     void DeactiveMapHud();

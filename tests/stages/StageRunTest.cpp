@@ -1139,6 +1139,111 @@ TEST_F(StageRun, TheSunfirePillarWarmsAStruckHeroWithoutWashingHimOut) {
     }
 }
 
+// A column of light that stands round the hero, the desert boss's sunfire at his middle with the hero fallen beside
+// him, or the heal's column that a potion raises round him, stands behind him: over its life his figure keeps its
+// colours, while the floor round him shows the column's light. Drawn over him, the sunfire's column raised his mean
+// colour by up to 31, and the heal's by up to 17 as it moved a sixth of his pixels by more than 40.
+TEST_F(StageRun, AColumnOfLightRoundTheHeroLeavesHimWholeAndShowsRoundHim) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    constexpr Vec2i Size{640, 360};
+    constexpr float MostRise = 12;           // of his mean colour, in its most raised channel
+    constexpr float MostMovedShare = 0.02f;  // of his pixels, moved by more than a step of 40
+    constexpr float LeastShownRound = 8;     // the column's light on the floor round him, at its brightest
+    AHeroActor& hero = *Enter("Boss_Desert", 10001).heroActor;
+    AMonsterActor& boss = FaceTheStilledBoss();
+    const SceneObject& lens = World::FindObject("Lens")->Get<Camera>()->Object();
+    const Vec3 toLens = Normalized(Flat(lens.Position() - boss.Position()));
+    hero.Object().SetPosition(boss.Position() + toLens * 2.5f + Normalized(glm::cross(toLens, Axis::Up)));
+    hero.Object().SetRotation(LookRotation(toLens));
+    Play("wait 1");
+    const WithoutShadows unshaded;
+    Renderer renderer(false);
+    // His figure, without the ring round his feet on the floor.
+    const std::vector<MeshRenderer*> body = hero.Object().Find("Root")->GetAllInChildren<MeshRenderer>();
+    const Layer unseen = Layer::Named("EditModel");
+    ASSERT_FALSE(lens.Get<Camera>()->layers.Has(unseen));
+    const std::function<void(SceneObject&, const std::vector<Layer>&, size_t&)> putOn =
+        [&](SceneObject& ioObject, const std::vector<Layer>& inLayers, size_t& ioNext) {
+            ioObject.layer = inLayers.empty() ? unseen : inLayers[ioNext++];
+            for (SceneObject* child : ioObject.Children()) putOn(*child, inLayers, ioNext);
+        };
+    const std::function<void(const SceneObject&, std::vector<Layer>&)> layersOf = [&](const SceneObject& inObject,
+                                                                                      std::vector<Layer>& ioLayers) {
+        ioLayers.push_back(inObject.layer);
+        for (const SceneObject* child : inObject.Children()) layersOf(*child, ioLayers);
+    };
+    const auto most = [](const Vec3& inColour) { return std::max({inColour.x, inColour.y, inColour.z}); };
+    const auto expectHimWhole = [&](const std::string& inWhat, EffectChecker* inColumn) {
+        ASSERT_TRUE(inColumn) << inWhat;
+        float mostRise = 0, mostMoved = 0, shownRound = 0;
+        for (int moment = 1; moment <= 40 && inColumn->Object().IsShown(); ++moment) {
+            Play("wait 0.05");
+            std::vector<Layer> own;
+            layersOf(inColumn->Object(), own);
+            const std::vector<Color32> lit = renderer.Capture(Size, 0);
+            size_t next = 0;
+            putOn(inColumn->Object(), {}, next);
+            const std::vector<Color32> plain = renderer.Capture(Size, 0);
+            for (MeshRenderer* mesh : body) mesh->SetEnabled(false);
+            const std::vector<Color32> without = renderer.Capture(Size, 0);
+            for (MeshRenderer* mesh : body) mesh->SetEnabled(true);
+            next = 0;
+            putOn(inColumn->Object(), own, next);
+            // His pixels, and the box round them grown by half its size to each side.
+            Vec2i low{Size}, high{0};
+            for (size_t pixel = 0; pixel < plain.size(); ++pixel)
+                if (plain[pixel] != without[pixel]) {
+                    const Vec2i at{int(pixel % size_t(Size.x)), int(pixel / size_t(Size.x))};
+                    low = glm::min(low, at), high = glm::max(high, at);
+                }
+            ASSERT_GT(high.x, low.x) << inWhat << ": he is in view";
+            const Vec2i grown = (high - low) / 2;
+            Vec3 his{0}, round{0};
+            int ofHim = 0, moved = 0, ofRound = 0;
+            for (size_t pixel = 0; pixel < plain.size(); ++pixel) {
+                const Vec3 rise = Vec3{lit[pixel].r, lit[pixel].g, lit[pixel].b} -
+                                  Vec3{plain[pixel].r, plain[pixel].g, plain[pixel].b};
+                const Vec2i at{int(pixel % size_t(Size.x)), int(pixel / size_t(Size.x))};
+                if (plain[pixel] != without[pixel]) {
+                    ++ofHim, his += rise, moved += most(glm::abs(rise)) > 40;
+                } else if (glm::all(glm::greaterThanEqual(at, low - grown)) &&
+                           glm::all(glm::lessThanEqual(at, high + grown))) {
+                    ++ofRound, round += rise;
+                }
+            }
+            mostRise = std::max(mostRise, most(his / float(ofHim)));
+            mostMoved = std::max(mostMoved, float(moved) / float(ofHim));
+            shownRound = std::max(shownRound, most(round / float(std::max(ofRound, 1))));
+        }
+        EXPECT_LT(mostRise, MostRise) << inWhat << ": it washes his colours out";
+        EXPECT_LT(mostMoved, MostMovedShare) << inWhat << ": it washes out a share of his figure";
+        EXPECT_GT(shownRound, LeastShownRound) << inWhat << ": it is not seen round him";
+    };
+
+    // The boss's sunfire at his middle, as his skill sets it; the hero lies where it knocked him.
+    hero.PlayAnim("Hit_Fall", WrapMode::Once);
+    Play("wait 0.3");
+    std::optional<AnimEffectEvent> middle;
+    for (const std::string& text : LocalPlayer::ResourceManager().LoadAnimEvent("Skill_Boss_SunRing").events)
+        if (const auto event = FromJson<AnimEffectEvent>(text); event.effectName == "SunFlare" && !middle)
+            middle = event;
+    ASSERT_TRUE(middle);
+    const size_t shown = EffectManager::Instance().ActiveEffects().size();
+    EffectManager::Instance().CreateActionEffect(*middle, &boss);
+    ASSERT_GT(EffectManager::Instance().ActiveEffects().size(), shown);
+    expectHimWhole("the sunfire at the boss's middle", EffectManager::Instance().ActiveEffects().back().Get());
+    Play("wait 1.5");
+
+    // The heal's column, raised round him by a potion drunk.
+    hero.CurrentHp() = hero.unitStat.Hp() / 2;
+    ASSERT_GT(LocalPlayer::Run().potionCount, 0);
+    Play("tap PotionButton");
+    EffectChecker* heal = nullptr;
+    for (const Ref<EffectChecker>& effect : EffectManager::Instance().ActiveEffects())
+        if (effect && effect->EffectName() == "MagicPillarBlastYellow") heal = effect.Get();
+    expectHimWhole("the potion's column", heal);
+}
+
 TEST_F(StageRun, ASpeechBubbleStaysBelowTheTopOfTheScreenAndAnEmotionIconDoesNot) {
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     AGoddessActor& goddess = *stage.goddessActor;

@@ -28,6 +28,13 @@ constexpr float BearingHeldWithin = 1.5f;
 constexpr float BearingFollowedFrom = 5;
 constexpr float BearingMostTurnSpeed = 90;  // degrees a second
 
+// The fight's view looks on at the boss, but never so far off the hero that he would stand in the picture's sides or
+// foot, where the stick and the buttons lie, or under the bars along its top: as a dash or a rush carries the two apart
+// faster than the view comes round after the boss, it turns as much more as keeps him within this much of the picture,
+// its middle by width, from the bottom by height.
+constexpr float HeroMostAside = 0.2f;
+constexpr float HeroLowest = 0.2f, HeroHighest = 0.75f;
+
 /// Swings a vector round the origin toward another while blending its length.
 Vec3 SlerpVector(const Vec3& inFrom, const Vec3& inTo, float inT) {
     const Vec3 axis = Normalized(glm::cross(inFrom, inTo));
@@ -60,6 +67,32 @@ void TurnUprightToward(SceneObject& ioObject, const Vec3& inPoint, float inShare
     const float nextPitch = Lerp(std::clamp(pitch, -mostPitch, mostPitch), toPitch, inShare);
     ioObject.SetRotation(LookRotation(
         {std::cos(nextPitch) * std::sin(nextYaw), std::sin(nextPitch), std::cos(nextPitch) * std::cos(nextYaw)}));
+}
+
+/// Where the point stands in the picture of a lens with that many units aside and up at one unit ahead, seen from the
+/// object's place as it faces inFacing: 0 to 1 across and up; behind it, beyond either side.
+Vec2 InPicture(const SceneObject& inEye, const Quat& inFacing, const Vec2& inHalfExtent, const Vec3& inPoint) {
+    const Vec3 seen = glm::conjugate(inFacing) * (inPoint - inEye.Position());
+    if (seen.z <= 1e-3f) return Vec2{-1};
+    return Vec2(seen) / seen.z / inHalfExtent * 0.5f + 0.5f;
+}
+
+/// Turns the eye, upright, the least way toward the point that brings it within the frame of the picture.
+void KeepInFrame(SceneObject& ioEye, const Vec2& inHalfExtent, const Vec3& inPoint) {
+    const auto isFramed = [&](const Quat& inFacing) {
+        const Vec2 at = InPicture(ioEye, inFacing, inHalfExtent, inPoint);
+        return std::abs(at.x - 0.5f) <= HeroMostAside && at.y >= HeroLowest && at.y <= HeroHighest;
+    };
+    if (isFramed(ioEye.Rotation())) return;
+    const Vec3 facing = ioEye.Forward(), toPoint = Normalized(inPoint - ioEye.Position());
+    if (glm::length(Flat(toPoint)) < 1e-3f) return;  // right under it: no upright way to face it
+    const auto facingAt = [&](float inShare) { return LookRotation(Normalized(Lerp(facing, toPoint, inShare))); };
+    float out = 0, in = 1;
+    for (int step = 0; step < 12; ++step) {
+        const float half = (out + in) / 2;
+        (isFramed(facingAt(half)) ? in : out) = half;
+    }
+    ioEye.SetRotation(facingAt(in));
 }
 
 }  // namespace
@@ -189,6 +222,8 @@ Routine InGameCamera::Cor_TraceBossTarget() {
         TurnUprightToward(*cameraTr, boss, bossRotationSpeed, LensMostPitch);
         easeBack = std::max(BossEaseBack(), easeBack - bossEaseInSpeed * Time::Delta());
         cameraTr->SetLocalPosition(bossBoom + EaseOutWay() * (easeBack - 1));
+        if (const Camera* lens = shakeTr->Get<Camera>())
+            KeepInFrame(*cameraTr, lens->HalfExtentAt(1), traceTarget->Position() + Axis::Up * SightHeight);
         KeepHeroInSight(true);
         co_await NextFrame();
     }

@@ -91,11 +91,11 @@ std::optional<Rect> ShownBox(const SceneObject& inWidget, const SceneObject& inS
 
 /// The battle screen's panels that the words over the actors keep off, in a space's units: the hero's bars, purse and
 /// buffs, the boss's bar, the small map and the buttons of the top corners, which the words would read under or over,
-/// and the banner under them that names what was found while it shows; and the stick and the buttons below, and the
-/// level-up mark's words low in the middle while it shows, which a word laid on would read as one with; and a
-/// banner across the top of the screen while it shows, drawn over them all.
-/// Each with whether it holds the top of the screen, off which a word moves down, else up. None while the big map is
-/// open, which covers them all.
+/// and the banner under them that names what was found while it shows; and the stick with its key, which lies past its
+/// rim, and the buttons below with theirs, and the level-up mark's words low in the middle while it shows, which a word
+/// laid on would read as one with; and a banner across the top of the screen while it shows, drawn over them all. Each
+/// with whether it holds the top of the screen, off which a word moves down, else up. None while the big map is open,
+/// which covers them all.
 struct Panel {
     Rect box;
     bool isTop;
@@ -115,10 +115,10 @@ struct Panel {
     }
 };
 constexpr const char* PanelNames[] = {
-    "PassiveButton",   "HudRoot/HpBar", "SteminaBar",      "GoldLabelPlate", "KeyLabelPlate", "HeroBuffs",
-    "BuffRoot",        "PauseButton",   "MapRoot/Plate",   "MapTitle",       "MapTitlePlate", "BossHp",
-    "RelicListButton", "Joystick/Base", "AttackButton",    "SkillButton1",   "SkillButton2",  "SkillButton3",
-    "DodgeButton",     "PotionButton",  "LevelUpMark/Text"};
+    "PassiveButton",   "HudRoot/HpBar", "SteminaBar",    "GoldLabelPlate",  "KeyLabelPlate", "HeroBuffs",
+    "BuffRoot",        "PauseButton",   "MapRoot/Plate", "MapTitle",        "MapTitlePlate", "BossHp",
+    "RelicListButton", "Joystick/Base", "Joystick/Key",  "AttackButton",    "SkillButton1",  "SkillButton2",
+    "SkillButton3",    "DodgeButton",   "PotionButton",  "LevelUpMark/Text"};
 constexpr std::string_view Mark = "Text";  // the level-up mark's words, on the list
 constexpr float MarkRoom = 4;              // kept round them, past the gap off a panel
 constexpr const char* FoundBanner = "BattleItemRoot/Body";

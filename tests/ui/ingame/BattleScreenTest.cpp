@@ -1326,6 +1326,45 @@ std::vector<std::pair<std::string, Rect>> BuffNames() {
     return names;
 }
 
+// A foe stands under the stick, a little under its key's label or farther: his notice keeps off the label, as off the
+// stick, from its rise to its fade.
+TEST_F(BattleScreen, AFoesNoticeByTheStickKeepsOffItsKeysLabel) {
+    constexpr int Werewolf = 103;
+    Enter();
+    const Rect key = RectOnCanvas(*World::FindObject("Joystick")->Find("Key"));
+    const Camera& eye = *Camera::Main();
+    for (const float under : {5.0f, 25.0f, 50.0f}) {
+        SCOPED_TRACE(fmt::format("his feet {} under the label", under));
+        AMonsterActor& foe = *StageBuilder::Instance().CreateMonsterActor({-3, 0, -2}, Werewolf);
+        Play("wait 0.1");
+        for (int tries = 0; tries < 4; ++tries) {
+            const Vec3 feet = eye.WorldToScreen(foe.Object().Position());
+            const Vec2 to = Vec2{key.Center().x, key.min.y - under} + ScreenSize / 2.0f - Vec2(feet);
+            foe.Object().SetPosition(eye.ScreenToWorld({feet.x + to.x, feet.y + to.y, feet.z}));
+        }
+        Play("wait 0.1");
+        Hub().StartBuff(&foe, GameDefine::Buff::FrostBite_1);
+        int shown = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            for (const SceneObject* notice : World::FindObject("BuffInstancePool")->Children()) {
+                if (!notice->IsShown() || !notice->Get<UIInGameBuffIntanceSlot>()) continue;
+                ++shown;
+                Label& name = *notice->Find("Body/BuffLabel")->Get<Label>();
+                const Rect words = TextOnCanvas(name), icon = RectOnCanvas(*notice->Find("Body/BuffImg"));
+                for (const Rect& part : {words, icon})
+                    EXPECT_TRUE(part.Intersection(key).IsEmpty())
+                        << fmt::format("frame {}: {} at {:.0f} to {:.0f} under the label at {:.0f} to {:.0f}", frame,
+                                       name.PlainText(), part.min.y, part.max.y, key.min.y, key.max.y);
+                if (frame == 10 && std::getenv("LAYOUT_SHOTS")) Play(fmt::format("shot stick_notice_{}", int(under)));
+            }
+        }
+        EXPECT_GT(shown, 20);
+        Play("wait 3");
+        StageBuilder::Instance().DeactiveMonsterActor(&foe);
+    }
+}
+
 TEST_F(BattleScreen, BuffNoticesShownAtOnceOverOneActorStandInRowsOfTheirOwn) {
     Enter();
     const auto expectApart = [](const char* inCase, size_t inCount) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "actors/AHeroActor.h"
+#include "data/LocalPlayer.h"
+#include "data/tables/TAcc.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Renderer.h"
 #include "stages/GameSceneManager.h"
@@ -102,4 +104,40 @@ inline double HeroShareVeiledBy(const SceneObject& inCover) {
     ShowMeshes(hero, true);
     ShowMeshes(inCover, true);
     return ShareVeiled(covered, bare, empty, Veil);
+}
+
+/// The auras of the accessory table.
+inline std::vector<const TAcc*> Auras() {
+    std::vector<const TAcc*> auras;
+    for (const TAcc* row : LocalPlayer::TableManager().accData.GetAllTable())
+        if (row->accType == GameDefine::AccType::Effect) auras.push_back(row);
+    return auras;
+}
+
+/// Gives the account that accessory and puts it on: the hero wears it from his next dressing.
+inline void PutOn(const TAcc& inRow) {
+    AccountData& account = LocalPlayer::Account();
+    if (!account.accCollections.contains(inRow.id)) account.AddAccCollection(inRow.id);
+    account.equipAcc[inRow.accType] = inRow.id;
+}
+
+/// Pictures of a figure that wears inAura, at one look: as it is, with all of the aura out of the picture, with that
+/// and inHead's meshes hidden, and with inBody's hidden as well where it is given.
+struct AuraLook {
+    std::vector<Color32> worn, bare, headless, empty;
+};
+inline AuraLook LookAtAura(Renderer& ioRenderer, SceneObject& ioAura, const SceneObject& inHead,
+                           const SceneObject* inBody = nullptr) {
+    const auto shot = [&] { return ioRenderer.Capture({640, 360}, 0); };
+    AuraLook look;
+    look.worn = shot();
+    const Vec3 at = ioAura.LocalPosition();
+    ioAura.SetLocalPosition(at + Vec3{0, 0, 1000});  // all of it, sparks with it, out of the picture
+    look.bare = shot();
+    ShowMeshes(inHead, false);
+    look.headless = shot();
+    if (inBody) ShowMeshes(*inBody, false), look.empty = shot(), ShowMeshes(*inBody, true);
+    ShowMeshes(inHead, true);
+    ioAura.SetLocalPosition(at);
+    return look;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/Sprite.h"
 #include "stages/GameSceneManager.h"
 #include "tests/play/driver/PlaySteps.h"
+#include "tests/stages/HeroLeftInView.h"
 #include "tests/ui/ScreenLayout.h"
 #include "voxel/editor/UIQuickColor.h"
 #include "voxel/model/BuildManager.h"
@@ -362,6 +364,51 @@ TEST_F(MyHero, TheBackKeyLeavesThePaletteFirstThenThePartEditor) {
     Play("key Escape; wait 1; expect SkinButton");
     EXPECT_EQ(Account().equipModelID, GameDefine::CustomModelID);
     Play("key Escape; until shown DungeonButton");
+}
+
+// On the hero screen an aura goes round the hero as in a fight: its hearts, flakes, embers and sparks pass behind his
+// figure at the front of their circle, never across his face or body, and are still seen round him. Drawn over him,
+// the hearts crossed his mouth and his chest at the front of each round.
+TEST_F(MyHero, AnAuraTheHeroWearsGoesRoundHimNeverOverHim) {
+    constexpr double MostVeiled = 0.01;  // of his face's pixels, and of his figure's, at any look
+    constexpr int Veil = 24;             // a change of nearly a tenth of a colour's range
+    constexpr int LeastSeen = 40;        // pixels of the aura round him, at some look
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    Launch();
+    Enter();
+    AHeroActor& hero = HeroActor();
+    const SceneObject& head = *hero.Object().Find("Head");
+    const SceneObject& body = *hero.Object().Find("Root");
+    Renderer renderer(false);
+    const std::vector<const TAcc*> auras = Auras();
+    for (const TAcc* row : auras) {
+        PutOn(*row);
+        hero.WearEquippedAcc();
+        SceneObject* aura = hero.defaultModel->WornAcc(GameDefine::AccType::Effect);
+        ASSERT_TRUE(aura) << row->accModelPath;
+        double mostOnFace = 0, mostOnFigure = 0;
+        int mostSeen = 0;
+        for (int look = 0; look < 20; ++look) {  // one round of the hearts' and flakes' orbit
+            Play("wait 0.2");
+            // His figure without his shadow on the floor, which is no part of him that the aura may cross.
+            std::vector<std::pair<MeshRenderer*, bool>> casts;
+            for (MeshRenderer* mesh : body.GetAllInChildren<MeshRenderer>())
+                casts.emplace_back(mesh, std::exchange(mesh->castShadows, false));
+            const AuraLook seen = LookAtAura(renderer, *aura, head, &body);
+            for (auto [mesh, casting] : casts) mesh->castShadows = casting;
+            int face = 0, figure = 0;
+            mostOnFace = std::max(mostOnFace, ShareVeiled(seen.worn, seen.bare, seen.headless, Veil, &face));
+            mostOnFigure = std::max(mostOnFigure, ShareVeiled(seen.worn, seen.bare, seen.empty, Veil, &figure));
+            ASSERT_GT(face, 200) << "his face is out of the picture";
+            ASSERT_GT(figure, face);
+            mostSeen = std::max(mostSeen, int(std::inner_product(seen.worn.begin(), seen.worn.end(), seen.bare.begin(),
+                                                                 0, std::plus<>(), std::not_equal_to<>())));
+        }
+        EXPECT_LT(mostOnFace, MostVeiled) << row->accModelPath << " over his face";
+        EXPECT_LT(mostOnFigure, MostVeiled) << row->accModelPath << " over his figure";
+        EXPECT_GT(mostSeen, LeastSeen) << row->accModelPath << " is not seen round him";
+    }
+    EXPECT_GE(auras.size(), 5u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "actors/AHeroActor.h"
@@ -140,4 +142,36 @@ inline AuraLook LookAtAura(Renderer& ioRenderer, SceneObject& ioAura, const Scen
     ShowMeshes(inHead, true);
     ioAura.SetLocalPosition(at);
     return look;
+}
+
+/// What an aura the hero wears does to his picture over one round of the hearts' and flakes' orbit, 20 looks with
+/// inWait between them: the most of his face's pixels and of his figure's (his shadow on the floor, no part of him that
+/// the aura may cross, left out) that it changes by more than inVeil at any look, the most pixels of it seen round him,
+/// and the fewest pixels of his face and of his figure beyond it at any look.
+struct AuraRound {
+    double mostOnFace = 0, mostOnFigure = 0;
+    int mostSeen = 0, leastFace = std::numeric_limits<int>::max(),
+        leastFigureBeyondFace = std::numeric_limits<int>::max();
+};
+inline AuraRound LookRoundTheAura(Renderer& ioRenderer, SceneObject& ioAura, const SceneObject& inHead,
+                                  const SceneObject& inBody, int inVeil, const std::function<void()>& inWait) {
+    AuraRound round;
+    for (int look = 0; look < 20; ++look) {
+        inWait();
+        std::vector<std::pair<MeshRenderer*, bool>> casts;
+        for (MeshRenderer* mesh : inBody.GetAllInChildren<MeshRenderer>())
+            casts.emplace_back(mesh, std::exchange(mesh->castShadows, false));
+        const AuraLook seen = LookAtAura(ioRenderer, ioAura, inHead, &inBody);
+        for (auto [mesh, casting] : casts) mesh->castShadows = casting;
+        int face = 0, figure = 0;
+        round.mostOnFace = std::max(round.mostOnFace, ShareVeiled(seen.worn, seen.bare, seen.headless, inVeil, &face));
+        round.mostOnFigure =
+            std::max(round.mostOnFigure, ShareVeiled(seen.worn, seen.bare, seen.empty, inVeil, &figure));
+        round.leastFace = std::min(round.leastFace, face);
+        round.leastFigureBeyondFace = std::min(round.leastFigureBeyondFace, figure - face);
+        round.mostSeen =
+            std::max(round.mostSeen, int(std::inner_product(seen.worn.begin(), seen.worn.end(), seen.bare.begin(), 0,
+                                                            std::plus<>(), std::not_equal_to<>())));
+    }
+    return round;
 }

@@ -773,27 +773,12 @@ TEST_F(StageRun, AnAuraTheHeroWearsInAFightGoesRoundHimNeverOverHim) {
         hero.WearEquippedAcc();
         SceneObject* aura = hero.defaultModel->WornAcc(GameDefine::AccType::Effect);
         ASSERT_TRUE(aura) << row->accModelPath;
-        double mostOnFace = 0, mostOnFigure = 0;
-        int mostSeen = 0;
-        for (int look = 0; look < 20; ++look) {  // one round of the hearts' and flakes' orbit
-            Play("wait 0.2");
-            // His figure without his shadow on the floor, which is no part of him that the aura may cross.
-            std::vector<std::pair<MeshRenderer*, bool>> casts;
-            for (MeshRenderer* mesh : body.GetAllInChildren<MeshRenderer>())
-                casts.emplace_back(mesh, std::exchange(mesh->castShadows, false));
-            const AuraLook seen = LookAtAura(renderer, *aura, head, &body);
-            for (auto [mesh, casting] : casts) mesh->castShadows = casting;
-            int face = 0, figure = 0;
-            mostOnFace = std::max(mostOnFace, ShareVeiled(seen.worn, seen.bare, seen.headless, Veil, &face));
-            mostOnFigure = std::max(mostOnFigure, ShareVeiled(seen.worn, seen.bare, seen.empty, Veil, &figure));
-            ASSERT_GT(face, 200) << "his face is out of the picture";
-            ASSERT_GT(figure, face);
-            mostSeen = std::max(mostSeen, int(std::inner_product(seen.worn.begin(), seen.worn.end(), seen.bare.begin(),
-                                                                 0, std::plus<>(), std::not_equal_to<>())));
-        }
-        EXPECT_LT(mostOnFace, MostVeiled) << row->accModelPath << " over his face";
-        EXPECT_LT(mostOnFigure, MostVeiled) << row->accModelPath << " over his figure";
-        EXPECT_GT(mostSeen, LeastSeen) << row->accModelPath << " is not seen round him";
+        const AuraRound round = LookRoundTheAura(renderer, *aura, head, body, Veil, [&] { Play("wait 0.2"); });
+        ASSERT_GT(round.leastFace, 200) << "his face is out of the picture";
+        ASSERT_GT(round.leastFigureBeyondFace, 0);
+        EXPECT_LT(round.mostOnFace, MostVeiled) << row->accModelPath << " over his face";
+        EXPECT_LT(round.mostOnFigure, MostVeiled) << row->accModelPath << " over his figure";
+        EXPECT_GT(round.mostSeen, LeastSeen) << row->accModelPath << " is not seen round him";
     }
     EXPECT_GE(auras.size(), 5u);
 }

@@ -298,7 +298,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 // No side clear of all at its height: over or under the words in its way too, by the least way, and
                 // to the same side of them as before while it can; never over the hero, though, over his head and
                 // what he calls out there, where they read as his: beside their speaker's head then, at the side away
-                // from him, where it leaves room.
+                // from him, where it leaves room. Over him already, let go by a panel, say, they stay: going beside
+                // her head they would drop at once.
                 std::optional<Rect> overHim;
                 if (heroFigure) {
                     overHim = Rect{Vec2{heroFigure->min.x, heroFigure->max.y},
@@ -327,7 +328,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                     }
                 }
                 const bool wasByOwnHead = std::exchange(isByOwnHead, false);
-                if (overHim && speakerFace && (wasByOwnHead || (moved && coversAt(moved->x, moved->y, *overHim)))) {
+                if (overHim && speakerFace && !(shownAt && coversAt(shownX, *shownAt, *overHim)) &&
+                    (wasByOwnHead || (moved && coversAt(moved->x, moved->y, *overHim)))) {
                     const Rect face{speakerFace->min - Vec2{PopAllowance}, speakerFace->max + Vec2{PopAllowance}};
                     // Within the edges at the height it goes to, clear of her face and of all it keeps clear of.
                     const auto clear = [&](float inX, float inY) -> std::optional<Vec2> {

@@ -37,6 +37,7 @@ constexpr float LongestWait = 6;     // in seconds, that words wait for their sp
 void BubbleSlot::Follow(Camera* inWorldCamera, const AActorBase& inActor, ClipPlayer& inAnim) {
     idx = inActor.actorIdx;
     byHeadSide = 0;
+    isByOwnHead = false;
     target = inActor.hudTransform;
     worldCamera = inWorldCamera;
 
@@ -189,7 +190,7 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             return (place.x < middle) != (inX < middle);
         };
         if (kept.empty() || !coversAny(x, y)) {
-            aside = 0, rise = 0, byHeadSide = 0;
+            aside = 0, rise = 0, byHeadSide = 0, isByOwnHead = false;
         } else {
             // The side it went to last while they stand in its way, else the nearer: it never flits from side to
             // side as they move.
@@ -295,7 +296,18 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 moved = under;
             } else if (!side) {
                 // No side clear of all at its height: over or under the words in its way too, by the least way, and
-                // to the same side of them as before while it can.
+                // to the same side of them as before while it can; never over the hero, though, over his head and
+                // what he calls out there, where they read as his: beside their speaker's head then, at the side away
+                // from him, where it leaves room. Over him already, let go by a panel, say, they stay: going beside
+                // her head they would drop at once.
+                std::optional<Rect> overHim;
+                if (heroFigure) {
+                    overHim = Rect{Vec2{heroFigure->min.x, heroFigure->max.y},
+                                   Vec2{heroFigure->max.x, std::numeric_limits<float>::max()}};
+                    if (hisWords)
+                        overHim = Rect{Vec2{std::min(overHim->min.x, hisWords->min.x), overHim->min.y},
+                                       Vec2{std::max(overHim->max.x, hisWords->max.x), overHim->max.y}};
+                }
                 std::vector<float> xs{x}, ys;
                 for (const Rect& box : kept) {
                     xs.push_back(within(std::floor(box.min.x - KeptClearGap - halfWidth)));
@@ -315,12 +327,36 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                         if (!coversAny(atX, shown)) least = way, moved = Vec2{atX, shown};
                     }
                 }
+                const bool wasByOwnHead = std::exchange(isByOwnHead, false);
+                if (overHim && speakerFace && !(shownAt && coversAt(shownX, *shownAt, *overHim)) &&
+                    (wasByOwnHead || (moved && coversAt(moved->x, moved->y, *overHim)))) {
+                    const Rect face{speakerFace->min - Vec2{PopAllowance}, speakerFace->max + Vec2{PopAllowance}};
+                    // Within the edges at the height it goes to, clear of her face and of all it keeps clear of.
+                    const auto clear = [&](float inX, float inY) -> std::optional<Vec2> {
+                        const float rightAt =
+                            std::min(inY + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x)
+                                                               : eventSender->rightEdge,
+                                     ScreenSize.x / 2);
+                        const float atX = std::max(std::min(inX, rightAt - halfWidth), leftAt(inY) + halfWidth);
+                        const float atY = settled(atX, inY);
+                        if (atY > ceiling || coversAt(atX, atY, face) || coversAny(atX, atY) || isPastHim(atX) ||
+                            coversAt(atX, atY, *overHim))
+                            return std::nullopt;
+                        return Vec2{atX, atY};
+                    };
+                    const bool isRight = face.Center().x >= heroFigure->Center().x;
+                    if (const std::optional<Vec2> hers =
+                            clear(isRight ? std::ceil(face.max.x + KeptClearGap + halfWidth)
+                                          : std::floor(face.min.x - KeptClearGap - halfWidth),
+                                  std::floor(face.Center().y - (topReach + bottomReach) / 2)))
+                        moved = hers, isByOwnHead = true;
+                }
             }
             if (moved) {
-                rise = moved->y - natural;
+                rise = isByOwnHead ? 0 : moved->y - natural;
                 x = moved->x, y = moved->y;
             } else {
-                rise = 0;
+                rise = 0, isByOwnHead = false;
                 if (!side) {  // a side clear of the figure at least
                     trySide(within(std::floor(kept[0].min.x - KeptClearGap - halfWidth)), &kept[0]);
                     trySide(within(std::ceil(kept[0].max.x + KeptClearGap + halfWidth)), &kept[0]);

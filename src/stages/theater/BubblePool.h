@@ -81,6 +81,7 @@ private:
     bool isRising = false;           // gliding back up to its place, once let go by a panel
     std::optional<bool> wentOver;    // over a banner in its way the frame before, or under it
     int offFaceWay = -1;             // off its speaker's face under a banner: 0 over it, 1 at her left, 2 at her right
+    bool isByOwnHead = false;        // beside its speaker's head, away from the hero, where over him it reads as his
     Ref<const AActorBase> speaker;
     Ref<SceneObject> shown;  // what it shows, hidden while it waits
     bool isWaiting = false;  // for the actor to come into view, before it first shows

@@ -6,12 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "actors/AHeroActor.h"
 #include "data/LocalPlayer.h"
 #include "data/tables/TAcc.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Renderer.h"
 #include "stages/GameSceneManager.h"
+#include "voxel/model/DefaultModel.h"
 
 /// Draws or leaves out every mesh of the object and its children.
 inline void ShowMeshes(const SceneObject& inObject, bool inIsShown) {
@@ -174,4 +177,30 @@ inline AuraRound LookRoundTheAura(Renderer& ioRenderer, SceneObject& ioAura, con
                                                             std::plus<>(), std::not_equal_to<>())));
     }
     return round;
+}
+
+/// Puts on each aura of the table in turn and looks round its orbit: it goes round the hero, never across his face or
+/// body (at most a hundredth of their pixels changed by nearly a tenth of a colour's range at any look), and is seen
+/// round him (over 40 pixels of it at some look).
+inline void ExpectEachAuraRoundTheHeroNeverOverHim(AHeroActor& ioHero, const std::function<void()>& inWait) {
+    constexpr double MostVeiled = 0.01;
+    constexpr int Veil = 24;
+    constexpr int LeastSeen = 40;
+    const SceneObject& head = *ioHero.Object().Find("Head");
+    const SceneObject& body = *ioHero.Object().Find("Root");
+    Renderer renderer(false);
+    const std::vector<const TAcc*> auras = Auras();
+    for (const TAcc* row : auras) {
+        PutOn(*row);
+        ioHero.WearEquippedAcc();
+        SceneObject* aura = ioHero.defaultModel->WornAcc(GameDefine::AccType::Effect);
+        ASSERT_TRUE(aura) << row->accModelPath;
+        const AuraRound round = LookRoundTheAura(renderer, *aura, head, body, Veil, inWait);
+        ASSERT_GT(round.leastFace, 200) << "his face is out of the picture";
+        ASSERT_GT(round.leastFigureBeyondFace, 0);
+        EXPECT_LT(round.mostOnFace, MostVeiled) << row->accModelPath << " over his face";
+        EXPECT_LT(round.mostOnFigure, MostVeiled) << row->accModelPath << " over his figure";
+        EXPECT_GT(round.mostSeen, LeastSeen) << row->accModelPath << " is not seen round him";
+    }
+    EXPECT_GE(auras.size(), 5u);
 }

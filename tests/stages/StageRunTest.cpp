@@ -757,30 +757,11 @@ TEST_F(StageRun, AnAuraTheHeroWearsGoesRoundHisFaceInATalksCloseUpNeverOverIt) {
 // figure at the front of their circle, never across his face or body, and are still seen round him. Drawn over him, the
 // hearts and flakes crossed his face at the front of each round.
 TEST_F(StageRun, AnAuraTheHeroWearsInAFightGoesRoundHimNeverOverHim) {
-    constexpr double MostVeiled = 0.01;  // of his face's pixels, and of his figure's, at any look
-    constexpr int Veil = 24;             // a change of nearly a tenth of a colour's range
-    constexpr int LeastSeen = 40;        // pixels of the aura round him, at some look
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     GameSceneManager& stage = Enter("Dungeon_Crypt", 1000);
     for (EnemyBuildTrigger* group : World::FindAll<EnemyBuildTrigger>()) group->Object().Hide();  // no foes
     AHeroActor& hero = *stage.heroActor;
-    const SceneObject& head = *hero.Object().Find("Head");
-    const SceneObject& body = *hero.Object().Find("Root");
-    Renderer renderer(false);
-    const std::vector<const TAcc*> auras = Auras();
-    for (const TAcc* row : auras) {
-        PutOn(*row);
-        hero.WearEquippedAcc();
-        SceneObject* aura = hero.defaultModel->WornAcc(GameDefine::AccType::Effect);
-        ASSERT_TRUE(aura) << row->accModelPath;
-        const AuraRound round = LookRoundTheAura(renderer, *aura, head, body, Veil, [&] { Play("wait 0.2"); });
-        ASSERT_GT(round.leastFace, 200) << "his face is out of the picture";
-        ASSERT_GT(round.leastFigureBeyondFace, 0);
-        EXPECT_LT(round.mostOnFace, MostVeiled) << row->accModelPath << " over his face";
-        EXPECT_LT(round.mostOnFigure, MostVeiled) << row->accModelPath << " over his figure";
-        EXPECT_GT(round.mostSeen, LeastSeen) << row->accModelPath << " is not seen round him";
-    }
-    EXPECT_GE(auras.size(), 5u);
+    ExpectEachAuraRoundTheHeroNeverOverHim(hero, [&] { Play("wait 0.2"); });
 }
 
 // A talk's balloon pops up as each line comes, but its letters come only once it stands still: each is typed where the

@@ -263,6 +263,9 @@ void UIInGameManager::PutAwayFightNotices() {
     allyHud->HeroInform()->Passives().PutAwayPassiveTaken();
     itemPool->PutAway();
     UIDialog::Instance().PutAwayInGameSlideMessage();
+    // The numbers and words over the actors, on the stage's clock, would never fade under the talk.
+    damageHud->DeactiveUI();
+    statePool->DeactiveUI();
 }
 
 void UIInGameManager::PutAwayStageWindows() {

@@ -5166,10 +5166,10 @@ TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
 }
 
 // What the fight last paid, taken as the hero leaves a place for a talk that holds the stage still: a passive, gold
-// and a relic, the banner that tells him he has no potion left, the name of a skill he calls, and a blow, a heal and a
-// miss over him. The band that names the passive, the loot over him, the found relic's plate, the banner, his shout
-// and the numbers and the word go with the fight, and lie on none of the talk, on whose clock they would stand until
-// it ends.
+// and a relic, the banners that tell him he has no potion left and that his health is full, the name of a skill he
+// calls, and a blow, a heal and a miss over him. The band that names the passive, the loot over him, the found relic's
+// plate, the banners, his shout and the numbers and the word go with the fight, and lie on none of the talk, on whose
+// clock they would stand until it ends (the full health's, on real time, over its first line).
 TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     const auto takeThePay = [&](const std::string& inWhere) {
@@ -5193,6 +5193,10 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
         run.potionCount = 0;
         Play("tap PotionButton");
         ASSERT_EQ(UIDialog::Instance().StageBannersShown().size(), 1u) << inWhere << ": no banner for the potion";
+        run.potionCount = 1;
+        hero.CurrentHp() = hero.unitStat.Hp();
+        Play("tap PotionButton");
+        ASSERT_EQ(UIDialog::Instance().StageBannersShown().size(), 2u) << inWhere << ": no banner for his full health";
         UIInGameManager& hud = UIInGameManager::Instance();
         hud.DamageHit(&hero, 266, GameDefine::Damage::Normal);
         hud.Heal(&hero, 12);
@@ -5210,7 +5214,8 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
             EXPECT_EQ(World::Find<UIHeroPassiveManager>()->PassiveTakenShown(), nullptr) << when << ", the passive";
             EXPECT_EQ(loot.RowsShown(), nullptr) << when << ", the loot";
             EXPECT_FALSE(loot.BannerBandShown()) << when << ", the weapon cube's plate";
-            EXPECT_TRUE(UIDialog::Instance().StageBannersShown().empty()) << when << ", the banner for the potion";
+            EXPECT_TRUE(UIDialog::Instance().StageBannersShown().empty())
+                << when << ", the banners for the potion and his health";
             EXPECT_EQ(TheaterManager::Instance().BubbleOf(GameSceneManager::Instance().heroActor->actorIdx), nullptr)
                 << when << ", his shout";
             EXPECT_EQ(FloatingWordsShown(), 0) << when << ", the numbers and words over him";

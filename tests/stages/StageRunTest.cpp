@@ -74,6 +74,9 @@
 #include "ui/ingame/UIInGameManager.h"
 #include "ui/ingame/bars/UIActorHpHud.h"
 #include "ui/ingame/bars/UIInGameBossHpHud.h"
+#include "ui/ingame/floating/UIDamageHud.h"
+#include "ui/ingame/floating/UIHealHud.h"
+#include "ui/ingame/floating/UIInGameStateHudPool.h"
 #include "ui/ingame/notices/UIInGameItemGetPool.h"
 #include "ui/ingame/passive/UIHeroPassiveManager.h"
 #include "voxel/model/DefaultModel.h"
@@ -251,6 +254,15 @@ bool ABarLiesOver(const Rect& inBox, bool inWithName = true) {
         return isOver(OnScreen(*inBar->Object().Find("HpBar")->Get<Widget>())) ||
                (inWithName && !name.Text().empty() && isOver(Rect{box.Center() - half, box.Center() + half}));
     });
+}
+
+/// How many damage numbers, heals and state words float over the stage.
+int FloatingWordsShown() {
+    const auto shown = [](const auto& inAll) {
+        return std::ranges::count_if(inAll, [](const auto* inOne) { return inOne->Object().IsShown(); });
+    };
+    return static_cast<int>(shown(World::FindAll<UIDamageHud>()) + shown(World::FindAll<UIHealHud>()) +
+                            shown(World::FindAll<UIInGameStateHud>()));
 }
 
 /// Whether a shown bubble holds the line.
@@ -5084,9 +5096,10 @@ TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
 }
 
 // What the fight last paid, taken as the hero leaves a place for a talk that holds the stage still: a passive, gold
-// and a relic, the banner that tells him he has no potion left, and the name of a skill he calls. The band that names
-// the passive, the loot over him, the found relic's plate, the banner and his shout go with the fight, and lie on none
-// of the talk, on whose clock they would stand until it ends.
+// and a relic, the banners that tell him he has no potion left and that his health is full, the name of a skill he
+// calls, and a blow, a heal and a miss over him. The band that names the passive, the loot over him, the found relic's
+// plate, the banners, his shout and the numbers and the word go with the fight, and lie on none of the talk, on whose
+// clock they would stand until it ends (the full health's, on real time, over its first line).
 TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     const auto takeThePay = [&](const std::string& inWhere) {
@@ -5106,10 +5119,19 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
         ASSERT_NE(passives.PassiveTakenShown(), nullptr) << inWhere << ": no band for the passive taken";
         ASSERT_NE(loot.RowsShown(), nullptr) << inWhere << ": no loot shown";
         ASSERT_TRUE(loot.BannerBandShown()) << inWhere << ": no plate for the weapon cube";
+        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
         run.potionCount = 0;
         Play("tap PotionButton");
         ASSERT_EQ(UIDialog::Instance().StageBannersShown().size(), 1u) << inWhere << ": no banner for the potion";
-        AHeroActor& hero = *GameSceneManager::Instance().heroActor;
+        run.potionCount = 1;
+        hero.CurrentHp() = hero.unitStat.Hp();
+        Play("tap PotionButton");
+        ASSERT_EQ(UIDialog::Instance().StageBannersShown().size(), 2u) << inWhere << ": no banner for his full health";
+        UIInGameManager& hud = UIInGameManager::Instance();
+        hud.DamageHit(&hero, 266, GameDefine::Damage::Normal);
+        hud.Heal(&hero, 12);
+        hud.ShowActorState(&hero, GameDefine::StateHudType::Miss);
+        ASSERT_EQ(FloatingWordsShown(), 3) << inWhere << ": no number, heal or word over him";
         TheaterManager::Instance().SimpleConversation(Camera::Main(), &hero, "Orbit Blades");
         for (int look = 0; look < 10 && !TheaterManager::Instance().BubbleOf(hero.actorIdx); ++look) Play("wait 0.05");
         ASSERT_NE(TheaterManager::Instance().BubbleOf(hero.actorIdx), nullptr) << inWhere << ": no shout by him";
@@ -5122,9 +5144,11 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
             EXPECT_EQ(World::Find<UIHeroPassiveManager>()->PassiveTakenShown(), nullptr) << when << ", the passive";
             EXPECT_EQ(loot.RowsShown(), nullptr) << when << ", the loot";
             EXPECT_FALSE(loot.BannerBandShown()) << when << ", the weapon cube's plate";
-            EXPECT_TRUE(UIDialog::Instance().StageBannersShown().empty()) << when << ", the banner for the potion";
+            EXPECT_TRUE(UIDialog::Instance().StageBannersShown().empty())
+                << when << ", the banners for the potion and his health";
             EXPECT_EQ(TheaterManager::Instance().BubbleOf(GameSceneManager::Instance().heroActor->actorIdx), nullptr)
                 << when << ", his shout";
+            EXPECT_EQ(FloatingWordsShown(), 0) << when << ", the numbers and words over him";
             Play("wait 0.1");
         }
     };

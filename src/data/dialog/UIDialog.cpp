@@ -114,9 +114,12 @@ void UIDialog::ShowInGameSlideMessage(int localeKey) {
     ShowInGameSlideMessage(TextOfKey(localeKey));
 }
 
-void UIDialog::PutAwayInGameSlideMessage() {
+void UIDialog::PutAwayStageBanners() {
     StopRoutine(&UIDialog::Cor_ShowInGameSlideMessage);
     ingameSlideRoot->Hide();
+    // The other, on real time, would play on over the talk's first line.
+    StopRoutine(&UIDialog::Cor_ShowSlideMessage);
+    _slideMessageRoot->Hide();
 }
 
 void UIDialog::ShowWindowSlideMessage(const std::string& message) {

@@ -38,9 +38,9 @@ public:
     void ShowSlideMessage(int localeKey);
     void ShowInGameSlideMessage(const std::string& message);
     void ShowInGameSlideMessage(int localeKey);
-    /// The in-game banner taken down before its time, for a talk that holds the stage still, whose clock it would
-    /// stand on until the talk ends.
-    void PutAwayInGameSlideMessage();
+    /// The banners across the stage taken down before their time, for a talk that holds the stage still: the in-game
+    /// one would stand on its clock until the talk ends, the other play on over the talk's box.
+    void PutAwayStageBanners();
     /// Over an open window, on real time: a plate fitted to the words at the foot of the screen, clear of the
     /// window's title and of what it lists.
     void ShowWindowSlideMessage(const std::string& message);

@@ -262,7 +262,10 @@ bool UIInGameManager::IsStageWindowOpen() const {
 void UIInGameManager::PutAwayFightNotices() {
     allyHud->HeroInform()->Passives().PutAwayPassiveTaken();
     itemPool->PutAway();
-    UIDialog::Instance().PutAwayInGameSlideMessage();
+    UIDialog::Instance().PutAwayStageBanners();
+    // The numbers and words over the actors, on the stage's clock, would never fade under the talk.
+    damageHud->DeactiveUI();
+    statePool->DeactiveUI();
 }
 
 void UIInGameManager::PutAwayStageWindows() {

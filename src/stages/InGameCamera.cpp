@@ -27,6 +27,10 @@ constexpr float LensMostPitch = 80;  // short of straight down, where it would h
 constexpr float BearingHeldWithin = 1.5f;
 constexpr float BearingFollowedFrom = 5;
 constexpr float BearingMostTurnSpeed = 90;  // degrees a second
+// A share of what is left of the turn each frame would creep on for ever, and where the two stand close it is a small
+// share: turned far round, the view would still drift a hair each frame ten seconds on. The last degrees it turns at
+// no less than this, and then stands still.
+constexpr float BearingLeastTurnSpeed = 2;  // degrees a second
 
 // The fight's view looks on at the boss, but never so far off the hero that he would stand in the picture's sides or
 // foot, where the stick and the buttons lie, or under the bars along its top: as a dash or a rush carries the two apart
@@ -50,10 +54,10 @@ void TurnToward(SceneObject& ioObject, const Vec3& inPoint, float inShare) {
 /// Turns toward the point as TurnToward does, but round the upright and up or down apart, so that it never rolls: a
 /// swing to a point behind goes round the upright, and a point nearly over or under it tips it no further than
 /// inMostPitch. Round the upright it faces along inBearing where one is given, by inBearingShare of the turn and no
-/// more than inMostYaw radians.
+/// more than inMostYaw radians, nor less than inLeastYaw where it is turning at all.
 void TurnUprightToward(SceneObject& ioObject, const Vec3& inPoint, float inShare, float inMostPitch,
                        const Vec3* inBearing = nullptr, float inBearingShare = 0,
-                       float inMostYaw = std::numbers::pi_v<float>) {
+                       float inMostYaw = std::numbers::pi_v<float>, float inLeastYaw = 0) {
     const Vec3 facing = ioObject.Forward(), toPoint = inPoint - ioObject.Position();
     const Vec3 along = inBearing ? *inBearing : toPoint;
     const float yaw = std::atan2(facing.x, facing.z), pitch = std::atan2(facing.y, glm::length(Flat(facing)));
@@ -63,7 +67,9 @@ void TurnUprightToward(SceneObject& ioObject, const Vec3& inPoint, float inShare
     const float toYaw = glm::length(Flat(along)) > 1e-3f ? std::atan2(along.x, along.z) : yaw;
     const float toPitch = std::clamp(std::atan2(toPoint.y, flat), -mostPitch, mostPitch);
     const float turn = std::remainder(toYaw - yaw, 2 * std::numbers::pi_v<float>);
-    const float nextYaw = yaw + std::clamp(turn * Clamp01(inBearing ? inBearingShare : inShare), -inMostYaw, inMostYaw);
+    const float share = Clamp01(inBearing ? inBearingShare : inShare);
+    const float step = share > 0 ? std::min(std::max(std::abs(turn) * share, inLeastYaw), std::abs(turn)) : 0;
+    const float nextYaw = yaw + std::copysign(std::min(step, inMostYaw), turn);
     const float nextPitch = Lerp(std::clamp(pitch, -mostPitch, mostPitch), toPitch, inShare);
     ioObject.SetRotation(LookRotation(
         {std::cos(nextPitch) * std::sin(nextYaw), std::sin(nextPitch), std::cos(nextPitch) * std::cos(nextYaw)}));
@@ -218,7 +224,8 @@ Routine InGameCamera::Cor_TraceBossTarget() {
         const float following =
             Clamp01((glm::length(bearing) - BearingHeldWithin) / (BearingFollowedFrom - BearingHeldWithin));
         TurnUprightToward(*cameraRootTr, boss, bossRotationSpeed, RootMostPitch, &bearing,
-                          bossRotationSpeed * following, glm::radians(BearingMostTurnSpeed) * Time::Delta());
+                          bossRotationSpeed * following, glm::radians(BearingMostTurnSpeed) * Time::Delta(),
+                          glm::radians(BearingLeastTurnSpeed) * Time::Delta());
         TurnUprightToward(*cameraTr, boss, bossRotationSpeed, LensMostPitch);
         easeBack = std::max(BossEaseBack(), easeBack - bossEaseInSpeed * Time::Delta());
         cameraTr->SetLocalPosition(bossBoom + EaseOutWay() * (easeBack - 1));

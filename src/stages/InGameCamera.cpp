@@ -27,6 +27,17 @@ constexpr float LensMostPitch = 80;  // short of straight down, where it would h
 constexpr float BearingHeldWithin = 1.5f;
 constexpr float BearingFollowedFrom = 5;
 constexpr float BearingMostTurnSpeed = 90;  // degrees a second
+// A share of what is left of the turn each frame would creep on for ever, and where the two stand close it is a small
+// share: turned far round, the view would still drift a hair each frame ten seconds on. The last degrees it turns at
+// no less than this, and then stands still.
+constexpr float BearingLeastTurnSpeed = 2;  // degrees a second
+
+// The fight's view looks on at the boss, but never so far off the hero that he would stand in the picture's sides or
+// foot, where the stick and the buttons lie, or under the bars along its top: as a dash or a rush carries the two apart
+// faster than the view comes round after the boss, it turns as much more as keeps him within this much of the picture,
+// its middle by width, from the bottom by height.
+constexpr float HeroMostAside = 0.2f;
+constexpr float HeroLowest = 0.2f, HeroHighest = 0.75f;
 
 /// Swings a vector round the origin toward another while blending its length.
 Vec3 SlerpVector(const Vec3& inFrom, const Vec3& inTo, float inT) {
@@ -43,10 +54,10 @@ void TurnToward(SceneObject& ioObject, const Vec3& inPoint, float inShare) {
 /// Turns toward the point as TurnToward does, but round the upright and up or down apart, so that it never rolls: a
 /// swing to a point behind goes round the upright, and a point nearly over or under it tips it no further than
 /// inMostPitch. Round the upright it faces along inBearing where one is given, by inBearingShare of the turn and no
-/// more than inMostYaw radians.
+/// more than inMostYaw radians, nor less than inLeastYaw where it is turning at all.
 void TurnUprightToward(SceneObject& ioObject, const Vec3& inPoint, float inShare, float inMostPitch,
                        const Vec3* inBearing = nullptr, float inBearingShare = 0,
-                       float inMostYaw = std::numbers::pi_v<float>) {
+                       float inMostYaw = std::numbers::pi_v<float>, float inLeastYaw = 0) {
     const Vec3 facing = ioObject.Forward(), toPoint = inPoint - ioObject.Position();
     const Vec3 along = inBearing ? *inBearing : toPoint;
     const float yaw = std::atan2(facing.x, facing.z), pitch = std::atan2(facing.y, glm::length(Flat(facing)));
@@ -56,10 +67,38 @@ void TurnUprightToward(SceneObject& ioObject, const Vec3& inPoint, float inShare
     const float toYaw = glm::length(Flat(along)) > 1e-3f ? std::atan2(along.x, along.z) : yaw;
     const float toPitch = std::clamp(std::atan2(toPoint.y, flat), -mostPitch, mostPitch);
     const float turn = std::remainder(toYaw - yaw, 2 * std::numbers::pi_v<float>);
-    const float nextYaw = yaw + std::clamp(turn * Clamp01(inBearing ? inBearingShare : inShare), -inMostYaw, inMostYaw);
+    const float share = Clamp01(inBearing ? inBearingShare : inShare);
+    const float step = share > 0 ? std::min(std::max(std::abs(turn) * share, inLeastYaw), std::abs(turn)) : 0;
+    const float nextYaw = yaw + std::copysign(std::min(step, inMostYaw), turn);
     const float nextPitch = Lerp(std::clamp(pitch, -mostPitch, mostPitch), toPitch, inShare);
     ioObject.SetRotation(LookRotation(
         {std::cos(nextPitch) * std::sin(nextYaw), std::sin(nextPitch), std::cos(nextPitch) * std::cos(nextYaw)}));
+}
+
+/// Where the point stands in the picture of a lens with that many units aside and up at one unit ahead, seen from the
+/// object's place as it faces inFacing: 0 to 1 across and up; behind it, beyond either side.
+Vec2 InPicture(const SceneObject& inEye, const Quat& inFacing, const Vec2& inHalfExtent, const Vec3& inPoint) {
+    const Vec3 seen = glm::conjugate(inFacing) * (inPoint - inEye.Position());
+    if (seen.z <= 1e-3f) return Vec2{-1};
+    return Vec2(seen) / seen.z / inHalfExtent * 0.5f + 0.5f;
+}
+
+/// Turns the eye, upright, the least way toward the point that brings it within the frame of the picture.
+void KeepInFrame(SceneObject& ioEye, const Vec2& inHalfExtent, const Vec3& inPoint) {
+    const auto isFramed = [&](const Quat& inFacing) {
+        const Vec2 at = InPicture(ioEye, inFacing, inHalfExtent, inPoint);
+        return std::abs(at.x - 0.5f) <= HeroMostAside && at.y >= HeroLowest && at.y <= HeroHighest;
+    };
+    if (isFramed(ioEye.Rotation())) return;
+    const Vec3 facing = ioEye.Forward(), toPoint = Normalized(inPoint - ioEye.Position());
+    if (glm::length(Flat(toPoint)) < 1e-3f) return;  // right under it: no upright way to face it
+    const auto facingAt = [&](float inShare) { return LookRotation(Normalized(Lerp(facing, toPoint, inShare))); };
+    float out = 0, in = 1;
+    for (int step = 0; step < 12; ++step) {
+        const float half = (out + in) / 2;
+        (isFramed(facingAt(half)) ? in : out) = half;
+    }
+    ioEye.SetRotation(facingAt(in));
 }
 
 }  // namespace
@@ -185,10 +224,13 @@ Routine InGameCamera::Cor_TraceBossTarget() {
         const float following =
             Clamp01((glm::length(bearing) - BearingHeldWithin) / (BearingFollowedFrom - BearingHeldWithin));
         TurnUprightToward(*cameraRootTr, boss, bossRotationSpeed, RootMostPitch, &bearing,
-                          bossRotationSpeed * following, glm::radians(BearingMostTurnSpeed) * Time::Delta());
+                          bossRotationSpeed * following, glm::radians(BearingMostTurnSpeed) * Time::Delta(),
+                          glm::radians(BearingLeastTurnSpeed) * Time::Delta());
         TurnUprightToward(*cameraTr, boss, bossRotationSpeed, LensMostPitch);
         easeBack = std::max(BossEaseBack(), easeBack - bossEaseInSpeed * Time::Delta());
         cameraTr->SetLocalPosition(bossBoom + EaseOutWay() * (easeBack - 1));
+        if (const Camera* lens = shakeTr->Get<Camera>())
+            KeepInFrame(*cameraTr, lens->HalfExtentAt(1), traceTarget->Position() + Axis::Up * SightHeight);
         KeepHeroInSight(true);
         co_await NextFrame();
     }

@@ -4228,6 +4228,108 @@ TEST_F(StageRun, TheFightsViewKeepsTheHeroOutFromUnderTheControlsAsHeFightsEachB
         }
 }
 
+// A grown hero fights each boss as a person does: from beside him, from the arena's middle and from out by its rim,
+// and as the boss lunges, charges, leaps or slides at him, he holds the stick away from the boss, aside or back past
+// him and dashes with Dash Slash, again and again, dodging at the end of each. The fight's view comes after him: his
+// figure is under none of the controls for more than a moment, and never out of the picture. As the boss charged past
+// him and he dashed off, the view turned on after the boss and left him under the stick or the skill buttons for up
+// to 24 frames.
+TEST_F(StageRun, TheFightsViewKeepsTheHeroOutFromUnderTheControlsAsHeDashesAboutTheBoss) {
+    constexpr int DashSlash = 10004;
+    constexpr float Under = 0.25f;  // of his box, covered by one of them, beyond which he is under it
+    constexpr int MostFramesUnder = 12;
+    const char* const controls[] = {"AttackButton",  "SkillButton1",  "SkillButton2", "SkillButton3", "DodgeButton",
+                                    "PotionButton",  "Joystick/Base", "HpBar",        "SteminaBar",   "GoldLabelPlate",
+                                    "KeyLabelPlate", "PassiveButton", "BossHp",       "PauseButton"};
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    for (const auto& [scene, stageID] : BossArenas) {
+        Launch();
+        int type = 0;
+        for (int& level : LocalPlayer::Account().cubeGrowthLevel)
+            level = std::array{20, 10, 10, 20, 20, 10, 10}[type++];
+        AHeroActor& hero = *Enter(scene, stageID).heroActor;
+        AMonsterActor& boss = FaceTheStilledBoss();
+        hero.CurrentHp() = hero.unitStat.totalHp = 1'000'000;
+        if (!hero.unitSkill->FindSKillData(DashSlash)) hero.unitSkill->ChangeActiveSkill({DashSlash});
+        const SkillPtr dash = hero.unitSkill->FindSKillData(DashSlash);
+        ASSERT_TRUE(dash) << scene << ": the hero knows no Dash Slash";
+        const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+        SceneObject& root = *World::FindObject("CameraRoot");
+        const auto overHim = [&](const Rect& inFigure) {
+            for (const std::string_view name : controls) {
+                const std::string_view top = name.substr(0, name.find('/'));
+                const SceneObject* control = World::FindObject(top);
+                if (control && top != name) control = control->Find(name.substr(top.size() + 1));
+                if (control && control->IsShown() && control->Get<Widget>() &&
+                    CoveredShare(OnScreen(*control->Get<Widget>()), inFigure) > Under)
+                    return name;
+            }
+            return std::string_view{};
+        };
+        // Holds the stick that way and dashes, again and again, and says how long he stood under one of them; where
+        // nothing stands in his way, he must have gone some way.
+        int dashes = 0;
+        const auto dashWith = [&](const std::string& inWhat, std::string_view inStick, bool isWayOpen) {
+            int inARow = 0, longest = 0, unseen = 0;
+            std::string_view longestUnder;
+            driver.afterFrame = [&] {
+                const Rect figure = MeshesOnScreen(lens, *hero.bodyTransform);
+                const Vec3 middle = lens.WorldToViewport(hero.Position() + Axis::Up);
+                unseen += !(middle.z > 0 && middle.x > 0 && middle.x < 1 && middle.y > 0 && middle.y < 1);
+                const std::string_view over = overHim(figure);
+                inARow = over.empty() ? 0 : inARow + 1;
+                if (inARow > longest) longest = inARow, longestUnder = over;
+            };
+            std::string down, up;
+            for (const char key : inStick)
+                if (key != ' ') down += fmt::format("down {}; ", key), up += fmt::format("up {}; ", key);
+            const Vec3 start = hero.Position();
+            Play(down + "wait 0.2");
+            for (int again = 0; again < 3; ++again) {
+                dash->currentCoolTime = dash->coolTime;
+                hero.unitSkill->currentStemina = hero.unitSkill->maxStemina;
+                hero.EnforceStartSkill(dash);  // as the button does, along the stick
+                Play("wait 0.8; key Space; wait 0.5");
+            }
+            Play(up + "wait 1.5");
+            driver.afterFrame = nullptr;
+            const std::string dashed = fmt::format("{}: {}, dashing with the stick at {}, ending at ({:.1f}, {:.1f})",
+                                                   scene, inWhat, inStick, hero.Position().x, hero.Position().z);
+            if (isWayOpen) {
+                EXPECT_GT(Distance(hero.Position(), start), 3) << dashed << ": he did not dash";
+            }
+            EXPECT_EQ(unseen, 0) << dashed << ": out of the picture for " << unseen << " frames";
+            EXPECT_LE(longest, MostFramesUnder)
+                << dashed << ", he stands under " << longestUnder << " for " << longest << " frames";
+            ++dashes;
+        };
+        constexpr const char* Sticks[] = {"S", "A", "D", "S A", "S D", "W"};
+        for (const Vec3 from :
+             {Vec3{0, 0, -4}, Vec3{0, 0, -12}, Vec3{-12, 0, -8}, Vec3{12, 0, -8}, Vec3{0, 0, 6}, Vec3{-20, 0, -22}})
+            for (const char* const stick : Sticks) {
+                boss.Object().SetPosition(Vec3{0});
+                hero.Object().SetPosition(from);
+                hero.Object().SetRotation(LookRotation(Flat(boss.Position() - from)));
+                root.SetRotation(LookRotation(Flat(boss.Position() - from)));
+                Play("wait 2");
+                dashWith(fmt::format("the boss stilled, from ({:.0f}, {:.0f})", from.x, from.z), stick,
+                         std::string_view(stick) != "W");
+            }
+        // As the boss lunges, charges, leaps or slides at him, from near and far off.
+        for (const int rush : {5019, 5021, 5022, 5029}) {
+            const SkillPtr skill = boss.unitSkill->FindSKillData(rush);
+            if (!skill) continue;
+            for (const float apart : {6.0f, 14.0f})
+                for (const char* const stick : Sticks) {
+                    StartTheBossSkill(boss, skill, Axis::Forward, hero, Axis::Forward * apart, -Axis::Forward);
+                    dashWith(fmt::format("the boss rushing with {} from {} off", rush, apart), stick, false);
+                    boss.AiController()->SetEnabled(false);
+                }
+        }
+        EXPECT_GT(dashes, 0);
+    }
+}
+
 // A boss who lunges, charges, leaps or slides at the hero, near or far, face on or a little aside, meets his body and
 // goes on round it, never through it: the charge took the boss right through him, and the leap brought his middle down
 // within a unit of the hero's. Met on the way, the hero takes the blow; under a leap's spring he is passed over.

@@ -31,6 +31,8 @@ public:
     Ray ViewportRay(Vec2 inPoint) const;
     Ray ScreenRay(Vec2 inPoint) const { return ViewportRay(inPoint / ScreenSize); }
     Mat4 ViewProjection() const;
+    /// Half the width and height of what it shows at that distance ahead.
+    Vec2 HalfExtentAt(float inDistance) const;
     /// Adds what this camera alone shows.
     virtual void Draw(DrawList& /*ioList*/, float /*inPixelsPerUnit*/) {}
 
@@ -79,7 +81,6 @@ public:
     const Texture* texture = nullptr;      // of the target
 
 private:
-    Vec2 HalfExtentAt(float inDistance) const;
     /// A point in the camera's own space (z ahead) on the viewport.
     Vec3 SeenToViewport(const Vec3& inSeen) const;
 

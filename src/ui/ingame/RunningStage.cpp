@@ -793,6 +793,64 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     if (best) ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
 }
 
+void KeepOffTheMeter(SceneObject& ioWidget, int64_t inActor) {
+    const AActorBase* boss = StageTools::StageBoss();
+    const Camera* uiCamera = UIInGameManager::IsInit() ? UIInGameManager::Instance().uiCamera : nullptr;
+    if (!boss || boss->IsDie() || inActor != boss->actorIdx || !uiCamera || !Camera::Main() || !ioWidget.Parent() ||
+        !GameSceneManager::IsInit() || !GameSceneManager::Instance().heroActor)
+        return;
+    const SceneObject& space = *ioWidget.Parent();
+    const std::optional<Rect> shown = WordBox(ioWidget);
+    std::optional<Rect> meter;
+    for (const Word& word : WordsShown(false))
+        if (word.isMeter && word.object && word.object->IsShown()) meter = ShownBox(*word.object, space);
+    if (!shown || !meter) return;
+    // As far from it across as a number put beside it keeps, and off its line by a hair.
+    const Rect apart{meter->min - Vec2{MeterApart + AsideGap, PanelGap},
+                     meter->max + Vec2{MeterApart + AsideGap, PanelGap}};
+    if (apart.Intersection(*shown).IsEmpty()) return;
+    const auto isCrossed = [](const std::vector<Rect>& inBoxes, const Rect& inBox) {
+        return std::ranges::any_of(inBoxes,
+                                   [&](const Rect& inOther) { return !inOther.Intersection(inBox).IsEmpty(); });
+    };
+    // Off what it keeps clear of at its place, and off his face and the hero's figure as they are drawn now.
+    std::vector<Rect> kept = KeptFrom(ioWidget, NoActor);
+    kept.push_back(apart);
+    if (const std::optional<Rect> face = HeadOnScreen(*boss, *Camera::Main(), *uiCamera, space))
+        kept.emplace_back(face->min - Vec2{Allowance}, face->max + Vec2{Allowance});
+    if (const std::optional<Rect> him = FigureOnScreen(StageHero(), *Camera::Main(), *uiCamera, space))
+        kept.push_back(*him);
+    std::vector<Rect> others;
+    for (const Rect& box : OthersShown(ioWidget, NoActor))
+        if (box.Intersection(*meter).IsEmpty()) others.push_back(box);
+    std::vector<float> xs{0}, ys{0};
+    for (const std::vector<Rect>* boxes : {&kept, &others})
+        for (const Rect& box : *boxes) {
+            xs.push_back(std::floor(box.min.x - AsideGap - shown->max.x));
+            xs.push_back(std::ceil(box.max.x + AsideGap - shown->min.x));
+            ys.push_back(std::floor(box.min.y - PanelGap - shown->max.y));
+            ys.push_back(std::ceil(box.max.y + PanelGap - shown->min.y));
+        }
+    const std::vector<Rect> sides = SidePanels(space);
+    const std::optional<Rect> screen = ScreenIn(space);
+    // Of the ways that leave it whole on the screen: one clear of the others' words first, then the least.
+    std::optional<Vec2> best;
+    bool isBestClear = false;
+    float least = std::numeric_limits<float>::max();
+    for (const float x : xs)
+        for (const float y : ys) {
+            const Rect moved{shown->min + Vec2{x, y}, shown->max + Vec2{x, y}};
+            if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0 ||
+                !IsWithin(screen, moved))
+                continue;
+            const bool isClear = !isCrossed(others, moved);
+            const float far = std::abs(x) + std::abs(y);
+            if (!best || (isClear != isBestClear ? isClear : far < least))
+                least = far, best = Vec2{x, y}, isBestClear = isClear;
+        }
+    if (best) ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
+}
+
 namespace {
 
 void KeepByHisHeadNear(SceneObject& ioWidget, Vec2& ioWay, bool isAsDrawn) {

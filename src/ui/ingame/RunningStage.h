@@ -63,6 +63,12 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
 /// that is clear of the others' words. It is kept whole within the screen.
 void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes = false,
                           std::optional<Rect> inOver = std::nullopt);
+/// Moves the boss's number (that of `inActor`, where he is the boss) off his meter where the meter has come beside it
+/// on its line, lifted back over his head after his clips stepped: the least way aside, over or under it that leaves it
+/// as far from the meter as a number put beside it keeps, on none of what it keeps clear of at its place, neither his
+/// face nor the hero's figure as they are drawn now, nor the panels, and whole within the screen; of those ways, one
+/// clear of the others' words first. It stays where it is where there is no such way.
+void KeepOffTheMeter(SceneObject& ioWidget, int64_t inActor);
 /// Where the screen is, in a space's units under a canvas.
 std::optional<Rect> ScreenIn(const SceneObject& inSpace);
 /// Moves a word whose letters leave the screen back in by the least way; come down past its top, under the panels

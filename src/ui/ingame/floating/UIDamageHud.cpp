@@ -128,6 +128,9 @@ void UIDamageHud::OnAfterAnimation() {
         // face, or lifted, onto another foe's number or the counts of the loot the hero takes: off them, so that both
         // read whole; so does the number of a foe killed and seen no more, where it lies nearest.
         KeepOnScreen(Object());
+        // The boss's, placed clear of his meter where it stood then: off it where it has since been lifted back over
+        // his risen head beside it on its line, where the two would read as one.
+        if (!isFoes) KeepOffTheMeter(Object(), idx);
         const std::optional<Rect> over = counted ? FigureOf(Object(), *counted) : std::nullopt;
         if (isFoes) KeepOffOthersNumbers(Object(), idx, true, over);
         // And off the goddess's face as it is drawn, the clip having swelled and lifted it.

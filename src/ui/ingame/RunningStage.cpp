@@ -712,6 +712,22 @@ void KeepOnScreen(SceneObject& ioWidget) {
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * whole(way.x) + Axis::Up * whole(way.y + down));
 }
 
+namespace {
+
+/// Whether a word moved to a box in a space's units lies on none of what it keeps off, nor on a side panel or the
+/// other panels, and whole within the screen.
+bool IsRoomFor(const SceneObject& inSpace, const Rect& inMoved, const std::vector<Rect>& inKept,
+               const std::vector<Rect>& inSides, const std::optional<Rect>& inScreen) {
+    const auto isCrossed = [&](const std::vector<Rect>& inBoxes) {
+        return std::ranges::any_of(inBoxes,
+                                   [&](const Rect& inOther) { return !inOther.Intersection(inMoved).IsEmpty(); });
+    };
+    return !isCrossed(inKept) && !isCrossed(inSides) && WayOffPanels(inSpace, inMoved) == 0 &&
+           IsWithin(inScreen, inMoved);
+}
+
+}  // namespace
+
 void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, std::optional<Rect> inOver) {
     if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return;
     const SceneObject& space = *ioWidget.Parent();
@@ -780,9 +796,7 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     for (const float x : xs)
         for (const float y : ys) {
             const Rect moved{shown->min + Vec2{x, y}, shown->max + Vec2{x, y}};
-            if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0 ||
-                !IsWithin(screen, moved))
-                continue;
+            if (!IsRoomFor(space, moved, kept, sides, screen)) continue;
             const bool isClear = !isCrossed(others, moved) && !isCrossed(bars, moved);
             if (!isMoved && (!isClear || by.Intersection(moved).IsEmpty())) continue;
             const bool isOver = !inOver || (moved.max.x > inOver->min.x && moved.min.x < inOver->max.x);
@@ -840,9 +854,7 @@ void KeepOffTheMeter(SceneObject& ioWidget, int64_t inActor) {
     for (const float x : xs)
         for (const float y : ys) {
             const Rect moved{shown->min + Vec2{x, y}, shown->max + Vec2{x, y}};
-            if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0 ||
-                !IsWithin(screen, moved))
-                continue;
+            if (!IsRoomFor(space, moved, kept, sides, screen)) continue;
             const bool isClear = !isCrossed(others, moved);
             const float far = std::abs(x) + std::abs(y);
             if (!best || (isClear != isBestClear ? isClear : far < least))

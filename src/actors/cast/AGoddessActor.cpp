@@ -39,7 +39,7 @@ constexpr float WingReach = 1.9f;      // across the floor, from the middle of h
 constexpr float WallReleaseSpeed = 6;  // a second, as her body glides back out once no wall is in the way
 constexpr float HeadClearance = 0.05f;  // of his head's height in the picture, from her feet to the top of his hair
 constexpr float HeadSliver = 0.05f;     // of his head's box: an open arm of hers across a tuft of his hair
-constexpr float RiseSpeed = 12;         // a second
+constexpr float RiseSpeed = 24;         // a second: she keeps clear of his hair as she glides across his head
 constexpr float SinkSpeed = 3;
 constexpr float InPictureShare = 0.75f;  // of her body, in the lobby, at the least, as her push keeps it in the picture
 constexpr float ClearMargin = 6;         // screen units, between her body and what it keeps off on the battle screen
@@ -47,7 +47,7 @@ constexpr float ClearSpeed = 40;         // a second, as her body moves to its c
 // In the lobby she flies from one screen to the next under a swinging camera, as its panels come in: she keeps to her
 // clear place at each frame, and back to the hero's side as soon as that is clear.
 constexpr float LobbyClearKeep = 0.5f;
-constexpr float LobbyGlideShare = 0.7f;  // of her width in the picture, in a frame, at the most
+constexpr float LobbyGlideShare = 0.4f;  // of her width in the picture, in a frame, at the most
 constexpr float MostGrowth = 1.25f;      // of her height in the picture, as her body shifts to a clear place
 constexpr float AcrossFirst = 3;         // how much more a shift up or down the picture weighs than one across it
 constexpr float ClearKeep = 1.5f;  // of a screen unit that a clear place differs from hers: how much she keeps to it
@@ -294,11 +294,11 @@ void AGoddessActor::KeepClearOfTheLobbysPanels() {
         }
         if (!box.IsEmpty()) lobbyPanels.push_back(box);
     }
+    const size_t glideKeepsOff = lobbyPanels.size();  // the panels, not his head nor what he holds or wears
     // And his head: where she is kept from her own place beside it, the place she is kept to is beside it as well,
     // since she rises over a head that she hangs on, and rose into the panels over it.
     if (const SceneObject* head = target && !lobbyPanels.empty() ? target->Object().Find("Head") : nullptr)
         if (const PictureBox box = InPicture(*worldCamera, *head); !box.IsEmpty()) lobbyPanels.push_back(box);
-    const size_t glideKeepsOff = lobbyPanels.size();  // the panels and his head, not what he holds or wears
     // And what the hero holds up or wears out from his back, such as a balloon on its string over his shoulder: drawn
     // nearer the camera than she hovers, it would stand over her face.
     if (target && target->defaultModel && !lobbyPanels.empty())
@@ -319,8 +319,9 @@ void AGoddessActor::KeepClearOfTheLobbysPanels() {
             SeekClearPlace(lobbyPanels, false, LobbyClearKeep);
     }
     // It glides there, no further in a frame than a share of her width in the picture, where that leaves her clear of
-    // the panels and his head: she passes behind what he holds or wears on her way round it, rather than leap over it.
-    // Where the glide would leave her behind a panel or over his head, it is there at once.
+    // the panels: she passes behind what he holds or wears on her way round it, and over his head, rising clear of his
+    // hair as she crosses it, rather than leap across him. Where the glide would leave her behind a panel, it is there
+    // at once.
     const Vec3 at = floatTr->Position();
     const PictureBox from = InPicture(*worldCamera, Moved(herAround, at + clearPush)),
                      to = InPicture(*worldCamera, Moved(herAround, at + clearWanted));

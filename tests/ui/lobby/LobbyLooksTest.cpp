@@ -225,8 +225,9 @@ TEST_F(LobbyLooks, TheGoddessKeepsHerFaceClearOfTheBalloonTheHeroHolds) {
 // Into the hero's own screen the camera swings low over the court: she once dropped out of the picture from 0.8 s to
 // 3.2 s, a speck far across the square where her push clear of the panels had thrown her body, and then came in beside
 // him all at once; with a balloon held up over his shoulder she was still out of it for more than a second, and came
-// in with a leap of three times her width. She stays in the picture all the way in, whatever he holds or wears on his
-// back, and never leaps across it in a frame.
+// in with a leap of three times her width; kept in it, she still leapt over his head at a frame as she went round
+// the balloon. She stays in the picture all the way in, whatever he holds or wears on his back, and glides: no more
+// than about two thirds of her width in a frame.
 TEST_F(LobbyLooks, TheGoddessStaysInThePictureAllTheWayIntoTheHerosScreen) {
     const struct {
         const char* worn;
@@ -264,7 +265,7 @@ TEST_F(LobbyLooks, TheGoddessStaysInThePictureAllTheWayIntoTheHerosScreen) {
         }
         EXPECT_EQ(unseen, 0) << worn << ": she is out of the picture for " << unseen / 60.0f << " s from "
                              << firstUnseen << " s";
-        EXPECT_LT(farthest, 1.0f) << worn << ": at " << when << " s she leaps " << farthest
+        EXPECT_LT(farthest, 0.7f) << worn << ": at " << when << " s she leaps " << farthest
                                   << " times her width in a frame";
     }
 }

@@ -39,16 +39,18 @@ constexpr float WingReach = 1.9f;      // across the floor, from the middle of h
 constexpr float WallReleaseSpeed = 6;  // a second, as her body glides back out once no wall is in the way
 constexpr float HeadClearance = 0.05f;  // of his head's height in the picture, from her feet to the top of his hair
 constexpr float HeadSliver = 0.05f;     // of his head's box: an open arm of hers across a tuft of his hair
-constexpr float RiseSpeed = 12;         // a second
+constexpr float RiseSpeed = 24;         // a second: she keeps clear of his hair as she glides across his head
 constexpr float SinkSpeed = 3;
-constexpr float ClearMargin = 6;  // screen units, between her body and what it keeps off on the battle screen
-constexpr float ClearSpeed = 40;  // a second, as her body moves to its clear place and back
+constexpr float InPictureShare = 0.75f;  // of her body, in the lobby, at the least, as her push keeps it in the picture
+constexpr float ClearMargin = 6;         // screen units, between her body and what it keeps off on the battle screen
+constexpr float ClearSpeed = 40;         // a second, as her body moves to its clear place and back
 // In the lobby she flies from one screen to the next under a swinging camera, as its panels come in: she keeps to her
 // clear place at each frame, and back to the hero's side as soon as that is clear.
 constexpr float LobbyClearKeep = 0.5f;
-constexpr float MostGrowth = 1.25f;  // of her height in the picture, as her body shifts to a clear place
-constexpr float AcrossFirst = 3;     // how much more a shift up or down the picture weighs than one across it
-constexpr float ClearKeep = 1.5f;    // of a screen unit that a clear place differs from hers: how much she keeps to it
+constexpr float LobbyGlideShare = 0.4f;  // of her width in the picture, in a frame, at the most
+constexpr float MostGrowth = 1.25f;      // of her height in the picture, as her body shifts to a clear place
+constexpr float AcrossFirst = 3;         // how much more a shift up or down the picture weighs than one across it
+constexpr float ClearKeep = 1.5f;  // of a screen unit that a clear place differs from hers: how much she keeps to it
 /// The battle screen's panels at the top left: the hero's level, bars and purse.
 constexpr const char* TopLeftPanels[] = {"HeroInform", "HpBar", "SteminaBar", "GoldLabelPlate", "KeyLabelPlate"};
 /// The passives on offer after a level, down the screen's left below those panels: a box of their own, since the
@@ -99,6 +101,13 @@ std::vector<PictureBox> BandsShown() {
     std::vector<PictureBox> bands;
     for (const Rect& band : shown) bands.push_back({band.min + ScreenSize / 2.0f, band.max + ScreenSize / 2.0f});
     return bands;
+}
+
+/// Whether less of a box in the picture than she keeps in it lies within the picture's sides.
+bool IsOutOfThePicture(const PictureBox& inBox) {
+    const Vec2 seen = glm::max(glm::min(inBox.max, ScreenSize) - glm::max(inBox.min, Vec2{0}), Vec2{0});
+    const Vec2 size = inBox.max - inBox.min;
+    return seen.x * seen.y < InPictureShare * size.x * size.y;
 }
 
 /// A box in the world in a camera's picture, in screen units; empty when it is inverted or not before the camera.
@@ -285,6 +294,11 @@ void AGoddessActor::KeepClearOfTheLobbysPanels() {
         }
         if (!box.IsEmpty()) lobbyPanels.push_back(box);
     }
+    const size_t glideKeepsOff = lobbyPanels.size();  // the panels, not his head nor what he holds or wears
+    // And his head: where she is kept from her own place beside it, the place she is kept to is beside it as well,
+    // since she rises over a head that she hangs on, and rose into the panels over it.
+    if (const SceneObject* head = target && !lobbyPanels.empty() ? target->Object().Find("Head") : nullptr)
+        if (const PictureBox box = InPicture(*worldCamera, *head); !box.IsEmpty()) lobbyPanels.push_back(box);
     // And what the hero holds up or wears out from his back, such as a balloon on its string over his shoulder: drawn
     // nearer the camera than she hovers, it would stand over her face.
     if (target && target->defaultModel && !lobbyPanels.empty())
@@ -295,10 +309,37 @@ void AGoddessActor::KeepClearOfTheLobbysPanels() {
         clearWanted = Vec3{0};
     } else {
         herAround = AroundObject(*floatTr);
-        SeekClearPlace(lobbyPanels, false, LobbyClearKeep);
+        // Where she is in the picture, as she flies after him while the camera swings ahead of her to a screen's spot,
+        // the place she keeps to is in it too: measured from where she hangs, and where nothing clears them there, from
+        // where her push puts her; else, as where she is out of it, anywhere.
+        const PictureBox her = InPicture(*worldCamera, Moved(herAround, floatTr->Position() + clearPush));
+        const bool isSeen = !her.IsEmpty() && !IsOutOfThePicture(her);
+        if (!isSeen || (!SeekClearPlace(lobbyPanels, false, LobbyClearKeep, false, true) &&
+                        (clearPush == Vec3{0} || !SeekClearPlace(lobbyPanels, false, LobbyClearKeep, true, true))))
+            SeekClearPlace(lobbyPanels, false, LobbyClearKeep);
     }
-    clearPush = clearWanted;
-    floatTr->SetPosition(floatTr->Position() + clearPush);
+    // It glides there, no further in a frame than a share of her width in the picture, where that leaves her clear of
+    // the panels: she passes behind what he holds or wears on her way round it, and over his head, rising clear of his
+    // hair as she crosses it, rather than leap across him. Where the glide would leave her behind a panel, it is there
+    // at once.
+    const Vec3 at = floatTr->Position();
+    const PictureBox from = InPicture(*worldCamera, Moved(herAround, at + clearPush)),
+                     to = InPicture(*worldCamera, Moved(herAround, at + clearWanted));
+    Vec3 glided = clearWanted;
+    if (!from.IsEmpty() && !to.IsEmpty()) {
+        const float way = glm::length((to.min + to.max - from.min - from.max) / 2.0f),
+                    most = LobbyGlideShare * (from.max.x - from.min.x);
+        if (way > most) {
+            const Vec3 push = clearPush + (clearWanted - clearPush) * (most / way);
+            const PictureBox on = InPicture(*worldCamera, Moved(herAround, at + push));
+            const auto meets = [&](const PictureBox& inBox) { return Overlaps(on, inBox); };
+            if (!on.IsEmpty() &&
+                std::none_of(lobbyPanels.begin(), lobbyPanels.begin() + std::ptrdiff_t(glideKeepsOff), meets))
+                glided = push;
+        }
+    }
+    clearPush = glided;
+    floatTr->SetPosition(at + clearPush);
 }
 
 // Whether her body, where the push she glides to puts it, lies over what it keeps off or off the screen, measured by
@@ -393,24 +434,32 @@ void AGoddessActor::SeekClearPlaceOnTheBattleScreen(const UIInGameAllyHud& inHud
     SeekClearPlace(keepOff, true, ClearKeep);
 }
 
-void AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, bool inOnScreen, float inKeep) {
+bool AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, bool inOnScreen, float inKeep,
+                                   bool inFromPush, bool inInPicture) {
     const std::vector<PictureBox>& keepOff = inKeepOff;
-    const PictureBox her = InPicture(*worldCamera, Moved(herAround, floatTr->Position()));
-    if (her.IsEmpty()) return;
+    // The shifts in the picture are measured from where her body is seen: in the lobby, where her push is long, from
+    // where it puts her, since under its low camera her body seen where it hangs with no push, nearer the camera, is
+    // far bigger than where she is, and measured from there no gap between the panels and what he holds fitted her.
+    const Vec3 at = floatTr->Position(), base = inFromPush ? at + clearPush : at;
+    const PictureBox her = InPicture(*worldCamera, Moved(herAround, base));
+    if (her.IsEmpty()) return false;
     // Screen units a world unit across the view and towards the camera, along the floor, make.
-    const Vec3 at = floatTr->Position(), right = Normalized(Flat(worldCamera->Object().Right())),
+    const Vec3 right = Normalized(Flat(worldCamera->Object().Right())),
                toward = -Normalized(Flat(worldCamera->Object().Forward()));
-    const Vec2 seen{worldCamera->WorldToScreen(at)};
-    const Vec2 perRight = Vec2{worldCamera->WorldToScreen(at + right)} - seen,
-               perToward = Vec2{worldCamera->WorldToScreen(at + toward)} - seen;
+    const Vec2 seen{worldCamera->WorldToScreen(base)};
+    const Vec2 perRight = Vec2{worldCamera->WorldToScreen(base + right)} - seen,
+               perToward = Vec2{worldCamera->WorldToScreen(base + toward)} - seen;
+    const Vec2 home = Vec2{worldCamera->WorldToScreen(at)} - seen;             // where she hangs with no push
     const Vec2 now = Vec2{worldCamera->WorldToScreen(at + clearPush)} - seen;  // where the push she has puts her body
     // The floor's two ways, as the picture's: the shift in world units that moves her so far in the picture.
     const float det = perRight.x * perToward.y - perRight.y * perToward.x;
-    if (std::abs(det) <= 1e-3f) return;
+    if (std::abs(det) <= 1e-3f) return false;
     const auto inWorld = [&](Vec2 inShift) {
         return right * ((inShift.x * perToward.y - inShift.y * perToward.x) / det) +
                toward * ((perRight.x * inShift.y - perRight.y * inShift.x) / det);
     };
+    // The push that a shift makes, from where she hangs: none for her own place.
+    const auto pushOf = [&](Vec2 inShift) { return inShift == home ? Vec3{0} : base - at + inWorld(inShift); };
     const auto crosses = [&](Vec2 inShift) {
         const PictureBox moved{her.min + inShift, her.max + inShift};
         if (inOnScreen &&
@@ -418,7 +467,13 @@ void AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, boo
             return true;
         return std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); });
     };
-    std::vector<float> acrossX{0}, acrossY{0};
+    // Her own place, and measured from where her push puts her, that place too and the picture's sides.
+    std::vector<float> acrossX{home.x}, acrossY{home.y};
+    if (inFromPush) {
+        acrossX.push_back(now.x), acrossY.push_back(now.y);
+        acrossX.insert(acrossX.end(), {ClearMargin - her.min.x, ScreenSize.x - ClearMargin - her.max.x});
+        acrossY.insert(acrossY.end(), {ClearMargin - her.min.y, ScreenSize.y - ClearMargin - her.max.y});
+    }
     for (const PictureBox& box : keepOff) {
         acrossX.insert(acrossX.end(), {box.min.x - her.max.x - ClearMargin, box.max.x - her.min.x + ClearMargin});
         acrossY.insert(acrossY.end(), {box.min.y - her.max.y - ClearMargin, box.max.y - her.min.y + ClearMargin});
@@ -444,7 +499,8 @@ void AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, boo
         for (const float y : acrossY)
             if (const Vec2 shift{x, y}; !crosses(shift))
                 // Across the picture first: she keeps near his height, beside him.
-                places.push_back({glm::length(Vec2{x, AcrossFirst * y}) + inKeep * glm::length(shift - now) +
+                places.push_back({glm::length(Vec2{x - home.x, AcrossFirst * (y - home.y)}) +
+                                      inKeep * glm::length(shift - now) +
                                       (glidesThrough(shift) ? ScreenSize.x * 10 : 0),
                                   shift});
     std::ranges::sort(places, {}, &Place::cost);
@@ -460,28 +516,34 @@ void AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, boo
     // a shift up the picture does under the lobby's camera as it swings low over the court, where it took her out of
     // the picture, a tiny figure across the square, and left her there; and in the lobby, where the shifts are
     // long, where it puts her body is measured again against the panels before it is taken.
-    const auto meetsWhereItPuts = [&](const Vec3& inPush) {
+    // In the lobby her own place is measured as it is seen, as well, and neither it nor any other may leave her out of
+    // the picture, as when the camera swings ahead of her to a screen's spot: she would be lost from it for a second.
+    const auto meetsWhereItPuts = [&](const Vec3& inPush, bool inGrows) {
         const PictureBox moved = InPicture(*worldCamera, Moved(herAround, at + inPush));
         const float height = moved.max.y - moved.min.y, was = her.max.y - her.min.y;
-        if (moved.IsEmpty() || height > MostGrowth * was || height * MostGrowth < was) return true;
+        if (moved.IsEmpty() || (inGrows && (height > MostGrowth * was || height * MostGrowth < was))) return true;
         return !inOnScreen &&
-               std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); });
+               ((inInPicture && IsOutOfThePicture(moved)) ||
+                std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); }));
     };
     int rays = 0;
     for (const Place& place : places) {
-        const Vec3 push = inWorld(place.shift);
-        if (glm::length(place.shift) > 0 && meetsWhereItPuts(push)) continue;
-        if (glm::length(place.shift) == 0) {
+        const Vec3 push = pushOf(place.shift);
+        if (place.shift == home ? (base != at || inInPicture) && meetsWhereItPuts(push, false)
+                                : meetsWhereItPuts(push, true))
+            continue;
+        if (place.shift == home) {
             clearWanted = push;
-            return;
+            return true;
         }
         if (rays++ == (inOnScreen ? MostRaysASearch : MostRaysALobbySearch)) break;
         if (!isWalledOff(at + push)) {
             clearWanted = push;
-            return;
+            return true;
         }
     }
     clearWanted = clearPush;  // nowhere clear: it stays where it is
+    return false;
 }
 
 // Where her body would stand on the hero's head in the picture, as when he runs back under her to a spot she hovers

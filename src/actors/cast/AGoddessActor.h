@@ -40,7 +40,10 @@ private:
     void KeepClearOfTheLobbysPanels();
     /// Seeks the least shift of her body in the picture that clears all of these and keeps out of the walls, and
     /// whole on the screen if asked; the more it keeps to, the more she keeps to the place she glides to already.
-    void SeekClearPlace(const std::vector<PictureBox>& inKeepOff, bool inOnScreen, float inKeep);
+    /// Measured from where her push puts her if asked, rather than from where she hangs; false where nothing clears
+    /// them: she keeps to the place she glides to already.
+    bool SeekClearPlace(const std::vector<PictureBox>& inKeepOff, bool inOnScreen, float inKeep,
+                        bool inFromPush = false, bool inInPicture = false);
     /// Her body, which hangs below and behind the point she flies to, and where it hangs as her template has it.
     Ref<SceneObject> floatTr;
     Vec3 floatRest{0};

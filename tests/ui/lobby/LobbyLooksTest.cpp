@@ -224,27 +224,50 @@ TEST_F(LobbyLooks, TheGoddessKeepsHerFaceClearOfTheBalloonTheHeroHolds) {
 
 // Into the hero's own screen the camera swings low over the court: she once dropped out of the picture from 0.8 s to
 // 3.2 s, a speck far across the square where her push clear of the panels had thrown her body, and then came in beside
-// him all at once. She stays in the picture all the way in, and never leaps across it in a frame.
+// him all at once; with a balloon held up over his shoulder she was still out of it for more than a second, and came
+// in with a leap of three times her width; kept in it, she still leapt over his head at a frame as she went round
+// the balloon. She stays in the picture all the way in, whatever he holds or wears on his back, and glides: no more
+// than about two thirds of her width in a frame.
 TEST_F(LobbyLooks, TheGoddessStaysInThePictureAllTheWayIntoTheHerosScreen) {
-    Enter();
-    const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
-    const Rect onScreen{Vec2{0}, ScreenSize};
-    Play("tap ModelButton");
-    Rect was = FigureOnScreen(goddess);
-    int unseen = 0;
-    float firstUnseen = 0, farthest = 0, when = 0;  // seconds, of her width in a frame, seconds
-    for (int frame = 1; frame <= 6 * 60; ++frame) {
-        Play("wait 0.016");
-        const Rect her = FigureOnScreen(goddess);
-        // Most of her figure in the picture: a wing's tip may leave it at a side for a moment.
-        const Vec2 seen = glm::max(her.Intersection(onScreen).Size(), Vec2{0});
-        if (seen.x * seen.y < 0.5f * her.Size().x * her.Size().y && !unseen++) firstUnseen = frame / 60.0f;
-        const float leap = glm::length(her.Center() - was.Center()) / std::max(her.Size().x, was.Size().x);
-        if (leap > farthest) farthest = leap, when = frame / 60.0f;
-        was = her;
+    const struct {
+        const char* worn;
+        std::vector<int> accs;
+    } looks[] = {{"nothing", {}}, {"a balloon", {4003}}, {"wings", {3001}}, {"a balloon and wings", {4003, 3001}}};
+    for (const auto& [worn, accs] : looks) {
+        StartAsASeasonedPlayer();
+        LocalPlayer::Account().equipAcc = {};
+        for (const int acc : accs) {
+            LocalPlayer::Account().AddAccCollection(acc);
+            LocalPlayer::Account().equipAcc[LocalPlayer::TableManager().accData[acc]->accType] = acc;
+        }
+        World::LoadScene("World");
+        Play("until scene World; wait 4; until shown DungeonButton");
+        for (const int acc : accs)
+            ASSERT_NE(GameSceneManager::Instance().heroActor->defaultModel->WornAcc(
+                          LocalPlayer::TableManager().accData[acc]->accType),
+                      nullptr)
+                << worn;
+        const SceneObject& goddess = GameSceneManager::Instance().goddessActor->Object();
+        const Rect onScreen{Vec2{0}, ScreenSize};
+        Play("tap ModelButton");
+        Rect was = FigureOnScreen(goddess);
+        int unseen = 0;
+        float firstUnseen = 0, farthest = 0, when = 0;  // seconds, of her width in a frame, seconds
+        for (int frame = 1; frame <= 6 * 60; ++frame) {
+            Play("wait 0.016");
+            const Rect her = FigureOnScreen(goddess);
+            // Most of her figure in the picture: a wing's tip may leave it at a side for a moment.
+            const Vec2 seen = glm::max(her.Intersection(onScreen).Size(), Vec2{0});
+            if (seen.x * seen.y < 0.5f * her.Size().x * her.Size().y && !unseen++) firstUnseen = frame / 60.0f;
+            const float leap = glm::length(her.Center() - was.Center()) / std::max(her.Size().x, was.Size().x);
+            if (leap > farthest) farthest = leap, when = frame / 60.0f;
+            was = her;
+        }
+        EXPECT_EQ(unseen, 0) << worn << ": she is out of the picture for " << unseen / 60.0f << " s from "
+                             << firstUnseen << " s";
+        EXPECT_LT(farthest, 0.7f) << worn << ": at " << when << " s she leaps " << farthest
+                                  << " times her width in a frame";
     }
-    EXPECT_EQ(unseen, 0) << "she is out of the picture for " << unseen / 60.0f << " s from " << firstUnseen << " s";
-    EXPECT_LT(farthest, 1.0f) << "at " << when << " s she leaps " << farthest << " times her width in a frame";
 }
 
 // The dungeon screen's teal lamp lights the gate's whirl, not the goddess who floats before it: in its full light her

@@ -5098,7 +5098,9 @@ TEST_F(StageRun, TheGoddessKeepsOutOfThePracticeYardsOpenedChests) {
 // and a relic, the banners that tell him he has no potion left and that his health is full, the name of a skill he
 // calls, and a blow, a heal and a miss over him. The band that names the passive, the loot over him, the found relic's
 // plate, the banners, his shout and the numbers and the word go with the fight, and lie on none of the talk, on whose
-// clock they would stand until it ends (the full health's, on real time, over its first line).
+// clock they would stand until it ends (the full health's, on real time, over its first line). The blades of the skill
+// he called just before the third yard's talk stood still in the air round him over it: they are off the screen, cut
+// no one there, and turn and cut again once it ends.
 TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     const auto takeThePay = [&](const std::string& inWhere) {
@@ -5162,13 +5164,43 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
     const float backWall = World::FindObject("Yard2")->Find("Floor")->Get<Collider>()->WorldBounds().max.z;
     tutorial.heroActor->MoveEnforcePos({World::FindObject("Portal2")->Position().x, 0, backWall - 4});
     takeThePay("the second yard");
+    const auto blades = [] {
+        for (const Ref<AttackCollider>& collider : AttackManage::Instance().ActiveColliders())
+            if (collider && collider->hitData->attackEvent->prefab == "OrbitBlades") return collider.Get();
+        return static_cast<AttackCollider*>(nullptr);
+    };
+    const auto drawn = [](const AttackCollider& inBlades) {
+        const auto looks = inBlades.Object().GetAllInChildren<MeshRenderer>();
+        return std::ranges::count_if(looks, [](const MeshRenderer* inLook) { return inLook->IsLive(); });
+    };
+    Play("key K; wait 0.3");
+    ASSERT_NE(blades(), nullptr) << "the hero's skill made no blades";
     Play("down W");
     for (int look = 0; look < 30 && tutorial.tutoStep == 2; ++look) Play("wait 0.1");
     Play("up W");
     ASSERT_EQ(tutorial.tutoStep, 3) << "the hero did not reach the third yard";
     Play("until shown Window/SkipButton");
     expectNothingOverTheTalk("the third yard");
-    Play("tap Window/SkipButton; until gone Window/SkipButton");
+    const AttackCollider* held = blades();
+    ASSERT_NE(held, nullptr) << "the blades were gone before the third yard's talk";
+    const SceneObject& orbit = *held->Object().Find("Orbit");
+    const Quat turn = orbit.Rotation();
+    const auto monsters = World::FindAll<AMonsterActor>();
+    AMonsterActor& target = **std::ranges::min_element(monsters, {}, [&](const AMonsterActor* inMonster) {
+        return Distance(inMonster->Position(), tutorial.heroActor->Position());
+    });
+    target.MoveEnforcePos(tutorial.heroActor->Position() + Vec3{2, 0, 0});  // in their ring
+    const int targetHp = target.CurrentHp();
+    for (int look = 0; look < 10; ++look) {
+        EXPECT_EQ(drawn(*held), 0) << fmt::format("the blades stand over the talk {:.1f} s in", look * 0.1);
+        EXPECT_EQ(target.CurrentHp(), targetHp) << "the blades cut the straw target under the talk";
+        Play("wait 0.1");
+    }
+    Play("tap Window/SkipButton; until gone Window/SkipButton; wait 1.5");
+    ASSERT_EQ(blades(), held) << "the blades did not go on after the talk";
+    EXPECT_GT(drawn(*held), 0) << "the blades are not drawn again after the talk";
+    EXPECT_LT(std::abs(glm::dot(orbit.Rotation(), turn)), 0.9999f) << "the blades stand still after the talk";
+    EXPECT_LT(target.CurrentHp(), targetHp) << "the blades cut nothing after the talk";
 
     // A dungeon's first buff stone, whose talk holds the stage as well.
     LocalPlayer::Account().theater.erase(GameDefine::Theater::BuffStone);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/AActorBase.h"
+#include "engine/render/HiddenLooks.h"
 
 class AUnitActor;
 class MeshRenderer;
@@ -19,6 +20,7 @@ public:
 
     LayerMask ignoreMask;  // the attacker's side
     HitPtr hitData;
+    HiddenLooks hiddenLooks;  // while a talk holds the fight still, and until it is taken back
 
 protected:
     /// The life timer.

@@ -45,10 +45,19 @@ void AttackManage::DeactiveAttackTrigger(AttackCollider& inTrigger) {
     if (std::erase(activeList, &inTrigger) == 0) return;
 
     SceneObject& object = inTrigger.Object();
+    inTrigger.hiddenLooks.Show();  // for its next use
     object.Hide();
     object.SetParent(&Object());
     if (auto* growth = object.Get<TweenScale>()) growth->SetEnabled(false);  // it would go on in the next use
     attackPrefabDic[inTrigger.hitData->attackEvent->prefab].push_back(&inTrigger);
+}
+
+void AttackManage::HideLooks(bool isHidden) {
+    for (AttackCollider* collider : activeList) {
+        if (!collider) continue;
+        collider->hiddenLooks.Show();
+        if (isHidden) collider->hiddenLooks.Hide(collider->Object());
+    }
 }
 
 void AttackManage::DeactiveAwaitedAttacks(const AActorBase& inAttacker) {

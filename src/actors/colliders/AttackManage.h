@@ -24,6 +24,10 @@ public:
     /// Takes back every blow of the hero's foes, when the fight is over.
     void DeactiveFoesAttacks();
 
+    /// Takes what the colliders in use draw off the screen, or puts it back, while a talk holds the fight still: on
+    /// the stopped clock a hero's turning blades, say, would stand still over the talk. They go on when it ends.
+    void HideLooks(bool isHidden);
+
     const std::vector<Ref<AttackCollider>>& ActiveColliders() const { return activeList; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/HiddenLooks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentKind.h"
 
@@ -16,8 +17,9 @@ public:
 
     const std::string& EffectName() const { return effectname; }
 
-    bool isWarning = false;  // a mark on the ground of a blow to come, which goes when the fight for it is over
-    Ref<AActorBase> maker;   // whose blow it shows, for this use; null when no creature's
+    bool isWarning = false;   // a mark on the ground of a blow to come, which goes when the fight for it is over
+    Ref<AActorBase> maker;    // whose blow it shows, for this use; null when no creature's
+    HiddenLooks hiddenLooks;  // while a talk holds the fight still
 
 private:
     std::string effectname;

@@ -49,9 +49,18 @@ void EffectManager::DeactiveEffect(EffectChecker& inEffect) {
     if (entry == activeEffectList.end()) return;
     activeEffectList.erase(entry);
     inEffect.CancelLaterCalls();
+    inEffect.hiddenLooks.Show();  // for its next use
     inEffect.Object().Hide();
     inEffect.Object().SetParent(&Object(), false);
     deactiveEffectDic[inEffect.EffectName()].push_back(&inEffect);
+}
+
+void EffectManager::HideStrokes(bool isHidden) {
+    for (EffectChecker* effect : activeEffectList) {
+        if (!effect) continue;
+        effect->hiddenLooks.Show();
+        if (isHidden && effect->maker) effect->hiddenLooks.Hide(effect->Object());
+    }
 }
 
 void EffectManager::DeactiveWarnings(const AActorBase* inMaker) {

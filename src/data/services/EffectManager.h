@@ -27,6 +27,9 @@ public:
     /// Ends the warnings of the blows of that creature, or of everyone's when null.
     void DeactiveWarnings(const AActorBase* inMaker);
     void DeactiveEffectList();
+    /// Takes the effects of the creatures' strokes and blows off the screen, or puts them back, while a talk holds the
+    /// fight still, as the blows themselves go: on the stopped clock they would stand still over the talk.
+    void HideStrokes(bool isHidden);
 
     const std::vector<Ref<EffectChecker>>& ActiveEffects() const { return activeEffectList; }
 

@@ -28,6 +28,9 @@ public:
     /// Starts this emitter and those below it from the beginning.
     void Play();
     float Duration() const { return duration; }
+    /// Keeps its particles, and their place in the effect, but draws none of them until it is shown again.
+    void SetHidden(bool isHidden) { isDrawn = !isHidden; }
+    bool IsDrawn() const { return isDrawn; }
     /// The box that particles start in, in the object's own space.
     Bounds StartBounds() const;
     void Draw(const Camera& inCamera, DrawList& ioList) const;
@@ -86,6 +89,7 @@ private:
     float age = 0;
     float owed = 0;  // particles that the rate has earned
     bool hasBurst = false;
+    bool isDrawn = true;
 
     COMPONENT(ParticleEmitter, Component, duration, loop, delay, burst, rate, emitTime, region, radius, angle, box,
               worldSpace, life, speed, velocity, gravity, drag, swirl, spin, look, additive, size, sizes, colors, tints,

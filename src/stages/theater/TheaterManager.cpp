@@ -6,8 +6,10 @@
 #include "actors/AAIActor.h"
 #include "actors/AHeroActor.h"
 #include "actors/cast/AGoddessActor.h"
+#include "actors/colliders/AttackManage.h"
 #include "data/LocalPlayer.h"
 #include "data/dialog/UIDialog.h"
+#include "data/services/EffectManager.h"
 #include "data/services/LocaleManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -102,6 +104,10 @@ void TheaterManager::OnFrame() {
 
 void TheaterManager::HoldStage(bool isHeld) {
     if (isHeld == std::exchange(isStageHeld, isHeld)) return;
+    // The blows and strokes in the air stand still on the stopped clock, the hero's turning blades over the talk's
+    // speakers: they are off the screen while it lasts, and go on from where they stood when it ends.
+    if (AttackManage::IsInit()) AttackManage::Instance().HideLooks(isHeld);
+    if (EffectManager::IsInit()) EffectManager::Instance().HideStrokes(isHeld);
     if (!isHeld) {
         Time::SetScale(1);
         return;

@@ -366,7 +366,7 @@ void Renderer::FillDrawList(Camera& ioCamera, Vec2i inPixels, const std::vector<
     };
     ParticleEmitter::All().ForEach([&](const ParticleEmitter& inEmitter) {
         const SceneObject& object = inEmitter.Object();
-        if (!ioCamera.layers.Has(object.layer) ||
+        if (!inEmitter.IsDrawn() || !ioCamera.layers.Has(object.layer) ||
             !view.Meets({object.Position() - ParticleReach, object.Position() + ParticleReach}))
             return;
         // The sparks of a thing kept behind what is kept clear lie behind it as its meshes do: a chest's opening

@@ -237,6 +237,26 @@ bool KeepOffPanels(SceneObject& ioWidget, bool isBannersOnly = false) {
     if (!shown) return false;
     const float way = OffPanels(*shown, panels, isBannersOnly ? &all : nullptr);
     if (way == 0) return false;
+    // A buff's notice lifted off a panel low on the screen onto the next over it (the stick's key under the stick)
+    // would stand far over its actor: it goes aside of them instead where that is the nearer way, whole on the screen.
+    if (!isBannersOnly && way > shown->Size().y + AsideGap && ioWidget.Get<UIInGameBuffIntanceSlot>()) {
+        const std::optional<Rect> screen = ScreenIn(*ioWidget.Parent());
+        std::optional<float> aside;
+        for (const Panel& panel : panels)
+            for (const float shift : {std::floor(panel.Kept().min.x - PanelGap - shown->max.x),
+                                      std::ceil(panel.Kept().max.x + PanelGap - shown->min.x)}) {
+                const Rect moved{shown->min + Vec2{shift, 0}, shown->max + Vec2{shift, 0}};
+                const bool isWithin = !screen || (moved.min.x >= screen->min.x && moved.max.x <= screen->max.x &&
+                                                  moved.min.y >= screen->min.y && moved.max.y <= screen->max.y);
+                if (isWithin && std::abs(shift) < way && (!aside || std::abs(shift) < std::abs(*aside)) &&
+                    OffPanels(moved, panels) == 0)
+                    aside = shift;
+            }
+        if (aside) {
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * *aside);
+            return false;
+        }
+    }
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * way);
     return std::ranges::any_of(panels, [&](const Panel& inPanel) {
         return inPanel.ceiling && !inPanel.Kept().Intersection(*shown).IsEmpty();

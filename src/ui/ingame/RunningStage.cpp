@@ -732,7 +732,9 @@ void KeepOnScreen(SceneObject& ioWidget) {
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * whole(way.x) + Axis::Up * whole(way.y + down));
 }
 
-void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, std::optional<Rect> inOver) {
+void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, std::optional<Rect> inOver,
+                          Vec2* ioWent) {
+    const Vec2 went = ioWent ? std::exchange(*ioWent, Vec2{0}) : Vec2{0};
     if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return;
     const SceneObject& space = *ioWidget.Parent();
     const std::optional<Rect> shown = WordBox(ioWidget);
@@ -768,7 +770,7 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     // where it is once he has been killed).
     std::vector<Rect> bars = isFoes ? BarsOverOthers(ioWidget, inActor) : std::vector<Rect>{};
     const bool isMoved = isCrossed(numbers, *shown) || isOnLoot || isNear;
-    if (!isMoved && !isCrossed(bars, *shown)) return;
+    if (!isMoved && !isCrossed(bars, *shown) && went == Vec2{0}) return;
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
     if (loot) kept.emplace_back(loot->min - Vec2{PanelGap}, loot->max + Vec2{PanelGap});
     kept.insert(kept.end(), apart.begin(), apart.end());
@@ -780,6 +782,22 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     std::vector<Rect> others;
     for (const Rect& box : OthersShown(ioWidget, inActor))
         if (!isCrossed(numbers, box)) others.push_back(box);
+    const std::vector<Rect> sides = SidePanels(space);
+    const auto isFit = [&](const Rect& inMoved) {
+        return !isCrossed(kept, inMoved) && !isCrossed(sides, inMoved) && WayOffPanels(space, inMoved) == 0 &&
+               IsWithin(screen, inMoved);
+    };
+    // Moved the frame before, it keeps that way while it leaves it clear of them all: placed anew from where it was
+    // put, it would leap back there and out again as the bars it left step on under it.
+    if (went != Vec2{0}) {
+        const Rect moved{shown->min + went, shown->max + went};
+        if (isFit(moved) && !isCrossed(others, moved) && !isCrossed(bars, moved)) {
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * went.x + Axis::Up * went.y);
+            *ioWent = went;
+            return;
+        }
+        if (!isMoved && !isCrossed(bars, *shown)) return;
+    }
     std::vector<float> xs{0}, ys{0};
     for (const std::vector<Rect>* boxes : {&kept, &others, &bars})
         for (const Rect& box : *boxes) {
@@ -788,7 +806,6 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
             ys.push_back(std::floor(box.min.y - shown->max.y));
             ys.push_back(std::ceil(box.max.y - shown->min.y));
         }
-    const std::vector<Rect> sides = SidePanels(space);
     const Vec2 reach{0, shown->Size().y};
     const Rect by =
         inOver ? Rect{inOver->min - reach, inOver->max + reach} : Rect{shown->min - reach, shown->max + reach};
@@ -800,9 +817,7 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     for (const float x : xs)
         for (const float y : ys) {
             const Rect moved{shown->min + Vec2{x, y}, shown->max + Vec2{x, y}};
-            if (isCrossed(kept, moved) || isCrossed(sides, moved) || WayOffPanels(space, moved) != 0 ||
-                !IsWithin(screen, moved))
-                continue;
+            if (!isFit(moved)) continue;
             const bool isClear = !isCrossed(others, moved) && !isCrossed(bars, moved);
             if (!isMoved && (!isClear || by.Intersection(moved).IsEmpty())) continue;
             const bool isOver = !inOver || (moved.max.x > inOver->min.x && moved.min.x < inOver->max.x);
@@ -810,7 +825,9 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
             if (!best || (isClear != isBestClear ? isClear : isOver != isBestOver ? isOver : far < least))
                 least = far, best = Vec2{x, y}, isBestClear = isClear, isBestOver = isOver;
         }
-    if (best) ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
+    if (!best) return;
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
+    if (ioWent) *ioWent = *best;
 }
 
 namespace {

@@ -129,7 +129,7 @@ void UIDamageHud::OnAfterAnimation() {
         // read whole; so does the number of a foe killed and seen no more, where it lies nearest.
         KeepOnScreen(Object());
         const std::optional<Rect> over = counted ? FigureOf(Object(), *counted) : std::nullopt;
-        if (isFoes) KeepOffOthersNumbers(Object(), idx, true, over);
+        if (isFoes) KeepOffOthersNumbers(Object(), idx, true, over, &wentOffNumbers);
         // And off the goddess's face as it is drawn, the clip having swelled and lifted it.
         if (isFoes) KeepOffHerFace(Object(), idx, KeptOffHer(), over);
     }
@@ -143,7 +143,7 @@ Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor,
     isKeptAside = true;
     isHis = inIsHis;
     keptPlace = inPlace;
-    keptWay = Vec2{0};
+    keptWay = wentOffNumbers = Vec2{0};
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
         if (isHis)

@@ -1678,6 +1678,7 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
             }
             // The foes' numbers, each read whole: none lies on another's figures.
             std::vector<Rect> numbers;
+            std::set<const UIDamageHud*> numbersNow;
             for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
                 if (const AActorBase* boss = StageTools::StageBoss(); number->Object().IsShown() &&
                                                                       number->idx != hero.actorIdx &&
@@ -1713,6 +1714,7 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
                             }
                         numbers.push_back(*box);
                         // A leap of over BlinkLeap and back near where it stood, within BlinkFrames.
+                        numbersNow.insert(number);
                         auto& [whose, trail] = trails[number];
                         if (whose != number->idx) whose = number->idx, trail.clear();
                         trail.push_back(box->Center());
@@ -1728,8 +1730,8 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
                             }
                         if (trail.size() > BlinkFrames + 1) trail.erase(trail.begin());
                     }
-            for (auto& [number, trail] : trails)
-                if (!number->Object().IsShown()) trail.second.clear();
+            // A number not shown this frame starts its trail afresh (it may be gone with its scene).
+            std::erase_if(trails, [&](const auto& inTrail) { return !numbersNow.contains(inTrail.first); });
             together += numbers.size() > 1;
             // And the heals, which rise over the numbers: seldom on one, as one comes up under it.
             for (const UIHealHud* heal : World::FindAll<UIHealHud>())

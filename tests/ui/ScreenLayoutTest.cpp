@@ -1587,6 +1587,8 @@ TEST_F(ScreenLayout, TheHerosNoticesAndTheGoldHeTakesLeaveTheGoddesssFaceSeen) {
 }
 
 constexpr float HealOnNumberShare = 0.005f;  // of the frames a heal shows by the foes' numbers, at most, on one
+constexpr float BlinkLeap = 60;              // a foe's number moved farther in one frame, in interface units, has leapt
+constexpr size_t BlinkFrames = 4;            // within which one that leapt and comes back blinks
 
 // The goddess floats by the hero as he fights in the crypt, over his head and over the foes beside him, in both
 // languages: the foes' numbers, the words of their states and their buffs, and the heals read off her face, frame by
@@ -1595,7 +1597,11 @@ constexpr float HealOnNumberShare = 0.005f;  // of the frames a heal shows by th
 // bar and name, and stay whole within the screen.
 TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSeen) {
     int faceSeen = 0, countsSeen = 0, together = 0, healsByNumbers = 0, healsOnNumbers = 0, foesByLoot = 0;
+    int blinks = 0;
     std::map<std::string, int> shown, onHer;
+    // Where each foe's number has stood the last frames, while it shows: one that leaps far and back within a few
+    // frames blinks.
+    std::map<const UIDamageHud*, std::pair<int64_t, std::vector<Vec2>>> trails;
     for (const auto& [seed, locale] : {std::pair{1, GameDefine::Locale::KR}, {2, GameDefine::Locale::EN}}) {
         const char* tag = locale == GameDefine::Locale::KR ? "KR" : "EN";
         StartTheFight(seed);
@@ -1672,6 +1678,7 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
             }
             // The foes' numbers, each read whole: none lies on another's figures.
             std::vector<Rect> numbers;
+            std::set<const UIDamageHud*> numbersNow;
             for (const UIDamageHud* number : World::FindAll<UIDamageHud>())
                 if (const AActorBase* boss = StageTools::StageBoss(); number->Object().IsShown() &&
                                                                       number->idx != hero.actorIdx &&
@@ -1706,7 +1713,25 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
                                               << ": a foe's number lies on another's";
                             }
                         numbers.push_back(*box);
+                        // A leap of over BlinkLeap and back near where it stood, within BlinkFrames.
+                        numbersNow.insert(number);
+                        auto& [whose, trail] = trails[number];
+                        if (whose != number->idx) whose = number->idx, trail.clear();
+                        trail.push_back(box->Center());
+                        const size_t last = trail.size() - 1;
+                        for (size_t leap = last; leap >= 1 && leap + BlinkFrames > last; --leap)
+                            if (glm::distance(trail[leap], trail[leap - 1]) > BlinkLeap &&
+                                glm::distance(trail[last], trail[leap - 1]) < BlinkLeap / 2) {
+                                ++blinks;
+                                if (std::getenv("LAYOUT_SHOTS") && blinks <= 3)
+                                    Play(fmt::format("shot blink_{}_{}", tag, frame));
+                                trail.erase(trail.begin(), trail.begin() + static_cast<std::ptrdiff_t>(last));
+                                break;
+                            }
+                        if (trail.size() > BlinkFrames + 1) trail.erase(trail.begin());
                     }
+            // A number not shown this frame starts its trail afresh (it may be gone with its scene).
+            std::erase_if(trails, [&](const auto& inTrail) { return !numbersNow.contains(inTrail.first); });
             together += numbers.size() > 1;
             // And the heals, which rise over the numbers: seldom on one, as one comes up under it.
             for (const UIHealHud* heal : World::FindAll<UIHealHud>())
@@ -1768,7 +1793,8 @@ TEST_F(ScreenLayout, TheWordsOfACryptFightLeaveTheGoddesssFaceAndTheLootCountsSe
               << onHer["a foe's number on another"] << "; a heal by them in " << healsByNumbers << ", on one in "
               << healsOnNumbers << "; a foe's number by the loot in " << foesByLoot << ", on it in "
               << onHer["a foe's number on the loot"] << ", off the screen in " << onHer["a foe's number off the screen"]
-              << ", on another's bar or name in " << onHer["a foe's number on another's bar or name"] << "\n";
+              << ", on another's bar or name in " << onHer["a foe's number on another's bar or name"]
+              << ", blinking far and back in " << blinks << "\n";
     for (const char* what : {"a foe's number", "a state's word", "a heal", "a foe's buff notice"})
         EXPECT_GT(shown[what], 100) << what << " was seldom shown by her";
     EXPECT_GT(countsSeen, 300) << "the loot's counts were seldom shown";

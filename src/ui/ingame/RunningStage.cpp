@@ -237,6 +237,26 @@ bool KeepOffPanels(SceneObject& ioWidget, bool isBannersOnly = false) {
     if (!shown) return false;
     const float way = OffPanels(*shown, panels, isBannersOnly ? &all : nullptr);
     if (way == 0) return false;
+    // A buff's notice lifted off a panel low on the screen onto the next over it (the stick's key under the stick)
+    // would stand far over its actor: it goes aside of them instead where that is the nearer way, whole on the screen.
+    if (!isBannersOnly && way > shown->Size().y + AsideGap && ioWidget.Get<UIInGameBuffIntanceSlot>()) {
+        const std::optional<Rect> screen = ScreenIn(*ioWidget.Parent());
+        std::optional<float> aside;
+        for (const Panel& panel : panels)
+            for (const float shift : {std::floor(panel.Kept().min.x - PanelGap - shown->max.x),
+                                      std::ceil(panel.Kept().max.x + PanelGap - shown->min.x)}) {
+                const Rect moved{shown->min + Vec2{shift, 0}, shown->max + Vec2{shift, 0}};
+                const bool isWithin = !screen || (moved.min.x >= screen->min.x && moved.max.x <= screen->max.x &&
+                                                  moved.min.y >= screen->min.y && moved.max.y <= screen->max.y);
+                if (isWithin && std::abs(shift) < way && (!aside || std::abs(shift) < std::abs(*aside)) &&
+                    OffPanels(moved, panels) == 0)
+                    aside = shift;
+            }
+        if (aside) {
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * *aside);
+            return false;
+        }
+    }
     ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Up * way);
     return std::ranges::any_of(panels, [&](const Panel& inPanel) {
         return inPanel.ceiling && !inPanel.Kept().Intersection(*shown).IsEmpty();
@@ -728,7 +748,9 @@ bool IsRoomFor(const SceneObject& inSpace, const Rect& inMoved, const std::vecto
 
 }  // namespace
 
-void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, std::optional<Rect> inOver) {
+void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, std::optional<Rect> inOver,
+                          Vec2* ioWent) {
+    const Vec2 went = ioWent ? std::exchange(*ioWent, Vec2{0}) : Vec2{0};
     if (!ioWidget.Parent() || !UIInGameManager::IsInit()) return;
     const SceneObject& space = *ioWidget.Parent();
     const std::optional<Rect> shown = WordBox(ioWidget);
@@ -764,7 +786,7 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     // where it is once he has been killed).
     std::vector<Rect> bars = isFoes ? BarsOverOthers(ioWidget, inActor) : std::vector<Rect>{};
     const bool isMoved = isCrossed(numbers, *shown) || isOnLoot || isNear;
-    if (!isMoved && !isCrossed(bars, *shown)) return;
+    if (!isMoved && !isCrossed(bars, *shown) && went == Vec2{0}) return;
     std::vector<Rect> kept = KeptFrom(ioWidget, inActor);
     if (loot) kept.emplace_back(loot->min - Vec2{PanelGap}, loot->max + Vec2{PanelGap});
     kept.insert(kept.end(), apart.begin(), apart.end());
@@ -776,6 +798,18 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
     std::vector<Rect> others;
     for (const Rect& box : OthersShown(ioWidget, inActor))
         if (!isCrossed(numbers, box)) others.push_back(box);
+    const std::vector<Rect> sides = SidePanels(space);
+    // Moved the frame before, it keeps that way while it leaves it clear of them all: placed anew from where it was
+    // put, it would leap back there and out again as the bars it left step on under it.
+    if (went != Vec2{0}) {
+        const Rect moved{shown->min + went, shown->max + went};
+        if (IsRoomFor(space, moved, kept, sides, screen) && !isCrossed(others, moved) && !isCrossed(bars, moved)) {
+            ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * went.x + Axis::Up * went.y);
+            *ioWent = went;
+            return;
+        }
+        if (!isMoved && !isCrossed(bars, *shown)) return;
+    }
     std::vector<float> xs{0}, ys{0};
     for (const std::vector<Rect>* boxes : {&kept, &others, &bars})
         for (const Rect& box : *boxes) {
@@ -784,7 +818,6 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
             ys.push_back(std::floor(box.min.y - shown->max.y));
             ys.push_back(std::ceil(box.max.y - shown->min.y));
         }
-    const std::vector<Rect> sides = SidePanels(space);
     const Vec2 reach{0, shown->Size().y};
     const Rect by =
         inOver ? Rect{inOver->min - reach, inOver->max + reach} : Rect{shown->min - reach, shown->max + reach};
@@ -804,7 +837,9 @@ void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes, s
             if (!best || (isClear != isBestClear ? isClear : isOver != isBestOver ? isOver : far < least))
                 least = far, best = Vec2{x, y}, isBestClear = isClear, isBestOver = isOver;
         }
-    if (best) ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
+    if (!best) return;
+    ioWidget.SetLocalPosition(ioWidget.LocalPosition() + Axis::Right * best->x + Axis::Up * best->y);
+    if (ioWent) *ioWent = *best;
 }
 
 void KeepOffTheMeter(SceneObject& ioWidget, int64_t inActor) {

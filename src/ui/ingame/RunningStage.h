@@ -60,9 +60,11 @@ void KeepOffHerFace(SceneObject& ioWidget, int64_t inActor, const std::vector<Re
 /// `isFoes`: a foe's number, which keeps off the counts of the loot the hero takes as well, and off his figure as it is
 /// drawn; `inOver`: where its foe is seen, in its parent's units, the way that leaves it over its foe first (none once
 /// the foe has been killed); laid on another foe's bar and name alone, it moves off them only to a place by its foe
-/// that is clear of the others' words. It is kept whole within the screen.
+/// that is clear of the others' words. It is kept whole within the screen. `ioWent`, where given: the way it was moved
+/// the frame before, which it keeps while that leaves it clear of them all, rather than leap back and forth between its
+/// place and the one by its foe; the way it was moved now, on return.
 void KeepOffOthersNumbers(SceneObject& ioWidget, int64_t inActor, bool isFoes = false,
-                          std::optional<Rect> inOver = std::nullopt);
+                          std::optional<Rect> inOver = std::nullopt, Vec2* ioWent = nullptr);
 /// Moves the boss's number (that of `inActor`, where he is the boss) off his meter where the meter has come beside it
 /// on its line, lifted back over his head after his clips stepped: the least way aside, over or under it that leaves it
 /// as far from the meter as a number put beside it keeps, on none of what it keeps clear of at its place, neither his

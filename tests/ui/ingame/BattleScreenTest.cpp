@@ -1330,6 +1330,7 @@ std::vector<std::pair<std::string, Rect>> BuffNames() {
 // stick, from its rise to its fade.
 TEST_F(BattleScreen, AFoesNoticeByTheStickKeepsOffItsKeysLabel) {
     constexpr int Werewolf = 103;
+    constexpr float NoticeOverFeet = 120;  // at most, from his feet to the foot of its words, as it rises
     Enter();
     const Rect key = RectOnCanvas(*World::FindObject("Joystick")->Find("Key"));
     const Camera& eye = *Camera::Main();
@@ -1356,6 +1357,10 @@ TEST_F(BattleScreen, AFoesNoticeByTheStickKeepsOffItsKeysLabel) {
                     EXPECT_TRUE(part.Intersection(key).IsEmpty())
                         << fmt::format("frame {}: {} at {:.0f} to {:.0f} under the label at {:.0f} to {:.0f}", frame,
                                        name.PlainText(), part.min.y, part.max.y, key.min.y, key.max.y);
+                // By him still, beside the label or just over it, not lifted over the whole stick.
+                const float feet = eye.WorldToScreen(foe.Object().Position()).y - ScreenSize.y / 2;
+                EXPECT_LT(words.min.y - feet, NoticeOverFeet) << fmt::format(
+                    "frame {}: {} stands {:.0f} over his feet", frame, name.PlainText(), words.min.y - feet);
                 if (frame == 10 && std::getenv("LAYOUT_SHOTS")) Play(fmt::format("shot stick_notice_{}", int(under)));
             }
         }

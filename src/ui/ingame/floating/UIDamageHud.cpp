@@ -132,7 +132,7 @@ void UIDamageHud::OnAfterAnimation() {
         // his risen head beside it on its line, where the two would read as one.
         if (!isFoes) KeepOffTheMeter(Object(), idx);
         const std::optional<Rect> over = counted ? FigureOf(Object(), *counted) : std::nullopt;
-        if (isFoes) KeepOffOthersNumbers(Object(), idx, true, over);
+        if (isFoes) KeepOffOthersNumbers(Object(), idx, true, over, &wentOffNumbers);
         // And off the goddess's face as it is drawn, the clip having swelled and lifted it.
         if (isFoes) KeepOffHerFace(Object(), idx, KeptOffHer(), over);
     }
@@ -146,7 +146,7 @@ Routine UIDamageHud::Cor_KeepAside(Vec3 inPlace, int inAside, int64_t inKeptFor,
     isKeptAside = true;
     isHis = inIsHis;
     keptPlace = inPlace;
-    keptWay = Vec2{0};
+    keptWay = wentOffNumbers = Vec2{0};
     for (int aside = inAside;; co_await NextFrame()) {
         Object().SetLocalPosition(inPlace);
         if (isHis)

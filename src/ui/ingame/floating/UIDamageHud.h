@@ -52,6 +52,7 @@ private:
     bool isHis = false;  // the hero's own, kept by his head from its place
     Vec3 keptPlace{0};
     Vec2 keptWay{0};                // from its place, the frame before
+    Vec2 wentOffNumbers{0};         // off the others' numbers and bars as drawn, the frame before
     Ref<const AActorBase> counted;  // the foe it counts, but the boss, over whom it stands
     bool isFoes = false;            // a foe's, but the boss's: kept so once its foe has gone
 

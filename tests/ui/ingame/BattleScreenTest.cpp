@@ -699,6 +699,73 @@ TEST_F(BattleScreen, TheWordsOverAnActorBesideThePassivesOnOfferReadRightOfThem)
     hero->Object().SetPosition(rest);
 }
 
+// A foe stands behind the passives on offer, his head under their title plate, its first offer or the foot of the
+// last: his bar and name, drawn under the offer, never show through the plate onto its words, wherever he stands.
+TEST_F(BattleScreen, AFoesBarBehindThePassivesOnOfferNeverShowsOnTheirWords) {
+    Enter();
+    const SceneObject& root = ShowTheOffer();
+    ASSERT_TRUE(root.IsShown());
+    std::vector<std::pair<std::string, Rect>> words;
+    for (const char* name : {"Caption", "RemainPassivePointLabel"})
+        words.emplace_back(name, TextOnCanvas(*root.Find(name)->Get<Label>()));
+    const Rect plate = RectOnCanvas(*root.Find("CaptionPlate"));
+    const Rect offer = *ShownOnCanvas(root);
+    const Camera& eye = *Camera::Main();
+    const Vec3 rest = hero->Object().Position();
+    // Drawn at all: each part fades with the widgets it hangs under.
+    const auto drawnAlpha = [](const SceneObject& inPart) {
+        float alpha = 1;
+        for (const SceneObject* at = &inPart; at; at = at->Parent())
+            if (const Widget* widget = at->Get<Widget>()) alpha *= widget->Alpha();
+        return alpha;
+    };
+    const struct {
+        const char* where;
+        Vec2 spot;  // of the point over his head, in interface units
+    } spots[] = {{"under the title's right", {plate.max.x - 50, plate.min.y - 8}},
+                 {"under the title's middle", {plate.Center().x, plate.min.y - 12}},
+                 {"under the first offer", {offer.Center().x, plate.min.y - 40}},
+                 {"by the offer's right edge", {offer.max.x - 20, plate.min.y - 10}}};
+    for (const auto& [where, spot] : spots) {
+        SCOPED_TRACE(where);
+        hero->Object().SetPosition(rest);
+        for (int tries = 0; tries < 4; ++tries) {
+            const Vec3 over = eye.WorldToScreen(hero->hudTransform->Position());
+            const Vec3 feet = eye.WorldToScreen(hero->Object().Position());
+            const Vec2 way = spot + ScreenSize / 2.0f - Vec2{over};
+            hero->Object().SetPosition(eye.ScreenToWorld({feet.x + way.x, feet.y + way.y, feet.z}));
+        }
+        Play("wait 0.1");
+        Hub().enemyHud->UpdateHp(*hero);
+        const SceneObject* bar = nullptr;
+        for (const UIActorHpHud* shown : World::FindAll<UIActorHpHud>())
+            if (shown->Object().IsShown() && shown->actorIdx == hero->actorIdx) bar = &shown->Object();
+        ASSERT_TRUE(bar);
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.Run(fmt::format("wait {}", Time::FrameSeconds));
+            for (const char* part : {"HpBar", "ActorName"}) {
+                const SceneObject& drawn = *bar->Find(part);
+                if (!drawn.IsShown() || drawnAlpha(drawn) <= 0.05f) continue;
+                const Rect box =
+                    part == std::string_view{"HpBar"} ? RectOnCanvas(drawn) : TextOnCanvas(*drawn.Get<Label>());
+                for (const auto& [name, text] : words)
+                    EXPECT_TRUE(box.Intersection(text).IsEmpty())
+                        << "his " << part << " shows on " << name << " at frame " << frame;
+                EXPECT_TRUE(box.Intersection(plate).IsEmpty())
+                    << "his " << part << " shows through the title plate at frame " << frame;
+            }
+        }
+        if (std::getenv("LAYOUT_SHOTS")) {
+            std::string file = fmt::format("offer_bar_{}", where);
+            std::ranges::replace(file, ' ', '_');
+            std::ranges::replace(file, '\'', '_');
+            Play("shot " + file);
+        }
+        Play("wait 5");  // his bar goes
+    }
+    hero->Object().SetPosition(rest);
+}
+
 // A notice comes in across the top of the screen, its band opening from its middle, over a foe's number standing
 // where its lower half will be: the number keeps off the band in every frame as it opens, not a frame behind it.
 TEST_F(BattleScreen, AFoesNumberUnderANoticeComingInKeepsOffItsBandAsItOpens) {

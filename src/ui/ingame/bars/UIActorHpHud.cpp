@@ -61,6 +61,7 @@ Routine UIActorHpHud::Cor_TraceTarget(Ref<SceneObject> inTraceTransform) {
 
 bool UIActorHpHud::Follow() {
     if (!traced) return false;
+    if (auto* widget = Object().Get<Widget>()) widget->SetAlpha(1);
     PlaceOver(Object(), traced->Position());
     const std::optional<Rect> put = WordBox(Object());
     putX = put ? std::optional<float>{put->Center().x} : std::nullopt;
@@ -91,6 +92,17 @@ void UIActorHpHud::RiseStraightOver(const Rect& inBox) {
     if (WayOffPanels(*Object().Parent(), {shown->min + Vec2{0, rise}, shown->max + Vec2{0, rise}}) != 0) return;
     Object().SetLocalPosition(Object().LocalPosition() + Axis::Up * rise);
     KeepAside(Object(), aside, actorIdx, false, true, true);
+}
+
+void UIActorHpHud::HideUnderSidePanels() {
+    const std::optional<Rect> shown = WordBox(Object());
+    auto* widget = Object().Get<Widget>();
+    if (!shown || !widget || !Object().Parent() || !putX) return;
+    // A foe right of them has his bar moved right of them; one behind them is hidden by them, and so is his bar.
+    const std::vector<Rect> sides = SidePanels(*Object().Parent());
+    if (std::ranges::any_of(
+            sides, [&](const Rect& inSide) { return *putX <= inSide.max.x && !inSide.Intersection(*shown).IsEmpty(); }))
+        widget->SetAlpha(0);
 }
 
 Routine UIActorHpHud::Cor_ShowHpHudTimer() {

@@ -34,6 +34,9 @@ public:
     /// Rises straight up over a box (in its parent's units) that it lies on, where that leaves it under the panels at
     /// the top of the screen, then aside of the faces again on its foe's side; else stays.
     void RiseStraightOver(const Rect& inBox);
+    /// Once placed: hidden while it lies under the passives on offer with its foe behind them, whose translucent
+    /// title plate would show it through under its words; seen again as soon as either moves.
+    void HideUnderSidePanels();
 
 private:
     void ChangeState(HpState inState, float inSeconds);

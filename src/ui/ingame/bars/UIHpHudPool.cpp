@@ -118,4 +118,5 @@ void UIHpHudPool::MakeRoom(UIActorHpHud& ioBar) {
         if (onABar()) ioBar.Object().SetLocalPosition(placed);
     }
     boxOf(ioBar, true);
+    ioBar.HideUnderSidePanels();
 }

@@ -3396,7 +3396,7 @@ TEST_F(ScreenLayout, TheGoddessSpeaksClearOfTheFloorsTitle) {
 // The goddess speaks as the hero leaps under her words, on the frost's second floor, in both languages: she answers his
 // leap called again while it cools, and speaks as he leaps in place and to either side. His figure rises into her words
 // and comes down again, she flies along beside him: her words make room for him and what he calls out, and leave his
-// face and hers seen, frame by frame; at the screen's edge, with no room beside her head, never under his feet.
+// face and hers seen, frame by frame.
 TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
     constexpr auto Head = static_cast<size_t>(GameDefine::EPartsType::Head);
     int spoke = 0;  // frames in which she speaks as he leaps
@@ -3409,7 +3409,7 @@ TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
             EnterStage(stage);
             Play(fmt::format("until scene {}; until shown StageNameLabel; until gone StageNameLabel; wait 1",
                              LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
-            int onFace = 0, onHers = 0, underFeet = 0;
+            int onFace = 0, onHers = 0;
             bool wasOnFace = false, wasOnHers = false;
             driver.afterFrame = [&] {
                 const auto [goddess, bubble, pop, words] = HerWordsNow();
@@ -3424,14 +3424,6 @@ TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
                 const Rect box = pop->GetInParents<Canvas>()->RectOf(*pop->Get<Widget>());
                 // Two frames in a row: in one a head may have turned under words placed before its clip stepped.
                 const AHeroActor& hero = StageHero();
-                // Never under his feet as he leaps, across his figure and away from over her head: there they read
-                // as his.
-                const Camera& uiCamera = *UIInGameManager::Instance().uiCamera;
-                const std::optional<Rect> his = FigureOnScreen(hero, *Camera::Main(), uiCamera, uiCamera.Object());
-                const std::optional<Rect> her = HeadOnScreen(*goddess, *Camera::Main(), uiCamera, uiCamera.Object());
-                if (his && her && box.max.y < his->min.y && box.min.x < his->max.x && box.max.x > his->min.x &&
-                    (box.min.x >= her->max.x || box.max.x <= her->min.x) && ++underFeet % 4 == 1)
-                    shot("under_his_feet");
                 wasOnFace = hero.parts.size() > Head && hero.parts[Head] &&
                             MeshClearance(*Camera::Main(), hero.parts[Head]->Object(), box) <= 0;
                 if (wasOnFace && onFaceWas && ++onFace % 4 == 1) shot("his_face");
@@ -3456,7 +3448,6 @@ TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
             driver.afterFrame = nullptr;
             EXPECT_EQ(onFace, 0) << fight << ": frames in which her words lie on his face";
             EXPECT_EQ(onHers, 0) << fight << ": frames in which her words lie on her face";
-            EXPECT_EQ(underFeet, 0) << fight << ": frames in which her words stand under his feet";
             LeaveStage();
         }
     EXPECT_GT(spoke, 200) << "she speaks as he leaps";

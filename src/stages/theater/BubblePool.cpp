@@ -189,13 +189,6 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             const float middle = heroFigure->Center().x;
             return (place.x < middle) != (inX < middle);
         };
-        // Nor under his feet as he leaps, across his figure and away from over their speaker's head: there they read
-        // as his.
-        const auto isUnderHim = [&](float inX, float inY) {
-            return heroFigure && speakerFace && inY + topReach < heroFigure->min.y &&
-                   inX - halfWidth < heroFigure->max.x && inX + halfWidth > heroFigure->min.x &&
-                   (inX - halfWidth >= speakerFace->max.x || inX + halfWidth <= speakerFace->min.x);
-        };
         if (kept.empty() || !coversAny(x, y)) {
             aside = 0, rise = 0, byHeadSide = 0, isByOwnHead = false;
         } else {
@@ -212,7 +205,6 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
             const auto trySide = [&](float inX, const Rect* inOnly) {
                 if (isPastHim(inX)) return;
                 const float atY = settled(inX, natural);
-                if (isUnderHim(inX, atY)) return;
                 if (!(inOnly ? coversAt(inX, atY, *inOnly) : coversAny(inX, atY)) && better(inX)) side = Vec2{inX, atY};
             };
             for (const Rect& box : kept) {
@@ -337,8 +329,7 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 }
                 const bool wasByOwnHead = std::exchange(isByOwnHead, false);
                 if (overHim && speakerFace && !(shownAt && coversAt(shownX, *shownAt, *overHim)) &&
-                    (wasByOwnHead ||
-                     (moved && (coversAt(moved->x, moved->y, *overHim) || isUnderHim(moved->x, moved->y))))) {
+                    (wasByOwnHead || (moved && coversAt(moved->x, moved->y, *overHim)))) {
                     const Rect face{speakerFace->min - Vec2{PopAllowance}, speakerFace->max + Vec2{PopAllowance}};
                     // Within the edges at the height it goes to, clear of her face and of all it keeps clear of.
                     const auto clear = [&](float inX, float inY) -> std::optional<Vec2> {
@@ -349,55 +340,17 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                         const float atX = std::max(std::min(inX, rightAt - halfWidth), leftAt(inY) + halfWidth);
                         const float atY = settled(atX, inY);
                         if (atY > ceiling || coversAt(atX, atY, face) || coversAny(atX, atY) || isPastHim(atX) ||
-                            coversAt(atX, atY, *overHim) || isUnderHim(atX, atY))
+                            coversAt(atX, atY, *overHim))
                             return std::nullopt;
                         return Vec2{atX, atY};
                     };
-                    // As high as her head's middle, else lower by steps where the screen's edge holds it against her
-                    // face, down to just under her chin: by her still, never off the screen.
                     const bool isRight = face.Center().x >= heroFigure->Center().x;
-                    const float atX = isRight ? std::ceil(face.max.x + KeptClearGap + halfWidth)
-                                              : std::floor(face.min.x - KeptClearGap - halfWidth);
-                    for (float atY = std::floor(face.Center().y - (topReach + bottomReach) / 2);
-                         atY + topReach >= face.min.y - KeptClearGap; atY -= LowerStep)
-                        if (const std::optional<Vec2> hers = clear(atX, atY)) {
-                            moved = hers, isByOwnHead = true;
-                            break;
-                        }
+                    if (const std::optional<Vec2> hers =
+                            clear(isRight ? std::ceil(face.max.x + KeptClearGap + halfWidth)
+                                          : std::floor(face.min.x - KeptClearGap - halfWidth),
+                                  std::floor(face.Center().y - (topReach + bottomReach) / 2)))
+                        moved = hers, isByOwnHead = true;
                 }
-                // Nowhere beside her head at its middle, where the screen's edge and its panels leave no room there,
-                // they stay by her head rather than go under his feet: over it or under her chin, or beside it higher
-                // or lower, off her face and all they keep clear of, never over him; the nearest such place.
-                if (moved && !isByOwnHead && isUnderHim(moved->x, moved->y) && heroFigure)
-                    if (const std::optional<Rect> head =
-                            HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent())) {
-                        const Rect his{head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}};
-                        const Rect face{speakerFace->min - Vec2{PopAllowance}, speakerFace->max + Vec2{PopAllowance}};
-                        std::optional<Vec2> byHer;
-                        // Over or under her head, across as far as it still stands by it where a panel is in the
-                        // way, or beside it.
-                        std::vector<float> xs{std::floor(face.min.x - KeptClearGap - halfWidth),
-                                              std::ceil(face.max.x + KeptClearGap + halfWidth)};
-                        for (float atX = place.x; atX + halfWidth > face.Center().x; atX -= 4 * LowerStep)
-                            xs.push_back(atX);
-                        for (const float inX : xs)
-                            for (float atY = std::floor(face.min.y - KeptClearGap - topReach); atY <= ceiling;
-                                 atY += LowerStep) {
-                                if (atY + bottomReach >= heroFigure->max.y) break;  // over him, where it reads as his
-                                const float rightAt =
-                                    std::min(atY + topReach > corner.y ? std::min(eventSender->rightEdge, corner.x)
-                                                                       : eventSender->rightEdge,
-                                             ScreenSize.x / 2);
-                                const float atX = std::max(std::min(inX, rightAt - halfWidth), leftAt(atY) + halfWidth);
-                                if (isPastHim(atX) || isUnderHim(atX, atY) || coversAt(atX, atY, his) ||
-                                    coversAt(atX, atY, face) || settled(atX, atY) != atY || coversAny(atX, atY))
-                                    continue;
-                                if (!byHer || glm::distance(Vec2{atX, atY}, Vec2{x, natural}) <
-                                                  glm::distance(*byHer, Vec2{x, natural}))
-                                    byHer = Vec2{atX, atY};
-                            }
-                        if (byHer) moved = byHer;
-                    }
             }
             if (moved) {
                 rise = isByOwnHead ? 0 : moved->y - natural;

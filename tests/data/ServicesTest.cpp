@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "tests/data/GameDataFixture.h"
+#include "ui/lobby/options/UIOptionManager.h"
 
 namespace {
 
@@ -58,6 +59,17 @@ TEST_F(ServicesTest, TheBackKeyAnswersTheTopBoxAndAnAnswerMayAskAgain) {
         });
     for (int press = 0; press < 4; ++press) BackKeyManager::Instance().BackKeyResponse();
     EXPECT_EQ(answers, "cancel again confirm");
+}
+
+TEST_F(ServicesTest, ANoticeAnswersTheBackKeyBeforeAWindowOpenedUnderIt) {
+    // As when a notice is shown over a screen that opens its window after it: the notice lies over every window.
+    ObjectTemplate::Load("UIPrefab/UIDialog")->Instantiate();
+    UIDialog& dialog = UIDialog::Instance();
+    std::string answers;
+    dialog.ShowConfirmMessage("", [&] { answers += "confirm"; });
+    dialog.optionManager->ShowOption();
+    BackKeyManager::Instance().BackKeyResponse();
+    EXPECT_EQ(answers, "confirm");
 }
 
 TEST_F(ServicesTest, TheLaterOfTwoQuickFadesHolds) {

@@ -1,6 +1,7 @@
 #include "data/dialog/UIDialogConfirm.h"
 
 #include "engine/core/Callback.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 
@@ -11,8 +12,16 @@ void UIDialogConfirm::SetInit() {
     confirmButton->onClick = [this] { OnConfirmBtn(); };
 }
 
+void UIDialogConfirm::OnFrame() {
+    // The back-key stack of the scene it was shown in went with that scene.
+    if (!confirmRoot->IsShown() || World::SceneLoadCount() == shownInScene) return;
+    shownInScene = World::SceneLoadCount();
+    BackKeyManager::Instance().PushPopup(this);
+}
+
 void UIDialogConfirm::ShowConfirm(const std::string& desc, std::function<void()> confirmEvent) {
     BackKeyManager::Instance().PushPopup(this);
+    shownInScene = World::SceneLoadCount();
     onConfirmEvent = std::move(confirmEvent);
     confirmRoot->Show();
     confirmDescLabel->SetText(desc);

@@ -17,6 +17,7 @@ public:
     void ShowOkCancelMessage(const std::string& inDesc, std::function<void()> inOkEvent,
                              std::function<void()> inCancelEvent);
     void BackKeyResponse() override { OnCancelBtn(); }
+    bool IsOverTheScene() const override { return true; }
 
 private:
     void OnOkBtn() { Close(okEvent); }

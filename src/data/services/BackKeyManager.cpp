@@ -11,7 +11,10 @@ void BackKeyManager::OnFrame() {
 }
 
 void BackKeyManager::PushPopup(IBackKeyPopUp* backKeyObject) {
-    popups.push_back(dynamic_cast<Component*>(backKeyObject));
+    auto at = popups.end();
+    if (!backKeyObject->IsOverTheScene())
+        while (at != popups.begin() && *(at - 1) && dynamic_cast<IBackKeyPopUp&>(**(at - 1)).IsOverTheScene()) --at;
+    popups.insert(at, dynamic_cast<Component*>(backKeyObject));
 }
 
 void BackKeyManager::RemovePopup(IBackKeyPopUp* backKeyObject) {

@@ -3409,7 +3409,7 @@ TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
             EnterStage(stage);
             Play(fmt::format("until scene {}; until shown StageNameLabel; until gone StageNameLabel; wait 1",
                              LocalPlayer::TableManager().stageData.GetTable(stage)->mapScene));
-            int onFace = 0, onHers = 0;
+            int onFace = 0, onHers = 0, overHim = 0;
             bool wasOnFace = false, wasOnHers = false;
             driver.afterFrame = [&] {
                 const auto [goddess, bubble, pop, words] = HerWordsNow();
@@ -3430,6 +3430,18 @@ TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
                 wasOnHers = goddess->parts.size() > Head && goddess->parts[Head] &&
                             MeshClearance(*Camera::Main(), goddess->parts[Head]->Object(), box) <= 0;
                 if (wasOnHers && onHersWas && ++onHers % 4 == 1) shot("her_face");
+                // Never over his head and what he calls out there, away from over or under her own head: there they
+                // read as his.
+                const Camera& uiCamera = *UIInGameManager::Instance().uiCamera;
+                std::optional<Rect> his = FigureOnScreen(hero, *Camera::Main(), uiCamera, uiCamera.Object());
+                const std::optional<Rect> her = HeadOnScreen(*goddess, *Camera::Main(), uiCamera, uiCamera.Object());
+                if (const BubbleSlot* called = TheaterManager::Instance().BubbleOf(hero.actorIdx); his && called)
+                    if (const std::optional<Rect> name = called->Reach(uiCamera.Object()))
+                        his = Rect{glm::min(his->min, name->min), glm::max(his->max, name->max)};
+                if (his && her && box.min.y >= his->min.y + his->Size().y / 2 && box.min.x < his->max.x &&
+                    box.max.x > his->min.x && (her->Center().x < box.min.x || her->Center().x > box.max.x) &&
+                    ++overHim % 4 == 1)
+                    shot("over_him");
             };
             // His leap, then again while it cools: she answers as he flies. Then she speaks as he leaps in place and
             // to either side, on the way out and on the way back.
@@ -3448,6 +3460,7 @@ TEST_F(ScreenLayout, TheGoddesssWordsLeaveTheFacesSeenAsTheHeroLeapsUnderThem) {
             driver.afterFrame = nullptr;
             EXPECT_EQ(onFace, 0) << fight << ": frames in which her words lie on his face";
             EXPECT_EQ(onHers, 0) << fight << ": frames in which her words lie on her face";
+            EXPECT_EQ(overHim, 0) << fight << ": frames in which her words stand over him, away from her head";
             LeaveStage();
         }
     EXPECT_GT(spoke, 200) << "she speaks as he leaps";

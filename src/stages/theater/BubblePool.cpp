@@ -74,7 +74,19 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
         if (std::exchange(isWaiting, false) && shown) shown->Show();  // it pops up now, its clip from the start
         elapsed += Time::Delta();
         float y = std::min({place.y, maxHeight, eventSender->topEdge - topReach});
-        const Vec2 corner = eventSender->topRightPanels;
+        const Vec2 corner = eventSender->TopRightPanels();
+        // Another's words that the panels at the top right would keep to their left go down under the panels' edge
+        // instead, over their speaker's head still, where that keeps off her face: kept left, they leave her as she
+        // flies beside the panels, and come over the hero beside her, over what he calls out, where they read as his.
+        // Where that would lay them on her face, they are held left of the panels, off her head.
+        bool isHeldLeft = false;
+        if (face && eventSender->keptClear && eventSender->keptClear->actorIdx != idx && y + topReach > corner.y &&
+            std::min(place.x, ScreenSize.x / 2 - halfWidth) + halfWidth > corner.x) {
+            if (const float under = std::floor(corner.y - topReach); under + bottomReach >= face->max.y + PopAllowance)
+                y = std::min(y, under);
+            else
+                isHeldLeft = true;
+        }
         // Within the screen's own edges too, where no panel holds a side: a way aside of a face near an edge never
         // takes it off the screen.
         const float right =
@@ -299,7 +311,8 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 // to the same side of them as before while it can; never over the hero, though, over his head and
                 // what he calls out there, where they read as his: beside their speaker's head then, at the side away
                 // from him, where it leaves room. Over him already, let go by a panel, say, they stay: going beside
-                // her head they would drop at once.
+                // her head they would drop at once; not where the panels at the top right hold them there, off her
+                // head, which keeps them over him for as long as she flies by those panels.
                 std::optional<Rect> overHim;
                 if (heroFigure) {
                     overHim = Rect{Vec2{heroFigure->min.x, heroFigure->max.y},
@@ -328,7 +341,7 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                     }
                 }
                 const bool wasByOwnHead = std::exchange(isByOwnHead, false);
-                if (overHim && speakerFace && !(shownAt && coversAt(shownX, *shownAt, *overHim)) &&
+                if (overHim && speakerFace && (isHeldLeft || !(shownAt && coversAt(shownX, *shownAt, *overHim))) &&
                     (wasByOwnHead || (moved && coversAt(moved->x, moved->y, *overHim)))) {
                     const Rect face{speakerFace->min - Vec2{PopAllowance}, speakerFace->max + Vec2{PopAllowance}};
                     // Within the edges at the height it goes to, clear of her face and of all it keeps clear of.
@@ -344,12 +357,17 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                             return std::nullopt;
                         return Vec2{atX, atY};
                     };
+                    // Else, where the screen's edge and the panels at the top right leave no room there, under her
+                    // chin: by her still.
                     const bool isRight = face.Center().x >= heroFigure->Center().x;
                     if (const std::optional<Vec2> hers =
                             clear(isRight ? std::ceil(face.max.x + KeptClearGap + halfWidth)
                                           : std::floor(face.min.x - KeptClearGap - halfWidth),
                                   std::floor(face.Center().y - (topReach + bottomReach) / 2)))
                         moved = hers, isByOwnHead = true;
+                    else if (const std::optional<Vec2> under =
+                                 clear(std::round(face.Center().x), std::floor(face.min.y - KeptClearGap - topReach)))
+                        moved = under, isByOwnHead = true;
                 }
             }
             if (moved) {
@@ -475,8 +493,16 @@ Routine BubbleSlot::Cor_CheckEndTime(float inLifetime) {
                 std::vector<Rect> shunned;
                 if (speakerFace)
                     shunned.push_back({speakerFace->min - Vec2{PopAllowance}, speakerFace->max + Vec2{PopAllowance}});
-                if (const std::optional<Rect> head = HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent()))
+                if (const std::optional<Rect> head = HeadOnScreen(*hero, *worldCamera, *uiCamera, *Object().Parent())) {
                     shunned.push_back({head->min - Vec2{PopAllowance}, head->max + Vec2{PopAllowance}});
+                    // Going beside her own head, away from over his head and what he calls out there, they are
+                    // never held over him on the way, nor led across: there they read as his.
+                    if (isByOwnHead)
+                        shunned.push_back(
+                            {Vec2{std::min(head->min.x, hisWords ? hisWords->min.x : head->min.x), head->max.y},
+                             Vec2{std::max(head->max.x, hisWords ? hisWords->max.x : head->max.x),
+                                  std::numeric_limits<float>::max()}});
+                }
                 if (hisWords)
                     shunned.push_back({glm::min(hisWords->min, hisWords->min + hisStep) - Vec2{PopAllowance},
                                        glm::max(hisWords->max, hisWords->max + hisStep) + Vec2{PopAllowance}});

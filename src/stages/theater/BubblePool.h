@@ -114,6 +114,15 @@ public:
     /// slots (in interface units): a slot whose top reaches above it keeps to its left, so that the panels cut
     /// nothing of what it shows. No panels: the highest floats.
     Vec2 topRightPanels{std::numeric_limits<float>::max()};
+    /// The same corner while the relic button under the small map is hidden, where the map and its title alone hold
+    /// the top right; and whether that button shows. No corner, or no way to tell: the corner above.
+    Vec2 topRightMap{std::numeric_limits<float>::max()};
+    std::function<bool()> isRelicsShown;
+    /// The corner of the panels that hold the top right as they are shown now.
+    Vec2 TopRightPanels() const {
+        return isRelicsShown && topRightMap.x != std::numeric_limits<float>::max() && !isRelicsShown() ? topRightMap
+                                                                                                       : topRightPanels;
+    }
 
     /// Every other actor's slot that would lie over this actor's figure on the screen moves aside from it, to the
     /// nearer side that has room: the goddess, who trails the hero and often hangs just below him in the picture,
@@ -167,5 +176,5 @@ private:
     std::map<int64_t, Ref<BubbleSlot>> activeList;  // by actorIdx
     std::vector<Ref<BubbleSlot>> deactiveList;
 
-    COMPONENT(BubblePool, Component, topRightPanels)
+    COMPONENT(BubblePool, Component, topRightPanels, topRightMap)
 };

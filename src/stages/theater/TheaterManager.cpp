@@ -159,6 +159,9 @@ void TheaterManager::SimpleConversation(Camera* inWorldCamera, AActorBase* inAct
     };
     conversation->lootShown = &LootShown;
     conversation->sidePanels = &SidePanels;
+    conversation->isRelicsShown = [] {
+        return UIInGameManager::IsInit() && RelicsButtonIn(UIInGameManager::Instance().Object()).has_value();
+    };
     conversation->SimpleConversation(inWorldCamera, inActor, inText);
 }
 

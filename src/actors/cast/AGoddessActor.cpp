@@ -1,6 +1,7 @@
 #include "actors/cast/AGoddessActor.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "actors/AHeroActor.h"
@@ -200,6 +201,36 @@ Bounds Moved(const Bounds& inBox, const Vec3& inBy) {
     return {inBox.min + inBy, inBox.max + inBy};
 }
 
+/// The middle of the box round the shown meshes below a figure's head, in the world.
+Vec3 FaceOf(const SceneObject& inHead) {
+    const Bounds around = AroundObject(inHead);
+    return around.min.x > around.max.x ? inHead.Position() : inHead.Position() + around.Center();
+}
+
+/// The solid meshes that a camera draws, but those below the figures named.
+std::vector<const MeshRenderer*> SolidsDrawnBy(const Camera& inCamera,
+                                               std::initializer_list<const SceneObject*> inFigures) {
+    const auto isOfAFigure = [&](const SceneObject* inPart) {
+        for (; inPart; inPart = inPart->Parent())
+            if (std::ranges::find(inFigures, inPart) != inFigures.end()) return true;
+        return false;
+    };
+    std::vector<const MeshRenderer*> solids;
+    for (const MeshRenderer* renderer : World::FindAll<MeshRenderer>())
+        if (renderer->mesh && renderer->Object().IsShown() && inCamera.layers.Has(renderer->Object().layer) &&
+            renderer->material.blend == Blend::Opaque && !isOfAFigure(&renderer->Object()))
+            solids.push_back(renderer);
+    return solids;
+}
+
+/// Whether one of these meshes stands between the camera and a point.
+bool IsHiddenFrom(const Camera& inCamera, const Vec3& inPoint, const std::vector<const MeshRenderer*>& inSolids) {
+    const Vec3 eye = inCamera.Object().Position();
+    return std::ranges::any_of(inSolids, [&](const MeshRenderer* inSolid) {
+        return inSolid->mesh->IsBetween(eye, inPoint, inSolid->Object().WorldMatrix());
+    });
+}
+
 }  // namespace
 
 void AGoddessActor::DialogActorInit() {
@@ -314,9 +345,22 @@ void AGoddessActor::KeepClearOfTheLobbysPanels() {
         // where her push puts her; else, as where she is out of it, anywhere.
         const PictureBox her = InPicture(*worldCamera, Moved(herAround, floatTr->Position() + clearPush));
         const bool isSeen = !her.IsEmpty() && !IsOutOfThePicture(her);
-        if (!isSeen || (!SeekClearPlace(lobbyPanels, false, LobbyClearKeep, false, true) &&
-                        (clearPush == Vec3{0} || !SeekClearPlace(lobbyPanels, false, LobbyClearKeep, true, true))))
-            SeekClearPlace(lobbyPanels, false, LobbyClearKeep);
+        // Where no place clear of them keeps her face before the court's houses and trees, as when what he holds
+        // swings across her on the way in, she stays where she is while that is clear of the panels: behind the shop
+        // front she was lost for a moment. Else a place clear of them in the picture, though not seen, or anywhere.
+        const auto isBehindAPanel = [&] {
+            return std::any_of(lobbyPanels.begin(), lobbyPanels.begin() + std::ptrdiff_t(glideKeepsOff),
+                               [&](const PictureBox& inBox) { return Overlaps(her, inBox); });
+        };
+        if (!isSeen ||
+            (!SeekClearPlace(lobbyPanels, false, LobbyClearKeep, false, true, true) &&
+             (clearPush == Vec3{0} || !SeekClearPlace(lobbyPanels, false, LobbyClearKeep, true, true, true)))) {
+            if (isSeen && !isBehindAPanel())
+                clearWanted = clearPush;
+            else if (!isSeen || clearPush == Vec3{0} ||
+                     !SeekClearPlace(lobbyPanels, false, LobbyClearKeep, true, true, false))
+                SeekClearPlace(lobbyPanels, false, LobbyClearKeep);
+        }
     }
     // It glides there, no further in a frame than a share of her width in the picture, where that leaves her clear of
     // the panels: she passes behind what he holds or wears on her way round it, and over his head, rising clear of his
@@ -435,7 +479,7 @@ void AGoddessActor::SeekClearPlaceOnTheBattleScreen(const UIInGameAllyHud& inHud
 }
 
 bool AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, bool inOnScreen, float inKeep,
-                                   bool inFromPush, bool inInPicture) {
+                                   bool inFromPush, bool inInPicture, bool inSeen) {
     const std::vector<PictureBox>& keepOff = inKeepOff;
     // The shifts in the picture are measured from where her body is seen: in the lobby, where her push is long, from
     // where it puts her, since under its low camera her body seen where it hangs with no push, nearer the camera, is
@@ -526,11 +570,26 @@ bool AGoddessActor::SeekClearPlace(const std::vector<PictureBox>& inKeepOff, boo
                ((inInPicture && IsOutOfThePicture(moved)) ||
                 std::ranges::any_of(keepOff, [&](const PictureBox& inBox) { return Overlaps(moved, inBox); }));
     };
+    const SceneObject* head = floatTr->Find("Head");
+    const Vec3 face = head ? FaceOf(*head) - at : Vec3{0};
+    std::optional<std::vector<const MeshRenderer*>> scenery;  // looked up at the first place measured
+    const auto isBehindTheScenery = [&](const Vec3& inBody) {
+        if (!scenery) scenery = SolidsDrawnBy(*worldCamera, {&Object(), &target->Object()});
+        return IsHiddenFrom(*worldCamera, inBody + face, *scenery);
+    };
     int rays = 0;
     for (const Place& place : places) {
         const Vec3 push = pushOf(place.shift);
         if (place.shift == home ? (base != at || inInPicture) && meetsWhereItPuts(push, false)
                                 : meetsWhereItPuts(push, true))
+            continue;
+        // In the lobby no place may leave her face behind the court's houses and trees, nor may her glide there from
+        // where she is: pushed up the picture, away from the camera, she was lost behind the shop front beside the
+        // hero as she went round what he holds.
+        if (place.shift != home && inSeen &&
+            std::ranges::any_of(std::initializer_list<float>{1, 0.25f, 0.5f, 0.75f}, [&](float inShare) {
+                return isBehindTheScenery(at + clearPush + (push - clearPush) * inShare);
+            }))
             continue;
         if (place.shift == home) {
             clearWanted = push;

@@ -41,9 +41,10 @@ private:
     /// Seeks the least shift of her body in the picture that clears all of these and keeps out of the walls, and
     /// whole on the screen if asked; the more it keeps to, the more she keeps to the place she glides to already.
     /// Measured from where her push puts her if asked, rather than from where she hangs; false where nothing clears
-    /// them: she keeps to the place she glides to already.
+    /// them: she keeps to the place she glides to already. Kept in the picture if asked, and seen there if asked: no
+    /// solid thing of the scenery between the camera and her face, where she comes to nor on her way there.
     bool SeekClearPlace(const std::vector<PictureBox>& inKeepOff, bool inOnScreen, float inKeep,
-                        bool inFromPush = false, bool inInPicture = false);
+                        bool inFromPush = false, bool inInPicture = false, bool inSeen = false);
     /// Her body, which hangs below and behind the point she flies to, and where it hangs as her template has it.
     Ref<SceneObject> floatTr;
     Vec3 floatRest{0};

@@ -66,3 +66,21 @@ void Mesh::Append(const Mesh& inOther, const Mat4& inPlacement) {
     if (glm::determinant(glm::mat3(inPlacement)) < 0)
         for (size_t i = firstIndex; i + 2 < triangles.size(); i += 3) std::swap(triangles[i], triangles[i + 1]);
 }
+
+bool Mesh::IsBetween(const Vec3& inFrom, const Vec3& inTo, const Mat4& inPlacement, float inShortBy) const {
+    if (!bounds.Transformed(inPlacement).Crosses(inFrom, inTo)) return false;
+    const Vec3 way = inTo - inFrom;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec3 a{inPlacement * Vec4{vertices[size_t(triangles[i])], 1}},
+            b{inPlacement * Vec4{vertices[size_t(triangles[i + 1])], 1}},
+            c{inPlacement * Vec4{vertices[size_t(triangles[i + 2])], 1}};
+        // Where the line crosses the triangle's plane, as a share of the way, and within its sides.
+        const Vec3 ab = b - a, ac = c - a, across = glm::cross(way, ac);
+        const float det = glm::dot(ab, across);
+        if (std::abs(det) < 1e-9f) continue;
+        const Vec3 fromA = inFrom - a, up = glm::cross(fromA, ab);
+        const float u = glm::dot(fromA, across) / det, v = glm::dot(way, up) / det, share = glm::dot(ac, up) / det;
+        if (u >= 0 && v >= 0 && u + v <= 1 && share > 0 && share < 1 - inShortBy) return true;
+    }
+    return false;
+}

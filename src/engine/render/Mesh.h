@@ -20,6 +20,9 @@ struct Mesh {
     void Commit();
     void AddQuad(const Vec3& inA, const Vec3& inB, const Vec3& inC, const Vec3& inD, Color32 inColor);
     void Append(const Mesh& inOther, const Mat4& inPlacement);
+    /// Whether the line from one point to another meets one of its triangles, placed so in the world, short of the
+    /// second point by more than a share of the way: whether it stands between the two.
+    bool IsBetween(const Vec3& inFrom, const Vec3& inTo, const Mat4& inPlacement, float inShortBy = 0) const;
 
     /// Its corners, each place once however many faces meet there, and the sides of its triangles between them, each
     /// once a way: what measures where the mesh is drawn goes over each once. Made at the first ask after a change.

@@ -443,6 +443,31 @@ children:
     }
 }
 
+// A wall of one quad across the way from an eye to a point stands between them: not beside the way, nor beyond the
+// point or at it, nor behind the eye; placed in the world, where it stands there.
+TEST(Mesh, AWallStandsBetweenTwoPointsOnlyWhereItCrossesTheWayBetweenThem) {
+    Mesh wall;
+    wall.AddQuad({-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, Color32{255, 255, 255, 255});
+    wall.Commit();
+    const struct {
+        Vec3 from, to;
+        Mat4 placement;
+        bool isBetween;
+    } cases[] = {
+        {{0, 0, -5}, {0, 0, 5}, Mat4{1}, true},
+        {{0.5f, 0.5f, 5}, {0.5f, 0.5f, -5}, Mat4{1}, true},  // from its back
+        {{3, 0, -5}, {3, 0, 5}, Mat4{1}, false},             // beside it
+        {{0, 0, -5}, {0, 0, -1}, Mat4{1}, false},            // the point before it
+        {{0, 0, 1}, {0, 0, 5}, Mat4{1}, false},              // the eye beyond it
+        {{0, 0, -5}, {0, 0, 0}, Mat4{1}, false},             // the point on it
+        {{3, 0, -5}, {3, 0, 5}, glm::translate(Mat4{1}, Vec3{3, 0, 0}), true},
+        {{0, 0, -5}, {0, 0, 5}, glm::translate(Mat4{1}, Vec3{3, 0, 0}), false},
+    };
+    for (const auto& [from, to, placement, isBetween] : cases)
+        EXPECT_EQ(wall.IsBetween(from, to, placement, 0.01f), isBetween)
+            << "from " << from.x << " " << from.y << " " << from.z << " to " << to.x << " " << to.y << " " << to.z;
+}
+
 TEST(Mesh, OutlineHoldsEachCornerAndSideOnceAndFollowsEveryChange) {
     // A cube of six quads: 24 vertices on 8 corners, each rim of a face shared, the other way round, with the next.
     Mesh cube;

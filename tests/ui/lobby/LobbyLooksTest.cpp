@@ -62,6 +62,34 @@ protected:
     PlayDriver driver{Application::DataFolder(), 1};
 };
 
+/// The middle of the box round the shown meshes below a figure's head, in the world.
+Vec3 FaceMiddle(const SceneObject& inHead) {
+    Bounds around{Vec3{1e9f}, Vec3{-1e9f}};
+    for (const MeshRenderer* renderer : inHead.GetAllInChildren<MeshRenderer>())
+        if (renderer->mesh && renderer->Object().IsShown()) {
+            const Bounds box = renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix());
+            around.Include(box.min), around.Include(box.max);
+        }
+    return around.Center();
+}
+
+/// Whether a solid thing of the scenery, drawn by the lobby's camera, stands between it and a point, not a hair's
+/// breadth before it. What lies below the figures left out is not scenery.
+bool IsHiddenByTheScenery(const Vec3& inPoint, std::initializer_list<const SceneObject*> inFigures) {
+    const Camera& lens = *World::FindObject("Lens")->Get<Camera>();
+    const auto isOfAFigure = [&](const SceneObject* inPart) {
+        for (; inPart; inPart = inPart->Parent())
+            if (std::ranges::find(inFigures, inPart) != inFigures.end()) return true;
+        return false;
+    };
+    return std::ranges::any_of(World::FindAll<MeshRenderer>(), [&](const MeshRenderer* inRenderer) {
+        const SceneObject& thing = inRenderer->Object();
+        return inRenderer->mesh && thing.IsShown() && lens.layers.Has(thing.layer) &&
+               inRenderer->material.blend == Blend::Opaque && !isOfAFigure(&thing) &&
+               inRenderer->mesh->IsBetween(lens.Object().Position(), inPoint, thing.WorldMatrix(), 0.02f);
+    });
+}
+
 TEST_F(LobbyLooks, EveryScreenFramesTheWholeHeroClearOfItsPanels) {
     Enter();
     const struct {
@@ -226,8 +254,9 @@ TEST_F(LobbyLooks, TheGoddessKeepsHerFaceClearOfTheBalloonTheHeroHolds) {
 // 3.2 s, a speck far across the square where her push clear of the panels had thrown her body, and then came in beside
 // him all at once; with a balloon held up over his shoulder she was still out of it for more than a second, and came
 // in with a leap of three times her width; kept in it, she still leapt over his head at a frame as she went round
-// the balloon. She stays in the picture all the way in, whatever he holds or wears on his back, and glides: no more
-// than about two thirds of her width in a frame.
+// the balloon; kept in it, she went round the balloon up the picture and behind the shop front, her halo alone over
+// its door. She stays in the picture all the way in, whatever he holds or wears on his back, before the court's houses
+// and trees, and glides: no more than about two thirds of her width in a frame.
 TEST_F(LobbyLooks, TheGoddessStaysInThePictureAllTheWayIntoTheHerosScreen) {
     const struct {
         const char* worn;
@@ -251,11 +280,16 @@ TEST_F(LobbyLooks, TheGoddessStaysInThePictureAllTheWayIntoTheHerosScreen) {
         const Rect onScreen{Vec2{0}, ScreenSize};
         Play("tap ModelButton");
         Rect was = FigureOnScreen(goddess);
-        int unseen = 0;
-        float firstUnseen = 0, farthest = 0, when = 0;  // seconds, of her width in a frame, seconds
+        int unseen = 0, hidden = 0;
+        float firstUnseen = 0, firstHidden = 0, farthest = 0, when = 0;  // seconds, of her width in a frame, seconds
+        const SceneObject& face = *goddess.Find("Head");
         for (int frame = 1; frame <= 6 * 60; ++frame) {
             Play("wait 0.016");
             const Rect her = FigureOnScreen(goddess);
+            // And her face before the court's houses, trees and stalls, not behind them.
+            if (IsHiddenByTheScenery(FaceMiddle(face), {&goddess, &GameSceneManager::Instance().heroActor->Object()}) &&
+                !hidden++)
+                firstHidden = frame / 60.0f;
             // Most of her figure in the picture: a wing's tip may leave it at a side for a moment.
             const Vec2 seen = glm::max(her.Intersection(onScreen).Size(), Vec2{0});
             if (seen.x * seen.y < 0.5f * her.Size().x * her.Size().y && !unseen++) firstUnseen = frame / 60.0f;
@@ -265,6 +299,8 @@ TEST_F(LobbyLooks, TheGoddessStaysInThePictureAllTheWayIntoTheHerosScreen) {
         }
         EXPECT_EQ(unseen, 0) << worn << ": she is out of the picture for " << unseen / 60.0f << " s from "
                              << firstUnseen << " s";
+        EXPECT_EQ(hidden, 0) << worn << ": her face is hidden behind the scenery for " << hidden / 60.0f << " s from "
+                             << firstHidden << " s";
         EXPECT_LT(farthest, 0.7f) << worn << ": at " << when << " s she leaps " << farthest
                                   << " times her width in a frame";
     }

@@ -5215,7 +5215,8 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
 // A talk in a stage cuts to its close-up of the speakers in one frame, and in that frame the stick, the buttons under
 // the right thumb and the stone's video button leave the picture, to come back as they were when it ends: on the frost
 // floor, where stepping onto the blessing stone brings up its button and its talk at once, and in the tutorial's
-// yards, the first of which does not hold the fight and the second of which does.
+// yards, the first of which does not hold the fight and the second of which does. A talk under which the scene changes
+// leaves them to the battle screen that goes on into the next stage.
 TEST_F(StageRun, ATalksCloseUpInAStageShowsNoneOfTheFightsControls) {
     if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
     // How strongly the battle screen draws the widget and all below it, at the most: 0 while none of it is seen.
@@ -5247,8 +5248,8 @@ TEST_F(StageRun, ATalksCloseUpInAStageShowsNoneOfTheFightsControls) {
         EXPECT_TRUE(!isAtAStone || drawn(stoneButton) > 0.99f) << inWhere << ": the stone's button did not come back";
     };
     constexpr const char* ReadAndSkip =
-        "until shown Window/SkipButton; wait 1; key Return; wait 1; tap Window/SkipButton; until gone "
-        "Window/SkipButton";
+        "until shown Window/SkipButton; wait 1; key Return; wait 1; "
+        "tap Window/SkipButton; until gone Window/SkipButton";
 
     Enter("Dungeon_Frost", 3000);
     LocalPlayer::Account().theater.erase(GameDefine::Theater::BuffStone);
@@ -5257,4 +5258,12 @@ TEST_F(StageRun, ATalksCloseUpInAStageShowsNoneOfTheFightsControls) {
     StartTheTutorial(driver);
     watchTheTalk("the first yard", false, [&] { Play(fmt::format("{}; wait 0.5", ReadAndSkip)); });
     watchTheTalk("the second yard", false, [&] { Play(fmt::format("walk into Portal1; {}; wait 0.5", ReadAndSkip)); });
+
+    // The battle screen goes on into the next stage, and so do its controls, though the scene changed under a talk.
+    LocalPlayer::Account().theater.erase(GameDefine::Theater::BuffStone);
+    TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::BuffStone);
+    Play("until shown Window/SkipButton");
+    Enter("Dungeon_Crypt", 1000);
+    EXPECT_GT(drawn(*UIInGameManager::Instance().allyHud->Object().Find("Controls")), 0.99f)
+        << "the stick and the buttons stayed out of the next stage";
 }

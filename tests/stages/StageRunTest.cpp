@@ -5211,3 +5211,59 @@ TEST_F(StageRun, NoNoticeOfTheFightStandsOverATalkThatHoldsTheStage) {
     Play("until shown Window/SkipButton");
     expectNothingOverTheTalk("the buff stone's talk");
 }
+
+// A talk in a stage cuts to its close-up of the speakers in one frame, and in that frame the stick, the buttons under
+// the right thumb and the stone's video button leave the picture, to come back as they were when it ends: on the frost
+// floor, where stepping onto the blessing stone brings up its button and its talk at once, and in the tutorial's
+// yards, the first of which does not hold the fight and the second of which does. A talk under which the scene changes
+// leaves them to the battle screen that goes on into the next stage.
+TEST_F(StageRun, ATalksCloseUpInAStageShowsNoneOfTheFightsControls) {
+    if (!Window::IsOpen()) Window::Open(Window::Mode::Offscreen);
+    // How strongly the battle screen draws the widget and all below it, at the most: 0 while none of it is seen.
+    const auto drawn = [](const SceneObject& inPiece) {
+        float most = 0;
+        for (Canvas* canvas : Canvas::FrontToBack())
+            for (const Canvas::Entry& entry : canvas->ShownWidgets())
+                for (const SceneObject* above = &entry.widget->Object(); above; above = above->Parent())
+                    if (above == &inPiece) most = std::max(most, entry.alpha * entry.widget->color.a);
+        return most;
+    };
+    const auto watchTheTalk = [&](const std::string& inWhere, bool isAtAStone, const std::function<void()>& inToIt) {
+        const SceneObject& hud = UIInGameManager::Instance().allyHud->Object();
+        const SceneObject& controls = *hud.Find("Controls");
+        const SceneObject& stoneButton = *hud.Find("BuffStoneButton");  // hidden until the hero stands at the stone
+        int framesInTalk = 0;
+        driver.afterFrame = [&] {
+            if (!TheaterManager::Instance().IsTalkOpen()) return;
+            const std::string when = fmt::format("{}: the talk's frame {}", inWhere, framesInTalk++);
+            EXPECT_TRUE(World::FindObject("Speakers")->IsShown()) << when << ": no close-up";
+            EXPECT_EQ(drawn(controls), 0) << when << ": the stick and the buttons are seen";
+            EXPECT_EQ(drawn(stoneButton), 0) << when << ": the stone's button is seen";
+            EXPECT_TRUE(!isAtAStone || stoneButton.IsShown()) << when << ": the stone's button went";
+        };
+        inToIt();
+        driver.afterFrame = nullptr;
+        ASSERT_GT(framesInTalk, 3) << inWhere << ": no talk";
+        EXPECT_GT(drawn(controls), 0.99f) << inWhere << ": the stick and the buttons did not come back";
+        EXPECT_TRUE(!isAtAStone || drawn(stoneButton) > 0.99f) << inWhere << ": the stone's button did not come back";
+    };
+    constexpr const char* ReadAndSkip =
+        "until shown Window/SkipButton; wait 1; key Return; wait 1; "
+        "tap Window/SkipButton; until gone Window/SkipButton";
+
+    Enter("Dungeon_Frost", 3000);
+    LocalPlayer::Account().theater.erase(GameDefine::Theater::BuffStone);
+    watchTheTalk("the blessing stone", true, [&] { Play(fmt::format("walk to buff; {}; wait 0.5", ReadAndSkip)); });
+
+    StartTheTutorial(driver);
+    watchTheTalk("the first yard", false, [&] { Play(fmt::format("{}; wait 0.5", ReadAndSkip)); });
+    watchTheTalk("the second yard", false, [&] { Play(fmt::format("walk into Portal1; {}; wait 0.5", ReadAndSkip)); });
+
+    // The battle screen goes on into the next stage, and so do its controls, though the scene changed under a talk.
+    LocalPlayer::Account().theater.erase(GameDefine::Theater::BuffStone);
+    TheaterManager::Instance().CheckTheater(GameDefine::TheaterEvent::BuffStone);
+    Play("until shown Window/SkipButton");
+    Enter("Dungeon_Crypt", 1000);
+    EXPECT_GT(drawn(*UIInGameManager::Instance().allyHud->Object().Find("Controls")), 0.99f)
+        << "the stick and the buttons stayed out of the next stage";
+}

@@ -92,7 +92,7 @@ void TheaterManager::CheckTheater(TheaterEvent inEvent) {
     for (const auto& [event, seenFlag, groupID, isInRun] : OneTimeScenes) {
         if (event != inEvent || !MarkSeen(seenFlag)) continue;
         if (isInRun) HoldStage(true);
-        modelDialog->StartTheater(GroupLines(groupID), true);
+        OpenTalk(GroupLines(groupID), true);
     }
 }
 
@@ -122,11 +122,28 @@ void TheaterManager::HoldStage(bool isHeld) {
 void TheaterManager::SetModelDialog(const Lines& inLines, bool isSkip, std::function<void()> inEndCall) {
     SetUp();
     endModelDialogCallBack = std::move(inEndCall);
+    OpenTalk(inLines, isSkip);
+}
+
+void TheaterManager::OpenTalk(const Lines& inLines, bool isSkip) {
+    // The close-up comes in this frame: the stick, the buttons and the stone's button leave the picture with it,
+    // instead of standing round the speakers under the shade until the talk ends.
+    DrawFightControls(false);
     modelDialog->StartTheater(inLines, isSkip);
+}
+
+void TheaterManager::DrawFightControls(bool isDrawn) {
+    isControlsPutAway = !isDrawn;
+    if (UIInGameManager::IsInit()) UIInGameManager::Instance().DrawFightControls(isDrawn);
+}
+
+void TheaterManager::OnDestroy() {
+    if (isControlsPutAway) DrawFightControls(true);
 }
 
 void TheaterManager::OnEndModelDialog() {
     HoldStage(false);
+    DrawFightControls(true);
     // The faces hang over the speakers of the window, who leave with it.
     if (emotion) emotion->DeactiveAllList();
     if (const auto endCall = std::exchange(endModelDialogCallBack, nullptr)) endCall();

@@ -30,6 +30,8 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// A talk broken off by the scene's end gives the battle screen, which goes on into the next, its controls back.
+    void OnDestroy() override;
 
     /// Plays what belongs to the event, unless the account has seen it.
     void CheckTheater(GameDefine::TheaterEvent inEvent);
@@ -77,6 +79,9 @@ public:
 private:
     /// Runs before the first use, since a scene's hub may start before this does.
     void SetUp();
+    /// Starts the window's conversation, with the fight's controls out of its picture until it ends.
+    void OpenTalk(const Lines& inLines, bool isSkip);
+    void DrawFightControls(bool isDrawn);
     Routine Cor_Start();
     Routine Cor_TutoStart();
     Routine Cor_CheckBossAdventTheater();
@@ -92,6 +97,7 @@ private:
     bool isSetUp = false;
     /// A story scene met in the middle of a run holds the fight still, as the pause window does, until it ends.
     bool isStageHeld = false;
+    bool isControlsPutAway = false;  // out of a talk's picture
 
     COMPONENT(TheaterManager, Component, uiCamera, conversation, emotion, modelDialog)
 };

@@ -134,6 +134,11 @@ void UIInGameAllyHud::CloseBuffStone() {
     buffStone->CloseBuffButton();
 }
 
+void UIInGameAllyHud::DrawControls(bool isDrawn) {
+    if (controls) controls->SetAlpha(isDrawn ? 1 : 0);
+    if (buffStone) buffStone->DrawButton(isDrawn);
+}
+
 Routine UIInGameAllyHud::Cor_ShowChain() {
     Reshow(chainSkillAnimation->Object());
     co_await Seconds(BannerTime);

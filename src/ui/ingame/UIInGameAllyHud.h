@@ -18,6 +18,7 @@ class UIInGameSkillHud;
 class UIInGameSteminaHud;
 class UIJoyStick;
 class UILeaderHpHud;
+class Widget;
 
 /// The hero's side of the battle screen: bars, controls, wallet and three short banners.
 class UIInGameAllyHud final : public Component {
@@ -39,6 +40,9 @@ public:
     void EndBuff(GameDefine::Buff inBuff);
     void ShowBuffStone(InGameBuffStone* inStone);
     void CloseBuffStone();
+    /// Draws the stick, the buttons under the right thumb and the stone's video button, or leaves them out of the
+    /// picture: held, cooling and set as they were, they come back as they went.
+    void DrawControls(bool isDrawn);
 
     Ref<UIInGameSkillHud> skillHud;
     Ref<UIInGamePotion> potionHud;
@@ -61,6 +65,7 @@ private:
     Ref<UIInGameRelicInstanceInform> relicInform;
     Ref<UILeaderHpHud> leaderHpHud;
     Ref<UIJoyStick> joystick;
+    Ref<Widget> controls;  // the stick's and the right thumb's
     Ref<UIInGameSteminaHud> steminaHud;
     Ref<SceneObject> levelUpMark;
     std::optional<Vec3> levelUpPlace;  // the mark's own, where no banner is in its way
@@ -72,7 +77,7 @@ private:
     Ref<ClipPlayer> chainSkillAnimation;
     Ref<AHeroActor> heroActor;
 
-    COMPONENT(UIInGameAllyHud, Component, heroInform, relicInform, leaderHpHud, joystick, skillHud, steminaHud,
-              potionHud, buffHud, buffStone, levelUpMark, cubeCountLabel, keyContLabel, skillUpCountRoot,
+    COMPONENT(UIInGameAllyHud, Component, heroInform, relicInform, leaderHpHud, joystick, controls, skillHud,
+              steminaHud, potionHud, buffHud, buffStone, levelUpMark, cubeCountLabel, keyContLabel, skillUpCountRoot,
               skillUpCountLabel, chainSkillAnimation)
 };

@@ -80,6 +80,10 @@ void UIInGameManager::DrawBattleScreen(bool isDrawn) {
     uiCamera->SetEnabled(isDrawn);
 }
 
+void UIInGameManager::DrawFightControls(bool isDrawn) {
+    if (allyHud) allyHud->DrawControls(isDrawn);  // it may go first as the game closes
+}
+
 void UIInGameManager::DeactiveUI() {
     BackKeyManager::Instance().RemovePopup(this);
     damageHud->DeactiveUI();

@@ -38,6 +38,9 @@ public:
     void ShowBattleHud(bool inIsShown);
     /// A cut-scene keeps the whole battle screen out of its picture; it goes on running unseen and untouchable.
     void DrawBattleScreen(bool isDrawn);
+    /// A talk's close-up in a stage is seen without the fight's controls and the stone's button, from the frame it
+    /// comes to the one it goes.
+    void DrawFightControls(bool isDrawn);
     void DeactiveUI();
 
     void BackKeyResponse() override;

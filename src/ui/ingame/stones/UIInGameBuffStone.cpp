@@ -29,6 +29,10 @@ void UIInGameBuffStone::CloseBuffButton() {
     buffButton->Object().Hide();
 }
 
+void UIInGameBuffStone::DrawButton(bool isDrawn) {
+    buffButton->Object().Get<Widget>()->SetAlpha(isDrawn ? 1 : 0);
+}
+
 void UIInGameBuffStone::OnBuffAds() {
     UIInGameManager::Instance().ShowADS([this] { OnEndAds(); });
 }

@@ -13,6 +13,8 @@ public:
     void SetInit();
     void ShowBuffButton(InGameBuffStone* inBuffStone);
     void CloseBuffButton();
+    /// Draws the video button while it is shown, or leaves it out of the picture, shown as it is.
+    void DrawButton(bool isDrawn);
 
 private:
     void OnBuffAds();
